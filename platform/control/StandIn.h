@@ -1,0 +1,33 @@
+#pragma once
+// Control interface of the device stand-in. Tests and the host script the stand-in
+// through these calls; the engine, framework and game never include this header.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace standin
+{
+// --- Clock -------------------------------------------------------------------
+// In manual mode the kernel clock only moves through AdvanceClock and TaskSleep
+// (which advances it instead of sleeping). Real mode follows CLOCK_MONOTONIC.
+void UseManualClock(bool manual);
+bool IsManualClock();
+void AdvanceClock(uint32_t ms);
+void SetClock(uint32_t ms);
+
+// --- Debug output ------------------------------------------------------------
+// Every line written through the debug service, in order, with its module and level.
+struct DebugLine
+{
+    uint16_t module;
+    uint8_t level;
+    std::string text;
+};
+std::vector<DebugLine> DebugLines();
+void ClearDebugLines();
+// Whether lines are also echoed to stderr (on by default).
+void SetDebugEcho(bool echo);
+
+// Puts every service back to its start state (called between tests).
+void Reset();
+} // namespace standin

@@ -1,0 +1,11 @@
+#include "StandIn.h"
+
+namespace standin
+{
+void Reset()
+{
+    UseManualClock(false);
+    SetClock(0);
+    ClearDebugLines();
+}
+} // namespace standin

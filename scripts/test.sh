@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test three ways:
+#   native, native under AddressSanitizer + UndefinedBehaviorSanitizer, and
+#   cross-built for 32-bit ARM hard-float and run under qemu-arm;
+# then checks the formatting. Exits non-zero when anything fails.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+export CTEST_OUTPUT_ON_FAILURE=1
+# Tests make their own fixtures; graphics tests draw headless unless told otherwise.
+unset DISPLAY || true
+
+configure_build_test() {
+    local name=$1
+    shift
+    echo "=== ${name}: configure and build"
+    cmake -S . -B "build/${name}" -G Ninja "$@" >"build/${name}.configure.log" 2>&1 ||
+        { cat "build/${name}.configure.log"; return 1; }
+    cmake --build "build/${name}" -j "$jobs"
+    echo "=== ${name}: test"
+    (cd "build/${name}" && ctest -j "$jobs" --timeout 900)
+}
+
+mkdir -p build
+configure_build_test native -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    configure_build_test sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLA_SANITIZE=ON -DQUILLA_BENCHMARKS=OFF
+configure_build_test arm -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm-linux-gnueabihf.cmake" -DQUILLA_BENCHMARKS=OFF
+
+echo "=== format check"
+bash scripts/check-format.sh
+
+echo "=== all three runs passed"

@@ -1,0 +1,62 @@
+#include "Kesto/KernelMPI.h"
+#include "StandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+TEST(Kernel, ManualClockMovesOnlyWhenAdvanced)
+{
+    standin::UseManualClock(true);
+    standin::SetClock(1000);
+    Vantrel::Kesto::CKernelMPI kernel;
+    EXPECT_EQ(kernel.GetElapsedTimeAsMSecs(), 1000u);
+    standin::AdvanceClock(16);
+    EXPECT_EQ(kernel.GetElapsedTimeAsMSecs(), 1016u);
+    kernel.TaskSleep(500); // advances instead of sleeping
+    EXPECT_EQ(kernel.GetElapsedTimeAsMSecs(), 1516u);
+    standin::SetClock(0xFFFFFFFFu);
+    standin::AdvanceClock(2);
+    EXPECT_EQ(kernel.GetElapsedTimeAsMSecs(), 1u); // 32-bit wrap
+}
+
+TEST(Kernel, RealClockIsMonotonicAndSleeps)
+{
+    Vantrel::Kesto::CKernelMPI kernel;
+    const Vantrel::Kesto::U32 before = kernel.GetElapsedTimeAsMSecs();
+    kernel.TaskSleep(20);
+    const Vantrel::Kesto::U32 after = kernel.GetElapsedTimeAsMSecs();
+    EXPECT_GE(after - before, 19u);
+}
+
+TEST(Kernel, MutexGuardsAnotherThread)
+{
+    Vantrel::Kesto::CKernelMPI kernel;
+    Vantrel::Kesto::tMutexAttr attributes;
+    Vantrel::Kesto::tMutex mutex;
+    ASSERT_EQ(kernel.InitMutexAttributeObject(attributes), Vantrel::Kesto::kNoErr);
+    ASSERT_EQ(kernel.InitMutex(mutex, attributes), Vantrel::Kesto::kNoErr);
+    int counter = 0;
+    std::thread other(
+        [&]
+        {
+            for (int i = 0; i < 10000; ++i)
+            {
+                kernel.LockMutex(mutex);
+                ++counter;
+                kernel.UnlockMutex(mutex);
+            }
+        });
+    for (int i = 0; i < 10000; ++i)
+    {
+        kernel.LockMutex(mutex);
+        ++counter;
+        kernel.UnlockMutex(mutex);
+    }
+    other.join();
+    EXPECT_EQ(counter, 20000);
+    EXPECT_EQ(kernel.DeInitMutex(mutex), Vantrel::Kesto::kNoErr);
+}
+} // namespace

@@ -1,0 +1,39 @@
+#include "tests/support/TestSupport.h"
+
+#include "StandIn.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport
+{
+std::vector<std::string> LogLines()
+{
+    std::vector<std::string> lines;
+    for (const standin::DebugLine& line : standin::DebugLines())
+        lines.push_back(line.text);
+    return lines;
+}
+
+bool LogContains(const std::string& needle)
+{
+    for (const std::string& line : LogLines())
+        if (line.find(needle) != std::string::npos)
+            return true;
+    return false;
+}
+
+namespace
+{
+// Every test starts from a fresh stand-in: real clock, empty log.
+class StandInReset : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { standin::Reset(); }
+};
+
+struct RegisterStandInReset
+{
+    RegisterStandInReset() { ::testing::UnitTest::GetInstance()->listeners().Append(new StandInReset); }
+};
+RegisterStandInReset s_registerStandInReset;
+} // namespace
+} // namespace testsupport
