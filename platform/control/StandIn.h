@@ -28,6 +28,7 @@ void ClearDebugLines();
 // Whether lines are also echoed to stderr (on by default).
 void SetDebugEcho(bool echo);
 
-// Puts every service back to its start state (called between tests).
+// Puts every service back to its start state (the test support calls it before
+// every test). Services declared in the other control headers reset too.
 void Reset();
 } // namespace standin

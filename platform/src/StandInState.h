@@ -13,5 +13,14 @@ struct ClockState
     std::atomic<uint32_t> manualNow{0};
 };
 ClockState& Clock();
+
+// Each service registers how to put itself back to its start state; standin::Reset
+// runs them all. Register from a static initialiser in the service's source file:
+//   static standin::detail::ResetHook s_hook([] { ... });
+struct ResetHook
+{
+    explicit ResetHook(void (*reset)());
+};
+void RunResetHooks();
 } // namespace detail
 } // namespace standin
