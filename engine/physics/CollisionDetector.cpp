@@ -22,7 +22,7 @@ struct AxisSearch
 
     void Offer(const Vector2& candidate, Fixed candidateOverlap)
     {
-        if (Magnitude(candidateOverlap) < Magnitude(overlap))
+        if (FixedMagnitude(candidateOverlap) < FixedMagnitude(overlap))
         {
             axis = candidate;
             overlap = candidateOverlap;
@@ -166,7 +166,7 @@ Fixed CollisionDetector::testIntervals(Interval a, Interval b)
         return Fixed();
     const Fixed d1 = b.min - a.max;
     const Fixed d2 = b.max - a.min;
-    return Magnitude(d1) <= Magnitude(d2) ? d1 : d2;
+    return FixedMagnitude(d1) <= FixedMagnitude(d2) ? d1 : d2;
 }
 
 CollisionInfo CollisionDetector::testOBBvsOBB(RectangleHull& a, RectangleHull& b)
@@ -180,7 +180,7 @@ CollisionInfo CollisionDetector::testOBBvsOBB(RectangleHull& a, RectangleHull& b
         if (dy == Fixed())
             return Miss(a);
         // Ties go to y.
-        if (Magnitude(dx) < Magnitude(dy))
+        if (FixedMagnitude(dx) < FixedMagnitude(dy))
             return Hit(a, b, X_AXIS, dx);
         return Hit(a, b, Y_AXIS, dy);
     }
@@ -195,9 +195,9 @@ CollisionInfo CollisionDetector::testOBBvsOBB(RectangleHull& a, RectangleHull& b
         if (overlaps[i] == Fixed())
             return Miss(a);
     }
-    int winner = Magnitude(overlaps[0]) < Magnitude(overlaps[1]) ? 0 : 1;
-    const int second = Magnitude(overlaps[2]) < Magnitude(overlaps[3]) ? 2 : 3;
-    if (Magnitude(overlaps[second]) < Magnitude(overlaps[winner]))
+    int winner = FixedMagnitude(overlaps[0]) < FixedMagnitude(overlaps[1]) ? 0 : 1;
+    const int second = FixedMagnitude(overlaps[2]) < FixedMagnitude(overlaps[3]) ? 2 : 3;
+    if (FixedMagnitude(overlaps[second]) < FixedMagnitude(overlaps[winner]))
         winner = second;
     return Hit(a, b, axes[winner], overlaps[winner]);
 }

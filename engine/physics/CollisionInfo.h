@@ -1,5 +1,5 @@
 #pragma once
-// The records every piece of the collision code shares: projection intervals, how
+// The records the whole collision code shares: projection intervals, how
 // two pools meet, the contact record handed to hull owners, and the owners'
 // callback links with their trampolines.
 #include "engine/core/Vector3.h"
@@ -10,14 +10,14 @@ class AbstractHull;
 class CollisionPool;
 
 // |value| as a 64-bit number, so that the most negative word compares correctly.
-inline s64 Magnitude(Fixed value)
+inline s64 FixedMagnitude(Fixed value)
 {
     const s64 raw = value.GetRaw();
     return raw < 0 ? -raw : raw;
 }
 
 // |value| with the wrap-around of 16.16 negation.
-inline Fixed Abs(Fixed value) { return value < Fixed() ? -value : value; }
+inline Fixed FixedAbs(Fixed value) { return value < Fixed() ? -value : value; }
 
 // A hull's projection on an axis.
 struct Interval

@@ -6,6 +6,7 @@
 #include "engine/physics/Particle.h"
 #include "engine/physics/PhysicsEngine.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 
@@ -101,6 +102,7 @@ CollisionPool::~CollisionPool()
 
 void CollisionPool::addHull(AbstractHull* pHull)
 {
+    assert(pHull != nullptr && pHull->GetParticle() != nullptr);
     Prealloc<ProjectedHull>& store = m_pEngine->GetNodeStore();
     if (store.IsEmpty())
     {

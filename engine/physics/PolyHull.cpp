@@ -3,6 +3,7 @@
 #include "engine/physics/CollisionDetector.h"
 #include "engine/physics/Particle.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,7 +14,7 @@ namespace
 // The smallest positive value: LineIntersect treats a quantity as zero below it.
 const Fixed epsilon = Fixed::FromRaw(1);
 
-bool IsZero(Fixed value) { return Magnitude(value) < epsilon.GetRaw(); }
+bool IsZero(Fixed value) { return FixedMagnitude(value) < epsilon.GetRaw(); }
 
 // Both corners of a ray box that has not been computed yet.
 const Vector3 UNSET_CORNER(Fixed::FromRaw(1), Fixed::FromRaw(1), Fixed::FromRaw(1));
@@ -30,7 +31,7 @@ bool OutsideBox(const Vector3& start, const Vector3& end, const Vector3& boxMin,
            high.z < boxMin.z;
 }
 
-// The edge test runs in single precision, as the rays have always done.
+// The edge test runs in single precision; its rounding shows in the hit points.
 float ToFloat(Fixed value) { return value.ToFloat(); }
 
 Fixed Truncated(float value) { return Fixed::FromRaw(static_cast<s32>(static_cast<s64>(value * 65536.0))); }
@@ -41,6 +42,7 @@ PolyHull::PolyHull(Particle* pParticle, const std::vector<Vector2>& points, Fixe
     : AbstractHull(pParticle, elasticity, friction, nullptr, pOwner, depth, false), m_aPoints(points),
       m_vBoxMin(UNSET_CORNER), m_vBoxMax(UNSET_CORNER)
 {
+    assert(points.size() >= 3);
     m_aNormals.reserve(m_aPoints.size());
     m_aExtents.reserve(m_aPoints.size());
     ConvertPointsToExtents(m_aPoints, Vector2());

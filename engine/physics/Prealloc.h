@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/NoCopy.h"
 
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     // The store must not be empty.
     T* Pop()
     {
+        assert(!IsEmpty());
         T* pObject = m_apFree.back();
         m_apFree.pop_back();
         return pObject;

@@ -75,7 +75,7 @@ bool RectangleHull::IsAABB() { return true; }
 Interval RectangleHull::getProjection(const Vector2& axis) const
 {
     // The radius uses the world axes: exact for the axis-aligned box.
-    const Fixed radius = Abs(axis.y) * m_fHalfHeight + Abs(axis.x) * m_fHalfWidth;
+    const Fixed radius = FixedAbs(axis.y) * m_fHalfHeight + FixedAbs(axis.x) * m_fHalfWidth;
     const Fixed centre = getPosition().dot(axis);
     return Interval{centre - radius, centre + radius};
 }

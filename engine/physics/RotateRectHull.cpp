@@ -6,7 +6,7 @@ namespace il
 {
 Interval RotateRectHull::getProjection(const Vector2& axis) const
 {
-    const Fixed radius = Abs(axis.dot(m_vAxis1)) * m_fHalfHeight + Abs(axis.dot(m_vAxis0)) * m_fHalfWidth;
+    const Fixed radius = FixedAbs(axis.dot(m_vAxis1)) * m_fHalfHeight + FixedAbs(axis.dot(m_vAxis0)) * m_fHalfWidth;
     const Fixed centre = getPosition().dot(axis);
     return Interval{centre - radius, centre + radius};
 }
