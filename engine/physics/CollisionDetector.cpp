@@ -1,5 +1,6 @@
 #include "engine/physics/CollisionDetector.h"
 
+#include "engine/physics/CircleHull.h"
 #include "engine/physics/CollisionResolver.h"
 #include "engine/physics/Particle.h"
 #include "engine/physics/PolyHull.h"
@@ -237,6 +238,77 @@ CollisionInfo CollisionDetector::testPolyvsPoly(PolyHull& a, PolyHull& b)
     if (!OfferEdgeNormals(search, a, b, a) || !OfferEdgeNormals(search, a, b, b))
         return Miss(a);
     return Hit(a, b, search);
+}
+
+CollisionInfo CollisionDetector::testOBBvsCircle(RectangleHull& box, CircleHull& circle)
+{
+    const Fixed overlap0 = testIntervals(box.getProjection(box.GetAxis0()), circle.getProjection(box.GetAxis0()));
+    if (overlap0 == Fixed())
+        return Miss(box);
+    const Fixed overlap1 = testIntervals(box.getProjection(box.GetAxis1()), circle.getProjection(box.GetAxis1()));
+    if (overlap1 == Fixed())
+        return Miss(box);
+    AxisSearch search;
+    search.Offer(box.GetAxis0(), overlap0);
+    search.Offer(box.GetAxis1(), overlap1);
+
+    // Overlapping the box by less than the radius on both axes, the circle lies off
+    // a corner: the corner decides.
+    const s64 radius = FixedMagnitude(circle.GetRadius());
+    if (FixedMagnitude(overlap0) < radius && FixedMagnitude(overlap1) < radius)
+    {
+        const Vector2 centre = circle.getPosition().xy();
+        const Vector2 delta = closestVertexOnOBB(centre, box) - centre;
+        const Fixed distance = delta.magnitude();
+        const Fixed depth = circle.GetRadius() - distance;
+        if (depth <= Fixed())
+            return Miss(box);
+        return Hit(box, circle, delta / distance, depth);
+    }
+    return Hit(box, circle, search);
+}
+
+CollisionInfo CollisionDetector::testCirclevsCircle(CircleHull& a, CircleHull& b)
+{
+    if (testIntervals(a.getIntervalX(), b.getIntervalX()) == Fixed() ||
+        testIntervals(a.getIntervalY(), b.getIntervalY()) == Fixed())
+        return Miss(a);
+    const Vector3 delta = a.getPosition() - b.getPosition();
+    const Fixed distance = delta.magnitude();
+    const Fixed depth = a.GetRadius() + b.GetRadius() - distance;
+    if (depth <= Fixed())
+        return Miss(a);
+    // The normal keeps the depth difference's z; coincident centres give a zero one.
+    CollisionInfo info = Hit(a, b, Vector2(), depth);
+    info.m_vNormal = delta / distance;
+    return info;
+}
+
+CollisionInfo CollisionDetector::testCirclevsPoly(CircleHull& circle, PolyHull& poly)
+{
+    AxisSearch search;
+    for (const Vector2& normal : poly.GetNormals())
+        if (!OfferAxis(search, poly, circle, normal))
+            return Miss(circle);
+    // The axes from the centre to each corner, in world space.
+    const Vector2 centre = circle.getPosition().xy();
+    const Vector2 polyCentre = poly.getPosition().xy();
+    for (const Vector2& corner : poly.GetPoints())
+        if (!OfferAxis(search, poly, circle, (polyCentre + corner - centre).normalize()))
+            return Miss(circle);
+    // The overlaps were measured for the polygon: turned round for the circle.
+    return Hit(circle, poly, search.axis, -search.overlap);
+}
+
+Vector2 CollisionDetector::closestVertexOnOBB(const Vector2& point, const RectangleHull& box)
+{
+    const Vector2 centre = box.getPosition().xy();
+    const Vector2 offset = point - centre;
+    const Fixed halfWidth = box.GetHalfWidth();
+    const Fixed halfHeight = box.GetHalfHeight();
+    const Fixed along0 = offset.dot(box.GetAxis0()) < Fixed() ? -halfWidth : halfWidth;
+    const Fixed along1 = offset.dot(box.GetAxis1()) < Fixed() ? -halfHeight : halfHeight;
+    return centre + box.GetAxis0() * along0 + box.GetAxis1() * along1;
 }
 
 Vector3 CollisionDetector::getPointOfIntersection(const CollisionInfo& info)

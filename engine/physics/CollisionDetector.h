@@ -4,6 +4,7 @@
 namespace il
 {
 class AbstractHull;
+class CircleHull;
 class HeightMap;
 class PolyHull;
 class RectangleHull;
@@ -28,6 +29,12 @@ public:
     static CollisionInfo testOBBvsOBB(RectangleHull& a, RectangleHull& b);
     static CollisionInfo testOBBvsPoly(RectangleHull& box, PolyHull& poly);
     static CollisionInfo testPolyvsPoly(PolyHull& a, PolyHull& b);
+    static CollisionInfo testOBBvsCircle(RectangleHull& box, CircleHull& circle);
+    static CollisionInfo testCirclevsCircle(CircleHull& a, CircleHull& b);
+    static CollisionInfo testCirclevsPoly(CircleHull& circle, PolyHull& poly);
+    // The box corner in the quadrant of point, seen from the box's centre along its
+    // axes (a point on an axis counts as on its positive side).
+    static Vector2 closestVertexOnOBB(const Vector2& point, const RectangleHull& box);
 
     // A point of the contact area, for effects placed at a contact.
     static Vector3 getPointOfIntersection(const CollisionInfo& info);

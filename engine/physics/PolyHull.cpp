@@ -97,10 +97,9 @@ CollisionInfo PolyHull::collide(RectangleHull& other)
     return CollisionDetector::testOBBvsPoly(other, *this).Swapped();
 }
 
-CollisionInfo PolyHull::collide(CircleHull& /*other*/)
+CollisionInfo PolyHull::collide(CircleHull& other)
 {
-    // No circle hull exists yet; polygons meet circles once the circle tests do.
-    return CollisionInfo(*this, false, InteractionType::eShapeTest);
+    return CollisionDetector::testCirclevsPoly(other, *this).Swapped();
 }
 
 CollisionInfo PolyHull::collide(PolyHull& other) { return CollisionDetector::testPolyvsPoly(*this, other); }

@@ -100,11 +100,7 @@ CollisionInfo RectangleHull::collide(AbstractHull& other) { return other.collide
 
 CollisionInfo RectangleHull::collide(RectangleHull& other) { return CollisionDetector::testOBBvsOBB(*this, other); }
 
-CollisionInfo RectangleHull::collide(CircleHull& /*other*/)
-{
-    // No circle hull exists yet; boxes meet circles once the circle tests do.
-    return CollisionInfo(*this, false, InteractionType::eShapeTest);
-}
+CollisionInfo RectangleHull::collide(CircleHull& other) { return CollisionDetector::testOBBvsCircle(*this, other); }
 
 CollisionInfo RectangleHull::collide(PolyHull& other) { return CollisionDetector::testOBBvsPoly(*this, other); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Bodies and counters shared by the physics tests.
 #include "engine/core/RTTI.h"
+#include "engine/physics/CircleHull.h"
 #include "engine/physics/Particle.h"
+#include "engine/physics/PolyHull.h"
 #include "engine/physics/RectangleHull.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@ using il::Vector3;
 inline Fixed Raw(il::s32 raw) { return Fixed::FromRaw(raw); }
 
 inline Vector3 V3(double x, double y, double z = 0) { return Vector3(Fixed(x), Fixed(y), Fixed(z)); }
+
+inline Vector2 V2(double x, double y) { return Vector2(Fixed(x), Fixed(y)); }
 
 inline il::Particle MakeParticle(const Vector3& position, bool bFixed = false, Fixed mass = Fixed(1))
 {
@@ -50,6 +54,36 @@ struct Box
 
     il::Particle particle;
     il::RectangleHull hull;
+};
+
+// Clockwise on the y-down screen.
+const std::vector<Vector2> SQUARE = {V2(-1, -1), V2(1, -1), V2(1, 1), V2(-1, 1)};
+const std::vector<Vector2> TRIANGLE = {V2(-2, -2), V2(2, 2), V2(-2, 2)};
+
+// A polygon hull on a fixed particle, as level geometry makes them.
+struct Poly
+{
+    explicit Poly(const std::vector<Vector2>& points, const Vector3& centre = Vector3(), double depth = 2)
+        : particle(MakeParticle(centre, true, Fixed(127))),
+          hull(&particle, points, Fixed(), Fixed(1), nullptr, Fixed(depth))
+    {
+    }
+
+    il::Particle particle;
+    il::PolyHull hull;
+};
+
+// A circle hull on its own particle, at rest.
+struct Circle
+{
+    Circle(const Vector3& centre, double radius, bool bFixed = false, il::RTTIBase* pOwner = nullptr)
+        : particle(MakeParticle(centre, bFixed)),
+          hull(&particle, Fixed(radius), Fixed(), Fixed(), nullptr, pOwner, Fixed(2))
+    {
+    }
+
+    il::Particle particle;
+    il::CircleHull hull;
 };
 
 // One segment offered to a hull's ray test, with what it should report.

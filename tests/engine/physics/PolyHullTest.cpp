@@ -1,7 +1,6 @@
 #include "PhysicsTestSupport.h"
 
 #include "engine/physics/CollisionDetector.h"
-#include "engine/physics/PolyHull.h"
 
 #include <gtest/gtest.h>
 
@@ -9,24 +8,6 @@ using namespace physicstest;
 
 namespace
 {
-Vector2 V2(double x, double y) { return Vector2(Fixed(x), Fixed(y)); }
-
-// Clockwise on the y-down screen.
-const std::vector<Vector2> SQUARE = {V2(-1, -1), V2(1, -1), V2(1, 1), V2(-1, 1)};
-const std::vector<Vector2> TRIANGLE = {V2(-2, -2), V2(2, 2), V2(-2, 2)};
-
-struct Poly
-{
-    explicit Poly(const std::vector<Vector2>& points, const Vector3& centre = Vector3(), double depth = 2)
-        : particle(MakeParticle(centre, true, Fixed(127))),
-          hull(&particle, points, Fixed(), Fixed(1), nullptr, Fixed(depth))
-    {
-    }
-
-    il::Particle particle;
-    il::PolyHull hull;
-};
-
 TEST(PolyHull, EdgeNormalsAndExtents)
 {
     Poly square(SQUARE);
