@@ -28,6 +28,7 @@ public:
     void SetupVertices();
 
     Fixed GetRate() const { return m_rate; }
+    u32 GetVertexOrientation() const { return m_uVertexOrientation; }
 
 private:
     void StartFade(Fixed target, u16 ms);

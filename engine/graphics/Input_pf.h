@@ -20,6 +20,9 @@ public:
     // Releases a touch that was down and drops the touches made while suspended.
     void Resume();
 
+    // The touch sample as last built from a platform record.
+    const TouchStateData& GetTouchSample() const { return m_sample; }
+
 protected:
     Input_pf();
     ~Input_pf() override;
