@@ -1,17 +1,12 @@
 #include "engine/graphics/Fader.h"
 
-#include "engine/core/GameHost.h"
+#include "engine/graphics/FrameTime.h"
 #include "engine/graphics/ScreenManager.h"
 
 #include <GLES/gl.h>
 
 namespace il
 {
-namespace
-{
-u32 FrameMilliseconds() { return GameHost::s_pGameHost != nullptr ? GameHost::s_pGameHost->GetCurrentFrameTime() : 0; }
-} // namespace
-
 Fader::Fader()
     : m_uVertexOrientation(0), m_vertices(), m_uStartTime(0), m_uEndTime(0), m_colour{Fixed(), Fixed(), Fixed()}
 {

@@ -1,6 +1,6 @@
 #include "engine/graphics/Input_pf.h"
 
-#include "engine/core/GameHost.h"
+#include "engine/graphics/FrameTime.h"
 #include "engine/graphics/ScreenManager.h"
 
 #include "Kesto/EventMPI.h"
@@ -12,8 +12,6 @@ namespace
 // A release this soon after the previous applied release makes a double tap.
 const u32 DOUBLE_TAP_MS = 499;
 const u16 PRESSURE_SCALE = 100;
-
-u32 FrameMilliseconds() { return GameHost::s_pGameHost != nullptr ? GameHost::s_pGameHost->GetCurrentFrameTime() : 0; }
 } // namespace
 
 Input_pf::Input_pf() : m_uLastReleaseTime(0) { Vantrel::Kesto::CEventMPI().RegisterEventListener(&m_touchQueue, 0); }

@@ -1,7 +1,7 @@
 #include "engine/graphics/Screen.h"
 
-#include "engine/core/GameHost.h"
 #include "engine/graphics/Accelerometer.h"
+#include "engine/graphics/FrameTime.h"
 #include "engine/graphics/Input.h"
 #include "engine/graphics/ScreenPixelSnap.h"
 
@@ -26,7 +26,6 @@ Fixed ScaleToDevice(u16 size, Fixed offset, Fixed extent)
     return Fixed::FromRaw(static_cast<s32>(raw));
 }
 
-u32 FrameMilliseconds() { return GameHost::s_pGameHost != nullptr ? GameHost::s_pGameHost->GetCurrentFrameTime() : 0; }
 } // namespace
 
 Screen::Screen() : Screen(NO_ID, 0, 0, 0, 0) {}
