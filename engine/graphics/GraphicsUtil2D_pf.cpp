@@ -6,6 +6,8 @@
 
 #include <GLES/gl.h>
 
+#include <cassert>
+
 namespace il
 {
 namespace
@@ -30,6 +32,7 @@ void Ortho(Fixed left, Fixed right, Fixed bottom, Fixed top, Fixed nearPlane, Fi
 
 void ApplyOrthographicProjection(const Screen* screen, Fixed nearPlane, Fixed farPlane)
 {
+    assert(screen != nullptr);
     Rectangle mapping;
     screen->GetVirtualPixelMapping(mapping);
     glMatrixMode(GL_PROJECTION);
@@ -42,6 +45,7 @@ void ApplyOrthographicProjection(const Screen* screen, Fixed nearPlane, Fixed fa
 
 void ApplyOrthographicProjection(const Window* window, Fixed nearPlane, Fixed farPlane)
 {
+    assert(window != nullptr);
     const Screen* screen = window->GetScreen();
     const u32 orientation = screen != nullptr ? screen->GetOrientation() : 0;
     glMatrixMode(GL_PROJECTION);
