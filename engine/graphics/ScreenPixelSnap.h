@@ -1,20 +1,16 @@
 #pragma once
-// Snapping of converted screen positions to whole pixels, shared by the screen's
-// conversions and the 2D camera. Values of 0 or more drop their fraction. A negative
-// value rounds down and then loses one more whole unit when bit 15 of its word is set
-// (-2.7 gives -3.0, -2.3 gives -4.0), as the system's drawing code has always done.
+// Snapping of converted screen positions to whole pixels, shared by every piece of
+// drawing code that places things on whole pixels (screen conversions, the 2D
+// camera, animations, text, tiled backgrounds). Snapping is floor: -2.3 and -2.7
+// both give -3.0, so a position moving left crosses pixel edges at the same places
+// as one moving right.
 #include "engine/core/FixedPoint.h"
 
 namespace il
 {
 inline Fixed SnapToWholePixel(Fixed value)
 {
-    const s32 raw = value.GetRaw();
-    if (raw >= 0)
-        return Fixed::FromRaw(static_cast<s32>(static_cast<u32>(raw) & 0xFFFF0000u));
-    s32 whole = raw >> 16;
-    if ((static_cast<u32>(raw) & 0x8000u) != 0)
-        --whole;
-    return Fixed(whole);
+    // Clearing the fraction bits of the two's-complement word is floor for both signs.
+    return Fixed::FromRaw(static_cast<s32>(static_cast<u32>(value.GetRaw()) & 0xFFFF0000u));
 }
 } // namespace il

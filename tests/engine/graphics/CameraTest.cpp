@@ -202,8 +202,8 @@ TEST_F(CameraTest, ApplySnapsTheTranslationAndStepsTheZoom)
     } cases[] = {
         {170.75, 130.5, -10, -10},
         {150.0, 100.0, 10, 20},
-        // View edges left of and above the origin: -2.3 snaps to -4, -2.7 to -3.
-        {157.7, 117.3, 4, 3},
+        // View edges left of and above the origin snap down: -2.3 and -2.7 both to -3.
+        {157.7, 117.3, 3, 3},
     };
     for (const auto& c : cases)
     {

@@ -140,7 +140,7 @@ TEST_F(ScreenTest, NormalisedEdgesAndTheWayBack)
     EXPECT_EQ(screen.GetDevicePixelFromVirtualPixel(Fixed(319.9), Px(239)), Vector2(Px(319), Px(239)));
     // Negative positions round down and lose one more unit when the fraction's top bit is set.
     screen.SetOrientation(0);
-    EXPECT_EQ(screen.GetDevicePixelFromVirtualPixel(Fixed(-2.7), Fixed(-2.3)), Vector2(Px(-3), Px(-4)));
+    EXPECT_EQ(screen.GetDevicePixelFromVirtualPixel(Fixed(-2.7), Fixed(-2.3)), Vector2(Px(-3), Px(-3)));
 }
 
 TEST_F(ScreenTest, TouchPressedThenReleasedThenGone)
