@@ -1,29 +1,29 @@
 #include "engine/graphics/AnimControlData.h"
 
-#include "engine/graphics/LittleEndian.h"
+#include "engine/core/ByteOrder.h"
 
 #include <cstring>
 
 namespace il
 {
-using namespace LittleEndian;
-
 namespace
 {
+s16 ReadS16LE(const u8* p) { return static_cast<s16>(ReadU16LE(p)); }
+
 // Frame indices are 16-bit.
 const u32 MAX_FRAMES = 0xFFFFu;
 
 AnimFile::Header ReadHeader(const u8* p)
 {
     AnimFile::Header h;
-    h.m_uTexDataSize = ReadU32(p + 4);
-    h.m_uLargestStoredSize = ReadU32(p + 8);
-    h.m_uFrameBufferSize = ReadU32(p + 12);
-    h.m_uSequenceCount = ReadU32(p + 16);
-    h.m_uAtlasOffset = ReadU32(p + 20);
-    h.m_uLayerCount = ReadU16(p + 24);
-    h.m_uAtlasWidth = ReadU16(p + 26);
-    h.m_uAtlasHeight = ReadU16(p + 28);
+    h.m_uTexDataSize = ReadU32LE(p + 4);
+    h.m_uLargestStoredSize = ReadU32LE(p + 8);
+    h.m_uFrameBufferSize = ReadU32LE(p + 12);
+    h.m_uSequenceCount = ReadU32LE(p + 16);
+    h.m_uAtlasOffset = ReadU32LE(p + 20);
+    h.m_uLayerCount = ReadU16LE(p + 24);
+    h.m_uAtlasWidth = ReadU16LE(p + 26);
+    h.m_uAtlasHeight = ReadU16LE(p + 28);
     h.m_uTileWidth = p[30];
     h.m_uTileHeight = p[32];
     h.m_uFormat = p[34];
@@ -34,8 +34,8 @@ AnimFile::Header ReadHeader(const u8* p)
 AnimFile::SequenceEntry ReadSequenceEntry(const u8* p)
 {
     AnimFile::SequenceEntry s;
-    s.m_uName = ReadU32(p);
-    s.m_uFrameCount = ReadU32(p + 8);
+    s.m_uName = ReadU32LE(p);
+    s.m_uFrameCount = ReadU32LE(p + 8);
     s.m_uLayerBlocks = p[12];
     s.m_uPointSeries = p[13];
     s.m_uRectSeries = p[14];
@@ -51,8 +51,8 @@ u64 SequenceBlockSize(const AnimFile::SequenceEntry& s)
            s.m_uRectSeries * (4u + 8u * frames) + s.m_uCallbackSeries * (4u + 4u * frames);
 }
 
-PointEntry ReadPoint(const u8* p) { return {ReadS16(p), ReadS16(p + 2)}; }
-RectEntry ReadRect(const u8* p) { return {ReadS16(p), ReadS16(p + 2), ReadS16(p + 4), ReadS16(p + 6)}; }
+PointEntry ReadPoint(const u8* p) { return {ReadS16LE(p), ReadS16LE(p + 2)}; }
+RectEntry ReadRect(const u8* p) { return {ReadS16LE(p), ReadS16LE(p + 2), ReadS16LE(p + 4), ReadS16LE(p + 6)}; }
 
 // Decodes `seriesCount` series of one kind (a name hash, then one entry a frame) into
 // tables reserved beforehand; returns the first.
@@ -63,7 +63,7 @@ const Series* DecodeSeries(const u8*& p, u32 seriesCount, u32 frames, u32 entryS
     const Series* first = series.data() + series.size();
     for (u32 k = 0; k < seriesCount; ++k)
     {
-        series.push_back({ReadU32(p), frames, entries.data() + entries.size()});
+        series.push_back({ReadU32LE(p), frames, entries.data() + entries.size()});
         p += 4;
         for (u32 f = 0; f < frames; ++f, p += entrySize)
             entries.push_back(read(p));
@@ -143,7 +143,7 @@ bool AnimControlData::Decode(const u8* bytes, u32 size, const char** pProblem)
     for (u32 i = 0; i < header.m_uLayerCount; ++i)
     {
         const u8* p = bytes + layerTable + u64(i) * AnimFile::LAYER_ENTRY_SIZE;
-        m_layers.push_back({ReadU32(p), Fixed::FromRaw(ReadS32(p + 4))});
+        m_layers.push_back({ReadU32LE(p), Fixed::FromRaw(static_cast<s32>(ReadU32LE(p + 4)))});
     }
 
     // Second pass: decode into tables reserved at their final size, so the pointers
@@ -167,11 +167,11 @@ bool AnimControlData::Decode(const u8* bytes, u32 size, const char** pProblem)
         SequenceData data;
         data.m_pFrames = m_frames.data() + m_frames.size();
         for (u32 f = 0; f < count; ++f, p += AnimFile::FRAME_ENTRY_SIZE)
-            m_frames.push_back({ReadU32(p), ReadU32(p + 4), ReadU16(p + 8), ReadU16(p + 10)});
+            m_frames.push_back({ReadU32LE(p), ReadU32LE(p + 4), ReadU16LE(p + 8), ReadU16LE(p + 10)});
         data.m_pPointSeries = DecodeSeries(p, s.m_uPointSeries, count, 4, m_pointSeries, m_points, ReadPoint);
         data.m_pRectSeries = DecodeSeries(p, s.m_uRectSeries, count, 8, m_rectSeries, m_rects, ReadRect);
         data.m_pCallbackSeries =
-            DecodeSeries(p, s.m_uCallbackSeries, count, 4, m_callbackSeries, m_callbackValues, ReadU32);
+            DecodeSeries(p, s.m_uCallbackSeries, count, 4, m_callbackSeries, m_callbackValues, ReadU32LE);
         m_sequenceData.push_back(data);
     }
     return true;

@@ -1,6 +1,6 @@
 #include "engine/graphics/TexFile.h"
 
-#include "engine/graphics/LittleEndian.h"
+#include "engine/core/ByteOrder.h"
 
 namespace il
 {
@@ -38,7 +38,7 @@ bool MeasureFrameBlock(const u8* block, u32 available, u32 layerBlocks, u32* pEn
     {
         if (end + LAYER_HEADER_SIZE > available)
             return false;
-        const u32 count = LittleEndian::ReadU32(block + end + 4);
+        const u32 count = ReadU32LE(block + end + 4);
         end += LAYER_HEADER_SIZE + u64(TILE_SIZE) * count;
         if (end > available)
             return false;

@@ -1,9 +1,9 @@
 #include "engine/graphics/TextureFile.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Loader.h"
 #include "engine/graphics/GLTexture.h"
-#include "engine/graphics/GraphicsFiles.h"
-#include "engine/graphics/LittleEndian.h"
 
 #include <zlib.h>
 
@@ -41,16 +41,16 @@ void TextureFile::Load(const std::string& path)
 {
     Clear();
     u32 size = 0;
-    u8* bytes = GraphicsFiles::LoadFile(path, &size);
+    u8* bytes = static_cast<u8*>(Loader::LoadFile(path, &size));
     if (bytes == nullptr)
     {
         AutomationPrintf("Missing texture file: %s\n", path.c_str());
         return;
     }
-    const u32 type = size >= HEADER_SIZE ? LittleEndian::ReadU32(bytes) : 0u;
-    const u32 width = size >= HEADER_SIZE ? LittleEndian::ReadU32(bytes + 4) : 0u;
-    const u32 height = size >= HEADER_SIZE ? LittleEndian::ReadU32(bytes + 8) : 0u;
-    const u32 packed = size >= HEADER_SIZE ? LittleEndian::ReadU32(bytes + 12) : 0u;
+    const u32 type = size >= HEADER_SIZE ? ReadU32LE(bytes) : 0u;
+    const u32 width = size >= HEADER_SIZE ? ReadU32LE(bytes + 4) : 0u;
+    const u32 height = size >= HEADER_SIZE ? ReadU32LE(bytes + 8) : 0u;
+    const u32 packed = size >= HEADER_SIZE ? ReadU32LE(bytes + 12) : 0u;
     const char* problem = nullptr;
     if (size < HEADER_SIZE)
         problem = "shorter than its header";
@@ -63,7 +63,7 @@ void TextureFile::Load(const std::string& path)
     if (problem != nullptr)
     {
         AutomationPrintf("Damaged texture file: %s (%s)\n", path.c_str(), problem);
-        GraphicsFiles::UnloadFile(bytes);
+        Loader::UnloadFile(bytes);
         return;
     }
 
@@ -86,7 +86,7 @@ void TextureFile::Load(const std::string& path)
     {
         memcpy(m_pPixels, bytes + HEADER_SIZE, std::min<u32>(dataSize, size - HEADER_SIZE));
     }
-    GraphicsFiles::UnloadFile(bytes);
+    Loader::UnloadFile(bytes);
 }
 
 void TextureFile::UpdateTexture(GLTexture& texture)

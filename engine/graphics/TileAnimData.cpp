@@ -1,8 +1,10 @@
 #include "engine/graphics/TileAnimData.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/Hash.h"
-#include "engine/graphics/GraphicsFiles.h"
+#include "engine/core/Loader.h"
+#include "engine/core/PathRegistry.h"
 #include "engine/graphics/TileAnimFrame.h"
 #include "engine/graphics/TileAnimation.h"
 
@@ -17,6 +19,29 @@ namespace
 // What a sequence index past the table reads as: nothing to play, draw or report.
 const AnimFile::SequenceEntry EMPTY_SEQUENCE = {0, 0, 0, 0, 0, 0};
 const AnimControlData::SequenceData EMPTY_SEQUENCE_DATA = {nullptr, nullptr, nullptr, nullptr};
+
+// Resource names may come from level files, which downloaded packages can replace: they
+// are looked up as data names, inside the animation-data folders only.
+bool FindAnimDataFile(const std::string& fileName, std::string& path)
+{
+    const PathRegistry* registry = PathRegistry::sm_pInstance;
+    if (registry == nullptr)
+    {
+        path.clear();
+        return false;
+    }
+    return registry->FindDataFile(registry->m_vAnimDataPaths, fileName, path);
+}
+
+// The length of an open file, the position left at the start; 0 when it has none.
+u32 MeasureOpenFile(FILE* file)
+{
+    if (FileSystem::FileSeek(file, 0, SEEK_END) != 0)
+        return 0;
+    const s32 length = FileSystem::FileTell(file);
+    FileSystem::FileRewind(file);
+    return length > 0 ? static_cast<u32>(length) : 0u;
+}
 
 // A quarter of one texel in texture coordinates: 0x4000 / size as a 16.16 division.
 Fixed QuarterTexel(u16 size) { return size == 0 ? Fixed() : Fixed::FromRaw(Fixed::Div(0x4000, s32(size) << 16)); }
@@ -53,8 +78,8 @@ void TileAnimData::LoadAnimFile()
     std::string path;
     u32 size = 0;
     u8* bytes = nullptr;
-    if (GraphicsFiles::FindAnimData(m_name + ".anim", path))
-        bytes = GraphicsFiles::LoadFile(path, &size);
+    if (FindAnimDataFile(m_name + ".anim", path))
+        bytes = static_cast<u8*>(Loader::LoadFile(path, &size));
     if (bytes == nullptr)
     {
         AutomationPrintf("Missing animation file: %s.anim\n", m_name.c_str());
@@ -63,7 +88,7 @@ void TileAnimData::LoadAnimFile()
     const char* problem = "";
     if (!m_control.Parse(bytes, size, &problem))
         AutomationPrintf("Damaged animation file: %s (%s)\n", path.c_str(), problem);
-    GraphicsFiles::UnloadFile(bytes);
+    Loader::UnloadFile(bytes);
 
     const AnimFile::Header& header = GetHeader();
     m_texture.Initialize(header.m_uFormat == 42 ? TextureFormat::eLuminanceAlpha : TextureFormat::eRGBA);
@@ -78,17 +103,17 @@ void TileAnimData::LoadTexFile()
     if (GetNumSequences() == 0)
         return;
     std::string path;
-    if (GraphicsFiles::FindAnimData(m_name + ".tex", path))
-        m_pImageFile = GraphicsFiles::Open(path);
+    if (FindAnimDataFile(m_name + ".tex", path))
+        m_pImageFile = FileSystem::FileOpen(path, "rb");
     if (m_pImageFile == nullptr)
     {
         AutomationPrintf("Missing animation image file: %s.tex\n", m_name.c_str());
         return;
     }
-    m_uImageFileSize = GraphicsFiles::GetLength(m_pImageFile);
+    m_uImageFileSize = MeasureOpenFile(m_pImageFile);
     if (IsAtlas() || m_bMemoryResident)
     {
-        GraphicsFiles::Close(m_pImageFile);
+        FileSystem::FileClose(m_pImageFile);
         m_pImageFile = nullptr;
         ReadImageData(path);
         // ReadImageData has said why, when there is no image data.
@@ -140,7 +165,7 @@ const char* TileAnimData::CheckFrames() const
 void TileAnimData::ReadImageData(const std::string& path)
 {
     u32 stored = 0;
-    u8* bytes = GraphicsFiles::LoadFile(path, &stored);
+    u8* bytes = static_cast<u8*>(Loader::LoadFile(path, &stored));
     if (bytes == nullptr)
         return;
     const TexFile::FormatInfo* format = GetFormatInfo();
@@ -164,14 +189,15 @@ void TileAnimData::ReadImageData(const std::string& path)
         m_pImageData = inflated;
         m_uImageSize = static_cast<u32>(length);
     }
-    GraphicsFiles::UnloadFile(bytes);
+    Loader::UnloadFile(bytes);
 }
 
 void TileAnimData::DropImage()
 {
-    GraphicsFiles::Close(m_pImageFile);
+    if (m_pImageFile != nullptr)
+        FileSystem::FileClose(m_pImageFile);
     m_pImageFile = nullptr;
-    delete[] m_pImageData;
+    Loader::UnloadFile(m_pImageData);
     m_pImageData = nullptr;
     m_uImageSize = 0;
     m_pAtlasPixels = nullptr;

@@ -1,8 +1,8 @@
 #include "engine/graphics/TileAnimFrame.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/core/Debug.h"
-#include "engine/graphics/GraphicsFiles.h"
-#include "engine/graphics/LittleEndian.h"
+#include "engine/core/FileSystem.h"
 #include "engine/graphics/TexFile.h"
 #include "engine/graphics/TileAnimData.h"
 
@@ -12,8 +12,6 @@
 
 namespace il
 {
-using namespace LittleEndian;
-
 namespace
 {
 // ((tile size << 16) - a quarter texel) / texture size, as a 16.16 division: one tile
@@ -43,7 +41,7 @@ void TileAnimFrame::PointCursorAt(const u8* layer)
 {
     m_pLayerCursor = layer;
     m_pPlacements = layer + TexFile::LAYER_HEADER_SIZE;
-    m_pAtlasCoords = m_pPlacements + TexFile::TILE_PLACEMENT_SIZE * ReadU32(layer + 4);
+    m_pAtlasCoords = m_pPlacements + TexFile::TILE_PLACEMENT_SIZE * ReadU32LE(layer + 4);
     m_uTileIndex = 0;
 }
 
@@ -81,17 +79,23 @@ void TileAnimFrame::AdvanceLayer()
         PointCursorAt(next);
 }
 
-u32 TileAnimFrame::GetLayerName() const { return ReadU32(m_pLayerCursor); }
-u32 TileAnimFrame::GetLayerTileCount() const { return ReadU32(m_pLayerCursor + 4); }
-s32 TileAnimFrame::GetTileX(u32 tile) const { return ReadS16(m_pPlacements + tile * TexFile::TILE_PLACEMENT_SIZE); }
-s32 TileAnimFrame::GetTileY(u32 tile) const { return ReadS16(m_pPlacements + tile * TexFile::TILE_PLACEMENT_SIZE + 2); }
+u32 TileAnimFrame::GetLayerName() const { return ReadU32LE(m_pLayerCursor); }
+u32 TileAnimFrame::GetLayerTileCount() const { return ReadU32LE(m_pLayerCursor + 4); }
+s32 TileAnimFrame::GetTileX(u32 tile) const
+{
+    return static_cast<s16>(ReadU16LE(m_pPlacements + tile * TexFile::TILE_PLACEMENT_SIZE));
+}
+s32 TileAnimFrame::GetTileY(u32 tile) const
+{
+    return static_cast<s16>(ReadU16LE(m_pPlacements + tile * TexFile::TILE_PLACEMENT_SIZE + 2));
+}
 Fixed TileAnimFrame::GetTileU(u32 tile) const
 {
-    return Fixed::FromRaw(ReadS32(m_pAtlasCoords + tile * TexFile::TILE_ATLAS_SIZE));
+    return Fixed::FromRaw(static_cast<s32>(ReadU32LE(m_pAtlasCoords + tile * TexFile::TILE_ATLAS_SIZE)));
 }
 Fixed TileAnimFrame::GetTileV(u32 tile) const
 {
-    return Fixed::FromRaw(ReadS32(m_pAtlasCoords + tile * TexFile::TILE_ATLAS_SIZE + 4));
+    return Fixed::FromRaw(static_cast<s32>(ReadU32LE(m_pAtlasCoords + tile * TexFile::TILE_ATLAS_SIZE + 4)));
 }
 
 void TileAnimFrame::Forget()
@@ -267,18 +271,19 @@ bool CartAnimFrame::LoadToBuffer(u16 sequence, u16 frame)
     FILE* file = m_pData->GetImageFile();
     if (entry == nullptr || file == nullptr || m_pReadBuffer == nullptr || !FitsFrameBuffer(*entry))
         return false;
-    if (!GraphicsFiles::SeekTo(file, entry->m_uOffset))
+    // Offsets were checked against the file's length (below 2 GB) at load.
+    if (FileSystem::FileSeek(file, static_cast<s32>(entry->m_uOffset), SEEK_SET) != 0)
         return false;
     const TexFile::FormatInfo* format = m_pData->GetFormatInfo();
     if (format == nullptr || !format->m_bCompressed)
     {
-        if (GraphicsFiles::Read(m_pBlockStart, entry->m_uStoredSize, file) != entry->m_uStoredSize)
+        if (FileSystem::FileRead(m_pBlockStart, 1, entry->m_uStoredSize, file) != entry->m_uStoredSize)
             return false;
         m_pBlock = m_pBlockStart;
         m_uBlockSize = entry->m_uStoredSize;
         return true;
     }
-    if (GraphicsFiles::Read(m_pReadBuffer, entry->m_uStoredSize, file) != entry->m_uStoredSize)
+    if (FileSystem::FileRead(m_pReadBuffer, 1, entry->m_uStoredSize, file) != entry->m_uStoredSize)
         return false;
     return InflateToBlock(m_pReadBuffer, entry->m_uStoredSize);
 }

@@ -2,12 +2,14 @@
 
 #include "Kesto/KestoOpenGLConfig.h"
 #include "StandInDisplay.h"
+#include "StandInFiles.h"
+#include "engine/core/PathRegistry.h"
 #include "engine/graphics/GLTexture.h"
 #include "engine/graphics/TileAnimation.h"
+#include "tests/support/TempFolder.h"
 
 #include <GLES/gl.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -27,38 +29,34 @@ public:
     }
     void TearDown() override
     {
+        il::PathRegistry::Destroy();
         m_config.reset();
-        if (!s_dir.empty())
-            std::filesystem::remove_all(s_dir);
+        s_folder.reset();
     }
 
-    static std::string s_dir;
+    static std::unique_ptr<testsupport::TempFolder> s_folder;
 
 private:
     std::unique_ptr<Vantrel::Kesto::KestoOpenGLConfig> m_config;
 };
-std::string GraphicsEnvironment::s_dir;
+std::unique_ptr<testsupport::TempFolder> GraphicsEnvironment::s_folder;
 
 ::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvironment(new GraphicsEnvironment);
 } // namespace
 
 std::string FixtureDir()
 {
-    if (GraphicsEnvironment::s_dir.empty())
-    {
-        char pattern[] = "/tmp/quilla-graphics-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        if (dir != nullptr)
-            GraphicsEnvironment::s_dir = dir;
-    }
-    return GraphicsEnvironment::s_dir;
+    if (!GraphicsEnvironment::s_folder)
+        GraphicsEnvironment::s_folder.reset(new testsupport::TempFolder);
+    return GraphicsEnvironment::s_folder->Path();
 }
+
+std::string AnimPath(const std::string& name) { return FixtureDir() + "/Title/AnimData/" + name; }
 
 std::string SaveAnim(const std::string& name, const formats::AnimFiles& files)
 {
-    const std::string stem = FixtureDir() + "/" + name;
-    EXPECT_TRUE(formats::SaveTileAnim(stem, files));
-    return stem;
+    EXPECT_TRUE(formats::SaveTileAnim(AnimPath(name), files));
+    return name;
 }
 
 std::string SaveAnim(const std::string& name, const formats::AnimResource& resource)
@@ -127,6 +125,12 @@ uint32_t CountPixels(uint32_t colour, uint32_t x0, uint32_t y0, uint32_t x1, uin
 
 void GLTest::SetUp()
 {
+    // Resources are found in the title's animation-data folder, as in the game.
+    standin::UseFolderTree(FixtureDir());
+    std::filesystem::create_directories(FixtureDir() + "/Title/AnimData");
+    il::PathRegistry::Destroy();
+    il::PathRegistry::Create();
+
     glViewport(0, 0, 320, 240);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -21,10 +21,12 @@ const uint32_t CLEAR = 0x00000000u; // the stand-in's cleared screen
 const uint32_t IDLE = il::HashLiteral("Idle");
 const uint32_t MAIN_LAYER = il::HashLiteral("Main");
 
-// Folder of this executable's fixtures (removed when the tests end).
+// Folder of this executable's fixtures (removed when the tests end); the stand-in's
+// title folder is <dir>/Title.
 std::string FixtureDir();
-// Writes <dir>/<name>.anim and .tex; returns the stem to load (a full path, which the
-// search folders take as it is).
+// Where a resource's files lie: the title's animation-data folder + "/" + name.
+std::string AnimPath(const std::string& name);
+// Writes the resource's ".anim" and ".tex" there; returns the name to load.
 std::string SaveAnim(const std::string& name, const formats::AnimFiles& files);
 std::string SaveAnim(const std::string& name, const formats::AnimResource& resource);
 // Writes <dir>/<name>; returns its path.
@@ -43,7 +45,7 @@ uint32_t Pixel(uint32_t x, uint32_t y);
 uint32_t CountPixels(uint32_t colour, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1);
 
 // Base of tests that draw: the projection, identity model-view, nothing bound, the
-// default frame rate, zeroed GL call counts.
+// default frame rate, zeroed GL call counts; the search folders on the fixture folder.
 class GLTest : public ::testing::Test
 {
 protected:

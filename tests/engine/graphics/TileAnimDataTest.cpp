@@ -434,9 +434,9 @@ TEST_P(DamagedFileTest, LogsAndShowsNothing)
     c.damage(files);
     const std::string stem = SaveAnim("Damaged", files);
     if (files.anim.empty() && std::string(c.what) == "missing control file")
-        RemoveFixture(stem + ".anim");
+        RemoveFixture(AnimPath(stem) + ".anim");
     if (files.tex.empty() && std::string(c.what) == "missing image file")
-        RemoveFixture(stem + ".tex");
+        RemoveFixture(AnimPath(stem) + ".tex");
 
     TileAnimData data(stem.c_str(), false, false);
     EXPECT_EQ(data.GetNumSequences(), c.keepsSequences ? 1u : 0u) << c.what;
