@@ -102,6 +102,14 @@ void TileAnimData::LoadTexFile()
     // A resource without control data has no frames to show.
     if (GetNumSequences() == 0)
         return;
+    const AnimFile::Header& header = GetHeader();
+    if (GetFormatInfo() == nullptr ||
+        (header.m_uStorage != AnimFile::STORAGE_ATLAS && header.m_uStorage != AnimFile::STORAGE_PER_FRAME))
+    {
+        AutomationPrintf("Unknown animation image format %u or storage mode %u: %s\n", header.m_uFormat,
+                         header.m_uStorage, m_name.c_str());
+        return;
+    }
     std::string path;
     if (FindAnimDataFile(m_name + ".tex", path))
         m_pImageFile = FileSystem::FileOpen(path, "rb");
@@ -211,15 +219,11 @@ void TileAnimData::AllocVRAM()
 
 void TileAnimData::LoadVRAM()
 {
+    // No image data also stands for an unknown format (refused at load).
     if (!IsAtlas() || !HasAtlasSize() || m_pImageData == nullptr)
         return;
     const AnimFile::Header& header = GetHeader();
     const TexFile::FormatInfo* format = GetFormatInfo();
-    if (format == nullptr)
-    {
-        AutomationPrintf("Unknown animation image format %u: %s\n", header.m_uFormat, m_name.c_str());
-        return;
-    }
     const u64 bytes = u64(header.m_uAtlasWidth) * header.m_uAtlasHeight * format->m_uBytesPerPixel;
     if (u64(header.m_uAtlasOffset) + bytes > m_uImageSize)
     {

@@ -487,6 +487,8 @@ const DamageCase DAMAGE_CASES[] = {
      "frame block beyond the end", true},
     {"largest stored size", 20, 0, [](formats::AnimFiles& f) { PutU32(f.anim, 8, 0x7FFFFFF0u); },
      "frame sizes do not fit the file", true},
+    {"format code", 20, 2, [](formats::AnimFiles& f) { f.anim[34] = 7; }, "Unknown animation image format", true},
+    {"storage mode", 20, 2, [](formats::AnimFiles& f) { f.anim[35] = 1; }, "storage mode 1", true},
     {"frame texture size", 20, 0, [](formats::AnimFiles& f) { f.anim[FIRST_FRAME + 8] = 200; },
      "Damaged animation frame", true},
     {"corrupt frame stream", 40, 0,
