@@ -1,6 +1,7 @@
 #include "engine/core/AgentContainer.h"
 
 #include "engine/core/Entity.h"
+#include "engine/graphics/Animation.h"
 
 #include <algorithm>
 #include <cassert>
@@ -132,7 +133,7 @@ Agent* AgentContainer::FindEntityAtPoint(const Vector2& point)
         if (agent == nullptr || !IsKindOf<Entity>(agent) || !agent->IsEnabled())
             continue;
         const Animation* animation = static_cast<Entity*>(agent)->GetAnimation();
-        if (animation != nullptr && AnimationHitTest(*animation, point))
+        if (animation != nullptr && animation->HitTest(point))
             return agent;
     }
     return nullptr;

@@ -1,14 +1,15 @@
 #pragma once
-// An agent with a place in the world that may have a visible animation. Containers find
-// the entity under a point through its animation (AgentContainer::FindEntityAtPoint).
-// Positions, physics hooks and the run attribute join this class with the characters
-// and reference points built on it.
+// An agent with a place in the world: it reports and takes a position, may have a
+// visible animation (through which containers find the entity under a point), and
+// has hooks that the scene calls around each physics step and that enabling and
+// disabling call to join and leave the physics engine. Characters and reference
+// points build on it.
 #include "engine/core/Agent.h"
+#include "engine/core/Vector3.h"
 
 namespace il
 {
 class Animation;
-class Vector2;
 
 class Entity : public Agent
 {
@@ -17,12 +18,24 @@ class Entity : public Agent
 public:
     explicit Entity(ContextPool& contextPool) : Agent(contextPool) {}
 
+    // The key "run" sets the run value; other keys go to the agent.
+    bool HandleAction(u32 key, u32 value) override;
+
     // The entity's visible body; null when it has none.
     virtual Animation* GetAnimation() { return nullptr; }
-};
+    virtual void SetPosition(const Vector3& position) = 0;
+    virtual Vector3 GetPosition() const = 0;
+    // Called by the scene before and after each physics step.
+    virtual void PrePhysics() {}
+    virtual void PostPhysics() {}
+    virtual void AddToPhysicsEngine() {}
+    virtual void RemoveFromPhysicsEngine() {}
 
-// Whether animation is hit at point (the animation's own HitTest). The engine has no
-// drawable animations yet, so nothing is hit; FindEntityAtPoint asks through here so
-// that only this function changes when they arrive.
-bool AnimationHitTest(const Animation& animation, const Vector2& point);
+    // The value of the level attribute "run"; -1 when none was given.
+    s32 GetRunValue() const { return m_iRunValue; }
+
+protected:
+    void EnableImpl() override { AddToPhysicsEngine(); }
+    void DisableImpl() override { RemoveFromPhysicsEngine(); }
+};
 } // namespace il

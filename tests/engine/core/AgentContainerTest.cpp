@@ -2,6 +2,7 @@
 
 #include "engine/core/AgentEngine.h"
 #include "engine/core/Vector2.h"
+#include "engine/graphics/Animation.h"
 
 #include <gtest/gtest.h>
 
@@ -229,13 +230,51 @@ TEST_F(AgentContainerTest, FindEntityAtPointAsksOnlyEnabledEntitiesAndGoesOn)
     m_container.AddAgent(new PlainEntity(m_pool, "e2", m_journal));
     m_journal.clear();
 
-    // No animation can be hit here: every enabled entity is asked, in list order.
+    // No entity has an animation here: every enabled entity is asked, in list order.
     EXPECT_EQ(m_container.FindEntityAtPoint(il::Vector2(il::Fixed(1), il::Fixed(2))), nullptr);
     EXPECT_EQ(m_journal, Journal({"e1.animation", "e2.animation"}));
 
     EXPECT_EQ(il::Entity::typeInfo.id, il::HashString("Entity"));
     EXPECT_EQ(il::Entity::typeInfo.parent, &il::Agent::typeInfo);
     EXPECT_STREQ(il::Entity::typeInfo.name, "Entity");
+}
+
+// An animation that is hit only at one point.
+class Spot : public il::Animation
+{
+public:
+    explicit Spot(const il::Vector2& point) : m_point(point) {}
+    void Update(il::u32) override {}
+    void Draw() override {}
+    bool HitTest(const il::Vector2& point) const override { return point == m_point; }
+
+private:
+    il::Vector2 m_point;
+};
+
+TEST_F(AgentContainerTest, FindEntityAtPointAsksTheAnimationsHitTest)
+{
+    class SpotEntity : public ProbeEntity
+    {
+    public:
+        SpotEntity(il::ContextPool& pool, const std::string& name, Journal& journal, const il::Vector2& point)
+            : ProbeEntity(pool, name, journal), m_spot(point)
+        {
+        }
+        il::Animation* GetAnimation() override { return &m_spot; }
+
+    private:
+        Spot m_spot;
+    };
+    const il::Vector2 a(il::Fixed(1), il::Fixed(2));
+    const il::Vector2 b(il::Fixed(3), il::Fixed(4));
+    SpotEntity* first = new SpotEntity(m_pool, "first", m_journal, a);
+    SpotEntity* second = new SpotEntity(m_pool, "second", m_journal, b);
+    m_container.AddAgent(first);
+    m_container.AddAgent(second);
+    EXPECT_EQ(m_container.FindEntityAtPoint(a), first);
+    EXPECT_EQ(m_container.FindEntityAtPoint(b), second);
+    EXPECT_EQ(m_container.FindEntityAtPoint(il::Vector2()), nullptr);
 }
 
 TEST_F(AgentContainerTest, RemoveAllAgentsOnlyForgets)

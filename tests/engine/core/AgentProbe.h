@@ -78,6 +78,11 @@ public:
         Note("animation");
         return nullptr;
     }
+    void SetPosition(const il::Vector3& position) override { m_position = position; }
+    il::Vector3 GetPosition() const override { return m_position; }
+
+private:
+    il::Vector3 m_position;
 };
 
 // Hears agents' events and records the source and event words.
