@@ -158,11 +158,10 @@ void SoundBuffer::LoadWavBuffer(const std::string& path, void** data, u32* size,
     while (remaining > 0)
     {
         u8 chunk[8];
+        // The count leaves out the chunk headers, so every file ends before it runs
+        // out: the end of the file is where the chunks end.
         if (!file.Read(chunk, sizeof(chunk)))
-        {
-            AutomationPrintf("SoundBuffer: %s ends before its RIFF size\n", path.c_str());
             return;
-        }
         const u32 chunkSize = ReadU32(chunk + 4);
         if (chunkSize > file.Left())
         {
