@@ -76,8 +76,7 @@ struct WavFormat
 
 // The "data" chunk's bytes as they are (PCM) or decoded (IMA ADPCM). A block align
 // of 0 or below the block header cannot be decoded: the file is refused.
-bool ReadSamples(WavFile& file, const WavFormat& format, u32 chunkSize, const std::string& path, void** data,
-                 u32* size)
+bool ReadSamples(WavFile& file, const WavFormat& format, u32 chunkSize, const std::string& path, void** data, u32* size)
 {
     if (format.tag != TAG_IMA_ADPCM)
     {

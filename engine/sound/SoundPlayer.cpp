@@ -49,8 +49,8 @@ u32 SoundPlayer::Listen(u32 id, EventListener<SoundPlayer>* listener)
     return id;
 }
 
-u32 SoundPlayer::PlayStreaming(const std::string& name, EventListener<SoundPlayer>* listener, u32 volume,
-                               u32 priority, s32 pan, bool loop)
+u32 SoundPlayer::PlayStreaming(const std::string& name, EventListener<SoundPlayer>* listener, u32 volume, u32 priority,
+                               s32 pan, bool loop)
 {
     const std::string path = FindStreamingFile(audiofiles::WithExtension(name, audiofiles::StreamingExtension()));
     if (path.empty())

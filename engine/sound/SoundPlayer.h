@@ -31,8 +31,8 @@ public:
 
     // Each returns the channel id, 0 when nothing started. listener (may be null)
     // is told when the channel ends.
-    u32 PlayStreaming(const std::string& name, EventListener<SoundPlayer>* listener, u32 volume, u32 priority,
-                      s32 pan, bool loop);
+    u32 PlayStreaming(const std::string& name, EventListener<SoundPlayer>* listener, u32 volume, u32 priority, s32 pan,
+                      bool loop);
     u32 PlayMemory(void* data, u32 size, EventListener<SoundPlayer>* listener, u32 volume, u32 priority, s32 pan,
                    bool loop);
 

@@ -31,7 +31,10 @@ int StopQuietest(Sound* newcomer, SoundCategoryData* target, SoundRuleResult& re
     return 1;
 }
 
-bool SameTypeAndName(const Sound* a, const Sound* b) { return a->GetType() == b->GetType() && a->GetName() == b->GetName(); }
+bool SameTypeAndName(const Sound* a, const Sound* b)
+{
+    return a->GetType() == b->GetType() && a->GetName() == b->GetName();
+}
 
 void SetDucked(SoundCategoryData* target, bool ducked)
 {
@@ -91,8 +94,8 @@ int OverrideSameWithLowestVolumeSoundRule::Apply(Sound* newcomer, SoundCategoryD
                                                  SoundRuleResult& result)
 {
     result.m_uReject = 0;
-    return StopQuietest(newcomer, target, result, [newcomer](const Sound* sound)
-                        { return SameTypeAndName(sound, newcomer); });
+    return StopQuietest(newcomer, target, result,
+                        [newcomer](const Sound* sound) { return SameTypeAndName(sound, newcomer); });
 }
 
 OverrideAnyWithLowestVolumeSoundRule::OverrideAnyWithLowestVolumeSoundRule()
@@ -107,12 +110,12 @@ int OverrideAnyWithLowestVolumeSoundRule::Apply(Sound* newcomer, SoundCategoryDa
     return StopQuietest(newcomer, target, result, [](const Sound*) { return true; });
 }
 
-DuckMusicForNarratorSoundRule::DuckMusicForNarratorSoundRule() : SoundRule(SoundRule::ANY, 1, 0, SoundRuleKind::ePrePlay)
+DuckMusicForNarratorSoundRule::DuckMusicForNarratorSoundRule()
+    : SoundRule(SoundRule::ANY, 1, 0, SoundRuleKind::ePrePlay)
 {
 }
 
-int DuckMusicForNarratorSoundRule::Apply(Sound*, SoundCategoryData*, SoundCategoryData* target,
-                                         SoundRuleResult& result)
+int DuckMusicForNarratorSoundRule::Apply(Sound*, SoundCategoryData*, SoundCategoryData* target, SoundRuleResult& result)
 {
     result.m_uReject = 0;
     SetDucked(target, true);

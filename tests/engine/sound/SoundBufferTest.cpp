@@ -51,10 +51,10 @@ std::vector<int16_t> Wave(size_t count)
 // Files pinned byte for byte.
 TEST(WavReader, ReadsAHandWrittenPcmFile)
 {
-    const Bytes file = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E',         // RIFF, size 40
-                        'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 2, 0,                 // PCM, stereo
-                        0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 8, 0,              // 22050 Hz, 8-bit
-                        'd', 'a', 't', 'a', 4, 0, 0, 0, 0x80, 0x00, 0xFF, 0x7F};     // 4 bytes
+    const Bytes file = {'R',  'I',  'F', 'F', 40,   0,    0, 0, 'W',  'A',  'V',  'E',   // RIFF, size 40
+                        'f',  'm',  't', ' ', 16,   0,    0, 0, 1,    0,    2,    0,     // PCM, stereo
+                        0x22, 0x56, 0,   0,   0x44, 0xAC, 0, 0, 2,    0,    8,    0,     // 22050 Hz, 8-bit
+                        'd',  'a',  't', 'a', 4,    0,    0, 0, 0x80, 0x00, 0xFF, 0x7F}; // 4 bytes
     SoundBuffer buffer(TempFile("pcm8.wav", file));
     ASSERT_EQ(buffer.GetSize(), 4u);
     EXPECT_EQ(memcmp(buffer.GetData(), "\x80\x00\xFF\x7F", 4), 0); // 8-bit bytes as they are
@@ -65,21 +65,20 @@ TEST(WavReader, ReadsAHandWrittenPcmFile)
 
 TEST(WavReader, DecodesHandWrittenImaAdpcmBlocks)
 {
-    const Bytes mono = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E',
-                        'f', 'm', 't', ' ', 16, 0, 0, 0, 17, 0, 1, 0,
-                        0x80, 0x3E, 0, 0, 0, 0, 0, 0, 8, 0, 4, 0,                    // 16000 Hz, block align 8
-                        'd', 'a', 't', 'a', 8, 0, 0, 0,
-                        0, 0, 0, 0, 0x07, 0x8F, 0x00, 0x00};                         // predictor 0, index 0
+    const Bytes mono = {
+        'R', 'I', 'F', 'F', 36, 0,    0,    0, 'W', 'A', 'V', 'E', 'f',  'm',  't',  ' ', 16, 0, 0,
+        0,   17,  0,   1,   0,  0x80, 0x3E, 0, 0,   0,   0,   0,   0,    8,    0,    4,   0, // 16000 Hz, block align 8
+        'd', 'a', 't', 'a', 8,  0,    0,    0, 0,   0,   0,   0,   0x07, 0x8F, 0x00, 0x00};  // predictor 0, index 0
     SoundBuffer monoBuffer(TempFile("mono.wav", mono));
     EXPECT_EQ(Samples(monoBuffer), (std::vector<int16_t>{11, 13, -12, -15, -12, -9, -7, -5}));
     EXPECT_EQ(monoBuffer.GetFormatCode(), 2u);
 
-    const Bytes stereo = {'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E',
-                          'f', 'm', 't', ' ', 16, 0, 0, 0, 17, 0, 2, 0,
-                          0x80, 0x3E, 0, 0, 0, 0, 0, 0, 16, 0, 4, 0,                 // block align 16
-                          'd', 'a', 't', 'a', 16, 0, 0, 0,
-                          100, 0, 0, 0, 0x9C, 0xFF, 88, 0,                           // left 100/0, right -100/88
-                          0x07, 0x8F, 0x00, 0x00, 0x70, 0x00, 0x00, 0x00};
+    const Bytes stereo = {
+        'R',  'I',  'F',  'F',  44,   0,    0,    0,   'W', 'A', 'V', 'E', 'f',  'm',  't', ' ', 16, 0, 0,
+        0,    17,   0,    2,    0,    0x80, 0x3E, 0,   0,   0,   0,   0,   0,    16,   0,   4,   0, // block align 16
+        'd',  'a',  't',  'a',  16,   0,    0,    0,   100, 0,   0,   0,   0x9C, 0xFF, 88,  0,      // left 100/0, right
+                                                                                                    // -100/88
+        0x07, 0x8F, 0x00, 0x00, 0x70, 0x00, 0x00, 0x00};
     SoundBuffer stereoBuffer(TempFile("stereo.wav", stereo));
     const int16_t M = 32767; // the right channel clamps
     EXPECT_EQ(Samples(stereoBuffer),

@@ -1,12 +1,12 @@
 #pragma once
 // Common ground of the sound tests: the manual clock, a sound player, the ducking
 // settings, and clips written at test time into a folder of their own.
+#include "StandIn.h"
+#include "StandInAudio.h"
 #include "engine/core/Settings.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/sound/SoundPlayer.h"
-#include "StandIn.h"
-#include "StandInAudio.h"
 #include "tools/formats/OggWriter.h"
 #include "tools/formats/WavWriter.h"
 

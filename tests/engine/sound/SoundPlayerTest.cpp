@@ -58,9 +58,7 @@ TEST_F(Player, StartsClipsWithTheirOptions)
         u32 flags;
     };
     const Case CASES[] = {
-        {name, false, 0, 1},
-        {name, true, 0x40000000, 3},
-        {name + ".ogg", false, 0, 1}, // already carries the extension
+        {name, false, 0, 1}, {name, true, 0x40000000, 3}, {name + ".ogg", false, 0, 1}, // already carries the extension
     };
     for (const Case& test : CASES)
     {
