@@ -1,9 +1,9 @@
 #include "engine/sound/SoundBuffer.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
 #include "engine/sound/ImaAdpcm.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace il
@@ -20,33 +20,26 @@ u16 ReadU16(const u8* at) { return static_cast<u16>(at[0] | (at[1] << 8)); }
 u32 ReadU32(const u8* at) { return static_cast<u32>(ReadU16(at)) | (static_cast<u32>(ReadU16(at + 2)) << 16); }
 
 // The open file with its length, read front to back; no read or skip goes past
-// the end. FIXME(files): through il::FileSystem and SCOPEDILFILE once they land.
+// the end. The file is closed on every way out of the reader.
 class WavFile
 {
 public:
-    explicit WavFile(const std::string& path) : m_pFile(fopen(path.c_str(), "rb"))
+    explicit WavFile(const std::string& path) : m_file(FileSystem::FileOpen(path, "rb"))
     {
-        if (m_pFile == nullptr)
+        FILE* file = m_file.Get();
+        if (file == nullptr || FileSystem::FileSeek(file, 0, SEEK_END) != 0)
             return;
-        fseek(m_pFile, 0, SEEK_END);
-        const long length = ftell(m_pFile);
+        const s32 length = FileSystem::FileTell(file);
         m_uLength = length > 0 ? static_cast<u32>(length) : 0;
-        fseek(m_pFile, 0, SEEK_SET);
+        FileSystem::FileSeek(file, 0, SEEK_SET);
     }
-    ~WavFile()
-    {
-        if (m_pFile != nullptr)
-            fclose(m_pFile);
-    }
-    WavFile(const WavFile&) = delete;
-    WavFile& operator=(const WavFile&) = delete;
 
-    bool IsOpen() const { return m_pFile != nullptr; }
+    bool IsOpen() const { return m_file.Get() != nullptr; }
     u32 Left() const { return m_uLength - m_uPosition; }
 
     bool Read(void* into, u32 bytes)
     {
-        if (bytes > Left() || fread(into, 1, bytes, m_pFile) != bytes)
+        if (bytes > Left() || FileSystem::FileRead(into, 1, bytes, m_file.Get()) != bytes)
             return false;
         m_uPosition += bytes;
         return true;
@@ -54,14 +47,14 @@ public:
 
     bool Skip(u32 bytes)
     {
-        if (bytes > Left() || fseek(m_pFile, static_cast<long>(bytes), SEEK_CUR) != 0)
+        if (bytes > Left() || FileSystem::FileSeek(m_file.Get(), static_cast<s32>(bytes), SEEK_CUR) != 0)
             return false;
         m_uPosition += bytes;
         return true;
     }
 
 private:
-    FILE* m_pFile;
+    SCOPEDILFILE m_file;
     u32 m_uLength = 0;
     u32 m_uPosition = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/sound/AudioFiles.h"
 
+#include "SystemData.h"
+
 namespace il
 {
 using namespace Vantrel::Kesto;
@@ -16,16 +18,7 @@ const tAudioPayload LOOP_PAYLOAD = 0x40000000;
 const tAudioOptionsFlags LOOP_FLAGS = kAudioOptionsDoneMsgAfterComplete | kAudioOptionsLooped;
 const tAudioOptionsFlags SINGLE_FLAGS = kAudioOptionsDoneMsgAfterComplete;
 
-// FIXME(files): title folder from CSystemData once it lands.
-Glib::ustring TitleAudioPath(const std::string& folder) { return Glib::ustring(folder); }
-
-// FIXME(files): then CSystemData::FindAudio.
-std::string FindAudioFile(const std::string& fileName)
-{
-    std::string path;
-    audiofiles::Find(fileName, path);
-    return path;
-}
+const char* const PLATFORM_EXTENSION = ".ogg";
 } // namespace
 
 SoundPlayer_pf::SoundPlayer_pf(int, bool) : IEventListener(kSoundTypes, 1), m_audio(nullptr)
@@ -67,7 +60,7 @@ void SoundPlayer::Initialize(const std::string& folder)
 {
     m_strResourceFolder = folder;
     m_audio.SetDefaultAudioEventListener(this);
-    m_audio.SetAudioResourcePath(TitleAudioPath(folder));
+    m_audio.SetAudioResourcePath(CSystemData::Instance()->GetCurrentTitlePath() + Glib::ustring(folder));
 }
 
 u32 SoundPlayer::StartStreaming(const std::string& path, u32 volume, u32 priority, s32 pan, bool loop)
@@ -85,7 +78,14 @@ u32 SoundPlayer::StartMemory(void* data, u32 size, u32 volume, u32 priority, s32
                               loop ? LOOP_PAYLOAD : 0, loop ? LOOP_FLAGS : SINGLE_FLAGS);
 }
 
-std::string SoundPlayer::FindStreamingFile(const std::string& fileName) { return FindAudioFile(fileName); }
+std::string SoundPlayer::FindStreamingFile(const std::string& fileName)
+{
+    std::string path;
+    if (audiofiles::Find(fileName, path))
+        return path;
+    // Not among the title's audio: the platform's own sounds, always asked with ".ogg".
+    return CSystemData::Instance()->FindAudio(audiofiles::WithExtension(fileName, PLATFORM_EXTENSION)).raw();
+}
 
 void SoundPlayer::Stop(u32 id)
 {

@@ -73,12 +73,11 @@ TEST(WavReader, DecodesHandWrittenImaAdpcmBlocks)
     EXPECT_EQ(Samples(monoBuffer), (std::vector<int16_t>{11, 13, -12, -15, -12, -9, -7, -5}));
     EXPECT_EQ(monoBuffer.GetFormatCode(), 2u);
 
-    const Bytes stereo = {
-        'R',  'I',  'F',  'F',  44,   0,    0,    0,   'W', 'A', 'V', 'E', 'f',  'm',  't', ' ', 16, 0, 0,
-        0,    17,   0,    2,    0,    0x80, 0x3E, 0,   0,   0,   0,   0,   0,    16,   0,   4,   0, // block align 16
-        'd',  'a',  't',  'a',  16,   0,    0,    0,   100, 0,   0,   0,   0x9C, 0xFF, 88,  0,      // left 100/0, right
-                                                                                                    // -100/88
-        0x07, 0x8F, 0x00, 0x00, 0x70, 0x00, 0x00, 0x00};
+    const Bytes stereo = {'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 17, 0,
+                          2, 0, 0x80, 0x3E, 0, 0, 0, 0, 0, 0, 16, 0, 4, 0,                  // block align 16
+                          'd', 'a', 't', 'a', 16, 0, 0, 0, 100, 0, 0, 0, 0x9C, 0xFF, 88, 0, // left 100/0, right
+                                                                                            // -100/88
+                          0x07, 0x8F, 0x00, 0x00, 0x70, 0x00, 0x00, 0x00};
     SoundBuffer stereoBuffer(TempFile("stereo.wav", stereo));
     const int16_t M = 32767; // the right channel clamps
     EXPECT_EQ(Samples(stereoBuffer),

@@ -3,6 +3,8 @@
 // settings, and clips written at test time into a folder of their own.
 #include "StandIn.h"
 #include "StandInAudio.h"
+#include "StandInFiles.h"
+#include "engine/core/PathRegistry.h"
 #include "engine/core/Settings.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
@@ -61,6 +63,8 @@ protected:
     void SetUp() override
     {
         standin::UseManualClock(true);
+        m_folders = standin::UseFolderTree(Folder() + "/device");
+        il::PathRegistry::Create();
         il::Settings::Create();
         il::Settings::s_pSettings->RegisterU32("Sound Duck Amount", 30, 0, 100, 5, "1.Global", nullptr);
         il::Settings::s_pSettings->RegisterU32("Sound Duck Step", 8, 1, 10, 1, "1.Global", nullptr);
@@ -76,6 +80,7 @@ protected:
         il::SoundPlayer::m_pSoundPlayer->Shutdown();
         il::SoundPlayer::Destroy();
         il::Settings::Destroy();
+        il::PathRegistry::Destroy();
     }
 
     // Moves the clock and delivers what ended, as a frame does.
@@ -103,6 +108,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<il::Sound>> m_sounds;
+    standin::Folders m_folders;
 };
 
 // Records the events a sound fires.

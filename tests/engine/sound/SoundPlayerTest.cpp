@@ -2,6 +2,8 @@
 
 #include "Kesto/AudioMPI.h"
 
+#include <filesystem>
+
 namespace
 {
 using namespace soundtest;
@@ -165,5 +167,25 @@ TEST_F(Player, ForwardsChannelSettingsAndPauses)
     EXPECT_EQ(player().GetTime(id), 300u);
     EXPECT_EQ(player().Volume(static_cast<il::u8>(50)), 50u);
     EXPECT_EQ(player().Volume(), 50u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Player, FindsClipsInTheAudioFoldersThenAmongThePlatformsSounds)
+{
+    tools::OggClip clip;
+    clip.frames = 1600;
+    std::filesystem::create_directories(m_folders.title + "/Audio/SFX");
+    std::filesystem::create_directories(m_folders.base + "/Audio");
+    ASSERT_TRUE(tools::WriteOggClip(m_folders.title + "/Audio/SFX/QUNA0323.ogg", clip));
+    ASSERT_TRUE(tools::WriteOggClip(m_folders.base + "/Audio/h_KROM_DefaultClickSfx_6.ogg", clip));
+    il::PathRegistry::Destroy();
+    il::PathRegistry::Create();
+    EXPECT_NE(player().PlayStreaming("QUNA0323", &m_listener, 100, 100, 0, false), 0u);
+    EXPECT_EQ(standin::AudioStarts().back().path, m_folders.title + "/Audio/SFX/QUNA0323.ogg");
+    EXPECT_NE(player().PlayStreaming("h_KROM_DefaultClickSfx_6", &m_listener, 100, 100, 0, false), 0u);
+    EXPECT_EQ(standin::AudioStarts().back().path, m_folders.base + "/Audio/h_KROM_DefaultClickSfx_6.ogg");
+    EXPECT_EQ(player().PlayStreaming("QUNA9999", &m_listener, 100, 100, 0, false), 0u);
 }
 } // namespace
