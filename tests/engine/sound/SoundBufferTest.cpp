@@ -31,6 +31,18 @@ std::string TempFile(const std::string& name, const Bytes& bytes)
     return path;
 }
 
+// A buffer a test holds on the stack, let go (freeing its samples) as the holder would.
+class LoadedBuffer : public SoundBuffer
+{
+public:
+    explicit LoadedBuffer(const std::string& path) : SoundBuffer(path) {}
+    ~LoadedBuffer() override
+    {
+        if (GetRefCount() > 0)
+            Release();
+    }
+};
+
 std::vector<int16_t> Samples(const SoundBuffer& buffer)
 {
     std::vector<int16_t> samples(buffer.GetSize() / 2);
@@ -55,7 +67,7 @@ TEST(WavReader, ReadsAHandWrittenPcmFile)
                         'f',  'm',  't', ' ', 16,   0,    0, 0, 1,    0,    2,    0,     // PCM, stereo
                         0x22, 0x56, 0,   0,   0x44, 0xAC, 0, 0, 2,    0,    8,    0,     // 22050 Hz, 8-bit
                         'd',  'a',  't', 'a', 4,    0,    0, 0, 0x80, 0x00, 0xFF, 0x7F}; // 4 bytes
-    SoundBuffer buffer(TempFile("pcm8.wav", file));
+    LoadedBuffer buffer(TempFile("pcm8.wav", file));
     ASSERT_EQ(buffer.GetSize(), 4u);
     EXPECT_EQ(memcmp(buffer.GetData(), "\x80\x00\xFF\x7F", 4), 0); // 8-bit bytes as they are
     EXPECT_EQ(buffer.GetSampleRate(), 22050u);
@@ -69,7 +81,7 @@ TEST(WavReader, DecodesHandWrittenImaAdpcmBlocks)
         'R', 'I', 'F', 'F', 36, 0,    0,    0, 'W', 'A', 'V', 'E', 'f',  'm',  't',  ' ', 16, 0, 0,
         0,   17,  0,   1,   0,  0x80, 0x3E, 0, 0,   0,   0,   0,   0,    8,    0,    4,   0, // 16000 Hz, block align 8
         'd', 'a', 't', 'a', 8,  0,    0,    0, 0,   0,   0,   0,   0x07, 0x8F, 0x00, 0x00};  // predictor 0, index 0
-    SoundBuffer monoBuffer(TempFile("mono.wav", mono));
+    LoadedBuffer monoBuffer(TempFile("mono.wav", mono));
     EXPECT_EQ(Samples(monoBuffer), (std::vector<int16_t>{11, 13, -12, -15, -12, -9, -7, -5}));
     EXPECT_EQ(monoBuffer.GetFormatCode(), 2u);
 
@@ -78,7 +90,7 @@ TEST(WavReader, DecodesHandWrittenImaAdpcmBlocks)
                           'd', 'a', 't', 'a', 16, 0, 0, 0, 100, 0, 0, 0, 0x9C, 0xFF, 88, 0, // left 100/0, right
                                                                                             // -100/88
                           0x07, 0x8F, 0x00, 0x00, 0x70, 0x00, 0x00, 0x00};
-    SoundBuffer stereoBuffer(TempFile("stereo.wav", stereo));
+    LoadedBuffer stereoBuffer(TempFile("stereo.wav", stereo));
     const int16_t M = 32767; // the right channel clamps
     EXPECT_EQ(Samples(stereoBuffer),
               (std::vector<int16_t>{111, 3995, 113, M, 88, M, 85, M, 88, M, 91, M, 93, M, 95, M}));
@@ -111,7 +123,7 @@ TEST(WavReader, DecodedSizesFollowTheBlocks)
         format.channels = test.channels;
         format.blockAlign = test.blockAlign;
         format.bitsPerSample = 4;
-        SoundBuffer buffer(TempFile("sizes.wav", tools::WavBuilder().Format(format).Data(data).Build()));
+        LoadedBuffer buffer(TempFile("sizes.wav", tools::WavBuilder().Format(format).Data(data).Build()));
         ASSERT_EQ(buffer.GetSize(), test.size) << test.blockAlign << " " << test.dataBytes;
         decoded.resize(test.size / 2);
         EXPECT_EQ(Samples(buffer), decoded);
@@ -130,7 +142,7 @@ TEST(WavReader, KeepsPcmAndSkipsWhatItDoesNotRead)
                            .Data(tools::PcmBytes(samples))
                            .Data(Bytes(8, 0x11)) // a second "data" chunk is not read
                            .Build();
-    SoundBuffer buffer(TempFile("chunks.wav", file));
+    LoadedBuffer buffer(TempFile("chunks.wav", file));
     EXPECT_EQ(Samples(buffer), samples);
     EXPECT_EQ(buffer.GetSampleRate(), 16000u);
 }
@@ -181,7 +193,7 @@ TEST(WavReader, RefusedFilesLoadNothingAndBadOnesSaySo)
     for (const Case& test : CASES)
     {
         standin::ClearDebugLines();
-        SoundBuffer buffer(TempFile("bad.wav", test.file));
+        LoadedBuffer buffer(TempFile("bad.wav", test.file));
         EXPECT_EQ(buffer.GetSize(), 0u) << test.what;
         EXPECT_EQ(buffer.GetData(), nullptr) << test.what;
         EXPECT_EQ(buffer.GetRefCount(), 1u) << test.what;
@@ -190,7 +202,7 @@ TEST(WavReader, RefusedFilesLoadNothingAndBadOnesSaySo)
         else
             EXPECT_TRUE(testsupport::LogLines().empty()) << test.what;
     }
-    SoundBuffer missing("/nonexistent/file.wav");
+    LoadedBuffer missing("/nonexistent/file.wav");
     EXPECT_EQ(missing.GetSize(), 0u);
 }
 
@@ -199,7 +211,7 @@ TEST(WavReader, AnAdpcmBlockAlignEqualToItsHeaderDecodesNothing)
     tools::WavFormat format;
     format.formatTag = 17;
     format.blockAlign = 4;
-    SoundBuffer buffer(TempFile("header-only.wav", tools::WavBuilder().Format(format).Data(Bytes(16, 0)).Build()));
+    LoadedBuffer buffer(TempFile("header-only.wav", tools::WavBuilder().Format(format).Data(Bytes(16, 0)).Build()));
     EXPECT_EQ(buffer.GetSize(), 0u);
 }
 
