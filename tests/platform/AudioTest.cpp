@@ -21,6 +21,7 @@ class RecordingListener : public IEventListener
 {
 public:
     RecordingListener() : IEventListener(&kAllAudioEvents, 1) {}
+    ~RecordingListener() override { DisconnectEvents(); }
 
     tEventStatus Notify(const IEventMessage& message) override
     {

@@ -47,8 +47,9 @@ public:
     Boolean HandlesEvent(tEventType type) const;
 
 protected:
-    // What the destructor does, for a derived listener that must stop hearing
-    // events before its own members go away.
+    // What the destructor does. A derived listener calls it first in its own
+    // destructor: by the time the base destructor runs, the derived part is gone
+    // and a message arriving on a service's thread meanwhile would reach no Notify.
     void DisconnectEvents();
 
 private:
