@@ -30,7 +30,12 @@ bool Exists(const std::string& path) { return FileSystem::FileExists(path.c_str(
 
 bool Find(const std::string& fileName, std::string& path)
 {
-    return Registry().FindFile(Registry().m_vAudioPaths, fileName, path);
+    // Clip and sound names come from data (level files, animation markers, downloaded
+    // packages) and are relative: they may not climb out of the audio folders. A
+    // resolved absolute path, as the engine's own callers pass, stands as it is.
+    if (!fileName.empty() && fileName[0] == '/')
+        return Registry().FindFile(Registry().m_vAudioPaths, fileName, path);
+    return Registry().FindDataFile(Registry().m_vAudioPaths, fileName, path);
 }
 } // namespace audiofiles
 } // namespace il

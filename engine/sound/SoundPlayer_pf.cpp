@@ -1,5 +1,6 @@
 #include "engine/sound/SoundPlayer.h"
 
+#include "engine/core/PathRegistry.h"
 #include "engine/sound/AudioFiles.h"
 
 #include "SystemData.h"
@@ -83,6 +84,8 @@ std::string SoundPlayer::FindStreamingFile(const std::string& fileName)
     std::string path;
     if (audiofiles::Find(fileName, path))
         return path;
+    if (!fileName.empty() && fileName[0] != '/' && !PathRegistry::IsSafeDataName(fileName))
+        return std::string(); // refused above, with a log line
     // Not among the title's audio: the platform's own sounds, always asked with ".ogg".
     return CSystemData::Instance()->FindAudio(audiofiles::WithExtension(fileName, PLATFORM_EXTENSION)).raw();
 }

@@ -187,5 +187,13 @@ TEST_F(Player, FindsClipsInTheAudioFoldersThenAmongThePlatformsSounds)
     EXPECT_NE(player().PlayStreaming("h_KROM_DefaultClickSfx_6", &m_listener, 100, 100, 0, false), 0u);
     EXPECT_EQ(standin::AudioStarts().back().path, m_folders.base + "/Audio/h_KROM_DefaultClickSfx_6.ogg");
     EXPECT_EQ(player().PlayStreaming("QUNA9999", &m_listener, 100, 100, 0, false), 0u);
+
+    // Names from data cannot climb out of the audio folders, nor reach the platform's.
+    const size_t started = standin::AudioStarts().size();
+    EXPECT_EQ(player().PlayStreaming("../Audio/SFX/QUNA0323", &m_listener, 100, 100, 0, false), 0u);
+    EXPECT_EQ(
+        player().PlayStreaming("SFX/../../../base/Audio/h_KROM_DefaultClickSfx_6", &m_listener, 100, 100, 0, false),
+        0u);
+    EXPECT_EQ(standin::AudioStarts().size(), started);
 }
 } // namespace
