@@ -48,6 +48,7 @@ void CKernelMPI::TaskSleep(U32 ms) const
     if (clock.manual)
     {
         clock.manualNow += ms;
+        standin::detail::RunSleepHook();
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));

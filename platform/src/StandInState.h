@@ -22,5 +22,8 @@ struct ResetHook
     explicit ResetHook(void (*reset)());
 };
 void RunResetHooks();
+
+// The test's sleep hook (StandInHooks.h), run after a sleep on the manual clock.
+void RunSleepHook();
 } // namespace detail
 } // namespace standin
