@@ -1,0 +1,83 @@
+#pragma once
+// A fixed-size block of memory (a save record, a picture, a curriculum list) kept
+// in a file so that a crash or power loss never leaves the owner without a valid
+// copy: the main file is replaced atomically through the platform's atomic-file
+// service, and a second file, the main file's name + ".bak", holds the previous
+// valid content. Reading falls back to the ".bak" file when the main file is
+// missing or damaged and then repairs the main file. A file is valid when its size
+// is the block's size; the owner validates the content. The owner keeps the block
+// alive as long as the backup file and calls Read once at start and Write whenever
+// the block should be saved.
+#include "engine/core/NoCopy.h"
+#include "engine/core/Types.h"
+
+#include <cstdio>
+#include <string>
+
+namespace il
+{
+class BackupFile : public NoCopy
+{
+public:
+    BackupFile(const std::string& path, u32 size, void* data);
+    ~BackupFile() override;
+
+    // Fills the block from the main file or, failing that, from the ".bak" file
+    // (then rewriting the main file); true when either was read. When neither is
+    // valid the block is left as it was.
+    bool Read();
+    // Writes the block when it differs from the content last read (or nothing was
+    // read yet); the ".bak" file takes the main file's previous content first.
+    // The result is whether the main file was written.
+    bool Write();
+    // True when the block differs from the cache, or the cache holds nothing valid.
+    bool IsCacheDirty() const;
+    void CacheData();
+    // Writes the block to the main file atomically.
+    void WriteFile();
+    // Writes the cache to the ".bak" file (a plain file).
+    void WriteBackupFile();
+
+    bool WasMainWritten() const { return m_bMainWritten; }
+    bool WasBackupWritten() const { return m_bBackupWritten; }
+    bool WasMainRead() const { return m_bMainRead; }
+    bool WasBackupRead() const { return m_bBackupRead; }
+
+private:
+    // What the device-specific opening operations return: the one of the two
+    // that the operation opened.
+    struct FileHandle
+    {
+        FILE* m_pStream;
+        int m_iDescriptor;
+    };
+
+    // Device-specific operations (BackupFile_pf).
+    static FileHandle OpenFileForReadWrite(const std::string& path, const std::string& mode);
+    static FileHandle AtomicOpen(const std::string& path, const std::string& mode);
+    static bool AtomicClose(FILE* stream);
+    static void AtomicDiscard(FILE* stream);
+    static bool DoWrite(FILE* stream, const void* data, u32 size);
+    static FileHandle OpenFileAtomicWrite(const std::string& path);
+    static bool CloseFile(FILE* stream);
+    static void CloseFile(int descriptor);
+    static void FlushContentsToDisk(int descriptor);
+
+    // Reads a file of exactly the block's size into the cache; true when all of
+    // it was read. A read that falls short leaves the cache invalid.
+    bool ReadIntoCache(FILE* stream);
+    std::string BackupPath() const { return m_strPath + ".bak"; }
+
+    void* m_pData;
+    u8* m_pCache;
+    u32 m_uSize;
+    std::string m_strPath;
+    bool m_bMainWritten;
+    bool m_bBackupWritten;
+    bool m_bMainRead;
+    bool m_bBackupRead;
+    // Set only when the cache was filled completely (a whole file read, or
+    // CacheData); until then every Write writes.
+    bool m_bCacheValid;
+};
+} // namespace il
