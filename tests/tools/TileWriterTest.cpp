@@ -7,7 +7,7 @@ namespace
 {
 // The ".til" layout pinned byte for byte: columns, rows, an unread word, the pixel
 // format, an unread half-word, then offset and stored size per cell; blank cells
-// store 0 and 0, and cells with the same picture share the stored tile.
+// store size 0, and cells with the same picture share the stored tile.
 TEST(TileWriter, WritesTheTileIndexLayoutAndSharesRepeatedTiles)
 {
     formats::TileSource source;
@@ -30,7 +30,7 @@ TEST(TileWriter, WritesTheTileIndexLayoutAndSharesRepeatedTiles)
     const uint32_t offset = word(12), size = word(16);
     EXPECT_GT(offset, 0u); // the first picture comes first in the file
     EXPECT_EQ(offset + size, files.tiles.size());
-    EXPECT_EQ(word(20), 0u);
+    EXPECT_EQ(word(20), files.tiles.size()); // blank: no stored data
     EXPECT_EQ(word(24), 0u);
     EXPECT_EQ(word(28), offset);
     EXPECT_EQ(word(32), size);

@@ -39,9 +39,12 @@ TileFiles WriteTiles(const TileSource& source)
     index.U32(0); // not read
     index.U16(source.pixelFormat);
     index.U16(0); // not read
+    // Blank cells point at the end of the tiles, where no stored tile starts, so their
+    // tile key is no real tile's.
+    const uint32_t end = static_cast<uint32_t>(tiles.Size());
     for (int cell : source.cells)
     {
-        index.U32(cell < 0 ? 0 : offsets[static_cast<size_t>(cell)]);
+        index.U32(cell < 0 ? end : offsets[static_cast<size_t>(cell)]);
         index.U32(cell < 0 ? 0 : sizes[static_cast<size_t>(cell)]);
     }
     return TileFiles{index.Get(), tiles.Get()};

@@ -17,7 +17,8 @@ struct TileSource
     // bottom.
     std::vector<std::vector<uint16_t>> pictures;
     // Per cell (column + row x columns): the index of its picture, or -1 for a blank
-    // tile (stored size 0). Cells with the same picture share one stored tile.
+    // tile (stored size 0, offset at the end of the tiles). Cells with the same picture
+    // share one stored tile.
     std::vector<int> cells;
 };
 
