@@ -1,5 +1,6 @@
 #include "Kesto/KestoOpenGLConfig.h"
 
+#include "DisplayWindow.h"
 #include "StandInDisplay.h"
 #include "StandInState.h"
 
@@ -7,11 +8,13 @@
 #include <GLES/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // The stand-in draws headless: an off-screen pbuffer of the screen's size on Mesa's
 // surfaceless platform (or, where that is missing, the first EGL device). Tests and
-// CI need no display server; the window comes with the display window service.
+// CI need no display server. With DISPLAY set it shows the screen in an X11 window
+// instead (DisplayWindow.cpp).
 
 namespace
 {
@@ -88,13 +91,40 @@ namespace Vantrel
 namespace Kesto
 {
 KestoOpenGLConfig::KestoOpenGLConfig(U32, U32)
-    : eglDisplay(EGL_NO_DISPLAY), eglContext(EGL_NO_CONTEXT), eglSurface(EGL_NO_SURFACE)
+    : eglDisplay(EGL_NO_DISPLAY), eglContext(EGL_NO_CONTEXT), eglSurface(EGL_NO_SURFACE), m_pWindow(nullptr)
 {
+    const char* display = getenv("DISPLAY");
+    if (display != nullptr && display[0] != '\0' && OpenWindow())
+    {
+        s_pLiveConfig = this;
+        return;
+    }
+    if (OpenHeadless())
+        s_pLiveConfig = this;
+}
+
+bool KestoOpenGLConfig::OpenWindow()
+{
+    m_pWindow = CDisplayWindow::Open();
+    if (m_pWindow == nullptr)
+    {
+        fprintf(stderr, "KestoOpenGLConfig: no window on DISPLAY, drawing headless\n");
+        return false;
+    }
+    eglDisplay = m_pWindow->GetDisplay();
+    eglContext = m_pWindow->GetContext();
+    eglSurface = m_pWindow->GetSurface();
+    return true;
+}
+
+bool KestoOpenGLConfig::OpenHeadless()
+{
+
     eglDisplay = OpenHeadlessDisplay();
     if (eglDisplay == EGL_NO_DISPLAY)
     {
         Fail("opening a headless display");
-        return;
+        return false;
     }
     static const EGLint CONFIG_ATTRIBUTES[] = {EGL_SURFACE_TYPE,
                                                EGL_PBUFFER_BIT,
@@ -120,7 +150,7 @@ KestoOpenGLConfig::KestoOpenGLConfig(U32, U32)
     {
         Fail("choosing a configuration");
         Release();
-        return;
+        return false;
     }
     eglBindAPI(EGL_OPENGL_ES_API);
     eglContext = eglCreateContext(eglDisplay, config, EGL_NO_CONTEXT, CONTEXT_ATTRIBUTES);
@@ -130,9 +160,9 @@ KestoOpenGLConfig::KestoOpenGLConfig(U32, U32)
     {
         Fail("creating the context and surface");
         Release();
-        return;
+        return false;
     }
-    s_pLiveConfig = this;
+    return true;
 }
 
 KestoOpenGLConfig::~KestoOpenGLConfig() { Release(); }
@@ -141,6 +171,16 @@ void KestoOpenGLConfig::Release()
 {
     if (s_pLiveConfig == this)
         s_pLiveConfig = nullptr;
+    if (m_pWindow != nullptr)
+    {
+        // The window owns its context and surface.
+        delete m_pWindow;
+        m_pWindow = nullptr;
+        eglDisplay = EGL_NO_DISPLAY;
+        eglContext = EGL_NO_CONTEXT;
+        eglSurface = EGL_NO_SURFACE;
+        return;
+    }
     if (eglDisplay == EGL_NO_DISPLAY)
         return;
     eglMakeCurrent(eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

@@ -11,6 +11,8 @@ namespace Vantrel
 {
 namespace Kesto
 {
+class CDisplayWindow;
+
 class KestoOpenGLConfig
 {
 public:
@@ -20,6 +22,8 @@ public:
 
     // The two values pick the device's buffering and pixel layout (the engine passes
     // 2 and 14); every value gives double-buffered 8-bit colour with a 16-bit depth buffer.
+    // With a display server at hand (DISPLAY set) the screen is a window on it;
+    // otherwise, or when the window cannot be opened, it is headless.
     KestoOpenGLConfig(U32 buffering, U32 layout);
     ~KestoOpenGLConfig();
 
@@ -39,7 +43,12 @@ private:
     KestoOpenGLConfig(const KestoOpenGLConfig&) = delete;
     KestoOpenGLConfig& operator=(const KestoOpenGLConfig&) = delete;
 
+    bool OpenWindow();
+    bool OpenHeadless();
     void Release();
+
+    // The window the screen is shown in; null when headless.
+    CDisplayWindow* m_pWindow;
 };
 } // namespace Kesto
 } // namespace Vantrel
