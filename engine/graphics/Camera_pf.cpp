@@ -1,7 +1,7 @@
 // The GL half of il::Camera: the view translation.
 #include "engine/graphics/Camera.h"
 
-#include "engine/graphics/ScreenPixelSnap.h"
+#include "engine/graphics/PixelSnap.h"
 
 #include <GLES/gl.h>
 
@@ -14,7 +14,7 @@ void Camera::Apply()
         m_zoom = m_zoom + m_zoomStep > m_zoomTarget ? m_zoomTarget : m_zoom + m_zoomStep;
     else if (m_zoom > m_zoomTarget)
         m_zoom = m_zoom - m_zoomStep < m_zoomTarget ? m_zoomTarget : m_zoom - m_zoomStep;
-    glTranslatex((-SnapToWholePixel(-m_viewOffset.x)).GetRaw(), (-SnapToWholePixel(-m_viewOffset.y)).GetRaw(),
+    glTranslatex((-SnapToPixel(-m_viewOffset.x)).GetRaw(), (-SnapToPixel(-m_viewOffset.y)).GetRaw(),
                  m_viewOffset.z.GetRaw());
 }
 } // namespace il

@@ -1,6 +1,7 @@
 #pragma once
-// An axis-aligned rectangle of four 16.16 edges in the order left, top, right, bottom
-// (not a size): screen areas, visible world areas and animation rectangles.
+// Axis-aligned rectangle of four 16.16 edges, in the order left, top, right, bottom
+// (not a size): screen areas, on-screen tests, text placement and animation
+// rectangles. An all-zero rectangle stands for "none" in the animation queries.
 #include "engine/core/FixedPoint.h"
 
 namespace il
@@ -18,6 +19,15 @@ struct Rectangle
         return left == r.left && top == r.top && right == r.right && bottom == r.bottom;
     }
     bool operator!=(const Rectangle& r) const { return !(*this == r); }
+
+    bool IsZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    // Edges count as inside.
+    bool Contains(Fixed x, Fixed y) const { return left <= x && x <= right && top <= y && y <= bottom; }
+    // Touching edges count as overlap.
+    bool Overlaps(const Rectangle& r) const
+    {
+        return left <= r.right && r.left <= right && top <= r.bottom && r.top <= bottom;
+    }
 
     // |right - left| and |bottom - top| rounded down to whole pixels.
     Fixed WholeWidth() const { return WholeAbs(right - left); }

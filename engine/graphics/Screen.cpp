@@ -3,7 +3,7 @@
 #include "engine/graphics/Accelerometer.h"
 #include "engine/graphics/FrameTime.h"
 #include "engine/graphics/Input.h"
-#include "engine/graphics/ScreenPixelSnap.h"
+#include "engine/graphics/PixelSnap.h"
 
 #include <algorithm>
 #include <cassert>
@@ -109,7 +109,7 @@ Vector2 Screen::GetVirtualPixelFromDeviceNormalizedPixel(Fixed x, Fixed y) const
     // The normalised y axis points up, the virtual one down.
     const Fixed vx = r.left + (r.right - r.left) * (x + Fixed(1)) / Fixed(2);
     const Fixed vy = r.top + (r.bottom - r.top) * (Fixed(1) - (y + Fixed(1)) / Fixed(2));
-    return Vector2(SnapToWholePixel(vx), SnapToWholePixel(vy));
+    return Vector2(SnapToPixel(vx), SnapToPixel(vy));
 }
 
 Vector2 Screen::GetVirtualPixelFromDevicePixel(Fixed x, Fixed y) const
@@ -124,8 +124,8 @@ Vector2 Screen::GetVirtualPixelFromDevicePixel(Fixed x, Fixed y) const
 Vector2 Screen::GetDevicePixelFromVirtualPixel(Fixed x, Fixed y) const
 {
     const Rectangle& r = m_virtualPixels;
-    return Vector2(SnapToWholePixel(ScaleToDevice(m_uDeviceWidth, x - r.left, r.right - r.left)),
-                   SnapToWholePixel(ScaleToDevice(m_uDeviceHeight, y - r.top, r.bottom - r.top)));
+    return Vector2(SnapToPixel(ScaleToDevice(m_uDeviceWidth, x - r.left, r.right - r.left)),
+                   SnapToPixel(ScaleToDevice(m_uDeviceHeight, y - r.top, r.bottom - r.top)));
 }
 
 void Screen::UpdateTouchState(const TouchStateData& sample)

@@ -1,5 +1,8 @@
 #include "Kesto/KestoOpenGLConfig.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "DisplayWindow.h"
 #include "StandInDisplay.h"
 #include "StandInState.h"
@@ -18,7 +21,20 @@
 
 namespace
 {
-Vantrel::Kesto::KestoOpenGLConfig* s_pLiveConfig = nullptr;
+// Configurations in the order they came up; the newest is the live one. When it goes,
+// the one before it becomes current again (a test's display under a screen manager's).
+std::vector<Vantrel::Kesto::KestoOpenGLConfig*> s_liveConfigs;
+
+Vantrel::Kesto::KestoOpenGLConfig* LiveConfig() { return s_liveConfigs.empty() ? nullptr : s_liveConfigs.back(); }
+
+void Retire(Vantrel::Kesto::KestoOpenGLConfig* config)
+{
+    const bool wasLive = LiveConfig() == config;
+    s_liveConfigs.erase(std::remove(s_liveConfigs.begin(), s_liveConfigs.end(), config), s_liveConfigs.end());
+    Vantrel::Kesto::KestoOpenGLConfig* previous = LiveConfig();
+    if (wasLive && previous != nullptr)
+        eglMakeCurrent(previous->eglDisplay, previous->eglSurface, previous->eglSurface, previous->eglContext);
+}
 
 bool HasExtension(const char* list, const char* name)
 {
@@ -94,13 +110,8 @@ KestoOpenGLConfig::KestoOpenGLConfig(U32, U32)
     : eglDisplay(EGL_NO_DISPLAY), eglContext(EGL_NO_CONTEXT), eglSurface(EGL_NO_SURFACE), m_pWindow(nullptr)
 {
     const char* display = getenv("DISPLAY");
-    if (display != nullptr && display[0] != '\0' && OpenWindow())
-    {
-        s_pLiveConfig = this;
-        return;
-    }
-    if (OpenHeadless())
-        s_pLiveConfig = this;
+    if ((display != nullptr && display[0] != '\0' && OpenWindow()) || OpenHeadless())
+        s_liveConfigs.push_back(this);
 }
 
 bool KestoOpenGLConfig::OpenWindow()
@@ -169,8 +180,6 @@ KestoOpenGLConfig::~KestoOpenGLConfig() { Release(); }
 
 void KestoOpenGLConfig::Release()
 {
-    if (s_pLiveConfig == this)
-        s_pLiveConfig = nullptr;
     if (m_pWindow != nullptr)
     {
         // The window owns its context and surface.
@@ -179,6 +188,7 @@ void KestoOpenGLConfig::Release()
         eglDisplay = EGL_NO_DISPLAY;
         eglContext = EGL_NO_CONTEXT;
         eglSurface = EGL_NO_SURFACE;
+        Retire(this);
         return;
     }
     if (eglDisplay == EGL_NO_DISPLAY)
@@ -191,17 +201,18 @@ void KestoOpenGLConfig::Release()
     eglDisplay = EGL_NO_DISPLAY;
     eglContext = EGL_NO_CONTEXT;
     eglSurface = EGL_NO_SURFACE;
+    Retire(this);
 }
 } // namespace Kesto
 } // namespace Vantrel
 
 namespace standin
 {
-bool IsDisplayUp() { return s_pLiveConfig != nullptr; }
+bool IsDisplayUp() { return LiveConfig() != nullptr; }
 
 std::string DisplayRenderer()
 {
-    if (s_pLiveConfig == nullptr)
+    if (LiveConfig() == nullptr)
         return std::string();
     const GLubyte* renderer = glGetString(GL_RENDERER);
     return renderer != nullptr ? std::string(reinterpret_cast<const char*>(renderer)) : std::string();
@@ -212,7 +223,7 @@ std::vector<uint32_t> ReadScreen()
     const uint32_t width = Vantrel::Kesto::KestoOpenGLConfig::SCREEN_WIDTH;
     const uint32_t height = Vantrel::Kesto::KestoOpenGLConfig::SCREEN_HEIGHT;
     std::vector<uint32_t> pixels;
-    if (s_pLiveConfig == nullptr)
+    if (LiveConfig() == nullptr)
         return pixels;
     std::vector<uint8_t> bytes(width * height * 4u);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -236,7 +247,7 @@ uint32_t ScreenPixel(uint32_t x, uint32_t y)
 {
     const uint32_t width = Vantrel::Kesto::KestoOpenGLConfig::SCREEN_WIDTH;
     const uint32_t height = Vantrel::Kesto::KestoOpenGLConfig::SCREEN_HEIGHT;
-    if (s_pLiveConfig == nullptr || x >= width || y >= height)
+    if (LiveConfig() == nullptr || x >= width || y >= height)
         return 0;
     uint8_t p[4] = {0, 0, 0, 0};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -250,10 +261,10 @@ namespace
 detail::ResetHook s_displayReset(
     []
     {
-        if (s_pLiveConfig == nullptr)
+        if (LiveConfig() == nullptr)
             return;
-        eglMakeCurrent(s_pLiveConfig->eglDisplay, s_pLiveConfig->eglSurface, s_pLiveConfig->eglSurface,
-                       s_pLiveConfig->eglContext);
+        eglMakeCurrent(LiveConfig()->eglDisplay, LiveConfig()->eglSurface, LiveConfig()->eglSurface,
+                       LiveConfig()->eglContext);
         glClearColorx(0, 0, 0, 0);
         glClearDepthx(0x10000);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

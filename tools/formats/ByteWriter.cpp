@@ -1,15 +1,27 @@
 #include "tools/formats/ByteWriter.h"
 
+#include <zlib.h>
+
 #include <cstdio>
 
 namespace formats
 {
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+Bytes Compress(const Bytes& bytes)
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
+    uLongf length = compressBound(static_cast<uLong>(bytes.size()));
+    Bytes out(length);
+    if (compress2(out.data(), &length, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return Bytes();
+    out.resize(length);
+    return out;
+}
+
+bool SaveFile(const std::string& path, const Bytes& bytes)
+{
+    FILE* file = fopen(path.c_str(), "wb");
     if (file == nullptr)
         return false;
-    const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
-    return (std::fclose(file) == 0) && written == bytes.size();
+    const bool written = bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return fclose(file) == 0 && written;
 }
 } // namespace formats

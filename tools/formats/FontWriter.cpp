@@ -15,14 +15,14 @@ std::vector<uint8_t> WriteFontData(const FontSource& font)
     out.U16(font.textureHeight);
     for (const FontGlyph& g : font.glyphs)
     {
-        out.S32(g.left);
-        out.S32(g.right);
-        out.S32(g.top);
-        out.S32(g.bottom);
+        out.U32(static_cast<uint32_t>(g.left));
+        out.U32(static_cast<uint32_t>(g.right));
+        out.U32(static_cast<uint32_t>(g.top));
+        out.U32(static_cast<uint32_t>(g.bottom));
         out.U16(g.code);
-        out.S16(g.width);
-        out.S16(g.advance);
-        out.S16(g.spacing);
+        out.U16(static_cast<uint16_t>(g.width));
+        out.U16(static_cast<uint16_t>(g.advance));
+        out.U16(static_cast<uint16_t>(g.spacing));
     }
     return out.Get();
 }
@@ -32,7 +32,7 @@ std::vector<uint8_t> WriteFontTexture(const FontSource& font) { return font.alph
 bool WriteFontFiles(const std::string& folder, const std::string& name, unsigned size, const FontSource& font)
 {
     const std::string stem = folder + "/" + FontStem(name, size);
-    return WriteFile(stem + ".fdata", WriteFontData(font)) && WriteFile(stem + ".ftex", WriteFontTexture(font));
+    return SaveFile(stem + ".fdata", WriteFontData(font)) && SaveFile(stem + ".ftex", WriteFontTexture(font));
 }
 
 FontSource MakeBlockFont(const std::string& codes, uint16_t cellWidth, uint16_t lineHeight)

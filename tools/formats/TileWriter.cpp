@@ -2,22 +2,16 @@
 
 #include "tools/formats/ByteWriter.h"
 
-#include <zlib.h>
-
 namespace formats
 {
 namespace
 {
-std::vector<uint8_t> Compress(const std::vector<uint16_t>& pixels)
+Bytes CompressTile(const std::vector<uint16_t>& pixels)
 {
     ByteWriter raw;
     for (uint16_t p : pixels)
         raw.U16(p);
-    uLongf length = compressBound(static_cast<uLong>(raw.Size()));
-    std::vector<uint8_t> packed(length);
-    compress2(packed.data(), &length, raw.Get().data(), static_cast<uLong>(raw.Size()), Z_BEST_COMPRESSION);
-    packed.resize(length);
-    return packed;
+    return Compress(raw.Get());
 }
 } // namespace
 
@@ -27,10 +21,10 @@ TileFiles WriteTiles(const TileSource& source)
     std::vector<uint32_t> offsets, sizes;
     for (const std::vector<uint16_t>& picture : source.pictures)
     {
-        const std::vector<uint8_t> packed = Compress(picture);
+        const Bytes packed = CompressTile(picture);
         offsets.push_back(static_cast<uint32_t>(tiles.Size()));
         sizes.push_back(static_cast<uint32_t>(packed.size()));
-        tiles.Bytes(packed);
+        tiles.Append(packed);
     }
 
     ByteWriter index;
@@ -53,7 +47,7 @@ TileFiles WriteTiles(const TileSource& source)
 bool WriteTileFiles(const std::string& folder, const std::string& name, const TileFiles& files)
 {
     const std::string stem = folder + "/" + name;
-    return WriteFile(stem + ".til", files.index) && WriteFile(stem + "-tiled.tex", files.tiles);
+    return SaveFile(stem + ".til", files.index) && SaveFile(stem + "-tiled.tex", files.tiles);
 }
 
 std::vector<uint16_t> SolidTile(uint16_t tileSize, uint16_t pixel)

@@ -1,0 +1,132 @@
+#include "engine/graphics/TextureFile.h"
+#include "StandIn.h"
+#include "StandInDisplay.h"
+#include "engine/graphics/GLTexture.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tools/formats/TextureFileWriter.h"
+
+#include <cstring>
+
+namespace
+{
+using namespace gfxtest;
+using il::TextureFile;
+
+class TextureFileTest : public GLTest
+{
+};
+
+// A 2 x 1 file of pixel type 4, raw, written from the format's description.
+const formats::Bytes PINNED = {0x04, 0, 0, 0, 0x02, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0, 0xAB, 0xCD};
+
+TEST_F(TextureFileTest, PinnedLayout)
+{
+    EXPECT_EQ(formats::WriteTextureFile(4, 2, 1, {0xAB, 0xCD}, false), PINNED);
+    TextureFile file;
+    file.Load(SaveBytes("Pinned.tex", PINNED));
+    EXPECT_EQ(file.GetPixelType(), 4u);
+    EXPECT_EQ(file.GetWidth(), 2u);
+    EXPECT_EQ(file.GetHeight(), 1u);
+    ASSERT_NE(file.GetPixels(), nullptr);
+    EXPECT_EQ(file.GetPixels()[0], 0xAB);
+    EXPECT_EQ(file.GetPixels()[1], 0xCD);
+}
+
+TEST_F(TextureFileTest, PixelDataSizeByType)
+{
+    const struct
+    {
+        il::u32 type;
+        il::u64 bytes;
+    } rows[] = {{0, 800}, {1, 400}, {2, 400}, {3, 400}, {4, 200}, {8, 200}, {9, 0}, {100, 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(TextureFile::PixelDataSize(row.type, 20, 10), row.bytes) << row.type;
+}
+
+TEST_F(TextureFileTest, RawAndCompressedFilesUploadAtTheirSize)
+{
+    for (bool compress : {false, true})
+    {
+        const formats::Bytes pixels = formats::SolidPixels(20, 64, 32, GREEN);
+        ASSERT_EQ(pixels.size(), 4096u);
+        TextureFile file;
+        file.Load(SaveBytes("Green.tex", formats::WriteTextureFile(2, 64, 32, pixels, compress)));
+        ASSERT_NE(file.GetPixels(), nullptr);
+        EXPECT_EQ(memcmp(file.GetPixels(), pixels.data(), pixels.size()), 0);
+        il::GLTexture texture(il::TextureFormat::eRGBA);
+        standin::ResetGLCallCounts();
+        file.UpdateTexture(texture);
+        EXPECT_EQ(standin::GetGLCallCounts().texImage, 1u);
+        EXPECT_EQ(texture.GetWidth(), 64u);
+        EXPECT_EQ(texture.GetHeight(), 32u);
+    }
+}
+
+// Loading again frees the first image (the sanitizer run sees any leak); type 0 is
+// read at 4 bytes a pixel.
+TEST_F(TextureFileTest, SecondLoadReplacesTheFirst)
+{
+    TextureFile file;
+    file.Load(SaveBytes("Big.tex", formats::WriteTextureFile(0, 8, 8, formats::Bytes(256, 7), false)));
+    EXPECT_EQ(file.GetPixels()[255], 7);
+    file.Load(SaveBytes("Small.tex", formats::WriteTextureFile(4, 1, 1, {9}, false)));
+    EXPECT_EQ(file.GetWidth(), 1u);
+    EXPECT_EQ(file.GetPixels()[0], 9);
+}
+
+// What a short file or stream does not hold reads as zero.
+TEST_F(TextureFileTest, ShortPixelDataIsZeroFilled)
+{
+    formats::Bytes raw = formats::WriteTextureFile(4, 4, 4, formats::Bytes(16, 0xEE), false);
+    raw.resize(16 + 5);
+    const formats::Bytes shortStream = formats::WriteTextureFile(4, 4, 4, formats::Bytes(6, 0xEE), true);
+    for (const formats::Bytes& bytes : {raw, shortStream})
+    {
+        TextureFile file;
+        file.Load(SaveBytes("Short.tex", bytes));
+        ASSERT_NE(file.GetPixels(), nullptr);
+        EXPECT_EQ(file.GetPixels()[4], 0xEE);
+        EXPECT_EQ(file.GetPixels()[15], 0);
+        EXPECT_FALSE(testsupport::LogContains("Damaged"));
+    }
+}
+
+TEST_F(TextureFileTest, DamagedFilesAreRefused)
+{
+    const formats::Bytes good = formats::WriteTextureFile(2, 4, 4, formats::Bytes(32, 1), true);
+    formats::Bytes corrupt = good;
+    corrupt[18] ^= 0xFF;
+    corrupt[20] ^= 0xFF;
+    formats::Bytes overlong = formats::WriteTextureFile(2, 2, 2, formats::Bytes(32, 1), true);
+    formats::Bytes beyond = good;
+    beyond[12] = 0xFF;
+    const struct
+    {
+        const char* what;
+        formats::Bytes bytes;
+        const char* logged;
+    } rows[] = {
+        {"empty", {}, "shorter than its header"},
+        {"short header", {2, 0, 0, 0, 4, 0}, "shorter than its header"},
+        {"pixel type", formats::WriteTextureFile(9, 2, 2, formats::Bytes(8), false), "unknown pixel type"},
+        {"size", formats::WriteTextureFile(0, 100000, 100000, {}, false), "size out of range"},
+        {"packed size", beyond, "packed data beyond the end"},
+        {"corrupt stream", corrupt, "pixels do not inflate"},
+        {"stream longer than the image", overlong, "pixels do not inflate"},
+    };
+    for (const auto& row : rows)
+    {
+        standin::ClearDebugLines();
+        TextureFile file;
+        file.Load(SaveBytes("Damaged.tex", row.bytes));
+        EXPECT_TRUE(testsupport::LogContains(row.logged)) << row.what;
+        EXPECT_EQ(file.GetPixels(), nullptr) << row.what;
+        EXPECT_EQ(file.GetWidth(), 0u) << row.what;
+    }
+    TextureFile missing;
+    missing.Load(FixtureDir() + "/Nothing.tex");
+    EXPECT_TRUE(testsupport::LogContains("Missing texture file"));
+    EXPECT_EQ(missing.GetPixels(), nullptr);
+}
+} // namespace
