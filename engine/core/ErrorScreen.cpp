@@ -27,18 +27,9 @@ const GLfixed ONE = 0x10000;
 
 TextProperties ErrorTextProperties()
 {
-    TextProperties p;
-    p.colour = Vector3(Fixed(), Fixed(1), Fixed());
-    p.alpha = Fixed(1);
-    p.shadowColour = Vector3(Fixed(0.5), Fixed(0.5), Fixed(0.5));
-    p.shadowAlpha = Fixed(0.75);
-    p.horizontalAlignment = TextAlignment::eLeft;
-    p.verticalAlignment = TextAlignment::eTop;
-    p.shadowOffsetX = 2;
-    p.shadowOffsetY = 2;
-    p.unused = 0;
-    p.shadowOn = 0;
-    return p;
+    const Fixed half(0.5);
+    return TextProperties::Make(Vector3(Fixed(), Fixed(1), Fixed()), Fixed(1), Vector3(half, half, half), Fixed(0.75),
+                                2, 2);
 }
 
 // Lines break between any two characters: a line is the shortest run whose width

@@ -57,19 +57,11 @@ IL_DEFINE_RTTI(DebugOverlay, "DebugOverlay", Window)
 
 DebugOverlay* DebugOverlay::sm_pInstance = nullptr;
 
-DebugOverlay::DebugOverlay() : m_pFont(nullptr)
+DebugOverlay::DebugOverlay()
+    : m_textProperties(TextProperties::Make(Vector3(Fixed(1), Fixed(1), Fixed(1)), Fixed(1), Vector3(),
+                                            Fixed::FromRaw(0xC000), 1, 1)),
+      m_pFont(nullptr)
 {
-    TextProperties& p = m_textProperties;
-    p.colour = Vector3(Fixed(1), Fixed(1), Fixed(1));
-    p.alpha = Fixed(1);
-    p.shadowColour = Vector3();
-    p.shadowAlpha = Fixed::FromRaw(0xC000);
-    p.horizontalAlignment = TextAlignment::eLeft;
-    p.verticalAlignment = TextAlignment::eTop;
-    p.shadowOffsetX = 1;
-    p.shadowOffsetY = 1;
-    p.unused = 0;
-    p.shadowOn = 0;
 }
 
 DebugOverlay::~DebugOverlay()
@@ -103,8 +95,7 @@ void DebugOverlay::Initialize()
     m_textSurface.SetClearColor(Vector3());
     Rectangle mapping;
     GetScreen()->GetVirtualPixelMapping(mapping);
-    const s32 width = (mapping.right - mapping.left).GetRaw();
-    m_textSurface.Initialise(static_cast<u32>((width < 0 ? -width : width) >> 16), 24, 500);
+    m_textSurface.Initialise(static_cast<u32>(mapping.WholeWidth().ToInt()), 24, 500);
 }
 
 DebugItem DebugOverlay::Head(bool persistent, Camera* camera)

@@ -1,10 +1,10 @@
 #include "engine/graphics/Font.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Loader.h"
 #include "engine/core/PathRegistry.h"
 #include "engine/graphics/GLBuffer.h"
-#include "engine/graphics/LittleEndian.h"
 
 #include <cstdio>
 #include <new>
@@ -18,9 +18,8 @@ const u32 HEADER_BYTES = 8;
 const u32 ENTRY_BYTES = 24;
 const unsigned char SPACE = 32;
 
-using LittleEndian::ReadS16;
-using LittleEndian::ReadS32;
-using LittleEndian::ReadU16;
+s16 ReadS16(const u8* p) { return static_cast<s16>(ReadU16LE(p)); }
+s32 ReadS32(const u8* p) { return static_cast<s32>(ReadU32LE(p)); }
 
 CharacterEntry DecodeEntry(const u8* p)
 {
@@ -29,7 +28,7 @@ CharacterEntry DecodeEntry(const u8* p)
     e.right = Fixed::FromRaw(ReadS32(p + 4));
     e.top = Fixed::FromRaw(ReadS32(p + 8));
     e.bottom = Fixed::FromRaw(ReadS32(p + 12));
-    e.code = ReadU16(p + 16);
+    e.code = ReadU16LE(p + 16);
     e.width = ReadS16(p + 18);
     e.advance = ReadS16(p + 20);
     e.spacing = ReadS16(p + 22);
@@ -111,16 +110,16 @@ bool Font::ReadFontData(u8* data, u32 size, const std::string& stem)
         AutomationPrintf("Font %s: .fdata of %u bytes has no header", stem.c_str(), static_cast<unsigned>(size));
         return false;
     }
-    const u32 count = ReadU16(data);
+    const u32 count = ReadU16LE(data);
     if (count * ENTRY_BYTES > size - HEADER_BYTES)
     {
         AutomationPrintf("Font %s: .fdata of %u bytes cannot hold %u entries", stem.c_str(),
                          static_cast<unsigned>(size), static_cast<unsigned>(count));
         return false;
     }
-    m_uLineHeight = ReadU16(data + 2);
-    m_uTextureWidth = ReadU16(data + 4);
-    m_uTextureHeight = ReadU16(data + 6);
+    m_uLineHeight = ReadU16LE(data + 2);
+    m_uTextureWidth = ReadU16LE(data + 4);
+    m_uTextureHeight = ReadU16LE(data + 6);
     for (u32 i = 0; i < count; ++i)
     {
         // The table stays in the file block: each record is decoded over itself, so
@@ -159,6 +158,7 @@ void Font::UnLoad()
     m_pFontData = nullptr;
     // The entries lived in the released block.
     m_characters.clear();
+    m_uLineHeight = m_uTextureWidth = m_uTextureHeight = 0;
 }
 
 const CharacterEntry* Font::FindCharacter(u16 code) const

@@ -7,7 +7,7 @@
 
 #include <GLES/gl.h>
 
-#include <cstdlib>
+#include <cassert>
 #include <vector>
 
 namespace il
@@ -18,10 +18,11 @@ const u16 RED_5551 = 0xF801; // opaque red in 5-5-5-1
 const u16 RED_4444 = 0xF00F; // opaque red in 4-4-4-4
 const Fixed QUARTER = Fixed::FromRaw(0x4000);
 
-s32 WholeExtent(Fixed a, Fixed b)
+// The tile file's pixel format as an upload type; values beyond the table upload as
+// 4-4-4-4, as the first entry does.
+PixelFormat::ePixelFormat UploadType(u16 format)
 {
-    const s32 raw = (b - a).GetRaw();
-    return (raw < 0 ? -raw : raw) >> 16;
+    return format > PixelFormat::eByte8 ? PixelFormat::eRGBA8888 : static_cast<PixelFormat::ePixelFormat>(format);
 }
 
 // floor(extent / tileSize + 2) with the 16.16 quotient.
@@ -52,11 +53,13 @@ ScrollableQuad::ScrollableQuad(u16 tileSize, u32 screenIndex)
       m_bVisible(1), m_pIndexBuffer(nullptr), m_pVertexBuffer(nullptr), m_bReportedFullCache(false)
 {
     (void)screenIndex; // the device has one screen
+    // A tile upload reads one 2,048-byte tile buffer.
+    assert(static_cast<u32>(tileSize) * tileSize * 2 <= TileResourceFile::MAX_TILE_BYTES);
     const Screen& screen = *ScreenManager::Get();
     Rectangle mapping;
     screen.GetVirtualPixelMapping(mapping);
-    const s32 w = WholeExtent(mapping.left, mapping.right);
-    const s32 h = WholeExtent(mapping.top, mapping.bottom);
+    const s32 w = mapping.WholeWidth().ToInt();
+    const s32 h = mapping.WholeHeight().ToInt();
     const u32 orientation = screen.GetOrientation();
     const bool quarterTurn = orientation == 1 || orientation == 2;
     m_uColumns = GridCount(quarterTurn ? h : w, tileSize);
@@ -129,7 +132,7 @@ void ScrollableQuad::FillMaster()
 {
     const u16 format = m_tileFile.GetPixelFormat();
     const u16 red = format == 2 ? RED_5551 : RED_4444;
-    const PixelFormat::ePixelFormat type = static_cast<PixelFormat::ePixelFormat>(format);
+    const PixelFormat::ePixelFormat type = UploadType(format);
     m_masterTexture.Update(m_uMasterWidth, m_uMasterHeight, type, nullptr);
     const std::vector<u16> fill(static_cast<size_t>(m_uMasterWidth) * m_uMasterHeight, red);
     m_masterTexture.Update(m_uMasterWidth, m_uMasterHeight, type, fill.data());
@@ -316,7 +319,7 @@ TileCacheEntry* ScrollableQuad::LoadTile(s32 column, s32 row)
         u8 pixels[TileResourceFile::MAX_TILE_BYTES];
         m_tileFile.LoadTile(c, r, pixels, sizeof(pixels));
         m_masterTexture.UpdateSubRegion(slot->x, slot->y, m_uTileSize, m_uTileSize,
-                                        static_cast<PixelFormat::ePixelFormat>(m_tileFile.GetPixelFormat()), pixels);
+                                        UploadType(m_tileFile.GetPixelFormat()), pixels);
     }
     ++it->second->referenceCount;
     return it->second;

@@ -47,6 +47,23 @@ void Colour(const Vector3& colour, Fixed alpha)
 }
 } // namespace
 
+TextProperties TextProperties::Make(const Vector3& colour, Fixed alpha, const Vector3& shadowColour, Fixed shadowAlpha,
+                                    s8 shadowOffsetX, s8 shadowOffsetY)
+{
+    TextProperties p;
+    p.colour = colour;
+    p.alpha = alpha;
+    p.shadowColour = shadowColour;
+    p.shadowAlpha = shadowAlpha;
+    p.horizontalAlignment = TextAlignment::eLeft;
+    p.verticalAlignment = TextAlignment::eTop;
+    p.shadowOffsetX = shadowOffsetX;
+    p.shadowOffsetY = shadowOffsetY;
+    p.unused = 0;
+    p.shadowOn = 0;
+    return p;
+}
+
 TextSurface::TextSurface() : m_uWidth(0), m_uHeight(0), m_uCapacity(0), m_uUsed(0) {}
 
 void TextSurface::Initialise(u32 width, u32 height, u32 maxGlyphs)

@@ -49,6 +49,10 @@ struct TextProperties
     s8 shadowOffsetY;
     u8 unused;
     u8 shadowOn;
+
+    // Left and top aligned, shadow off.
+    static TextProperties Make(const Vector3& colour, Fixed alpha, const Vector3& shadowColour, Fixed shadowAlpha,
+                               s8 shadowOffsetX, s8 shadowOffsetY);
 };
 
 // One queued run.

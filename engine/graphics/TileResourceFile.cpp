@@ -1,5 +1,6 @@
 #include "engine/graphics/TileResourceFile.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Loader.h"
@@ -15,9 +16,8 @@ namespace
 {
 const u32 HEADER_BYTES = 12;
 const u32 ENTRY_BYTES = 8;
-
-u16 ReadU16(const u8* p) { return static_cast<u16>(p[0] | (p[1] << 8)); }
-u32 ReadU32(const u8* p) { return static_cast<u32>(ReadU16(p)) | static_cast<u32>(ReadU16(p + 2)) << 16; }
+const u16 FIRST_BYTE_FORMAT = 4;
+const u16 LAST_BYTE_FORMAT = 8;
 
 bool FindLevelFile(const std::string& name, std::string& path)
 {
@@ -84,17 +84,25 @@ bool TileResourceFile::ReadTileIndex(const u8* data, u32 size, const std::string
         return false;
     }
     Header header;
-    header.columns = ReadU16(data);
-    header.rows = ReadU16(data + 2);
-    header.unused = ReadU32(data + 4);
-    header.pixelFormat = ReadU16(data + 8);
-    header.unused2 = ReadU16(data + 10);
+    header.columns = ReadU16LE(data);
+    header.rows = ReadU16LE(data + 2);
+    header.unused = ReadU32LE(data + 4);
+    header.pixelFormat = ReadU16LE(data + 8);
+    header.unused2 = ReadU16LE(data + 10);
     const u64 needed = HEADER_BYTES + static_cast<u64>(ENTRY_BYTES) * header.columns * header.rows;
     if (needed > size)
     {
         AutomationPrintf("TileResourceFile: %s of %u bytes cannot hold %u x %u tiles", path.c_str(),
                          static_cast<unsigned>(size), static_cast<unsigned>(header.columns),
                          static_cast<unsigned>(header.rows));
+        return false;
+    }
+    // Tiles are 16-bit pixels: the 8-bit-per-component types (4 to 8) would read twice
+    // the tile's bytes at upload.
+    if (header.pixelFormat >= FIRST_BYTE_FORMAT && header.pixelFormat <= LAST_BYTE_FORMAT)
+    {
+        AutomationPrintf("TileResourceFile: %s has pixel format %u, not one of 16-bit pixels", path.c_str(),
+                         static_cast<unsigned>(header.pixelFormat));
         return false;
     }
     m_header = header;
@@ -127,7 +135,7 @@ const u8* TileResourceFile::FindTileIndexData(u16 column, u16 row) const
 u32 TileResourceFile::GetTileKey(u16 column, u16 row) const
 {
     const u8* entry = FindTileIndexData(column, row);
-    return entry == nullptr ? 0 : ReadU32(entry);
+    return entry == nullptr ? 0 : ReadU32LE(entry);
 }
 
 int TileResourceFile::Blank(u8* pixels, u32 length) const
@@ -145,8 +153,8 @@ int TileResourceFile::LoadTile(u16 column, u16 row, u8* pixels, u32 length)
                          static_cast<unsigned>(row));
         return Blank(pixels, length);
     }
-    const u32 offset = ReadU32(entry);
-    const u32 stored = ReadU32(entry + 4);
+    const u32 offset = ReadU32LE(entry);
+    const u32 stored = ReadU32LE(entry + 4);
     // Without a tile file (already reported) every tile is blank.
     if (stored == 0 || m_pTileFile == nullptr)
         return Blank(pixels, length);

@@ -15,7 +15,12 @@ namespace graphicstest
 class AssetFolders
 {
 public:
-    AssetFolders() : m_folders(standin::UseFolderTree(m_temp.Path())) { il::PathRegistry::Create(); }
+    // A registry left by an earlier test would still list that test's folders.
+    AssetFolders() : m_folders(standin::UseFolderTree(m_temp.Path()))
+    {
+        il::PathRegistry::Destroy();
+        il::PathRegistry::Create();
+    }
     ~AssetFolders() { il::PathRegistry::Destroy(); }
     AssetFolders(const AssetFolders&) = delete;
     AssetFolders& operator=(const AssetFolders&) = delete;

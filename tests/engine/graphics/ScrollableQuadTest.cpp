@@ -65,6 +65,16 @@ uint32_t StoredTilesIn(int left, int top, int right, int bottom)
     return static_cast<uint32_t>(pictures.size());
 }
 
+// In a picture of another pixel format than 5-5-5-1 the blank square is filled with
+// 4-4-4-4 red uploaded as 5-5-5-1: a red with a little blue.
+void ExpectBlankOf4444Picture(uint32_t pixel)
+{
+    EXPECT_GE(pixel >> 24, 0xF0u);
+    EXPECT_EQ((pixel >> 16) & 0xFF, 0u);
+    EXPECT_LE((pixel >> 8) & 0xFF, 0x40u);
+    EXPECT_EQ(pixel & 0xFF, 0xFFu);
+}
+
 class ScrollableQuadTest : public graphicstest::GraphicsTest
 {
 protected:
@@ -287,11 +297,28 @@ TEST_F(ScrollableQuadTest, MissingTileFilesShowTheBlankEntryEverywhere)
             EXPECT_EQ(quad.GetCell(c, r), quad.GetBlankEntry());
     testsupport::BeginPixelDrawing();
     quad.Draw();
-    // The picture has no pixel format: the blank square is filled with 4-4-4-4 red
-    // uploaded as 5-5-5-1, a red with a little blue.
-    const uint32_t pixel = standin::ScreenPixel(100, 100);
-    EXPECT_GE(pixel >> 24, 0xF0u);
-    EXPECT_EQ((pixel >> 16) & 0xFF, 0u);
-    EXPECT_EQ(pixel & 0xFF, 0xFFu);
+    ExpectBlankOf4444Picture(standin::ScreenPixel(100, 100)); // no pixel format: 0
+}
+
+TEST_F(ScrollableQuadTest, PixelFormatsBeyondTheTableUploadAs4444)
+{
+    formats::TileSource source;
+    source.columns = 1;
+    source.rows = 1;
+    source.pixelFormat = 9;
+    source.pictures = {formats::SolidTile(TILE, 0x0F0F)}; // opaque green in 4-4-4-4
+    source.cells = {0};
+    const formats::TileFiles files = formats::WriteTiles(source);
+    m_assets.Write("Levels/Odd.til", files.index);
+    m_assets.Write("Levels/Odd-tiled.tex", files.tiles);
+
+    il::ScrollableQuad quad(TILE, 0);
+    quad.Initialize("Odd");
+    quad.SetPosition(il::Vector2(Fixed(), Fixed()));
+    quad.Update();
+    testsupport::BeginPixelDrawing();
+    quad.Draw();
+    EXPECT_EQ(standin::ScreenPixel(10, 10), 0x00FF00FFu);
+    ExpectBlankOf4444Picture(standin::ScreenPixel(100, 100));
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/graphics/TextSurface.h"
+#include "engine/graphics/AnimationEngine.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/GLTexture.h"
 
@@ -202,5 +203,30 @@ TEST_F(TextSurfaceTest, DrawsAtTheSnappedPositionAndNothingWhenHidden)
     hidden.SetVisible(false);
     hidden.Draw();
     EXPECT_EQ(standin::GetGLCallCounts().drawArrays, 0u);
+}
+
+TEST_F(TextSurfaceTest, DrawsAsOneDrawableOfAnAnimationEngine)
+{
+    testsupport::BeginPixelDrawing();
+    il::TextSurface surface;
+    surface.Initialise(320, 240, 20);
+    surface.DrawText("ab", m_pBlocks.get(), Rect(0, 0, 0, 0), Plain());
+    surface.DrawText("b", m_pBlocks.get(), Rect(0, 10, 0, 0), Plain());
+    surface.SetPosition(il::Vector3(Fixed(40), Fixed(30), Fixed(5)));
+    il::AnimationEngine engine;
+    engine.AddAnimation(&surface);
+    engine.Update(16);
+    standin::ResetGLCallCounts();
+    engine.Draw();
+    EXPECT_EQ(standin::GetGLCallCounts().drawArrays, 2u); // one per run
+    // "ab" at (40, 30): glyphs at x 40..43 and 45..48; "b" ten pixels lower at x 40..43.
+    const struct
+    {
+        uint32_t x, y, colour;
+    } pixels[] = {{41, 31, WHITE}, {44, 31, BLACK}, {46, 31, WHITE}, {41, 41, WHITE}, {46, 41, BLACK}};
+    for (const auto& px : pixels)
+        EXPECT_EQ(standin::ScreenPixel(px.x, px.y), px.colour) << px.x << "," << px.y;
+    EXPECT_EQ(engine.FindAnimation(il::Vector2(Fixed(100), Fixed(100)), false), &surface);
+    engine.RemoveAnimation(&surface);
 }
 } // namespace

@@ -129,6 +129,7 @@ TEST_F(TileResourceFileTest, DamagedFilesGiveBlankTiles)
          "does not fit", 3},
         {"offset and size wrapping", [](formats::TileFiles& f) { PutU32(f.index, 12, 0xFFFFFFF0u); }, 0, 0,
          "does not fit", 3},
+        {"8-bit pixel format", [](formats::TileFiles& f) { f.index[8] = 4; }, 0, 0, "pixel format 4, not one", 0},
         {"not a zlib stream", [&](formats::TileFiles& f) { f.tiles[redOffset] ^= 0xFF; }, 0, 0, "does not inflate", 3},
         {"tile outside the index", [](formats::TileFiles&) {}, 3, 0, "outside the index", 3},
         {"row outside the index", [](formats::TileFiles&) {}, 0, 2, "outside the index", 3},
