@@ -8,7 +8,7 @@ NATIVE_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev libboost-dev libglibmm-2.4-dev
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-    libvorbis-dev libpng-dev
+    libvorbis-dev libpng-dev libasound2-dev
     xvfb xauth libx11-dev
 )
 # The device is 32-bit ARM hard-float: a cross compiler, the armhf libraries the
@@ -17,7 +17,7 @@ CROSS_PACKAGES=(
     g++-arm-linux-gnueabihf qemu-user
     libc6:armhf libstdc++6:armhf zlib1g-dev:armhf libglibmm-2.4-dev:armhf
     libegl-dev:armhf libgles-dev:armhf libegl-mesa0:armhf libgl1-mesa-dri:armhf
-    libvorbis-dev:armhf libpng-dev:armhf libx11-dev:armhf
+    libvorbis-dev:armhf libpng-dev:armhf libasound2-dev:armhf libx11-dev:armhf
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx armhf; then

@@ -1,7 +1,10 @@
 // The GL half of the 2D drawing utilities.
 #include "engine/graphics/GraphicsUtil2D.h"
 
+#include "engine/graphics/FrameBufferCopy.h"
+#include "engine/graphics/GLTexture.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/ScreenManager.h"
 #include "engine/graphics/Window.h"
 
 #include <GLES/gl.h>
@@ -23,6 +26,19 @@ void RotateForOrientation(u32 orientation)
 }
 
 bool IsQuarterTurn(u32 orientation) { return orientation == 1 || orientation == 2; }
+
+// The rectangle's two triangles over vertices 0 to 3.
+const GLushort QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
+
+s32 Min(s32 a, s32 b) { return a < b ? a : b; }
+
+// The copy's storage is 5-6-5 where the destination is RGB. GL accepts 5-6-5 pixels for
+// RGB textures only and would leave any other destination without storage (the copies
+// then land nowhere), so the other formats take 8-bit components.
+PixelFormat::ePixelFormat StoragePixelFormat(const GLTexture& destination)
+{
+    return destination.GetGLFormat() == GL_RGB ? PixelFormat::eRGB565 : PixelFormat::eByte;
+}
 
 void Ortho(Fixed left, Fixed right, Fixed bottom, Fixed top, Fixed nearPlane, Fixed farPlane)
 {
@@ -63,6 +79,57 @@ void ApplyOrthographicProjection(const Window* window, Fixed nearPlane, Fixed fa
     else
         Ortho(Fixed(), size.x, size.y, Fixed(), nearPlane, farPlane);
     glMatrixMode(GL_MODELVIEW);
+}
+
+void DrawTexture(GLTexture& texture, const Vector3& corner, const Vector3& oppositeCorner, const Vector2& texCorner,
+                 const Vector2& texOppositeCorner)
+{
+    texture.Bind();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glColor4x(Fixed(1).GetRaw(), Fixed(1).GetRaw(), Fixed(1).GetRaw(), Fixed(1).GetRaw());
+    // The arrays come from memory, not from whatever buffer objects were bound.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    const GLfixed cx = corner.x.GetRaw(), cy = corner.y.GetRaw();
+    const GLfixed ox = oppositeCorner.x.GetRaw(), oy = oppositeCorner.y.GetRaw();
+    const GLfixed tx = texCorner.x.GetRaw(), ty = texCorner.y.GetRaw();
+    const GLfixed ux = texOppositeCorner.x.GetRaw(), uy = texOppositeCorner.y.GetRaw();
+    const GLfixed vertices[] = {cx, cy, cx, oy, ox, oy, ox, cy};
+    const GLfixed texCoords[] = {tx, ty, tx, uy, ux, uy, ux, ty};
+    glVertexPointer(2, GL_FIXED, 0, vertices);
+    glTexCoordPointer(2, GL_FIXED, 0, texCoords);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, QUAD_INDICES);
+
+    glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    GLTexture::UnBind();
+}
+
+void CopyTexture(GLTexture& source, GLTexture& destination)
+{
+    const Screen* screen = ScreenManager::Get();
+    assert(screen != nullptr);
+    if (destination.GetWidth() != source.GetWidth() || destination.GetHeight() != source.GetHeight())
+        destination.Update(source.GetWidth(), source.GetHeight(), StoragePixelFormat(destination), nullptr);
+
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    const Rectangle& pixels = screen->GetVirtualPixelRectangle();
+    const s32 screenWidth = pixels.WholeWidth().ToInt();
+    const s32 screenHeight = pixels.WholeHeight().ToInt();
+    DrawTextureImage(source, screenHeight);
+
+    destination.Bind();
+    CopyFrameBufferArea(0, 0, Min(screenWidth, source.GetWidth()), Min(screenHeight, source.GetHeight()), screenWidth,
+                        screenHeight);
+    GLTexture::UnBind();
 }
 
 void CaptureScreen(const Screen& screen, Rectangle area, unsigned char* pixels)

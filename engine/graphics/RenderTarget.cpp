@@ -1,5 +1,6 @@
 #include "engine/graphics/RenderTarget.h"
 
+#include "engine/graphics/FrameBufferCopy.h"
 #include "engine/graphics/GLTexture.h"
 
 #include <GLES/gl.h>
@@ -34,33 +35,10 @@ void RenderTarget::Bind(GLTexture* texture, bool depthTest)
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_TEXTURE_2D);
     glDisable(GL_DITHER);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-
     // The texture's previous image goes into the frame buffer first, so the caller's
-    // drawing lands on top of it. Under the 320x240 y-down projection, texture row r
-    // lies on frame-buffer row r counted from the bottom, where UnBind reads it back.
-    const GLfixed w = static_cast<GLfixed>(static_cast<u32>(texture->GetWidth()) << 16);
-    const GLfixed h = static_cast<GLfixed>(static_cast<u32>(texture->GetHeight()) << 16);
-    const GLfixed one = 0x10000;
-    const GLfixed top = -16 * one;
-    const GLfixed bottom = h - 16 * one;
-    const GLfixed depth = 10 * one;
-    const GLfixed vertices[] = {0, top, depth, 0, bottom, depth, w, bottom, depth, w, top, depth};
-    const GLfixed texCoords[] = {0, one, 0, 0, one, 0, one, one};
-    static const GLubyte INDICES[] = {0, 1, 2, 0, 2, 3};
-    glVertexPointer(3, GL_FIXED, 0, vertices);
-    glTexCoordPointer(2, GL_FIXED, 0, texCoords);
-    glColor4x(one, one, one, one);
-    texture->Bind();
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, INDICES);
-
-    GLTexture::UnBind();
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisable(GL_TEXTURE_2D);
+    // drawing lands on top of it where UnBind reads it back.
+    DrawTextureImage(*texture, SCREEN_BOTTOM.ToInt());
     glEnable(GL_DITHER);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/ScreenManager.h"
 
-#include "engine/graphics/OpenGLWrapperLink.h"
+#include "engine/graphics/OpenGLWrapper.h"
 
 namespace il
 {
@@ -22,7 +22,7 @@ void ScreenManager::Destroy()
 {
     delete sm_pInstance;
     sm_pInstance = nullptr;
-    DestroyOpenGLWrapper();
+    OpenGLWrapper::Destroy();
 }
 
 Screen* ScreenManager::Get() { return sm_pInstance != nullptr ? &sm_pInstance->m_screens[0] : nullptr; }
@@ -30,7 +30,7 @@ Screen* ScreenManager::Get() { return sm_pInstance != nullptr ? &sm_pInstance->m
 void ScreenManager::Initialize()
 {
     OpenDisplay();
-    CreateOpenGLWrapper();
+    OpenGLWrapper::Create();
     SetSwapInterval();
     m_uInitialised = 1;
     m_screens[0] = Screen(0, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_WIDTH, SCREEN_HEIGHT);

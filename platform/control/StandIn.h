@@ -10,6 +10,9 @@ namespace standin
 // --- Clock -------------------------------------------------------------------
 // In manual mode the kernel clock only moves through AdvanceClock and TaskSleep
 // (which advances it instead of sleeping). Real mode follows CLOCK_MONOTONIC.
+// Services on their own threads that follow the clock (the audio mixer) have
+// caught up with the new time, and delivered the events it caused, by the time
+// AdvanceClock returns.
 void UseManualClock(bool manual);
 bool IsManualClock();
 void AdvanceClock(uint32_t ms);

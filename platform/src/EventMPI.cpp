@@ -52,7 +52,8 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const IEventListener* listener : m_listeners)
-            const_cast<IEventListener*>(listener)->Notify(message);
+            if (listener->HandlesEvent(message.GetEventType()))
+                const_cast<IEventListener*>(listener)->Notify(message);
     }
 
 private:
@@ -65,6 +66,10 @@ ListenerRegistry& Registry()
     static ListenerRegistry s_registry;
     return s_registry;
 }
+
+// A listener being destroyed is dropped here too, so the event thread never calls it.
+standin::detail::ListenerForgetHook
+    s_forgetListener([](const void* listener) { Registry().Remove(static_cast<const IEventListener*>(listener)); });
 
 // The platform's event thread. Started with the first record posted and stopped when
 // the process ends.
@@ -191,8 +196,13 @@ tErrType CEventMPI::UnregisterEventListener(const IEventListener* listener)
     return Registry().Remove(listener) ? kNoErr : kInvalidParamErr;
 }
 
-CTouchEventQueue::CTouchEventQueue() = default;
-CTouchEventQueue::~CTouchEventQueue() = default;
+namespace
+{
+const tEventType TOUCH_EVENTS[] = {kTouchEventType};
+} // namespace
+
+CTouchEventQueue::CTouchEventQueue() : IEventListener(TOUCH_EVENTS, 1) {}
+CTouchEventQueue::~CTouchEventQueue() { DisconnectEvents(); }
 
 tEventStatus CTouchEventQueue::Notify(const IEventMessage& message)
 {

@@ -19,7 +19,11 @@ ClockState& Clock()
 
 void UseManualClock(bool manual) { detail::Clock().manual = manual; }
 bool IsManualClock() { return detail::Clock().manual; }
-void AdvanceClock(uint32_t ms) { detail::Clock().manualNow += ms; }
+void AdvanceClock(uint32_t ms)
+{
+    detail::Clock().manualNow += ms;
+    detail::RunClockHooks(ms);
+}
 void SetClock(uint32_t ms) { detail::Clock().manualNow = ms; }
 } // namespace standin
 
@@ -48,6 +52,7 @@ void CKernelMPI::TaskSleep(U32 ms) const
     if (clock.manual)
     {
         clock.manualNow += ms;
+        standin::detail::RunClockHooks(ms);
         standin::detail::RunSleepHook();
         return;
     }

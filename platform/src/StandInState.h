@@ -23,6 +23,23 @@ struct ResetHook
 };
 void RunResetHooks();
 
+// Services that run on their own threads and follow the manual clock register how
+// to catch up when it moves (AdvanceClock, or TaskSleep in manual mode); the hook
+// returns once the service has done everything that the new time calls for.
+struct ClockHook
+{
+    explicit ClockHook(void (*advanced)(uint32_t ms));
+};
+void RunClockHooks(uint32_t ms);
+
+// Services that call listeners register how to forget one; a listener's destructor
+// runs them, so no service calls it afterwards.
+struct ListenerForgetHook
+{
+    explicit ListenerForgetHook(void (*forget)(const void* listener));
+};
+void ForgetListener(const void* listener);
+
 // The test's sleep hook (StandInHooks.h), run after a sleep on the manual clock.
 void RunSleepHook();
 } // namespace detail

@@ -2,40 +2,17 @@
 // Event service of the device: listeners registered here hear the messages that the
 // platform's event thread dispatches (touches, and the services that post through it).
 // Listeners are called on that thread, never on the caller's.
+#include "Kesto/EventListener.h"
 #include "Kesto/KestoTypes.h"
 
 namespace Vantrel
 {
 namespace Kesto
 {
-typedef U32 tEventType;
 typedef U8 tEventPriority;
-typedef U32 tEventStatus;
-const tEventStatus kEventStatusOK = 0;
 
 // Event types of the messages the platform dispatches.
 const tEventType kTouchEventType = 0x0101;
-
-// A message as the event thread hands it to the listeners; its type says which
-// message class it is.
-class IEventMessage
-{
-public:
-    explicit IEventMessage(tEventType type) : m_type(type) {}
-    virtual ~IEventMessage() = default;
-    tEventType GetEventType() const { return m_type; }
-
-private:
-    tEventType m_type;
-};
-
-class IEventListener
-{
-public:
-    virtual ~IEventListener() = default;
-    // Called on the platform's event thread for every dispatched message.
-    virtual tEventStatus Notify(const IEventMessage& message) = 0;
-};
 
 class CEventMPI
 {

@@ -29,7 +29,7 @@ static_assert(sizeof(tTouchData) == 16, "touch records are 16 bytes");
 class CTouchMessage : public IEventMessage
 {
 public:
-    explicit CTouchMessage(const tTouchData& data) : IEventMessage(kTouchEventType), m_data(data) {}
+    explicit CTouchMessage(const tTouchData& data) : IEventMessage(kTouchEventType, sizeof(tTouchData)), m_data(data) {}
     const tTouchData& GetTouchData() const { return m_data; }
 
 private:

@@ -8,6 +8,7 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -314,5 +315,38 @@ TEST_F(RenderTargetTest, DrawingLandsInTheTextureThroughTheFrameBuffer)
     EXPECT_EQ(Pixel(260, 10), RED);
     EXPECT_EQ(Pixel(240, 10), BLUE);
     EXPECT_EQ(Pixel(260, 30), BLUE);
+}
+
+// Bind shows every texel on the frame-buffer row that UnBind reads it back from,
+// whatever the texture's height, so a round trip without drawing keeps the image.
+TEST_F(RenderTargetTest, ARoundTripWithoutDrawingKeepsTheImage)
+{
+    for (uint16_t height : {64, 128, 256})
+    {
+        SCOPED_TRACE(height);
+        std::vector<uint8_t> pixels(64u * height * 4u);
+        for (size_t i = 0; i < pixels.size(); i += 4)
+        {
+            const bool upperHalf = i < pixels.size() / 2;
+            pixels[i] = upperHalf ? 255 : 0;
+            pixels[i + 2] = upperHalf ? 0 : 255;
+            pixels[i + 3] = 255;
+        }
+        GLTexture texture(TextureFormat::eRGBA);
+        texture.Update(64, height, PixelFormat::eByte, pixels.data());
+        glClear(GL_COLOR_BUFFER_BIT);
+
+        il::RenderTarget target;
+        target.Bind(&texture, false);
+        target.Invalidate(R(0, 0, 64, 64));
+        target.UnBind();
+
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawTexture(texture, 0, 0, 64, height);
+        EXPECT_EQ(Pixel(5, 2), RED);
+        EXPECT_EQ(Pixel(60, height / 2 - 2), RED);
+        EXPECT_EQ(Pixel(5, height / 2 + 2), BLUE);
+        EXPECT_EQ(Pixel(60, std::min(height, uint16_t(240)) - 2u), BLUE);
+    }
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Accelerometer.h"
 #include "engine/graphics/Input.h"
+#include "engine/graphics/OpenGLWrapper.h"
 #include "engine/graphics/ScreenManager.h"
 
 #include "GraphicsFixture.h"
@@ -33,6 +34,7 @@ TEST_F(ScreenTest, ManagerBringsUpTheOneScreen)
     il::ScreenManager* manager = il::ScreenManager::GetPtr();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->IsInitialised());
+    EXPECT_NE(il::OpenGLWrapper::sm_pInstance, nullptr);
     EXPECT_EQ(eglGetCurrentContext() != EGL_NO_CONTEXT, true);
     const il::Screen& screen = TheScreen();
     EXPECT_EQ(screen.GetId(), 0u);
@@ -60,11 +62,16 @@ TEST_F(ScreenTest, ManagerBringsUpTheOneScreen)
     manager->SwapBuffers(0);
 }
 
-TEST(ScreenManager, DestroyWithoutCreateIsHarmless)
+// The wrapper goes with the manager, and also when no manager was made.
+TEST(ScreenManager, DestroyTakesTheWrapperWithOrWithoutAManager)
 {
     il::ScreenManager::Destroy();
     EXPECT_EQ(il::ScreenManager::GetPtr(), nullptr);
     EXPECT_EQ(il::ScreenManager::Get(), nullptr);
+
+    il::OpenGLWrapper::Create();
+    il::ScreenManager::Destroy();
+    EXPECT_EQ(il::OpenGLWrapper::sm_pInstance, nullptr);
 }
 
 TEST(Screen, DefaultScreenHasNoId)
