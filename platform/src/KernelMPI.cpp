@@ -53,6 +53,7 @@ void CKernelMPI::TaskSleep(U32 ms) const
     {
         clock.manualNow += ms;
         standin::detail::RunClockHooks(ms);
+        standin::detail::RunSleepHook();
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));

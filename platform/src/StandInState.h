@@ -39,5 +39,8 @@ struct ListenerForgetHook
     explicit ListenerForgetHook(void (*forget)(const void* listener));
 };
 void ForgetListener(const void* listener);
+
+// The test's sleep hook (StandInHooks.h), run after a sleep on the manual clock.
+void RunSleepHook();
 } // namespace detail
 } // namespace standin
