@@ -38,6 +38,9 @@ public:
     // Shapes that follow their particles recompute themselves here; pools call it
     // when they add and re-project a hull.
     virtual void update();
+    // Debug outline in the given 0xRRGGBBAA colour; the offset is not used. Only the
+    // physics engine's debug drawing calls it.
+    virtual void Draw(const Vector2& offset, u32 colour) = 0;
     // Lands a correction from the resolver on the particle: the position moves by
     // the displacement and the velocity becomes the given one.
     virtual void resolveCollision(Vector3 displacement, Vector3 velocity, Vector3 normal, Fixed depth, Fixed factor);

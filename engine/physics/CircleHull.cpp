@@ -2,6 +2,7 @@
 
 #include "engine/core/FixedMath.h"
 #include "engine/physics/CollisionDetector.h"
+#include "engine/physics/DebugDraw.h"
 #include "engine/physics/Particle.h"
 #include "engine/physics/StepToward.h"
 
@@ -10,6 +11,8 @@ namespace il
 namespace
 {
 const Fixed RADIUS_STEP = Fixed::FromRaw(0x8000);
+// The octagon's diagonal corners lie at radius * 0.70699 along each axis.
+const Fixed DIAGONAL = Fixed::FromRaw(46333);
 
 Interval Around(Fixed centre, Fixed radius) { return Interval{centre - radius, centre + radius}; }
 
@@ -50,6 +53,20 @@ Interval CircleHull::getProjection(const Vector2& axis) const
 Fixed CircleHull::GetHeight() const { return m_fRadius + m_fRadius; }
 
 Fixed CircleHull::GetWidth() const { return m_fRadius + m_fRadius; }
+
+void CircleHull::Draw(const Vector2& /*offset*/, u32 colour)
+{
+    const Vector3 c = getPosition();
+    const Fixed r = m_fRadius;
+    const Fixed d = r * DIAGONAL;
+    // Clockwise on the screen from the top.
+    const Vector3 corners[8] = {Vector3(c.x, c.y - r, Fixed()), Vector3(c.x + d, c.y - d, Fixed()),
+                                Vector3(c.x + r, c.y, Fixed()), Vector3(c.x + d, c.y + d, Fixed()),
+                                Vector3(c.x, c.y + r, Fixed()), Vector3(c.x - d, c.y + d, Fixed()),
+                                Vector3(c.x - r, c.y, Fixed()), Vector3(c.x - d, c.y - d, Fixed())};
+    for (int i = 0; i < 8; ++i)
+        DrawDebugLine(corners[i], corners[(i + 1) % 8], colour);
+}
 
 void CircleHull::update()
 {

@@ -25,6 +25,8 @@ public:
     Fixed GetWidth() const override;
     // Runs a radius change in progress by one step.
     void update() override;
+    // An octagon through the top, right, bottom and left of the circle.
+    void Draw(const Vector2& offset, u32 colour) override;
 
     CollisionInfo collide(AbstractHull& other) override;
     CollisionInfo collide(RectangleHull& other) override;

@@ -413,6 +413,33 @@ AbstractHull* CollisionPool::Trace(Vector3 start, Vector3 end, Vector3& hit)
     return nullptr;
 }
 
+void CollisionPool::Draw(const Vector2& offset)
+{
+    for (ProjectedHull* pNode = m_head.m_pNext; pNode != nullptr; pNode = pNode->m_pNext)
+        if (pNode->m_pHull->IsEnabled())
+            pNode->m_pHull->Draw(offset, m_uColour);
+}
+
+Rectangle CollisionPool::GetBoundingBox()
+{
+    ProjectedHull* pFirst = m_head.m_pNext;
+    if (pFirst == nullptr)
+        return Rectangle();
+    const Interval firstX = pFirst->m_pHull->GetProjectionX();
+    const Interval firstY = pFirst->m_pHull->GetProjectionY();
+    Rectangle box(firstX.min, firstY.min, firstX.max, firstY.max);
+    for (ProjectedHull* pNode = pFirst->m_pNext; pNode != nullptr; pNode = pNode->m_pNext)
+    {
+        const Interval x = pNode->m_pHull->GetProjectionX();
+        const Interval y = pNode->m_pHull->GetProjectionY();
+        box.left = x.min < box.left ? x.min : box.left;
+        box.top = y.min < box.top ? y.min : box.top;
+        box.right = x.max > box.right ? x.max : box.right;
+        box.bottom = y.max > box.bottom ? y.max : box.bottom;
+    }
+    return box;
+}
+
 bool CollisionPool::collidesWithHull(AbstractHull& hull)
 {
     projectPool();

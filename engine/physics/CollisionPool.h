@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/graphics/Rectangle.h"
 #include "engine/physics/CollisionInfo.h"
 
 #include <vector>
@@ -82,6 +83,13 @@ public:
     // set to end.
     AbstractHull* Trace(Vector3 start, Vector3 end, Vector3& hit);
     bool collidesWithHull(AbstractHull& hull);
+
+    // Debug outlines of the enabled hulls in the pool's colour; the physics engine's
+    // debug drawing calls it.
+    void Draw(const Vector2& offset);
+    // (left, top, right, bottom) around every hull, enabled or not, from fresh
+    // projections; all zero for an empty pool.
+    Rectangle GetBoundingBox();
 
     u32 GetHullCount() const { return m_uHullCount; }
     bool IsStack() const { return m_bStack; }

@@ -1,5 +1,7 @@
 #include "engine/physics/Particle.h"
 
+#include "engine/physics/DebugDraw.h"
+
 namespace il
 {
 void Particle::update(Fixed timestepSquared, Fixed verletFactor)
@@ -19,4 +21,6 @@ void Particle::update(Fixed timestepSquared, Fixed verletFactor)
     if (m_vPosition.x != m_vPreviousPosition.x || m_vPosition.y != m_vPreviousPosition.y)
         m_bMoved = true;
 }
+
+void Particle::Draw(const Vector2& /*offset*/, u32 colour) const { DrawDebugPoint(m_vPosition, colour); }
 } // namespace il

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 namespace il
@@ -13,6 +14,9 @@ public:
     // One Verlet step: position += (position - previous + acceleration * t2) * k.
     // A fixed particle only loses its acceleration.
     void update(Fixed timestepSquared, Fixed verletFactor);
+    // One debug point at the position in the given 0xRRGGBBAA colour; the offset is
+    // not used. Only the physics engine's debug drawing calls it.
+    void Draw(const Vector2& offset, u32 colour) const;
 
     // Copied from the position by the pools whenever the particle's hull went a
     // whole collision iteration without contact.

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsEngine.h"
 
+#include "engine/core/Settings.h"
 #include "engine/physics/AbstractConstraint.h"
 #include "engine/physics/HeightMap.h"
 #include "engine/physics/Particle.h"
@@ -12,6 +13,14 @@ namespace
 {
 // Reserved up front so that characters entering a scene do not reallocate the list.
 const size_t PARTICLE_CAPACITY = 2000;
+
+const u32 PARTICLE_COLOUR = 0x800080C8;
+const u32 CONSTRAINT_COLOUR = 0x00FF00C8;
+const char DRAW_SETTING[] = "Draw Physics";
+
+// Read as false when the setting is missing, and so also before the title has made
+// the registry.
+bool DrawSettingOn() { return Settings::s_pSettings != nullptr && Settings::s_pSettings->GetBoolValue(DRAW_SETTING); }
 
 template <typename T>
 void Queue(std::vector<T*>& pending, T* pEntry)
@@ -124,6 +133,26 @@ void PhysicsEngine::removePool(CollisionPool* pPool)
 {
     Queue(m_apPoolsToRemove, pPool);
     ProcessAllocation();
+}
+
+void PhysicsEngine::Draw()
+{
+    if (!CheatsEnabled() || !m_bDebugDraw)
+        return;
+    Vector2 offset;
+    Draw(offset);
+}
+
+void PhysicsEngine::Draw(Vector2& offset)
+{
+    if (!CheatsEnabled() || !(m_bDebugDraw || DrawSettingOn()))
+        return;
+    for (CollisionPool* pPool : m_apPools)
+        pPool->Draw(offset);
+    for (Particle* pParticle : m_apParticles)
+        pParticle->Draw(offset, PARTICLE_COLOUR);
+    for (AbstractConstraint* pConstraint : m_apConstraints)
+        pConstraint->Draw(offset, CONSTRAINT_COLOUR);
 }
 
 void PhysicsEngine::applyGlobalForces()

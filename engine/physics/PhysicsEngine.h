@@ -43,6 +43,13 @@ public:
     void addPool(CollisionPool* pPool);
     void removePool(CollisionPool* pPool);
 
+    // Debug drawing, only while the device is in developer mode: Draw() draws when
+    // the debug-draw flag is set; Draw(offset) also when the boolean setting
+    // "Draw Physics" is (a setting that is not registered reads as false). Pools
+    // outline their hulls, particles show as points, constraints as lines.
+    void Draw();
+    void Draw(Vector2& offset);
+
     // One-shot: applied at the next step (when x or y is non-zero), then cleared.
     // The force is scaled by each particle's inverse mass.
     void SetGlobalForce(const Vector3& force) { m_vGlobalForce = force; }
@@ -60,6 +67,9 @@ public:
     const std::vector<CollisionPool*>& GetPools() const { return m_apPools; }
 
 private:
+    // The device's developer mode, asked of the platform afresh at every draw.
+    static bool CheatsEnabled();
+
     void applyGlobalForces();
     void integrate();
     void satisfyConstraints();

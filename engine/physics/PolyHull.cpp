@@ -1,6 +1,7 @@
 #include "engine/physics/PolyHull.h"
 
 #include "engine/physics/CollisionDetector.h"
+#include "engine/physics/DebugDraw.h"
 #include "engine/physics/Particle.h"
 
 #include <cassert>
@@ -88,6 +89,19 @@ Interval PolyHull::GetProjectionX() const
     if (m_pParticle->m_bMoved || m_bDirty)
         m_xInterval = getProjection(Vector2(Fixed(1), Fixed(0)));
     return m_xInterval;
+}
+
+void PolyHull::Draw(const Vector2& /*offset*/, u32 colour)
+{
+    const Vector3& p = m_pParticle->m_vPosition;
+    // Edge i runs from corner i - 1 to corner i, the first from the last corner.
+    const Vector2* pPrevious = &m_aPoints.back();
+    for (const Vector2& point : m_aPoints)
+    {
+        DrawDebugLine(Vector3(p.x + pPrevious->x, p.y + pPrevious->y, Fixed()),
+                      Vector3(p.x + point.x, p.y + point.y, Fixed()), colour);
+        pPrevious = &point;
+    }
 }
 
 CollisionInfo PolyHull::collide(AbstractHull& other) { return other.collide(*this); }

@@ -26,6 +26,8 @@ public:
     // Cached between moves: recomputed only while the particle's moved flag or the
     // hull's dirty flag is set.
     Interval GetProjectionX() const override;
+    // The edges in corner order, from the last corner to the first.
+    void Draw(const Vector2& offset, u32 colour) override;
 
     CollisionInfo collide(AbstractHull& other) override;
     CollisionInfo collide(RectangleHull& other) override;

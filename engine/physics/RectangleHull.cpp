@@ -1,6 +1,7 @@
 #include "engine/physics/RectangleHull.h"
 
 #include "engine/physics/CollisionDetector.h"
+#include "engine/physics/DebugDraw.h"
 
 namespace il
 {
@@ -95,6 +96,23 @@ Interval RectangleHull::GetProjectionY() const
 Fixed RectangleHull::GetHeight() const { return m_fHalfHeight + m_fHalfHeight; }
 
 Fixed RectangleHull::GetWidth() const { return m_fHalfWidth + m_fHalfWidth; }
+
+void RectangleHull::Draw(const Vector2& /*offset*/, u32 colour)
+{
+    const Vector3 p = getPosition();
+    const Vector2 centre(p.x, p.y);
+    const Vector2 across = m_vAxis0 * m_fHalfWidth;
+    const Vector2 down = m_vAxis1 * m_fHalfHeight;
+    // (-,-), (+,-), (+,+), (-,+): the first sign along axis 0, the second along axis 1.
+    const Vector2 corners[4] = {centre - across - down, centre + across - down, centre + across + down,
+                                centre - across + down};
+    for (int i = 0; i < 4; ++i)
+    {
+        const Vector2& from = corners[i];
+        const Vector2& to = corners[(i + 1) % 4];
+        DrawDebugLine(Vector3(from.x, from.y, Fixed()), Vector3(to.x, to.y, Fixed()), colour);
+    }
+}
 
 CollisionInfo RectangleHull::collide(AbstractHull& other) { return other.collide(*this); }
 

@@ -36,6 +36,8 @@ public:
     Interval GetProjectionY() const override;
     Fixed GetHeight() const override;
     Fixed GetWidth() const override;
+    // The four edges around the position along the box's own axes.
+    void Draw(const Vector2& offset, u32 colour) override;
 
     CollisionInfo collide(AbstractHull& other) override;
     CollisionInfo collide(RectangleHull& other) override;

@@ -17,6 +17,9 @@ public:
     RopeConstraint(Particle& a, Particle& b);
 
     void resolve() override;
+    // Nothing is drawn for this kind of constraint.
+    using AbstractConstraint::Draw;
+    void Draw(const Vector2& /*offset*/) {}
 
     // False when the two particles coincide in the plane.
     bool checkForIllegalParticlesLocation() const;

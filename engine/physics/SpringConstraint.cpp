@@ -1,6 +1,7 @@
 #include "engine/physics/SpringConstraint.h"
 
 #include "engine/physics/ConstraintSteps.h"
+#include "engine/physics/DebugDraw.h"
 #include "engine/physics/Particle.h"
 #include "engine/physics/StepToward.h"
 
@@ -44,4 +45,9 @@ void SpringConstraint::resolve()
 }
 
 bool SpringConstraint::checkForIllegalParticlesLocation() const { return constraint::Apart(*m_pA, *m_pB); }
+
+void SpringConstraint::Draw(const Vector2& /*offset*/, u32 colour)
+{
+    DrawDebugLine(m_pA->m_vPosition, m_pB->m_vPosition, colour);
+}
 } // namespace il

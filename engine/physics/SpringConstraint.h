@@ -19,6 +19,8 @@ public:
     SpringConstraint(Particle& a, Particle& b, Fixed stiffness);
 
     void resolve() override;
+    // A debug line from the first particle to the second; the offset is not used.
+    void Draw(const Vector2& offset, u32 colour) override;
 
     // Starts moving the rest length toward target, one rest step per resolve.
     void ChangeRestLength(Fixed target);

@@ -1,6 +1,7 @@
 #include "engine/physics/StickConstraint.h"
 
 #include "engine/physics/ConstraintSteps.h"
+#include "engine/physics/DebugDraw.h"
 #include "engine/physics/Particle.h"
 
 namespace il
@@ -24,4 +25,9 @@ void StickConstraint::resolve()
 }
 
 bool StickConstraint::checkForIllegalParticlesLocation() const { return constraint::Apart(*m_pA, *m_pB); }
+
+void StickConstraint::Draw(const Vector2& /*offset*/, u32 colour)
+{
+    DrawDebugLine(m_pA->m_vPosition, m_pB->m_vPosition, colour);
+}
 } // namespace il

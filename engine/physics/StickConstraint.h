@@ -18,6 +18,8 @@ public:
     StickConstraint(Particle& a, Particle& b);
 
     void resolve() override;
+    // A debug line from the first particle to the second; the offset is not used.
+    void Draw(const Vector2& offset, u32 colour) override;
 
     // False when the two particles coincide in the plane.
     bool checkForIllegalParticlesLocation() const;

@@ -19,6 +19,9 @@ public:
     VectorConstraint(Particle& a, Particle& b, const Vector3& offset, Fixed stiffness);
 
     void resolve() override;
+    // Nothing is drawn for this kind of constraint.
+    using AbstractConstraint::Draw;
+    void Draw(const Vector2& /*offset*/) {}
 
     Fixed getZRotation() const { return Fixed(); }
     // The midpoint of the two particles.

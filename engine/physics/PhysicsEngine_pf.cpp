@@ -1,0 +1,8 @@
+#include "engine/physics/PhysicsEngine.h"
+
+#include "VXN/System.h"
+
+namespace il
+{
+bool PhysicsEngine::CheatsEnabled() { return VXN::CSystem().AreCheatsEnabled(); }
+} // namespace il
