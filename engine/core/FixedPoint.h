@@ -66,6 +66,10 @@ public:
     {
         if (b == 0)
             return a > 0 ? 0x7FFFFFFF : (a < 0 ? static_cast<Raw>(0x80000000u) : 0);
+        // -32768.0 / raw -1 overflows the 64-bit quotient (2^63); its low 32 bits after
+        // the shift are those of -(a << 16), which wraps like any other large quotient.
+        if (b == -1)
+            return static_cast<Raw>((0u - static_cast<u32>(a)) << FractionBits);
         const s64 quotient = (static_cast<s64>(a) * (s64(1) << 32)) / b;
         return static_cast<Raw>(static_cast<u32>(static_cast<u64>(quotient >> FractionBits)));
     }

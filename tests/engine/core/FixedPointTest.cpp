@@ -60,6 +60,9 @@ TEST(FixedPoint, DivideTruncatesThenShiftsDown)
         {"6 / 2", 6 << 16, 2 << 16, 3 << 16},
         {"1 / 0.5", 1 << 16, 0x8000, 2 << 16},
         {"20000 / 0.5 wraps", 20000 << 16, 0x8000, static_cast<il::s32>(static_cast<il::u32>(40000u << 16))},
+        {"beyond the range / raw -1 wraps", 0x12345, -1, -0x23450000},
+        {"-32768 / raw -1 keeps only zero bits", static_cast<il::s32>(0x80000000u), -1, 0},
+        {"raw 5 / raw -1", 5, -1, -0x50000},
     };
     for (const BinaryCase& c : cases)
     {
