@@ -6,6 +6,7 @@
 #include "engine/graphics/TileAnimData.h"
 #include "engine/graphics/TileAnimation.h"
 #include "engine/physics/CollisionPoolMap.h"
+#include "engine/physics/FitToRect.h"
 #include "engine/physics/PhysicsEngine.h"
 #include "tests/support/AnimFixture.h"
 
@@ -119,6 +120,33 @@ TEST_F(CharacterTest, BodyIsSizedAndCentredOnTheCollisionRectangle)
         character.GetParticle().m_vPosition += V3(2, -1);
         character.PostPhysics();
         EXPECT_EQ(character.GetPosition(), c.position + V3(2, -1)) << c.name << c.frame;
+    }
+}
+
+// The centre and half sizes are halved with the fixed-point division, so odd raw
+// sums round toward minus infinity.
+TEST(CharacterFitting, CentreAndHalfSizesRoundTowardMinusInfinity)
+{
+    const Fixed RAW_MINUS_ONE = Fixed::FromRaw(-1);
+    const struct
+    {
+        const char* name;
+        Fixed left, right;
+        Fixed centre, halfWidth;
+    } cases[] = {
+        {"-3 to 4", Fixed(-3), Fixed(4), Fixed(0.5), Fixed(3.5)},
+        {"-3 to 2", Fixed(-3), Fixed(2), Fixed::FromRaw(-32768), Fixed(2.5)},
+        {"raw -1 to 0", RAW_MINUS_ONE, Fixed(), RAW_MINUS_ONE, Fixed()},
+    };
+    for (const auto& c : cases)
+    {
+        il::Particle particle;
+        il::RectangleHull hull;
+        hull.Initialize(&particle, Fixed(1), Fixed(1), Fixed(1), Fixed(), nullptr, nullptr, Fixed(1000));
+        il::FitToRect(particle, hull, il::Rectangle(c.left, Fixed(-3), c.right, Fixed(4)), Fixed(7));
+        EXPECT_EQ(particle.m_vPosition, Vector3(c.centre, Fixed(0.5), Fixed(7))) << c.name;
+        EXPECT_EQ(hull.GetHalfWidth(), c.halfWidth) << c.name;
+        EXPECT_EQ(hull.GetHalfHeight(), Fixed(3.5)) << c.name;
     }
 }
 
