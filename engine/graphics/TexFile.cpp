@@ -1,7 +1,5 @@
 #include "engine/graphics/TexFile.h"
 
-#include "engine/core/ByteOrder.h"
-
 namespace il
 {
 namespace TexFile
@@ -38,7 +36,7 @@ bool MeasureFrameBlock(const u8* block, u32 available, u32 layerBlocks, u32* pEn
     {
         if (end + LAYER_HEADER_SIZE > available)
             return false;
-        const u32 count = ReadU32LE(block + end + 4);
+        const u32 count = FrameLayer::Read(block + end).m_uTileCount;
         end += LAYER_HEADER_SIZE + u64(TILE_SIZE) * count;
         if (end > available)
             return false;

@@ -7,6 +7,7 @@
 // block of n tiles: u32 layer name hash, u32 n, n x (i16 x, i16 y) tile placements in
 // animation pixels, n x (16.16 u, 16.16 v) atlas coordinates; the next block follows
 // at 8 + 12n.
+#include "engine/core/ByteOrder.h"
 #include "engine/core/FixedPoint.h"
 #include "engine/graphics/GLTexture.h"
 
@@ -21,6 +22,16 @@ const u32 LAYER_HEADER_SIZE = 8;
 const u32 TILE_PLACEMENT_SIZE = 4;
 const u32 TILE_ATLAS_SIZE = 8;
 const u32 TILE_SIZE = TILE_PLACEMENT_SIZE + TILE_ATLAS_SIZE;
+
+// The head of one layer block. Blocks lie at any byte offset of the image data, so
+// they are decoded from their bytes rather than read through a struct pointer.
+struct FrameLayer
+{
+    u32 m_uName;      // matched against the animation's layer states
+    u32 m_uTileCount; // n: placements follow at +8, atlas coordinates at 8 + 4n
+
+    static FrameLayer Read(const u8* block) { return {ReadU32LE(block), ReadU32LE(block + 4)}; }
+};
 
 // One image format code: how its pixels are stored and uploaded.
 struct FormatInfo

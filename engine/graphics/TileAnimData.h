@@ -114,7 +114,19 @@ private:
     u16 m_uLargestCallbackCount;
 };
 
-// Developer printers of a resource's tables; they print nothing on this system.
+// Developer printers of a resource's tables, frames and series; nothing calls them and
+// they print nothing on this system. A frame layer is a layer block of the image data.
 inline void DebugPrintControlFile(const TileAnimData*) {}
 inline void DebugPrintTexFile(const TileAnimData*) {}
+inline void DebugPrintFrame(const TileAnimData*, const AnimFile::SequenceEntry*, const AnimFile::FrameEntry*,
+                            const u8* /*frameLayer*/)
+{
+}
+inline void DebugPrintTexFileFrame(const TileAnimData*, const AnimFile::SequenceEntry*, const AnimFile::FrameEntry*,
+                                   const u8* /*frameLayer*/)
+{
+}
+inline void DebugPrintPointSeries(const PointSeries*) {}
+inline void DebugPrintRectSeries(const RectSeries*) {}
+inline void DebugPrintCallbackSeries(const CallbackSeries*) {}
 } // namespace il

@@ -41,7 +41,7 @@ void TileAnimFrame::PointCursorAt(const u8* layer)
 {
     m_pLayerCursor = layer;
     m_pPlacements = layer + TexFile::LAYER_HEADER_SIZE;
-    m_pAtlasCoords = m_pPlacements + TexFile::TILE_PLACEMENT_SIZE * ReadU32LE(layer + 4);
+    m_pAtlasCoords = m_pPlacements + TexFile::TILE_PLACEMENT_SIZE * TexFile::FrameLayer::Read(layer).m_uTileCount;
     m_uTileIndex = 0;
 }
 
@@ -79,8 +79,8 @@ void TileAnimFrame::AdvanceLayer()
         PointCursorAt(next);
 }
 
-u32 TileAnimFrame::GetLayerName() const { return ReadU32LE(m_pLayerCursor); }
-u32 TileAnimFrame::GetLayerTileCount() const { return ReadU32LE(m_pLayerCursor + 4); }
+u32 TileAnimFrame::GetLayerName() const { return TexFile::FrameLayer::Read(m_pLayerCursor).m_uName; }
+u32 TileAnimFrame::GetLayerTileCount() const { return TexFile::FrameLayer::Read(m_pLayerCursor).m_uTileCount; }
 s32 TileAnimFrame::GetTileX(u32 tile) const
 {
     return static_cast<s16>(ReadU16LE(m_pPlacements + tile * TexFile::TILE_PLACEMENT_SIZE));

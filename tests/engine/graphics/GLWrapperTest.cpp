@@ -227,6 +227,39 @@ class RenderTargetTest : public GLTest
 {
 protected:
     static il::Rectangle R(int l, int t, int r, int b) { return il::Rectangle(Fixed(l), Fixed(t), Fixed(r), Fixed(b)); }
+
+    // Gives the texture a 512x256 all-blue image.
+    static void FillBlue(GLTexture& texture)
+    {
+        std::vector<uint8_t> blue(512 * 256 * 4);
+        for (size_t i = 0; i < blue.size(); i += 4)
+            blue[i + 2] = blue[i + 3] = 255;
+        texture.Update(512, 256, PixelFormat::eByte, blue.data());
+    }
+
+    // Binds the target, paints window (x0, y0)-(x1, y1) red as a painter does (window
+    // coordinates, y up from the bottom row), invalidates `dirty` and unbinds.
+    static void PaintRed(il::RenderTarget& target, GLTexture& texture, GLshort x0, GLshort y0, GLshort x1, GLshort y1,
+                         const il::Rectangle& dirty)
+    {
+        target.Bind(&texture, false);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrthox(0, 320 << 16, 0, 240 << 16, 0, -(1000 << 16));
+        glMatrixMode(GL_MODELVIEW);
+        const GLshort area[] = {x0, y0, x1, y0, x0, y1, x1, y1};
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(2, GL_SHORT, 0, area);
+        glColor4x(0x10000, 0, 0, 0x10000);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        target.Invalidate(dirty);
+        target.UnBind();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+    }
 };
 
 TEST_F(RenderTargetTest, InvalidateUnitesAndClampsToTheScreen)
@@ -281,32 +314,14 @@ TEST_F(RenderTargetTest, UnBindCopiesThePiecesOfTheDirtyArea)
 // canvas) draw and invalidate in window coordinates, y up from the bottom row.
 TEST_F(RenderTargetTest, DrawingLandsInTheTextureThroughTheFrameBuffer)
 {
-    std::vector<uint8_t> blue(512 * 256 * 4);
-    for (size_t i = 0; i < blue.size(); i += 4)
-        blue[i + 2] = blue[i + 3] = 255;
     GLTexture texture(TextureFormat::eRGBA);
-    texture.Update(512, 256, PixelFormat::eByte, blue.data());
-
+    FillBlue(texture);
     il::RenderTarget target;
     target.Bind(&texture, false);
     EXPECT_EQ(Pixel(5, 5), BLUE);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrthox(0, 320 << 16, 0, 240 << 16, 0, -(1000 << 16));
-    glMatrixMode(GL_MODELVIEW);
-    // A red square at window (250, 220)-(270, 240), inside the copied 128x32 piece.
-    const GLshort square[] = {250, 220, 270, 220, 250, 240, 270, 240};
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_SHORT, 0, square);
-    glColor4x(0x10000, 0, 0, 0x10000);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    target.Invalidate(R(250, 220, 350, 250));
     target.UnBind();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    // A red square at window (250, 220)-(270, 240), inside the copied 128x32 piece.
+    PaintRed(target, texture, 250, 220, 270, 240, R(250, 220, 350, 250));
 
     // Texture rows 220..239 now hold the square; Bind shows them on the top rows.
     glClear(GL_COLOR_BUFFER_BIT);
@@ -315,6 +330,30 @@ TEST_F(RenderTargetTest, DrawingLandsInTheTextureThroughTheFrameBuffer)
     EXPECT_EQ(Pixel(260, 10), RED);
     EXPECT_EQ(Pixel(240, 10), BLUE);
     EXPECT_EQ(Pixel(260, 30), BLUE);
+}
+
+// A piece reaching past the screen is moved back inside it: the dirty area (250, 220)-
+// (320, 240) goes as the 128x32 piece at (192, 208), so texels left of and below the
+// invalidated area take the frame buffer's too, and none outside the piece do.
+TEST_F(RenderTargetTest, PiecesReachingPastTheScreenAreMovedInside)
+{
+    GLTexture texture(TextureFormat::eRGBA);
+    FillBlue(texture);
+    il::RenderTarget target;
+    // Red over window (180, 200)-(320, 240), wider and higher than the piece.
+    PaintRed(target, texture, 180, 200, 320, 240, R(250, 220, 350, 250));
+
+    // Texel (x, row) shows at screen (x, 239 - row) after a Bind.
+    glClear(GL_COLOR_BUFFER_BIT);
+    target.Bind(&texture, false);
+    target.UnBind();
+    const struct
+    {
+        uint32_t x, y;
+        uint32_t colour;
+    } texels[] = {{319, 0, RED}, {192, 31, RED}, {200, 25, RED}, {191, 25, BLUE}, {200, 32, BLUE}, {260, 35, BLUE}};
+    for (const auto& texel : texels)
+        EXPECT_EQ(Pixel(texel.x, texel.y), texel.colour) << texel.x << ", " << texel.y;
 }
 
 // Bind shows every texel on the frame-buffer row that UnBind reads it back from,

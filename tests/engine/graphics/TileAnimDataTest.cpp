@@ -195,6 +195,35 @@ TEST_F(TileAnimDataTest, PixelsToTexSize)
         EXPECT_EQ(TileAnimData::PixelsToTexSize(100, row.format), row.bytes) << int(row.format);
 }
 
+// Frames without layer blocks load and play, but draw nothing and no tile answers a hit
+// test (the bounds rectangle still does).
+TEST_F(TileAnimDataTest, SequenceWithoutLayerBlocksPlaysButDrawsAndHitsNothing)
+{
+    for (uint8_t storage : {2, 0})
+    {
+        formats::AnimResource r = SolidTile(20, storage, RED, 2);
+        r.sequences[0].layerBlocks = 0;
+        for (formats::AnimFrame& frame : r.sequences[0].frames)
+            frame.layers.clear();
+        TileAnimData data(SaveAnim("NoLayers", r).c_str(), false, false);
+        EXPECT_EQ(data.GetNumSequences(), 1u);
+        TileAnimation animation(&data);
+        animation.Play(IDLE);
+        animation.SetPosition(Fixed(40), Fixed(40), Fixed(1));
+        il::AnimationEngine engine;
+        engine.AddAnimation(&animation);
+        engine.Update(100);
+        engine.Draw();
+        engine.RemoveAnimation(&animation);
+        EXPECT_EQ(animation.GetCurrentFrame(), 1u) << int(storage);
+        EXPECT_EQ(standin::GetGLCallCounts().drawArrays, 0u) << int(storage);
+        EXPECT_EQ(CountPixels(CLEAR, 0, 0, 320, 240), 320u * 240u) << int(storage);
+        EXPECT_TRUE(animation.HitTestBounds(il::Vector2(Fixed(45), Fixed(45))));
+        EXPECT_FALSE(animation.HitTest(il::Vector2(Fixed(45), Fixed(45)))) << int(storage);
+        EXPECT_FALSE(testsupport::LogContains("amaged")) << int(storage);
+    }
+}
+
 // --- Image modes -----------------------------------------------------------------------
 
 struct ImageMode

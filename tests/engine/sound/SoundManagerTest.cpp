@@ -183,6 +183,22 @@ TEST_F(Manager, ASoundThatFailsToStartIsNeitherListedNorCounted)
     m_pManager->Stop(2); // returns
 }
 
+TEST_F(Manager, ADestroyedBoundSoundLeavesItsCategory)
+{
+    CountingRule* leaving = new CountingRule(il::SoundRule::ANY, 2, 2, 3);
+    m_pManager->AddRule(leaving);
+    StreamingSound* streaming = new StreamingSound(OggClip("tone", 1000), true);
+    MemorySound* memory = new MemorySound(WavClip("blip", 1000), true);
+    ASSERT_TRUE(m_pManager->Play(streaming, 2, false));
+    ASSERT_TRUE(m_pManager->Play(memory, 2, false));
+    delete streaming;
+    delete memory;
+    EXPECT_EQ(Listed(2), 0u);
+    EXPECT_EQ(leaving->m_calls.size(), 2u);
+    m_pManager->Update(16); // no entry is left pointing at them (ASan checks)
+    EXPECT_EQ(m_pManager->GetClassCount(0) + m_pManager->GetClassCount(1), 0u);
+}
+
 TEST_F(Manager, StopEndsAnEntryWhoseStopFiresNothing)
 {
     // An entry that is listed but not playing, as a failed start used to leave.

@@ -100,6 +100,35 @@ TEST_F(Player, StartsThePlatformRefusesGiveChannelZero)
     EXPECT_EQ(m_listener.m_uEnded, 0u);
 }
 
+// Reaches the platform side of a player.
+class InspectedPlayer : public SoundPlayer
+{
+public:
+    InspectedPlayer() : SoundPlayer(16, false) {}
+    const Vantrel::Kesto::CAudioMPI& Audio() const { return m_audio; }
+};
+
+TEST_F(Player, InitializeListensToTheAudioServiceUntilShutdown)
+{
+    InspectedPlayer inspected;
+    EXPECT_EQ(inspected.Audio().GetDefaultAudioEventListener(), nullptr);
+    inspected.Initialize("Audio/");
+    EXPECT_EQ(inspected.Audio().GetDefaultAudioEventListener(), &inspected);
+    // Joined as it stands; the player itself hands the platform whole paths only.
+    EXPECT_EQ(inspected.Audio().GetAudioResourcePath().raw(), m_folders.title + "Audio/");
+    inspected.Shutdown();
+    EXPECT_EQ(inspected.Audio().GetDefaultAudioEventListener(), nullptr);
+}
+
+TEST_F(Player, AClipThePlatformCannotStartGivesNoChannel)
+{
+    const std::string name = Folder() + "/notvorbis";
+    ASSERT_TRUE(tools::WriteFile(name + ".ogg", tools::Bytes(64, 0x5A)));
+    EXPECT_EQ(player().PlayStreaming(name, &m_listener, 100, 100, 0, false), 0u);
+    EXPECT_EQ(standin::AudioStarts().back().path, name + ".ogg");
+    EXPECT_EQ(standin::AudioStarts().back().id, Vantrel::Kesto::kNoAudioID);
+}
+
 TEST_F(Player, AStoppedChannelTellsNobody)
 {
     const u32 id = player().PlayStreaming(OggClip("tone", 1000), &m_listener, 100, 100, 0, false);

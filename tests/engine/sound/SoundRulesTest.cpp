@@ -76,6 +76,41 @@ TEST_F(Rules, OverrideAnyStopsTheQuietestStrictlyQuieterSound)
     EXPECT_TRUE(secondQuiet->IsPlaying());
 }
 
+TEST_F(Rules, AFullCategoryThatPriorityCannotFreeLeavesItToTheReplacementRule)
+{
+    ilfw::OverrideAnyWithLowestVolumeSoundRule rule;
+    m_pManager->AddRule(&rule);
+    struct Case
+    {
+        u32 newcomerVolume;
+        bool plays;
+        int stopped; // index of the listed sound stopped, -1 none
+    };
+    // Category 4 full of sounds above the newcomer's priority, at volumes 50, 30, 30, 50
+    // (memory sounds: the global limit of streaming sounds would step in first).
+    const auto memory = [this](u32 volume, u32 priority)
+    {
+        il::MemorySound* sound = Make<il::MemorySound>(WavClip("blip", 1000), true);
+        sound->SetVolume(volume);
+        sound->SetPriority(priority);
+        return sound;
+    };
+    const Case CASES[] = {{40, true, 1}, {30, false, -1}, {20, false, -1}};
+    for (const Case& test : CASES)
+    {
+        const u32 volumes[] = {50, 30, 30, 50};
+        Sound* listed[4];
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(m_pManager->Play(listed[i] = memory(volumes[i], 120), 4, false));
+        EXPECT_EQ(m_pManager->Play(memory(test.newcomerVolume, 70), 4, false), test.plays) << test.newcomerVolume;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(listed[i]->IsPlaying(), i != test.stopped) << test.newcomerVolume << " " << i;
+        EXPECT_EQ(Category(4)->GetPlayList().size(), 4u);
+        m_pManager->Stop(4);
+    }
+    m_pManager->RemoveRule(&rule);
+}
+
 TEST_F(Rules, VaryEnemyRefusesARepeatOfAPlayingActionSound)
 {
     ilfw::VaryEnemySoundsSoundRule rule;
