@@ -93,9 +93,9 @@ void DebugOverlay::Initialize()
     m_textSurface.SetPosition(Vector3());
     m_textSurface.SetClearAlpha(Fixed());
     m_textSurface.SetClearColor(Vector3());
-    Rectangle mapping;
-    GetScreen()->GetVirtualPixelMapping(mapping);
-    m_textSurface.Initialise(static_cast<u32>(mapping.WholeWidth().ToInt()), 24, 500);
+    // The screen's stored width, whatever its orientation.
+    const Rectangle& pixels = GetScreen()->GetVirtualPixelRectangle();
+    m_textSurface.Initialise(static_cast<u32>(pixels.WholeWidth().ToInt()), 24, 500);
 }
 
 DebugItem DebugOverlay::Head(bool persistent, Camera* camera)

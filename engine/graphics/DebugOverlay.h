@@ -113,6 +113,7 @@ public:
     const std::vector<DebugRect>& GetRects() const { return m_rects; }
     const std::vector<DebugPoint>& GetPoints() const { return m_points; }
     Font* GetFont() const { return m_pFont; }
+    const TextSurface& GetTextSurface() const { return m_textSurface; }
 
 private:
     DebugOverlay();

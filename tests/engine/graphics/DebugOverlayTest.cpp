@@ -83,6 +83,25 @@ TEST_F(DebugOverlayTest, HoldsTheDebugFontForItsLife)
     EXPECT_EQ(il::FontManager::sm_pInstance->GetFontCount(), 0u);
 }
 
+// The text surface holds 500 glyphs and is as wide as the screen's stored rectangle,
+// also when the screen is turned a quarter at creation.
+TEST_F(DebugOverlayTest, TextSurfaceSpansTheStoredScreenWidth)
+{
+    for (il::u32 orientation : {0u, 1u})
+    {
+        SCOPED_TRACE(orientation);
+        il::DebugOverlay::Destroy();
+        TheScreen().SetOrientation(orientation);
+        il::DebugOverlay::Create();
+        const il::TextSurface& surface = il::DebugOverlay::sm_pInstance->GetTextSurface();
+        EXPECT_EQ(surface.GetWidth(), 320u);
+        EXPECT_EQ(surface.GetHeight(), 24u);
+        EXPECT_EQ(surface.GetCapacity(), 500u);
+    }
+    TheScreen().SetOrientation(0);
+    m_pOverlay = il::DebugOverlay::sm_pInstance;
+}
+
 TEST_F(DebugOverlayTest, DrawsItemsOnceUnlessTheyArePersistent)
 {
     m_pOverlay->AddLine(false, At(10.5, 100.5), At(200.5, 100.5), nullptr, GREEN, 1);

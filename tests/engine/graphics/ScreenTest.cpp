@@ -145,7 +145,7 @@ TEST_F(ScreenTest, NormalisedEdgesAndTheWayBack)
     screen.SetOrientation(1);
     EXPECT_EQ(screen.GetDevicePixelFromVirtualPixel(Px(160), Px(120)), Vector2(Px(160), Px(120)));
     EXPECT_EQ(screen.GetDevicePixelFromVirtualPixel(Fixed(319.9), Px(239)), Vector2(Px(319), Px(239)));
-    // Negative positions round down and lose one more unit when the fraction's top bit is set.
+    // Negative positions snap down to the pixel that holds them: -2.7 and -2.3 both to -3.
     screen.SetOrientation(0);
     EXPECT_EQ(screen.GetDevicePixelFromVirtualPixel(Fixed(-2.7), Fixed(-2.3)), Vector2(Px(-3), Px(-3)));
 }
