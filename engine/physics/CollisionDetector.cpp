@@ -286,11 +286,17 @@ CollisionInfo CollisionDetector::testCirclevsCircle(CircleHull& a, CircleHull& b
 
 CollisionInfo CollisionDetector::testCirclevsPoly(CircleHull& circle, PolyHull& poly)
 {
+    // As in the other polygon tests, a polygon without edges meets nothing.
+    if (poly.GetNormals().empty())
+        return Miss(circle);
     AxisSearch search;
     for (const Vector2& normal : poly.GetNormals())
         if (!OfferAxis(search, poly, circle, normal))
             return Miss(circle);
-    // The axes from the centre to each corner, in world space.
+    // The axes from the centre to each corner, in world space. The stored corners
+    // are relative to the polygon's particle; taken as they are, these axes would
+    // point nowhere near the corners, and a circle just off a corner, inside the
+    // reach of both edges, would count as touching.
     const Vector2 centre = circle.getPosition().xy();
     const Vector2 polyCentre = poly.getPosition().xy();
     for (const Vector2& corner : poly.GetPoints())

@@ -144,28 +144,34 @@ bool PolyHull::intersectsRay(Vector3 start, Vector3 end, Vector3& hit)
     if (OutsideBox(start, end, m_vBoxMin, m_vBoxMax))
         return false;
 
+    // The ray's direction is converted as one raw difference; the corners and the
+    // start are converted word by word and subtracted in single precision, which
+    // rounds once coordinates pass 256.0.
     const float dx = ToFloat(end.x - start.x);
     const float dy = ToFloat(end.y - start.y);
+    const float startX = ToFloat(start.x);
+    const float startY = ToFloat(start.y);
+    const Vector2 centre = p.xy();
     const size_t count = m_aPoints.size();
     for (size_t i = 0; i < count; ++i)
     {
-        const Vector2& from = m_aPoints[i];
-        const Vector2& to = m_aPoints[(i + 1) % count];
-        const float ex = ToFloat(to.x - from.x);
-        const float ey = ToFloat(to.y - from.y);
+        const Vector2 from = centre + m_aPoints[i];
+        const Vector2 to = centre + m_aPoints[(i + 1) % count];
+        const float ex = ToFloat(to.x) - ToFloat(from.x);
+        const float ey = ToFloat(to.y) - ToFloat(from.y);
         const float den = ex * dy - ey * dx;
         if (den == 0.0f)
             continue; // parallel
         const float r = 1.0f / den;
-        const float vy = ToFloat(p.y + from.y - start.y);
-        const float vx = ToFloat(p.x + from.x - start.x);
+        const float vy = ToFloat(from.y) - startY;
+        const float vx = ToFloat(from.x) - startX;
         const float s = (vy * dx - vx * dy) * r;
         if (s < 0.0f || s > 1.0f)
             continue;
         const float t = (vy * ex - vx * ey) * r;
         if (t < 0.0f || t > 1.0f)
             continue;
-        hit = Vector3(Truncated(t * dx + ToFloat(start.x)), Truncated(t * dy + ToFloat(start.y)), Fixed());
+        hit = Vector3(Truncated(t * dx + startX), Truncated(t * dy + startY), Fixed());
         return true;
     }
     return false;

@@ -86,6 +86,9 @@ TEST(CircleHull, Rays)
         {"misses", V3(-5, 3), V3(5, 3), false, Vector3()},
         {"ends before the circle", V3(-5, 0), V3(-3, 0), false, Vector3()},
         {"inside, pointing nowhere near an edge", V3(-0.5, 0), V3(0.5, 0), false, Vector3()},
+        // Both comparisons are strict: a crossing exactly on start or end does not count.
+        {"crossings exactly on start and end", V3(-2, 0), V3(2, 0), false, Vector3()},
+        {"crossing on start, the far one counts", V3(-2, 0), V3(6, 0), true, V3(2, 0)},
     };
     Circle circle(V3(0, 0), 2);
     ExpectRays(circle.hull, cases);
@@ -171,6 +174,13 @@ TEST(CollisionDetector, CircleAgainstPolygon)
         EXPECT_EQ(square.hull.collide(static_cast<il::AbstractHull&>(circle.hull)).m_vNormal, c.normal) << c.name;
         EXPECT_EQ(circle.hull.collide(static_cast<il::AbstractHull&>(square.hull)).m_vNormal, -c.normal) << c.name;
     }
+
+    // A polygon whose edges were cleared meets nothing.
+    Poly edgeless(SQUARE, V3(10, 0));
+    std::vector<Vector2> none;
+    edgeless.hull.ConvertPointsToExtents(none, Vector2());
+    Circle inside(V3(10, 0), 1);
+    EXPECT_FALSE(il::CollisionDetector::testCirclevsPoly(inside.hull, edgeless.hull).m_bHit);
 }
 
 // Circles dropped under gravity come to rest on a box floor and on a polygon

@@ -191,6 +191,17 @@ TEST(CollisionResolver, PushOutBounceAndSlide)
          V3(-1, 0),
          V3(0.5, 0),
          V3(1, 0)},
+        // A zero mass sum divides by raw 1: the shares wrap to 0 (nothing moves) and
+        // a normal speed of raw 1 becomes 1.0 for both.
+        {"masses summing to zero",
+         {1, false, false, 0, 0, Vector3(Raw(1), Fixed(), Fixed())},
+         {-1, false, false, 0, 0, Vector3()},
+         V3(1, 0),
+         -2,
+         Vector3(),
+         V3(1, 0),
+         Vector3(),
+         V3(1, 0)},
     };
     for (const auto& c : cases)
     {

@@ -25,7 +25,7 @@ using namespace physicstest;
 
 namespace
 {
-const il::u32 EXPECTED_SCENE_HASH = 1580333739u;
+const il::u32 EXPECTED_SCENE_HASH = 4242200829u;
 const il::u32 EXPECTED_LINKED_SCENE_HASH = 333352995u;
 
 il::u32 HashFixed(il::u32 h, Fixed value)

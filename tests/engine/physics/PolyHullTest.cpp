@@ -68,6 +68,14 @@ TEST(PolyHull, Rays)
     };
     Poly square(SQUARE);
     ExpectRays(square.hull, cases);
+
+    // Past 256.0 single precision keeps every other raw step. The corners and the
+    // start are converted word by word: the start 290 + raw 3 becomes 290 + raw 4,
+    // consistent with the corners, so the crossing lands exactly on the edge x = 301.
+    Poly far(SQUARE, V3(300, 0));
+    Vector3 hit;
+    EXPECT_TRUE(far.hull.intersectsRay(Vector3(Fixed(290) + Raw(3), Fixed(0.5), Fixed()), V3(310, 0.5), hit));
+    EXPECT_EQ(hit, V3(301, 0.5));
 }
 
 TEST(PolyHull, RayBoxIsKeptFromTheFirstRay)
