@@ -42,7 +42,12 @@ void Fader::Update(u32)
     if (m_rate == 0)
         return;
     // The elapsed milliseconds become a 16.16 value by a 16-bit shift within 32 bits.
-    const u32 elapsed = FrameMilliseconds() - m_uStartTime;
+    // Every fade is shorter than 32,768 ms, so holding the count there finishes it
+    // after a long gap between frames (a suspend) instead of wrapping to a wrong level.
+    const u32 MAX_ELAPSED_MS = 32767;
+    u32 elapsed = FrameMilliseconds() - m_uStartTime;
+    if (elapsed > MAX_ELAPSED_MS)
+        elapsed = MAX_ELAPSED_MS;
     const Fixed elapsedFixed = Fixed::FromRaw(static_cast<s32>(elapsed << 16));
     m_level = m_startLevel + m_rate * elapsedFixed;
     if ((m_rate > 0 && m_level >= m_targetLevel) || (m_rate < 0 && m_level <= m_targetLevel))

@@ -72,20 +72,20 @@ void SoundPlayer::Update(u32)
 {
     std::list<u32> ended;
     TakeEndedIds(ended);
-    // A channel's listener is told once: its entry goes with the first end. Ids
-    // without an entry (stopped through Stop, started without a listener) are dropped.
-    std::vector<EventListener<SoundPlayer>*> listeners;
+    // Listeners run after the queue is released, since they may start and stop
+    // sounds. A channel's listener is told once: its entry goes with the first end.
+    // Ids without an entry (stopped through Stop, started without a listener) are
+    // dropped; that includes a channel that an earlier listener of this round
+    // stopped, whose sound may already be gone.
+    const EventData channelEnded = {0, 0};
     for (u32 id : ended)
     {
         std::map<u32, EventListener<SoundPlayer>*>::iterator entry = m_channelListeners.find(id);
         if (entry == m_channelListeners.end())
             continue;
-        listeners.push_back(entry->second);
+        EventListener<SoundPlayer>* listener = entry->second;
         m_channelListeners.erase(entry);
-    }
-    // Listeners may start and stop sounds, so they run after the queue is released.
-    const EventData channelEnded = {0, 0};
-    for (EventListener<SoundPlayer>* listener : listeners)
         listener->OnEventOccurred(this, &channelEnded);
+    }
 }
 } // namespace il

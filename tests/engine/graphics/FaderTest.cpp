@@ -87,6 +87,19 @@ TEST_F(FaderTest, AFadeReversesFromWhereItIs)
     EXPECT_TRUE(fader.IsFadeComplete());
 }
 
+TEST_F(FaderTest, ALongGapBetweenFramesFinishesTheFade)
+{
+    for (const il::u32 gap : {32767u, 40000u, 70000u})
+    {
+        il::Fader fader;
+        fader.FadeOut(500);
+        NextFrame(gap); // e.g. the device was suspended in the middle of the fade
+        fader.Update(0);
+        EXPECT_EQ(fader.GetLevel(), Fixed(1)) << gap;
+        EXPECT_TRUE(fader.IsFadeComplete()) << gap;
+    }
+}
+
 class FaderDrawTest : public GraphicsTest
 {
 protected:

@@ -153,6 +153,36 @@ TEST_F(Player, StopAllKeepsTheListenersAndShutdownDeliversTheEnds)
     EXPECT_EQ(other.m_uEnded, 1u);
 }
 
+// Stops another channel and deletes that channel's listener when told of its own end,
+// as a sound manager does with a copied sound.
+class StoppingListener : public il::EventListener<SoundPlayer>
+{
+public:
+    void OnEventOccurred(SoundPlayer* player, const il::EventData*) override
+    {
+        player->Stop(m_uOtherId);
+        delete m_pOther;
+        m_pOther = nullptr;
+    }
+    u32 m_uOtherId = 0;
+    ChannelListener* m_pOther = nullptr;
+};
+
+TEST_F(Player, AChannelStoppedByAnEarlierListenerOfTheRoundIsNotNotified)
+{
+    StoppingListener first;
+    first.m_pOther = new ChannelListener;
+    const u32 firstId = player().PlayStreaming(OggClip("tone", 1000), &first, 100, 100, 0, true);
+    first.m_uOtherId = player().PlayStreaming(OggClip("tone", 1000), first.m_pOther, 100, 100, 0, true);
+    for (const u32 id : {firstId, first.m_uOtherId})
+    {
+        const Vantrel::Kesto::tAudioMsgData data = {id, 0, 0};
+        player().Notify(Vantrel::Kesto::CAudioEventMessage(Vantrel::Kesto::kAudioCompletedEvent, data));
+    }
+    player().Update(0); // the second listener is gone: it must not be called (sanitizer run)
+    EXPECT_EQ(first.m_pOther, nullptr);
+}
+
 TEST_F(Player, TwoEndsOfOneChannelNotifyOnceAndOtherMessagesNone)
 {
     const u32 id = player().PlayStreaming(OggClip("tone", 1000), &m_listener, 100, 100, 0, true);
