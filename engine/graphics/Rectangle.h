@@ -29,6 +29,15 @@ struct Rectangle
         return left <= r.right && r.left <= right && top <= r.bottom && r.top <= bottom;
     }
 
+    // Grows to cover r as well (a point is a rectangle with no extent).
+    void Include(const Rectangle& r)
+    {
+        left = r.left < left ? r.left : left;
+        top = r.top < top ? r.top : top;
+        right = r.right > right ? r.right : right;
+        bottom = r.bottom > bottom ? r.bottom : bottom;
+    }
+
     // |right - left| and |bottom - top| rounded down to whole pixels.
     Fixed WholeWidth() const { return WholeAbs(right - left); }
     Fixed WholeHeight() const { return WholeAbs(bottom - top); }

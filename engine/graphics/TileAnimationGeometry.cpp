@@ -442,12 +442,7 @@ Rectangle TileAnimation::GetRect(const RectSeries* series, s32 frame) const
                                 VectorAnimationSpaceToWorld(Vector3(Fixed(r.right), Fixed(r.bottom), Fixed()), f)};
     Rectangle box(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
     for (const Vector3& c : corners)
-    {
-        box.left = std::min(box.left, c.x);
-        box.top = std::min(box.top, c.y);
-        box.right = std::max(box.right, c.x);
-        box.bottom = std::max(box.bottom, c.y);
-    }
+        box.Include(Rectangle(c.x, c.y, c.x, c.y));
     return box;
 }
 

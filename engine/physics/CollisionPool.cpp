@@ -432,10 +432,7 @@ Rectangle CollisionPool::GetBoundingBox()
     {
         const Interval x = pNode->m_pHull->GetProjectionX();
         const Interval y = pNode->m_pHull->GetProjectionY();
-        box.left = x.min < box.left ? x.min : box.left;
-        box.top = y.min < box.top ? y.min : box.top;
-        box.right = x.max > box.right ? x.max : box.right;
-        box.bottom = y.max > box.bottom ? y.max : box.bottom;
+        box.Include(Rectangle(x.min, y.min, x.max, y.max));
     }
     return box;
 }

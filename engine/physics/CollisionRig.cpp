@@ -167,12 +167,7 @@ Rectangle CollisionRig::GetMaxExtents() const
         return Rectangle();
     Rectangle extents = m_rectangles[0];
     for (const Rectangle& rect : m_rectangles)
-    {
-        extents.left = std::min(extents.left, rect.left);
-        extents.top = std::min(extents.top, rect.top);
-        extents.right = std::max(extents.right, rect.right);
-        extents.bottom = std::max(extents.bottom, rect.bottom);
-    }
+        extents.Include(rect);
     return extents;
 }
 
