@@ -310,6 +310,8 @@ class RefPointScene : public il::Scene
 public:
     explicit RefPointScene(il::ContextPool& pool) : m_pool(pool) {}
     il::ContextPool* GetContextPool() override { return &m_pool; }
+    il::u32 GetNumViews() override { return 0; }
+    il::Window* GetView(il::u32) override { return nullptr; }
 
 private:
     il::ContextPool& m_pool;

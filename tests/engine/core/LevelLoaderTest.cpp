@@ -21,6 +21,8 @@ const il::u32 PATH_ID = il::HashLiteral("Path");
 class LevelScene : public il::Scene
 {
 public:
+    il::u32 GetNumViews() override { return 0; }
+    il::Window* GetView(il::u32) override { return nullptr; }
     void FunFileLoaderCallback(il::LevelLoader* loader, il::u32 elementId, std::istringstream& stream)
     {
         EXPECT_NE(loader, nullptr);
@@ -175,6 +177,8 @@ class PooledScene : public il::Scene
 public:
     il::ContextPool* GetContextPool() override { return &m_pool; }
     il::AgentFactoryManager* GetAgentFactoryManagerPtr() override { return &m_factories; }
+    il::u32 GetNumViews() override { return 0; }
+    il::Window* GetView(il::u32) override { return nullptr; }
 
     il::ContextPool m_pool;
     il::AgentFactoryManager m_factories;
@@ -188,8 +192,8 @@ TEST(AgentFactoryManager, DispatchesOnTheElementType)
     PooledScene scene;
     il::Scene* base = &scene;
     EXPECT_EQ(base->GetTypeInfo()->id, il::HashLiteral("Scene"));
-    EXPECT_EQ(il::Scene().GetContextPool(), nullptr);
-    EXPECT_EQ(il::Scene().GetAgentFactoryManagerPtr(), nullptr);
+    EXPECT_EQ(LevelScene().GetContextPool(), nullptr);
+    EXPECT_EQ(LevelScene().GetAgentFactoryManagerPtr(), nullptr);
 
     PlacedAgentFactory* first = new PlacedAgentFactory(SPAWN_POINT);
     PlacedAgentFactory* second = new PlacedAgentFactory(SPAWN_POINT);
