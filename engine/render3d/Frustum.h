@@ -32,7 +32,7 @@ struct Box
 class Frustum
 {
 public:
-    static const u32 PLANE_COUNT = 6;
+    static constexpr u32 PLANE_COUNT = 6;
     enum ePlane
     {
         eTop,

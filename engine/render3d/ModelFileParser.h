@@ -14,19 +14,19 @@ namespace il
 class ModelFileParser
 {
 public:
-    static const u32 HEADER_SIZE = 84;
-    static const u32 MATERIAL_SIZE = 172;
-    static const u32 MESH_SIZE = 52;
-    static const u32 SUB_MESH_SIZE = 12;
-    static const u32 TRIANGLE_SIZE = 12;
-    static const u32 SEQUENCE_SIZE = 60;
-    static const u32 KEY_FRAME_SIZE = 16;
-    static const u32 MESH_RENDER_DATA_SIZE = 60;
-    static const u32 VERTEX_SIZE = 4;
-    static const u32 COLOUR_SIZE = 4;
-    static const u32 TEX_COORD_SIZE = 8;
+    static constexpr u32 HEADER_SIZE = 84;
+    static constexpr u32 MATERIAL_SIZE = 172;
+    static constexpr u32 MESH_SIZE = 52;
+    static constexpr u32 SUB_MESH_SIZE = 12;
+    static constexpr u32 TRIANGLE_SIZE = 12;
+    static constexpr u32 SEQUENCE_SIZE = 60;
+    static constexpr u32 KEY_FRAME_SIZE = 16;
+    static constexpr u32 MESH_RENDER_DATA_SIZE = 60;
+    static constexpr u32 VERTEX_SIZE = 4;
+    static constexpr u32 COLOUR_SIZE = 4;
+    static constexpr u32 TEX_COORD_SIZE = 8;
     // Bit 31 of an array reference marks a file offset meant to be resolved at use.
-    static const u32 RESOLVE_AT_USE_BIT = 0x80000000u;
+    static constexpr u32 RESOLVE_AT_USE_BIT = 0x80000000u;
 
     // image: the file's first imageSize bytes (the whole file, or header and static
     // part); fileSize: the size of the whole file.

@@ -56,9 +56,9 @@ struct ModelEventData : EventData
 class ModelInstance : public Animation3D, public Transformable, public EventSource<ModelInstance>, public NoCopy
 {
 public:
-    static const u32 EVENT_SEQUENCE_STARTED = 0;
-    static const u32 EVENT_PLAYING_ALONE = 1;
-    static const u32 EVENT_MATERIAL_CHANGED = 2;
+    static constexpr u32 EVENT_SEQUENCE_STARTED = 0;
+    static constexpr u32 EVENT_PLAYING_ALONE = 1;
+    static constexpr u32 EVENT_MATERIAL_CHANGED = 2;
 
     static bool sm_bDisableAllInterpolation;
     static void SetGlobalInterpolationEnabled(bool enabled) { sm_bDisableAllInterpolation = !enabled; }

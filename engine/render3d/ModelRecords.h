@@ -17,7 +17,7 @@ namespace il
 // Surface of a sub-mesh. Writable: a change reaches every instance of the model.
 struct Material
 {
-    static const u32 TEXTURE_NAME_SIZE = 32;
+    static constexpr u32 TEXTURE_NAME_SIZE = 32;
 
     u32 id;       // equal ids share one render batch
     u32 nameHash; // HashString of the material's name
