@@ -82,23 +82,17 @@ void Transformable::MoveWorld(const Vector3& v)
     UpdateAttributes();
 }
 
-void Transformable::RotateLocal(const Quaternion& q)
-{
-    const Matrix4 turn = RotationOf(q);
-    Matrix4 transposed;
-    turn.Transpose(transposed);
-    m_transformation = m_transformation * turn;
-    m_inverse = transposed * m_inverse;
-    UpdateAttributes();
-}
+void Transformable::RotateLocal(const Quaternion& q) { Turn(q, true); }
 
-void Transformable::RotateWorld(const Quaternion& q)
+void Transformable::RotateWorld(const Quaternion& q) { Turn(q, false); }
+
+void Transformable::Turn(const Quaternion& q, bool local)
 {
     const Matrix4 turn = RotationOf(q);
     Matrix4 transposed;
     turn.Transpose(transposed);
-    m_transformation = turn * m_transformation;
-    m_inverse = m_inverse * transposed;
+    m_transformation = local ? m_transformation * turn : turn * m_transformation;
+    m_inverse = local ? transposed * m_inverse : m_inverse * transposed;
     UpdateAttributes();
 }
 

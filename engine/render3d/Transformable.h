@@ -45,6 +45,8 @@ public:
 private:
     static Matrix4 Translation(const Vector3& v);
     static Matrix4 RotationOf(const Quaternion& q);
+    // The quaternion's matrix applied after the transformation (local) or before it.
+    void Turn(const Quaternion& q, bool local);
 
     Matrix4 m_inverse;
     Matrix4 m_transformation;

@@ -116,6 +116,11 @@ TEST(Camera3DTest, TheFirstCameraBecomesCurrentUntilItIsDestroyed)
     EXPECT_EQ(Camera3D::sm_pCurrentCamera, nullptr);
 }
 
+struct PlainWindow : il::Window
+{
+    void Draw() override {}
+};
+
 class Camera3DGLTest : public graphicstest::GraphicsTest
 {
 protected:
@@ -154,14 +159,9 @@ TEST_F(Camera3DGLTest, ProjectionIsTurnedForTheScreenOrientation)
 
 TEST_F(Camera3DGLTest, PerspectiveProjectionOfAWindow)
 {
-    il::DebugOverlay::Destroy();
-    graphicstest::AssetFolders assets;
-    const formats::FontSource font = formats::MakeBlockFont("a", 4, 7);
-    assets.Write("Fonts/Debug_7.fdata", formats::WriteFontData(font));
-    assets.Write("Fonts/Debug_7.ftex", formats::WriteFontTexture(font));
-    il::FontManager::Create();
-    il::DebugOverlay::Create(); // any 320 x 240 window
-    il::Window* window = il::DebugOverlay::sm_pInstance;
+    PlainWindow plain;
+    plain.SetScreen(&TheScreen()); // 320 x 240
+    il::Window* window = &plain;
 
     il::ApplyPerspectiveProjection(window, Fixed(45), Fixed(1), Fixed(1000));
     GLint mode = 0;
@@ -176,9 +176,6 @@ TEST_F(Camera3DGLTest, PerspectiveProjectionOfAWindow)
     il::ApplyPerspectiveProjection(window, Fixed(45), Fixed(2), Fixed(2));
     EXPECT_EQ(CurrentMatrix(GL_PROJECTION_MATRIX), p);
     EXPECT_TRUE(testsupport::LogContains("ApplyPerspectiveProjection: unusable frustum"));
-
-    il::DebugOverlay::Destroy();
-    il::FontManager::Destroy();
 }
 
 // The debug overlay draws an item placed through a 3D camera where the camera sees it.
