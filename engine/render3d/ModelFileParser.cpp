@@ -230,8 +230,8 @@ bool ModelFileParser::CheckNormals(const ModelData& data, const KeyFrame& keyFra
     for (u32 m = 0; m < data.meshes.size(); ++m)
     {
         const MeshRenderData* d = keyFrame.GetMeshRenderData(m);
-        if (d == nullptr)
-            continue;
+        if (d == nullptr || data.meshes[m].vertexCount == 0)
+            continue; // no vertex array to look at
         const u8* vertices = block + (d->vertexReference - keyFrame.dataOffset);
         for (u32 v = 0; v < data.meshes[m].vertexCount; ++v)
             if (vertices[VERTEX_SIZE * v + 3] >= NORMAL_COUNT)

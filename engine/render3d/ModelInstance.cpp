@@ -73,11 +73,14 @@ u32 ModelInstance::CalculateKeyFrameDuration(const Sequence* sequence, u32 index
 {
     u32 frames = sequence->framesPerKeyFrame;
     const u32 count = sequence->GetKeyFrameCount();
+    const Fixed rate = m_frameRateOverride > Fixed() ? m_frameRateOverride : sequence->frameRate;
+    // Loaded sequences have both above 0; a record built by hand may not.
+    if (frames == 0 || rate <= Fixed())
+        return 1;
     if (index == count - 1 && count % frames != 0)
         frames = count % frames;
-    const Fixed rate = m_frameRateOverride > Fixed() ? m_frameRateOverride : sequence->frameRate;
     // (frames * 1000 in 16.16) / rate, truncated to whole ms; in 64 bits so long
-    // intervals do not wrap. The sequence's rate is above 0 (checked at load).
+    // intervals do not wrap.
     const u64 ms = (static_cast<u64>(frames) * 1000u << 16) / static_cast<u32>(rate.GetRaw());
     if (ms == 0)
         return 1;

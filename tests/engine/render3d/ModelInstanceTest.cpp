@@ -91,6 +91,9 @@ TEST_F(ModelInstanceTest, KeyFrameDurations)
     fast.frameRate = Fixed(2000);
     fast.framesPerKeyFrame = 1;
     EXPECT_EQ(instance.CalculateKeyFrameDuration(&fast, 0), 1u);
+    il::Sequence broken = *spin; // a record built by hand, not loaded
+    broken.framesPerKeyFrame = 0;
+    EXPECT_EQ(instance.CalculateKeyFrameDuration(&broken, 0), 1u);
 
     instance.SetFrameRateOverride(Fixed(1));
     EXPECT_EQ(instance.CalculateKeyFrameDuration(spin, 0), 2000u);
