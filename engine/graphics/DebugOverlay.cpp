@@ -6,6 +6,7 @@
 #include "engine/graphics/GraphicsUtil2D.h"
 #include "engine/graphics/Rectangle.h"
 #include "engine/graphics/ScreenManager.h"
+#include "engine/graphics/View3D.h"
 
 #include <GLES/gl.h>
 
@@ -18,22 +19,39 @@ namespace
 const GLfixed ONE = 0x10000;
 const GLfixed BOX_ALPHA = 0x4CCC; // 0.3
 
-// Items placed through a 2D camera are in that camera's world; others in window pixels.
+// Items placed through a 2D camera are in that camera's world; through a 3D camera
+// (used only when no 2D camera is given) in that camera's view and projection; others
+// in window pixels.
 class CameraScope
 {
 public:
-    explicit CameraScope(Camera* camera) : m_pCamera(camera)
+    explicit CameraScope(const DebugItem& item)
+        : m_pCamera(item.camera), m_pView3D(item.camera != nullptr ? nullptr : item.camera3D)
     {
-        if (m_pCamera == nullptr)
+        if (m_pCamera == nullptr && m_pView3D == nullptr)
             return;
         glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
         glLoadIdentity();
-        m_pCamera->Apply();
+        if (m_pCamera != nullptr)
+        {
+            m_pCamera->Apply();
+            return;
+        }
+        m_pView3D->ApplyView();
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        m_pView3D->ApplyProjection();
     }
     ~CameraScope()
     {
-        if (m_pCamera != nullptr)
+        if (m_pView3D != nullptr)
+        {
+            glPopMatrix();
+            glMatrixMode(GL_MODELVIEW);
+        }
+        if (m_pCamera != nullptr || m_pView3D != nullptr)
             glPopMatrix();
     }
     CameraScope(const CameraScope&) = delete;
@@ -41,6 +59,7 @@ public:
 
 private:
     Camera* m_pCamera;
+    View3D* m_pView3D;
 };
 
 void Colour(const Vector3& c) { glColor4x(c.x.GetRaw(), c.y.GetRaw(), c.z.GetRaw(), ONE); }
@@ -98,20 +117,30 @@ void DebugOverlay::Initialize()
     m_textSurface.Initialise(static_cast<u32>(pixels.WholeWidth().ToInt()), 24, 500);
 }
 
-DebugItem DebugOverlay::Head(bool persistent, Camera* camera)
+DebugItem DebugOverlay::Head(bool persistent, Camera* camera, View3D* camera3D)
 {
     DebugItem head;
     head.active = 1;
     head.persistent = persistent ? 1 : 0;
     head.camera = camera;
-    head.camera3D = nullptr;
+    head.camera3D = camera3D;
     return head;
 }
 
 void DebugOverlay::AddPoint(bool persistent, const Vector3& position, Camera* camera, const Vector3& colour, u32 size)
 {
+    PushPoint(Head(persistent, camera, nullptr), position, colour, size);
+}
+
+void DebugOverlay::AddPoint3D(bool persistent, const Vector3& position, View3D* camera, const Vector3& colour, u32 size)
+{
+    PushPoint(Head(persistent, nullptr, camera), position, colour, size);
+}
+
+void DebugOverlay::PushPoint(const DebugItem& head, const Vector3& position, const Vector3& colour, u32 size)
+{
     DebugPoint item;
-    static_cast<DebugItem&>(item) = Head(persistent, camera);
+    static_cast<DebugItem&>(item) = head;
     item.position = position;
     item.colour = colour;
     item.size = size;
@@ -121,8 +150,20 @@ void DebugOverlay::AddPoint(bool persistent, const Vector3& position, Camera* ca
 void DebugOverlay::AddLine(bool persistent, const Vector3& start, const Vector3& end, Camera* camera,
                            const Vector3& colour, u32 width)
 {
+    PushLine(Head(persistent, camera, nullptr), start, end, colour, width);
+}
+
+void DebugOverlay::AddLine3D(bool persistent, const Vector3& start, const Vector3& end, View3D* camera,
+                             const Vector3& colour, u32 width)
+{
+    PushLine(Head(persistent, nullptr, camera), start, end, colour, width);
+}
+
+void DebugOverlay::PushLine(const DebugItem& head, const Vector3& start, const Vector3& end, const Vector3& colour,
+                            u32 width)
+{
     DebugLine item;
-    static_cast<DebugItem&>(item) = Head(persistent, camera);
+    static_cast<DebugItem&>(item) = head;
     item.start = start;
     item.end = end;
     item.colour = colour;
@@ -133,8 +174,20 @@ void DebugOverlay::AddLine(bool persistent, const Vector3& start, const Vector3&
 void DebugOverlay::AddRect(bool persistent, const Vector3& corner, const Vector3& oppositeCorner, Camera* camera,
                            const Vector3& colour, u32 width)
 {
+    PushRect(Head(persistent, camera, nullptr), corner, oppositeCorner, colour, width);
+}
+
+void DebugOverlay::AddRect3D(bool persistent, const Vector3& corner, const Vector3& oppositeCorner, View3D* camera,
+                             const Vector3& colour, u32 width)
+{
+    PushRect(Head(persistent, nullptr, camera), corner, oppositeCorner, colour, width);
+}
+
+void DebugOverlay::PushRect(const DebugItem& head, const Vector3& corner, const Vector3& oppositeCorner,
+                            const Vector3& colour, u32 width)
+{
     DebugRect item;
-    static_cast<DebugItem&>(item) = Head(persistent, camera);
+    static_cast<DebugItem&>(item) = head;
     item.corner = Vector3(corner.x + Fixed(1), corner.y + Fixed(1), Fixed());
     item.oppositeCorner = oppositeCorner;
     item.colour = colour;
@@ -157,7 +210,7 @@ void DebugOverlay::AddString(bool persistent, const Vector3& colour, const char*
     va_list args;
     va_start(args, format);
     DebugString item;
-    static_cast<DebugItem&>(item) = Head(persistent, nullptr);
+    static_cast<DebugItem&>(item) = Head(persistent, nullptr, nullptr);
     item.text = Format(format, args);
     va_end(args);
     item.colour = colour;
@@ -170,7 +223,7 @@ void DebugOverlay::AddString(bool persistent, const Vector3& position, Camera* c
     va_list args;
     va_start(args, format);
     DebugString item;
-    static_cast<DebugItem&>(item) = Head(persistent, camera);
+    static_cast<DebugItem&>(item) = Head(persistent, camera, nullptr);
     item.text = Format(format, args);
     va_end(args);
     item.position = Vector3(position.x, position.y, Fixed());
@@ -272,7 +325,7 @@ void DebugOverlay::DrawWorldString(const DebugString& item)
 {
     if (item.active == 0)
         return;
-    const CameraScope scope(item.camera);
+    const CameraScope scope(item);
     DrawText(item, item.position.x, item.position.y);
 }
 
@@ -281,7 +334,7 @@ void DebugOverlay::DrawLine(const DebugLine& item)
     if (item.active == 0)
         return;
     static const GLubyte INDICES[2] = {0, 1};
-    const CameraScope scope(item.camera);
+    const CameraScope scope(item);
     GLfixed vertices[6];
     Vertex(vertices, item.start);
     Vertex(vertices + 3, item.end);
@@ -296,7 +349,7 @@ void DebugOverlay::DrawRect(const DebugRect& item)
     if (item.active == 0)
         return;
     static const GLubyte INDICES[8] = {0, 1, 1, 2, 2, 3, 3, 0};
-    const CameraScope scope(item.camera);
+    const CameraScope scope(item);
     const Vector3& a = item.corner;
     const Vector3& b = item.oppositeCorner;
     GLfixed vertices[12];
@@ -314,7 +367,7 @@ void DebugOverlay::DrawPoint(const DebugPoint& item)
 {
     if (item.active == 0)
         return;
-    const CameraScope scope(item.camera);
+    const CameraScope scope(item);
     GLfixed vertex[3];
     Vertex(vertex, item.position);
     Colour(item.colour);

@@ -20,7 +20,7 @@
 namespace il
 {
 class Camera;
-class Camera3D;
+class View3D;
 class Font;
 
 struct DebugItem
@@ -28,8 +28,7 @@ struct DebugItem
     u8 active;     // set by every add; an inactive item is skipped when drawn
     u8 persistent; // kept after a draw
     Camera* camera;
-    // Items placed through a 3D camera come with the 3D camera itself; null until then.
-    Camera3D* camera3D;
+    View3D* camera3D; // a 3D camera; used only when there is no 2D camera
 };
 
 struct DebugPoint : DebugItem
@@ -91,6 +90,12 @@ public:
     void AddPoint(bool persistent, const Vector3& position, Camera* camera, const Vector3& colour, u32 size);
     void AddLine(bool persistent, const Vector3& start, const Vector3& end, Camera* camera, const Vector3& colour,
                  u32 width);
+    // The same items placed in the world of a 3D camera.
+    void AddPoint3D(bool persistent, const Vector3& position, View3D* camera, const Vector3& colour, u32 size);
+    void AddLine3D(bool persistent, const Vector3& start, const Vector3& end, View3D* camera, const Vector3& colour,
+                   u32 width);
+    void AddRect3D(bool persistent, const Vector3& corner, const Vector3& oppositeCorner, View3D* camera,
+                   const Vector3& colour, u32 width);
     // The first corner is stored one pixel inward: (corner.x + 1.0, corner.y + 1.0, 0).
     void AddRect(bool persistent, const Vector3& corner, const Vector3& oppositeCorner, Camera* camera,
                  const Vector3& colour, u32 width);
@@ -120,7 +125,11 @@ private:
     ~DebugOverlay() override;
 
     static std::string Format(const char* format, va_list args);
-    static DebugItem Head(bool persistent, Camera* camera);
+    static DebugItem Head(bool persistent, Camera* camera, View3D* camera3D);
+    void PushPoint(const DebugItem& head, const Vector3& position, const Vector3& colour, u32 size);
+    void PushLine(const DebugItem& head, const Vector3& start, const Vector3& end, const Vector3& colour, u32 width);
+    void PushRect(const DebugItem& head, const Vector3& corner, const Vector3& oppositeCorner, const Vector3& colour,
+                  u32 width);
 
     void DrawScreenString(const DebugString& item, s16 x, s16 y, s16 height);
     void DrawWorldString(const DebugString& item);
