@@ -13,7 +13,8 @@
 //   down <x> <y>, drag <x> <y>, up <x> <y>
 //                                       the stylus touches, moves while down, lifts
 //   screenshot <name>                   a PNG of the screen after the frame, <name>.png
-//   suspend, resume, quit
+//   suspend, resume, quit               while suspended the application gets no Update,
+//                                       but frames and the clock go on
 // Screen points are device pixels, 0 to 319 across and 0 to 239 down.
 #include <cstdint>
 #include <string>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <png.h>
@@ -31,8 +32,8 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
-// Runs the host with args, its stderr kept in the folder.
-HostRun RunHost(const TempFolder& folder, const std::vector<std::string>& args)
+// Starts the host with args, its stderr going to the folder's host-stderr.txt.
+pid_t StartHost(const TempFolder& folder, const std::vector<std::string>& args)
 {
     std::vector<std::string> command = Words(QUILLA_HOST_EMULATOR);
     command.push_back(QUILLA_HOST_PATH);
@@ -50,13 +51,23 @@ HostRun RunHost(const TempFolder& folder, const std::vector<std::string>& args)
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    return child;
+}
+
+HostRun FinishHost(const TempFolder& folder, pid_t child)
+{
     HostRun run;
     int status = 0;
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
         run.status = WEXITSTATUS(status);
-    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(errorsPath);
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(folder / "host-stderr.txt");
     run.errors.assign(bytes.begin(), bytes.end());
     return run;
+}
+
+HostRun RunHost(const TempFolder& folder, const std::vector<std::string>& args)
+{
+    return FinishHost(folder, StartHost(folder, args));
 }
 
 // A run of the test module on a fresh title folder with a script.
@@ -133,6 +144,28 @@ TEST(Host, EndsTheRunAtItsLimitOrTheScriptsQuit)
             expected.insert(expected.end() - 1, "Suspend");
         EXPECT_EQ(module.Calls(), expected) << c.script;
     }
+}
+
+TEST(Host, ClosingTheHostStillExitsTheApplication)
+{
+    // An endless run, ended by a termination signal once the module has run a frame:
+    // the application's Exit (where a title writes its save file) must still come.
+    TempFolder folder;
+    folder.MakeFolder("Title");
+    const std::string calls = folder / "Title/calls.txt";
+    const pid_t host = StartHost(folder, {"--module", QUILLA_TEST_MODULE_PATH, "--title", folder / "Title"});
+    ASSERT_GT(host, 0);
+    for (int wait = 0; wait < 6000 && testsupport::ReadFileBytes(calls).size() < 40; ++wait)
+        usleep(10000);
+    kill(host, SIGTERM);
+    const HostRun run = FinishHost(folder, host);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("the host was closed"), std::string::npos) << run.errors;
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(calls);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.compare(0, 6, "Enter\n"), 0) << text.substr(0, 100);
+    ASSERT_GE(text.size(), 5u);
+    EXPECT_EQ(text.substr(text.size() - 5), "Exit\n");
 }
 
 TEST(Host, ScriptedButtonsAndTouchesReachTheModule)
