@@ -156,9 +156,15 @@ ExitCode::eExitCode Host::Drive(CAppInterface& app)
             ending = "the script quit";
             break;
         }
+        // What a frame shows is kept at its swap: a window's back buffer holds nothing
+        // certain after it.
+        const bool shotDue = ScreenshotDue();
+        standin::KeepSwappedScreen(shotDue);
         if (!m_bSuspended)
             app.Update();
-        shotsTaken = TakeScreenshots() && shotsTaken;
+        if (shotDue)
+            shotsTaken = TakeScreenshots() && shotsTaken;
+        standin::KeepSwappedScreen(false);
         ++m_uFrame;
         if (m_options.frameMs > 0)
             standin::AdvanceClock(m_options.frameMs);
@@ -229,10 +235,23 @@ void Host::Fire(const ScriptEvent& event, CAppInterface& app)
     }
 }
 
+bool Host::ScreenshotDue() const
+{
+    const std::vector<ScriptEvent>& events = m_script.Events();
+    for (size_t i = 0; i < events.size(); ++i)
+        if (!m_fired[i] && events[i].action == ScriptEvent::eScreenshot && Due(events[i]))
+            return true;
+    return false;
+}
+
 bool Host::TakeScreenshots()
 {
     const uint32_t width = Vantrel::Kesto::KestoOpenGLConfig::SCREEN_WIDTH;
     const uint32_t height = Vantrel::Kesto::KestoOpenGLConfig::SCREEN_HEIGHT;
+    // A frame without a swap (suspended, or nothing drawn) shows what is on the screen.
+    std::vector<uint32_t> screen = standin::SwappedScreen();
+    if (screen.empty())
+        screen = standin::ReadScreen();
     bool taken = true;
     const std::vector<ScriptEvent>& events = m_script.Events();
     for (size_t i = 0; i < events.size(); ++i)
@@ -241,7 +260,7 @@ bool Host::TakeScreenshots()
             continue;
         m_fired[i] = true;
         const std::string path = m_options.shotFolder + "/" + events[i].name;
-        if (!WritePng(path, standin::ReadScreen(), width, height))
+        if (!WritePng(path, screen, width, height))
         {
             Report("frame " + std::to_string(m_uFrame) + ": cannot write the screenshot " + path +
                    (standin::IsDisplayUp() ? "" : " (no display is up)"));

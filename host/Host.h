@@ -43,6 +43,7 @@ private:
     ExitCode::eExitCode Drive(CAppInterface& app);
     void StartFrame(CAppInterface& app);
     void Fire(const ScriptEvent& event, CAppInterface& app);
+    bool ScreenshotDue() const;
     bool TakeScreenshots();
     bool Due(const ScriptEvent& event) const;
     bool RunIsOver() const;

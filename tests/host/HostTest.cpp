@@ -223,10 +223,12 @@ Picture ReadPng(const std::string& path)
     return picture;
 }
 
-TEST(Host, ScreenshotsShowTheFrameAfterItsUpdate)
+// Screenshots of a run, headless or in a window (args).
+void ExpectScreenshotsOfTheFrames(const std::vector<std::string>& args)
 {
-    ModuleRun module("0 screenshot start\n1 press A\n1 tap 300 20\n1 screenshot tapped.png\n3 quit\n",
-                     {"--screenshot", "2:lifted"});
+    std::vector<std::string> allArgs = {"--screenshot", "2:lifted"};
+    allArgs.insert(allArgs.end(), args.begin(), args.end());
+    ModuleRun module("0 screenshot start\n1 press A\n1 tap 300 20\n1 screenshot tapped.png\n3 quit\n", allArgs);
     ASSERT_EQ(module.run.status, 0) << module.run.errors;
     const std::vector<int> blue = {0, 0, 64}, red = {255, 0, 64}, white = {255, 255, 255};
     const struct
@@ -248,6 +250,16 @@ TEST(Host, ScreenshotsShowTheFrameAfterItsUpdate)
         for (size_t i = 0; i < 3; ++i)
             EXPECT_NEAR(pixel[i], c.rgb[i], 1) << c.file << " at " << c.x << "," << c.y << " channel " << i;
     }
+}
+
+TEST(Host, ScreenshotsShowTheFrameAfterItsUpdate) { ExpectScreenshotsOfTheFrames({}); }
+
+// Run by test_host_window under a virtual X server of its own.
+TEST(HostWindow, ScreenshotsShowTheFrameTheWindowShowed)
+{
+    if (getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no display server";
+    ExpectScreenshotsOfTheFrames({"--window"});
 }
 
 TEST(Host, RefusesBadInputWithOneLineSayingWhere)
