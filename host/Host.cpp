@@ -156,22 +156,27 @@ ExitCode::eExitCode Host::Drive(CAppInterface& app)
             ending = "the script quit";
             break;
         }
-        // What a frame shows is kept at its swap: a window's back buffer holds nothing
-        // certain after it.
-        const bool shotDue = ScreenshotDue();
-        standin::KeepSwappedScreen(shotDue);
-        if (!m_bSuspended)
-            app.Update();
-        if (shotDue)
-            shotsTaken = TakeScreenshots() && shotsTaken;
-        standin::KeepSwappedScreen(false);
-        ++m_uFrame;
-        if (m_options.frameMs > 0)
-            standin::AdvanceClock(m_options.frameMs);
+        shotsTaken = RunFrame(app) && shotsTaken;
     }
     app.Exit();
     Report(std::to_string(m_uFrame) + " frames; " + ending);
     return shotsTaken ? ExitCode::eRanAsAsked : ExitCode::eScreenshotFailed;
+}
+
+bool Host::RunFrame(CAppInterface& app)
+{
+    // What a frame shows is kept at its swap: a window's back buffer holds nothing
+    // certain after it.
+    const bool shotDue = ScreenshotDue();
+    standin::KeepSwappedScreen(shotDue);
+    if (!m_bSuspended)
+        app.Update();
+    const bool shotsTaken = !shotDue || TakeScreenshots();
+    standin::KeepSwappedScreen(false);
+    ++m_uFrame;
+    if (m_options.frameMs > 0)
+        standin::AdvanceClock(m_options.frameMs);
+    return shotsTaken;
 }
 
 void Host::StartFrame(CAppInterface& app)

@@ -42,6 +42,8 @@ private:
     bool PrepareDevice(std::string& error);
     ExitCode::eExitCode Drive(CAppInterface& app);
     void StartFrame(CAppInterface& app);
+    // The frame's Update and screenshots; false when a screenshot failed.
+    bool RunFrame(CAppInterface& app);
     void Fire(const ScriptEvent& event, CAppInterface& app);
     bool ScreenshotDue() const;
     bool TakeScreenshots();

@@ -294,6 +294,14 @@ TEST(Host, RefusesBadInputWithOneLineSayingWhere)
         EXPECT_TRUE(module.Calls().empty()) << c.what;
     }
 
+    // A screenshot that cannot be written fails the run, which still ends properly.
+    ModuleRun unwritable("1 screenshot shot\n2 quit\n", {"--shots", "/nonexistent"});
+    EXPECT_EQ(unwritable.run.status, 6);
+    EXPECT_NE(unwritable.run.errors.find("frame 1: cannot write the screenshot /nonexistent/shot.png"),
+              std::string::npos)
+        << unwritable.run.errors;
+    EXPECT_EQ(unwritable.Calls(), Updates(2));
+
     // Without --module the host looks for libquilla.so in its own folder.
     TempFolder folder;
     const HostRun run = RunHost(folder, {"--frames", "1"});
