@@ -13,7 +13,7 @@ namespace ilfw
 template <il::u32 SIZE>
 struct RecordBytes
 {
-    static const il::u32 BYTE_COUNT = SIZE;
+    static constexpr il::u32 BYTE_COUNT = SIZE;
 
     // T: bool (a byte, non-zero is true), an 8-, 16- or 32-bit integer.
     template <typename T>

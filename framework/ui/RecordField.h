@@ -8,7 +8,7 @@ namespace ilfw
 {
 struct RecordField
 {
-    static const il::s64 NO_EXTRA = INT64_MIN;
+    static constexpr il::s64 NO_EXTRA = INT64_MIN;
 
     const char* m_pName;
     il::u32 m_uOffset; // of the first entry, within the checked bytes

@@ -29,9 +29,9 @@ public:
 
     // The grade stored while a record is made fresh, so that the profile's grade
     // always counts as a change.
-    static const il::u8 GRADE_UNSET = 99;
-    static const il::u8 HIGHEST_LEVEL = 40;
-    static const il::u8 HIGHEST_SUBLEVEL = 99;
+    static constexpr il::u8 GRADE_UNSET = 99;
+    static constexpr il::u8 HIGHEST_LEVEL = 40;
+    static constexpr il::u8 HIGHEST_SUBLEVEL = 99;
 
     ~SaveGame() override { delete m_pBackupFile; }
 

@@ -17,26 +17,26 @@ constexpr il::u32 Align(il::u32 offset, il::u32 alignment) { return (offset + al
 template <il::u32 ACTIVITIES, il::u32 BADGES, il::u32 SCENES, il::u32 LISTS>
 struct SaveGameDataLayout
 {
-    static const il::u32 IDENT = 0;
-    static const il::u32 GRADE = 4;
-    static const il::u32 ACTIVITY_LEVEL = 5;
-    static const il::u32 ACTIVITY_SUBLEVEL = ACTIVITY_LEVEL + ACTIVITIES;
-    static const il::u32 ACTIVITY_ROUND = savegamelayout::Align(ACTIVITY_SUBLEVEL + ACTIVITIES, 2);
-    static const il::u32 ACTIVITY_CA = ACTIVITY_ROUND + 2 * ACTIVITIES;
-    static const il::u32 ACTIVITY_WA = ACTIVITY_CA + 2 * ACTIVITIES;
-    static const il::u32 ACTIVITY_PLAYED_TUTORIAL = ACTIVITY_WA + 2 * ACTIVITIES;
-    static const il::u32 SCENE_COUNT = savegamelayout::Align(ACTIVITY_PLAYED_TUTORIAL + ACTIVITIES, 2);
-    static const il::u32 SCENE_UNLOCKED = SCENE_COUNT + 2 * SCENES;
-    static const il::u32 SCENE_COMPLETED = SCENE_UNLOCKED + SCENES;
-    static const il::u32 BADGE = SCENE_COMPLETED + SCENES;
-    static const il::u32 RANDOM_EXHAUST_SEED = savegamelayout::Align(BADGE + BADGES, 4);
-    static const il::u32 RANDOM_EXHAUST_INDEX = RANDOM_EXHAUST_SEED + 4 * LISTS;
-    static const il::u32 UNLOCKED_COUNT = RANDOM_EXHAUST_INDEX + 4 * LISTS;
-    static const il::u32 LAST_SEEN_UNLOCKED_COUNT = UNLOCKED_COUNT + 1;
-    static const il::u32 FIRST_ACTIVATION = LAST_SEEN_UNLOCKED_COUNT + 1;
-    static const il::u32 PLAY_TIME = savegamelayout::Align(FIRST_ACTIVATION + 1, 4);
-    static const il::u32 MOD_COUNT = PLAY_TIME + 4;
-    static const il::u32 SIZE = MOD_COUNT + 4;
+    static constexpr il::u32 IDENT = 0;
+    static constexpr il::u32 GRADE = 4;
+    static constexpr il::u32 ACTIVITY_LEVEL = 5;
+    static constexpr il::u32 ACTIVITY_SUBLEVEL = ACTIVITY_LEVEL + ACTIVITIES;
+    static constexpr il::u32 ACTIVITY_ROUND = savegamelayout::Align(ACTIVITY_SUBLEVEL + ACTIVITIES, 2);
+    static constexpr il::u32 ACTIVITY_CA = ACTIVITY_ROUND + 2 * ACTIVITIES;
+    static constexpr il::u32 ACTIVITY_WA = ACTIVITY_CA + 2 * ACTIVITIES;
+    static constexpr il::u32 ACTIVITY_PLAYED_TUTORIAL = ACTIVITY_WA + 2 * ACTIVITIES;
+    static constexpr il::u32 SCENE_COUNT = savegamelayout::Align(ACTIVITY_PLAYED_TUTORIAL + ACTIVITIES, 2);
+    static constexpr il::u32 SCENE_UNLOCKED = SCENE_COUNT + 2 * SCENES;
+    static constexpr il::u32 SCENE_COMPLETED = SCENE_UNLOCKED + SCENES;
+    static constexpr il::u32 BADGE = SCENE_COMPLETED + SCENES;
+    static constexpr il::u32 RANDOM_EXHAUST_SEED = savegamelayout::Align(BADGE + BADGES, 4);
+    static constexpr il::u32 RANDOM_EXHAUST_INDEX = RANDOM_EXHAUST_SEED + 4 * LISTS;
+    static constexpr il::u32 UNLOCKED_COUNT = RANDOM_EXHAUST_INDEX + 4 * LISTS;
+    static constexpr il::u32 LAST_SEEN_UNLOCKED_COUNT = UNLOCKED_COUNT + 1;
+    static constexpr il::u32 FIRST_ACTIVATION = LAST_SEEN_UNLOCKED_COUNT + 1;
+    static constexpr il::u32 PLAY_TIME = savegamelayout::Align(FIRST_ACTIVATION + 1, 4);
+    static constexpr il::u32 MOD_COUNT = PLAY_TIME + 4;
+    static constexpr il::u32 SIZE = MOD_COUNT + 4;
 };
 
 template <il::u32 ACTIVITIES, il::u32 BADGES, il::u32 SCENES, il::u32 LISTS>

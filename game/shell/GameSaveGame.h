@@ -15,7 +15,7 @@ typedef ilfw::SaveGame<8, 30, 41, 1> FrameworkSaveGame;
 // The whole record as it is in the file.
 struct GameSaveGameData
 {
-    static const il::u32 GAME_PART_SIZE = 344;
+    static constexpr il::u32 GAME_PART_SIZE = 344;
     FrameworkSaveGame::Data m_framework;
     ilfw::RecordBytes<GAME_PART_SIZE> m_game;
 };
@@ -23,64 +23,64 @@ struct GameSaveGameData
 // Byte offsets of the game part's fields in the record.
 struct GameSaveOffsets
 {
-    static const il::u32 ACHIEVEMENT_AWARDED = 292; // u8[23], entries 1 to 22 used
-    static const il::u32 FIRST_MORNING_DONE = 315;
-    static const il::u32 CURRENT_ROOM = 316;
-    static const il::u32 PENDING_WALK_IN = 320;
-    static const il::u32 STORY_ACTIVITY = 324;
-    static const il::u32 PREVIOUS_STORY_ACTIVITY = 328;
-    static const il::u32 MOGGA_CARRIED = 332;
-    static const il::u32 LAST_FAMILY_MEMBER = 333;
-    static const il::u32 BONE_CARRIED = 334;
-    static const il::u32 KITCHEN_DISH = 336;
-    static const il::u32 ITEMS_FOUND = 340;
-    static const il::u32 GIFT_BOX_ROOM = 344; // u32[2]
-    static const il::u32 GIFT_BOX_ITEM = 352; // u32[2]
-    static const il::u32 ITEMS_SHOWN = 360;
-    static const il::u32 ITEMS_WORN = 364;
-    static const il::u32 ITEM_SETS_VISITED = 368;
-    static const il::u32 PHOTO_OUTFIT = 372;
-    static const il::u32 PHOTO_ITEM_SET = 376;
-    static const il::u32 NO_PHOTO_YET = 377;
-    static const il::u32 A3_FIRST_INSTRUCTION = 378;
-    static const il::u32 TIME_OF_DAY = 379;
-    static const il::u32 A5_BEST_FREE_SKATE = 380;
-    static const il::u32 A5_ROTATION = 382;
-    static const il::u32 ROUNDS_COMPLETED = 384; // u32[5]
-    static const il::u32 A5_FIGURES_TRACED = 404;
-    static const il::u32 RECIPES_MADE = 408;
-    static const il::u32 COOKING_FROM_STORY = 409;
-    static const il::u32 PIANO_TODAY = 410;
-    static const il::u32 ROOMS_VISITED = 411;
-    static const il::u32 RESERVED_412 = 412;
-    static const il::u32 STORY_COUNTERS = 416; // u32[8]
-    static const il::u32 KITCHEN_CLICKS = 448;
-    static const il::u32 LIST_POSITION = 452;      // u32[6]
-    static const il::u32 LIST_SEED = 476;          // u32[6]
-    static const il::u32 ITEM_LIST_POSITION = 500; // u32[6]
-    static const il::u32 ITEM_LIST_SEED = 524;     // u32[6]
-    static const il::u32 PICTURE_FRAME = 548;      // u16[3]
-    static const il::u32 LAST_PICTURE_FRAME = 554;
-    static const il::u32 BADGE_MENU_INTRO = 556;
-    static const il::u32 MOD_ALMOST_WORDS = 557;
-    static const il::u32 MENU_SKIN = 560;
-    static const il::u32 RESERVED_564 = 564;
-    static const il::u32 MOD_ARTIST_MUSIC = 568;
-    static const il::u32 MOD_PRO_SURFER_MUSIC = 569;
-    static const il::u32 RESERVED_572 = 572; // u32[3]
-    static const il::u32 MOGGA_PICK_UPS = 584;
-    static const il::u32 DAYS = 588;
-    static const il::u32 FAMILY_CLICKS = 592;
-    static const il::u32 DISHES_MADE = 596;
-    static const il::u32 DOG_REACTIONS = 600;
-    static const il::u32 FIRST_BONE_FOUND = 604;
-    static const il::u32 CLICKABLE_CLICKS = 608;
-    static const il::u32 BACKYARD_ITEMS = 612;
-    static const il::u32 KITCHEN_ENTRY_TODAY = 616;
-    static const il::u32 CLICKABLES_CLICKED = 620; // u32[2]
-    static const il::u32 MORNING_LINES_PLAYED = 628;
-    static const il::u32 FIRST_ARRIVAL = 632; // u8[3]
-    static const il::u32 RECORD_SIZE = 636;
+    static constexpr il::u32 ACHIEVEMENT_AWARDED = 292; // u8[23], entries 1 to 22 used
+    static constexpr il::u32 FIRST_MORNING_DONE = 315;
+    static constexpr il::u32 CURRENT_ROOM = 316;
+    static constexpr il::u32 PENDING_WALK_IN = 320;
+    static constexpr il::u32 STORY_ACTIVITY = 324;
+    static constexpr il::u32 PREVIOUS_STORY_ACTIVITY = 328;
+    static constexpr il::u32 MOGGA_CARRIED = 332;
+    static constexpr il::u32 LAST_FAMILY_MEMBER = 333;
+    static constexpr il::u32 BONE_CARRIED = 334;
+    static constexpr il::u32 KITCHEN_DISH = 336;
+    static constexpr il::u32 ITEMS_FOUND = 340;
+    static constexpr il::u32 GIFT_BOX_ROOM = 344; // u32[2]
+    static constexpr il::u32 GIFT_BOX_ITEM = 352; // u32[2]
+    static constexpr il::u32 ITEMS_SHOWN = 360;
+    static constexpr il::u32 ITEMS_WORN = 364;
+    static constexpr il::u32 ITEM_SETS_VISITED = 368;
+    static constexpr il::u32 PHOTO_OUTFIT = 372;
+    static constexpr il::u32 PHOTO_ITEM_SET = 376;
+    static constexpr il::u32 NO_PHOTO_YET = 377;
+    static constexpr il::u32 A3_FIRST_INSTRUCTION = 378;
+    static constexpr il::u32 TIME_OF_DAY = 379;
+    static constexpr il::u32 A5_BEST_FREE_SKATE = 380;
+    static constexpr il::u32 A5_ROTATION = 382;
+    static constexpr il::u32 ROUNDS_COMPLETED = 384; // u32[5]
+    static constexpr il::u32 A5_FIGURES_TRACED = 404;
+    static constexpr il::u32 RECIPES_MADE = 408;
+    static constexpr il::u32 COOKING_FROM_STORY = 409;
+    static constexpr il::u32 PIANO_TODAY = 410;
+    static constexpr il::u32 ROOMS_VISITED = 411;
+    static constexpr il::u32 RESERVED_412 = 412;
+    static constexpr il::u32 STORY_COUNTERS = 416; // u32[8]
+    static constexpr il::u32 KITCHEN_CLICKS = 448;
+    static constexpr il::u32 LIST_POSITION = 452;      // u32[6]
+    static constexpr il::u32 LIST_SEED = 476;          // u32[6]
+    static constexpr il::u32 ITEM_LIST_POSITION = 500; // u32[6]
+    static constexpr il::u32 ITEM_LIST_SEED = 524;     // u32[6]
+    static constexpr il::u32 PICTURE_FRAME = 548;      // u16[3]
+    static constexpr il::u32 LAST_PICTURE_FRAME = 554;
+    static constexpr il::u32 BADGE_MENU_INTRO = 556;
+    static constexpr il::u32 MOD_ALMOST_WORDS = 557;
+    static constexpr il::u32 MENU_SKIN = 560;
+    static constexpr il::u32 RESERVED_564 = 564;
+    static constexpr il::u32 MOD_ARTIST_MUSIC = 568;
+    static constexpr il::u32 MOD_PRO_SURFER_MUSIC = 569;
+    static constexpr il::u32 RESERVED_572 = 572; // u32[3]
+    static constexpr il::u32 MOGGA_PICK_UPS = 584;
+    static constexpr il::u32 DAYS = 588;
+    static constexpr il::u32 FAMILY_CLICKS = 592;
+    static constexpr il::u32 DISHES_MADE = 596;
+    static constexpr il::u32 DOG_REACTIONS = 600;
+    static constexpr il::u32 FIRST_BONE_FOUND = 604;
+    static constexpr il::u32 CLICKABLE_CLICKS = 608;
+    static constexpr il::u32 BACKYARD_ITEMS = 612;
+    static constexpr il::u32 KITCHEN_ENTRY_TODAY = 616;
+    static constexpr il::u32 CLICKABLES_CLICKED = 620; // u32[2]
+    static constexpr il::u32 MORNING_LINES_PLAYED = 628;
+    static constexpr il::u32 FIRST_ARRIVAL = 632; // u8[3]
+    static constexpr il::u32 RECORD_SIZE = 636;
 };
 
 // A field's getter and setter: plain loads and stores at the field's offset;
@@ -96,7 +96,7 @@ class GameSaveGame : public FrameworkSaveGame
 {
 public:
     static GameSaveGame* s_pSaveGame;
-    static const il::u32 SAVE_GAME_IDENT = 0x00524150;
+    static constexpr il::u32 SAVE_GAME_IDENT = 0x00524150;
 
     // Creates the singleton when there is none (reading is the caller's next step).
     static void Create();

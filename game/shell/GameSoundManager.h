@@ -16,8 +16,8 @@ class GameSoundManager : public il::SoundManager
 public:
     // Categories 0 to 12: 1 voice, 6 and 7 clicks, 10 effects, 11 system buttons,
     // 12 the hint button; 3 has no slot.
-    static const il::u32 CATEGORY_COUNT = 13;
-    static const il::u32 RESIDENT_GROUP_ID = 0;
+    static constexpr il::u32 CATEGORY_COUNT = 13;
+    static constexpr il::u32 RESIDENT_GROUP_ID = 0;
 
     // Makes the singleton (il::SoundManager::sm_pInstance) when there is none.
     static void Create();
