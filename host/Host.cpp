@@ -10,6 +10,7 @@
 #include "StandInDisplay.h"
 #include "StandInFiles.h"
 #include "StandInInput.h"
+#include "StandInProfile.h"
 
 #include <csignal>
 #include <cstdio>
@@ -36,14 +37,8 @@ void Override(std::string& folder, const std::string& given)
         folder = given;
 }
 
-// HOOK(player profile): the stand-in's player profile (VXN::CPlayerProfile, with its
-// control to set a player's grade) comes on another branch; once it is merged, set
-// the grade of the current player here.
-void ApplyGrade(int32_t player, uint32_t grade)
-{
-    (void)player;
-    Report("--grade " + std::to_string(grade) + " is not applied: the stand-in has no player profile yet");
-}
+// The grade the current player's profile reports for the run.
+void ApplyGrade(int32_t player, uint32_t grade) { standin::SetPlayerGrade(player, static_cast<uint8_t>(grade)); }
 } // namespace
 
 Host::Host(const HostOptions& options, const std::string& modulePath) : m_options(options), m_strModulePath(modulePath)
