@@ -61,10 +61,10 @@ find_layer() {
 # includer first.
 resolve() {
     local includer=$1 quote=$2 name=$3 folder
-    local folders=(platform/include platform/control)
+    local folders=(. platform/include platform/control)
     [ "$quote" = '"' ] && [[ $includer == */* ]] && folders=("${includer%/*}" "${folders[@]}")
     target=
-    for folder in . "${folders[@]}"; do
+    for folder in "${folders[@]}"; do
         if [ -f "$folder/$name" ]; then
             target=$folder/$name
             target=${target#./}
