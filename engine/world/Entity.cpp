@@ -1,4 +1,6 @@
-#include "engine/core/Entity.h"
+#include "engine/world/Entity.h"
+
+#include "engine/graphics/Animation.h"
 
 namespace il
 {
@@ -8,6 +10,8 @@ namespace
 {
 const u32 KEY_RUN = HashLiteral("run");
 } // namespace
+
+HitTestable* Entity::GetHitTestable() { return GetAnimation(); }
 
 bool Entity::HandleAction(u32 key, u32 value)
 {

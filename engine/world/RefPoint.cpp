@@ -1,4 +1,4 @@
-#include "engine/core/RefPoint.h"
+#include "engine/world/RefPoint.h"
 
 #include "engine/core/Scene.h"
 

@@ -23,6 +23,8 @@ public:
 
     // The entity's visible body; null when it has none.
     virtual Animation* GetAnimation() { return nullptr; }
+    // Points are tested against the animation.
+    HitTestable* GetHitTestable() override;
     virtual void SetPosition(const Vector3& position) = 0;
     virtual Vector3 GetPosition() const = 0;
     // Called by the scene before and after each physics step.

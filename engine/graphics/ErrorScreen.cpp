@@ -1,4 +1,4 @@
-#include "engine/core/ErrorScreen.h"
+#include "engine/graphics/ErrorScreen.h"
 
 #include "engine/core/GameHost.h"
 #include "engine/graphics/Controller.h"

@@ -4,7 +4,7 @@
 // them from level entries of the element type "RefPoint" for a scene that registers
 // it (this game registers none).
 #include "engine/core/AgentFactory.h"
-#include "engine/core/Entity.h"
+#include "engine/world/Entity.h"
 
 namespace il
 {

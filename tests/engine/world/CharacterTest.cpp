@@ -1,6 +1,5 @@
-#include "engine/core/Character.h"
+#include "engine/world/Character.h"
 #include "engine/core/ContextPool.h"
-#include "engine/core/RefPoint.h"
 #include "engine/graphics/AnimDataMap.h"
 #include "engine/graphics/AnimationEngine.h"
 #include "engine/graphics/TileAnimData.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/CollisionPoolMap.h"
 #include "engine/physics/FitToRect.h"
 #include "engine/physics/PhysicsEngine.h"
+#include "engine/world/RefPoint.h"
 #include "tests/support/AnimFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/core/Character.h"
+#include "engine/world/Character.h"
 
 #include "engine/core/ContextPool.h"
 #include "engine/graphics/AnimFile.h"

@@ -1,4 +1,4 @@
-#include "engine/core/ErrorScreen.h"
+#include "engine/graphics/ErrorScreen.h"
 #include "engine/graphics/DebugOverlay.h"
 #include "engine/graphics/FontManager.h"
 #include "engine/graphics/GLTexture.h"

@@ -6,9 +6,9 @@
 // to where physics put the particle. The scene (through the context pool) supplies
 // the animation and physics engines, and subclasses or the scene put the hull into
 // the collision pool they choose. Owned by an agent container, which deletes it.
-#include "engine/core/Entity.h"
 #include "engine/physics/Particle.h"
 #include "engine/physics/RectangleHull.h"
+#include "engine/world/Entity.h"
 
 namespace il
 {

@@ -5,7 +5,7 @@
 #define BOOST_ENABLE_ASSERT_HANDLER
 #include <boost/assert.hpp>
 
-#include "engine/core/ErrorScreen.h"
+#include "engine/graphics/ErrorScreen.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameHost.h"
