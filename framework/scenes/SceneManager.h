@@ -73,6 +73,9 @@ public:
     Sequencer& GetSequencer() { return m_sequencer; }
 
 protected:
+    // For a derived manager's CreateScene: stores the scene it built (owned from now on)
+    // before it enters it.
+    void SetScene(il::Scene* scene) { m_pScene = scene; }
     // Adds or replaces the record of its id; the record must outlive the manager.
     void SetTableEntry(const SceneData* record) { m_table[record->id] = record; }
     SceneTable& GetTable() { return m_table; }
