@@ -5,12 +5,13 @@
 namespace ilfw
 {
 FaderSeqItem::FaderSeqItem(il::u16 durationMs, bool fadeIn, il::u32 id)
-    : SequencerItem(id), m_uDuration(durationMs), m_bFadeIn(fadeIn)
+    : SequencerItem(id), m_uDuration(durationMs), m_bFadeIn(fadeIn), m_uElapsed(0)
 {
 }
 
 void FaderSeqItem::Initialize()
 {
+    m_uElapsed = 0;
     ScreenTransition* transition = ScreenTransition::sm_pInstance;
     if (transition == nullptr)
         return;
@@ -20,10 +21,12 @@ void FaderSeqItem::Initialize()
         transition->FadeOut(m_uDuration);
 }
 
-// Without a transition there is nothing to wait for.
-bool FaderSeqItem::Update(il::u32)
+bool FaderSeqItem::Update(il::u32 ms)
 {
     const ScreenTransition* transition = ScreenTransition::sm_pInstance;
-    return transition != nullptr && !transition->IsTransitionComplete();
+    if (transition != nullptr)
+        return !transition->IsTransitionComplete();
+    m_uElapsed += ms;
+    return m_uElapsed < m_uDuration;
 }
 } // namespace ilfw

@@ -1,13 +1,8 @@
 #include "framework/scenes/FaderSeqItem.h"
 
-#include "engine/core/GameHost.h"
-#include "engine/graphics/ScreenManager.h"
 #include "framework/scenes/Sequencer.h"
 #include "framework/ui/ScreenTransition.h"
-
-#include "StandIn.h"
-
-#include <gtest/gtest.h>
+#include "tests/engine/graphics/GraphicsFixture.h"
 
 namespace
 {
@@ -16,30 +11,25 @@ using ilfw::FaderSeqItem;
 using ilfw::ScreenTransition;
 using ilfw::Sequencer;
 
-class FaderSeqItemTest : public ::testing::Test
+class FaderSeqItemTest : public graphicstest::GraphicsTest
 {
 protected:
     void SetUp() override
     {
-        standin::UseManualClock(true);
-        standin::SetClock(1000);
-        il::GameHost::Create();
-        il::ScreenManager::Create();
+        GraphicsTest::SetUp();
         ScreenTransition::Create("");
     }
     void TearDown() override
     {
         ScreenTransition::Destroy();
-        il::ScreenManager::Destroy();
-        il::GameHost::Destroy();
+        GraphicsTest::TearDown();
     }
     // Frames of 30 ms (host clock, transition, sequencer) until the sequencer is empty.
     static int FramesToEmpty(Sequencer& sequencer)
     {
         for (int frame = 1; frame <= 200; ++frame)
         {
-            standin::AdvanceClock(30);
-            il::GameHost::s_pGameHost->Update();
+            NextFrame(30);
             ScreenTransition::sm_pInstance->Update(30);
             sequencer.Update(30);
             if (sequencer.IsEmpty())
@@ -74,12 +64,25 @@ TEST_F(FaderSeqItemTest, RunsUntilTheTransitionsFadeIsComplete)
     }
 }
 
-TEST_F(FaderSeqItemTest, WithoutATransitionItIsDoneAtOnce)
+TEST_F(FaderSeqItemTest, WithoutATransitionItWaitsTheFadesDuration)
 {
     ScreenTransition::Destroy();
-    Sequencer sequencer;
-    sequencer.AppendItem(new FaderSeqItem(500, false, 0));
-    sequencer.Update(30);
-    EXPECT_TRUE(sequencer.IsEmpty());
+    const struct
+    {
+        il::u16 ms;
+        int frames;
+    } rows[] = {{500, 17}, {0, 1}};
+    for (const auto& row : rows)
+    {
+        Sequencer sequencer;
+        sequencer.AppendItem(new FaderSeqItem(row.ms, false, 0));
+        int frames = 0;
+        while (!sequencer.IsEmpty() && frames < 100)
+        {
+            sequencer.Update(30);
+            ++frames;
+        }
+        EXPECT_EQ(frames, row.frames) << row.ms;
+    }
 }
 } // namespace

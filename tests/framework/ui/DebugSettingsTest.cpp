@@ -307,7 +307,8 @@ TEST_F(DebugSettingsTest, TheTopCornersActAsBAndA)
     EXPECT_TRUE(m_manager.GetSequencer().IsEmpty());
     Touch(0, 0); // B on the list leaves the editor
     EXPECT_EQ(m_manager.GetPendingSceneData().previous, 3u);
-    EXPECT_TRUE(m_pScene->IsInputLocked());
+    // The touch's two frames ran the change's leave and destroy steps.
+    EXPECT_EQ(m_manager.GetScene(), nullptr);
 }
 
 TEST_F(DebugSettingsTest, AInsideACategoryLeavesWithoutChangingTheValueAndReleasesTheFont)

@@ -1,19 +1,13 @@
 #include "framework/ui/ScreenTransition.h"
 
-#include "engine/core/GameHost.h"
 #include "engine/graphics/FrameBufferCopy.h"
-#include "engine/graphics/ScreenManager.h"
 #include "engine/render3d/ModelInstance.h"
 #include "engine/render3d/ModelManager.h"
+#include "tests/engine/graphics/GraphicsFixture.h"
 #include "tests/engine/render3d/ModelFixture.h"
 #include "tests/support/DrawingSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
-
-#include "StandIn.h"
-#include "StandInDisplay.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -27,24 +21,19 @@ using ilfw::ScreenTransition;
 
 const GLfixed WHITE = 0x10000;
 
-class ScreenTransitionTest : public ::testing::Test
+class ScreenTransitionTest : public graphicstest::GraphicsTest
 {
 protected:
     void SetUp() override
     {
-        standin::UseManualClock(true);
-        standin::SetClock(1000);
-        il::GameHost::Create();
-        il::ScreenManager::Create();
-        ASSERT_TRUE(standin::IsDisplayUp());
+        GraphicsTest::SetUp();
         il::ModelManager::Create();
     }
     void TearDown() override
     {
         ScreenTransition::Destroy();
         il::ModelManager::Destroy();
-        il::ScreenManager::Destroy();
-        il::GameHost::Destroy();
+        GraphicsTest::TearDown();
     }
 
     static ScreenTransition& Make(const std::string& modelPath)
@@ -55,8 +44,7 @@ protected:
     // One host frame of ms with the transition's update.
     static void Frame(ScreenTransition& transition, u32 ms)
     {
-        standin::AdvanceClock(ms);
-        il::GameHost::s_pGameHost->Update();
+        NextFrame(ms);
         transition.Update(ms);
     }
     // Draws the transition over a white screen; true when it covers the screen black.

@@ -314,57 +314,36 @@ TEST_F(TitleTest, PrintsFramesPerSecondInTheColourOfTheirValue)
     }
 }
 
-// Input of a few frames that may open the settings scene.
-enum Gesture
-{
-    CHORD,            // both shoulders held, then hint
-    ONE_SHOULDER,     // left shoulder held, then hint
-    HINT_FIRST,       // hint held first, then both shoulders
-    CORNER_3001,      // a touch held 3001 ms, released at (319, 239)
-    CORNER_3000,      // held 3000 ms
-    CORNER_EDGE_X,    // released at x = 305
-    CORNER_EDGE_Y,    // released at y = 225
-    CORNER_JUST_INTO, // released at (306, 226)
-};
-
 const u32 SHOULDERS = 0x040 | 0x080;
 const u32 LEFT_SHOULDER = 0x040;
 const u32 HINT = 0x200;
+
+// Input of a few frames that may open the settings scene: buttons held (first), then
+// more pressed (second); or, without buttons, a touch held and released at (x, y).
+struct Gesture
+{
+    const char* name;
+    u32 first;
+    u32 second;
+    il::s16 x;
+    il::s16 y;
+    u32 heldMs;
+};
+
+const Gesture CHORD = {"chord", SHOULDERS, HINT, 0, 0, 0};
+const Gesture CORNER = {"corner", 0, 0, 319, 239, 3001};
 
 class TitleGestureTest : public TitleTest
 {
 protected:
     // Runs the gesture; how many times the settings scene was asked for.
-    size_t Perform(Gesture gesture)
+    size_t Perform(const Gesture& gesture)
     {
         const size_t ends = m_title.scenes->ends.size();
-        switch (gesture)
-        {
-        case CHORD:
-            Buttons(SHOULDERS, HINT);
-            break;
-        case ONE_SHOULDER:
-            Buttons(LEFT_SHOULDER, HINT);
-            break;
-        case HINT_FIRST:
-            Buttons(HINT, SHOULDERS);
-            break;
-        case CORNER_3001:
-            Touch(319, 239, 3001);
-            break;
-        case CORNER_3000:
-            Touch(319, 239, 3000);
-            break;
-        case CORNER_EDGE_X:
-            Touch(305, 239, 3500);
-            break;
-        case CORNER_EDGE_Y:
-            Touch(319, 225, 3500);
-            break;
-        case CORNER_JUST_INTO:
-            Touch(306, 226, 3500);
-            break;
-        }
+        if (gesture.first != 0)
+            Buttons(gesture.first, gesture.second);
+        else
+            Touch(gesture.x, gesture.y, gesture.heldMs);
         standin::SetButtons(0);
         Frame(16);
         return m_title.scenes->ends.size() - ends;
@@ -394,8 +373,14 @@ TEST_F(TitleGestureTest, OpensTheSettingsSceneOnlyInDeveloperMode)
         Gesture gesture;
         size_t developer;
     } rows[] = {
-        {CHORD, 1},       {ONE_SHOULDER, 0},  {HINT_FIRST, 0},    {CORNER_3001, 1},
-        {CORNER_3000, 0}, {CORNER_EDGE_X, 0}, {CORNER_EDGE_Y, 0}, {CORNER_JUST_INTO, 1},
+        {CHORD, 1},
+        {{"one shoulder", LEFT_SHOULDER, HINT, 0, 0, 0}, 0},
+        {{"hint first", HINT, SHOULDERS, 0, 0, 0}, 0},
+        {CORNER, 1},
+        {{"held 3000 ms", 0, 0, 319, 239, 3000}, 0},
+        {{"x on the edge", 0, 0, 305, 239, 3500}, 0},
+        {{"y on the edge", 0, 0, 319, 225, 3500}, 0},
+        {{"just inside", 0, 0, 306, 226, 3500}, 1},
     };
     Enter();
     for (bool developer : {false, true})
@@ -403,7 +388,7 @@ TEST_F(TitleGestureTest, OpensTheSettingsSceneOnlyInDeveloperMode)
         standin::SetCheatsEnabled(developer);
         for (const auto& row : rows)
             EXPECT_EQ(Perform(row.gesture), developer ? row.developer : 0u)
-                << "gesture " << row.gesture << (developer ? " in developer mode" : "");
+                << row.gesture.name << (developer ? " in developer mode" : "");
     }
     // Every firing ended the scene by reason 1 with the settings scene next.
     EXPECT_EQ(m_title.scenes->ends, std::vector<ExitReason::eExitReason>(3, ExitReason::eSettings));
@@ -419,7 +404,7 @@ TEST_F(TitleGestureTest, DoesNothingWhileTheSettingsSceneIsCurrent)
     Enter();
     m_title.scenes->SetSceneData(m_title.scenes->GetSceneDataFromTable(ilfw::FrameworkSceneData::SETTINGS));
     EXPECT_EQ(Perform(CHORD), 0u);
-    EXPECT_EQ(Perform(CORNER_3001), 0u);
+    EXPECT_EQ(Perform(CORNER), 0u);
     EXPECT_EQ(m_title.scenes->GetSceneData().next[ExitReason::eSettings], 0u);
 }
 
