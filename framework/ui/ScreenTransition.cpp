@@ -5,9 +5,12 @@
 #include "engine/graphics/GraphicsUtil2D.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenManager.h"
+#include "engine/render3d/MaterialInstance.h"
 #include "engine/render3d/ModelFile.h"
 #include "engine/render3d/ModelInstance.h"
 #include "engine/render3d/ModelManager.h"
+
+#include <GLES/gl.h>
 
 #include <algorithm>
 
@@ -53,9 +56,9 @@ void ScreenTransition::Destroy()
 }
 
 ScreenTransition::ScreenTransition()
-    : m_uStartDelay(START_DELAY_FRAMES), m_uFramesWaited(0), m_pModelInstance(nullptr), m_pCaptureMaterial(nullptr),
-      m_captureTexture(il::TextureFormat::eRGB), m_uScreenWidth(0), m_uScreenHeight(0), m_uTextureWidth(0),
-      m_uTextureHeight(0), m_bCaptured(0), m_bFadeMode(1)
+    : m_uStartDelay(START_DELAY_FRAMES), m_uFramesWaited(0), m_pModelInstance(nullptr), m_pCaptureInstance(nullptr),
+      m_pCaptureMaterial(nullptr), m_captureTexture(il::TextureFormat::eRGB), m_uScreenWidth(0), m_uScreenHeight(0),
+      m_uTextureWidth(0), m_uTextureHeight(0), m_bCaptured(0), m_bFadeMode(1)
 {
     il::Screen* screen = il::ScreenManager::Get();
     SetScreen(screen);
@@ -64,6 +67,15 @@ ScreenTransition::ScreenTransition()
         const il::Rectangle& pixels = screen->GetVirtualPixelRectangle();
         SetSize(il::Vector2(pixels.WholeWidth(), pixels.WholeHeight()));
     }
+    SetUpRenderer();
+}
+
+void ScreenTransition::SetUpRenderer()
+{
+    // The model lies flat over the screen in the window's own projection.
+    m_renderer.SetLighting(false);
+    m_renderer.SetBackFaceCulling(false);
+    m_renderer.SetDepthTest(false);
 }
 
 ScreenTransition::~ScreenTransition() { Cleanup(); }
@@ -81,7 +93,10 @@ void ScreenTransition::Initialize(const std::string& modelPath)
     // Room for four bytes a texel; the 5-6-5 upload reads the first half.
     m_pixels.assign(static_cast<size_t>(m_uTextureWidth) * m_uTextureHeight * 4, 0);
     if (LoadModel())
+    {
+        m_renderer.AddModel(m_pModelInstance);
         SetUpCaptureMaterial();
+    }
     BuildCaptureTexture();
 }
 
@@ -116,14 +131,9 @@ bool ScreenTransition::LoadModel()
 
 void ScreenTransition::SetUpCaptureMaterial()
 {
-    const il::u32 nameHash = il::HashString(CAPTURE_MATERIAL_NAME);
-    const il::u32 count = m_pModelInstance->GetModel()->GetMaterialCount();
-    for (il::u32 i = 0; i < count && m_pCaptureMaterial == nullptr; ++i)
-    {
-        il::Material* material = m_pModelInstance->GetMaterial(i);
-        if (material != nullptr && material->nameHash == nameHash)
-            m_pCaptureMaterial = material;
-    }
+    m_pCaptureInstance = m_renderer.GetMaterialInstance(il::HashString(CAPTURE_MATERIAL_NAME));
+    if (m_pCaptureInstance != nullptr)
+        m_pCaptureMaterial = m_pCaptureInstance->GetCurrentMaterial();
     if (m_pCaptureMaterial == nullptr || m_uTextureWidth == 0 || m_uTextureHeight == 0)
     {
         if (m_pCaptureMaterial == nullptr)
@@ -139,13 +149,19 @@ void ScreenTransition::SetUpCaptureMaterial()
     m_pCaptureMaterial->textureTranslateV = Ratio(m_uScreenHeight, m_uTextureHeight) - il::Fixed(1);
 }
 
+il::GLTexture& ScreenTransition::GetCaptureTexture()
+{
+    return m_pCaptureInstance != nullptr ? m_pCaptureInstance->GetTexture() : m_captureTexture;
+}
+
 void ScreenTransition::BuildCaptureTexture()
 {
-    m_captureTexture.Free();
-    m_captureTexture.Initialize(il::TextureFormat::eRGB);
-    m_captureTexture.Allocate();
-    m_captureTexture.Update(static_cast<il::u16>(m_uTextureWidth), static_cast<il::u16>(m_uTextureHeight),
-                            il::PixelFormat::eRGB565, m_pixels.data());
+    il::GLTexture& texture = GetCaptureTexture();
+    texture.Free();
+    texture.Initialize(il::TextureFormat::eRGB);
+    texture.Allocate();
+    texture.Update(static_cast<il::u16>(m_uTextureWidth), static_cast<il::u16>(m_uTextureHeight),
+                   il::PixelFormat::eRGB565, m_pixels.data());
 }
 
 void ScreenTransition::Cleanup()
@@ -163,10 +179,13 @@ void ScreenTransition::ReleaseModel()
     il::ModelManager* models = il::ModelManager::sm_pInstance;
     if (m_pModelInstance != nullptr)
     {
+        // The capture material's texture goes with its last record.
+        m_renderer.RemoveModel(m_pModelInstance);
+        m_pCaptureInstance = nullptr;
+        m_pCaptureMaterial = nullptr;
         il::ModelFile* model = m_pModelInstance->GetModel();
         delete m_pModelInstance;
         m_pModelInstance = nullptr;
-        m_pCaptureMaterial = nullptr;
         if (models != nullptr)
             models->ReleaseModel(model);
     }
@@ -207,9 +226,10 @@ void ScreenTransition::Play(const std::string& animationName, il::Fixed decay)
 
 void ScreenTransition::Capture()
 {
-    if (m_captureTexture.GetTextureId() == 0)
+    il::GLTexture& texture = GetCaptureTexture();
+    if (texture.GetTextureId() == 0)
         return;
-    m_captureTexture.Bind();
+    texture.Bind();
     CopyScreen();
     il::GLTexture::UnBind();
     m_bCaptured = 1;
@@ -250,18 +270,31 @@ void ScreenTransition::Update(il::u32 ms)
         if (alpha < 0)
             alpha = il::Fixed();
     }
-    m_pModelInstance->Update(ms);
+    m_renderer.Update(ms);
 }
 
 void ScreenTransition::Draw()
 {
     if (!m_bFadeMode)
-        return; // the model is drawn once a renderer is here
+    {
+        if (m_pModelInstance != nullptr && !m_pModelInstance->IsAnimEnded())
+            DrawModel();
+        return;
+    }
     // The level, not the ramp's target, tells whether anything covers the screen: an
     // instant fade out sets only the level.
     if (m_fader.GetLevel() == 0 && m_fader.IsFadeComplete())
         return;
     il::ApplyOrthographicProjection(this, il::Fixed(), il::Fixed(-1000));
     m_fader.Draw();
+}
+
+void ScreenTransition::DrawModel()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthox(0, m_size.x.GetRaw(), m_size.y.GetRaw(), 0, 0, il::Fixed(-1000).GetRaw());
+    glMatrixMode(GL_MODELVIEW);
+    m_renderer.Draw();
 }
 } // namespace ilfw

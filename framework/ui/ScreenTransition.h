@@ -14,6 +14,7 @@
 #include "engine/graphics/GLTexture.h"
 #include "engine/graphics/RenderTarget.h"
 #include "engine/graphics/Window.h"
+#include "engine/render3d/ModelRenderer.h"
 #include "framework/ui/ScreenTransition_pf.h"
 
 #include <string>
@@ -21,6 +22,7 @@
 
 namespace il
 {
+class MaterialInstance;
 class ModelInstance;
 struct Material;
 } // namespace il
@@ -66,8 +68,9 @@ public:
     const std::string& GetModelPath() const { return m_modelPath; }
     il::ModelInstance* GetModelInstance() const { return m_pModelInstance; }
     il::Material* GetCaptureMaterial() const { return m_pCaptureMaterial; }
-    // The texture the screen is copied into; without storage until Initialize.
-    const il::GLTexture& GetCaptureTexture() const { return m_captureTexture; }
+    // The texture the screen is copied into: the model's capture material's, else the
+    // transition's own; without storage until Initialize.
+    il::GLTexture& GetCaptureTexture();
     il::Fader& GetFader() { return m_fader; }
 
 private:
@@ -76,7 +79,9 @@ private:
 
     void StartFade(bool fadeIn, il::u16 ms);
     bool LoadModel();
+    void SetUpRenderer();
     void SetUpCaptureMaterial();
+    void DrawModel();
     void BuildCaptureTexture();
     void ReleaseModel();
 
@@ -85,9 +90,12 @@ private:
     il::Fader m_fader;
     std::string m_modelPath;
     il::ModelInstance* m_pModelInstance;
+    il::ModelRenderer m_renderer;
     // Kept with the transition for drawing into its texture; nothing draws into it yet.
     il::RenderTarget m_renderTarget;
+    il::MaterialInstance* m_pCaptureInstance;
     il::Material* m_pCaptureMaterial;
+    // Takes the captures when the model has no capture material (or there is no model).
     il::GLTexture m_captureTexture;
     il::u32 m_uScreenWidth;
     il::u32 m_uScreenHeight;

@@ -58,6 +58,15 @@ protected:
                     return false;
         return true;
     }
+    // GL draw calls of one Draw of the transition.
+    static u32 ModelDraws(ScreenTransition& transition)
+    {
+        testsupport::BeginPixelDrawing();
+        standin::ResetGLCallCounts();
+        transition.Draw();
+        const standin::GLCallCounts counts = standin::GetGLCallCounts();
+        return counts.drawArrays + counts.drawElements;
+    }
     static bool Clear(ScreenTransition& transition)
     {
         testsupport::BeginPixelDrawing(WHITE, WHITE, WHITE);
@@ -226,11 +235,16 @@ TEST_F(ScreenTransitionTest, AModelIsPreparedPlayedOnceAndReleased)
     EXPECT_EQ(capture->textureTranslateU, Fixed());
     EXPECT_EQ(capture->textureTranslateV, Fixed(-0.0625));
 
+    // The captures go into the capture material's own texture.
+    EXPECT_EQ(transition.GetCaptureTexture().GetWidth(), 512u);
+    EXPECT_NE(transition.GetCaptureTexture().GetTextureId(), 0u);
+
     // "Spin" loops in the file; played by the transition it runs once and stops.
     transition.Play("Spin", Fixed(0.001));
     EXPECT_FALSE(transition.IsFadeMode());
     EXPECT_FALSE(instance.GetLooping());
     EXPECT_TRUE(transition.IsFadedOrTransitioning());
+    EXPECT_GT(ModelDraws(transition), 0u);
     int frames = 0;
     while (!transition.IsTransitionComplete() && frames < 100)
     {
@@ -246,6 +260,7 @@ TEST_F(ScreenTransitionTest, AModelIsPreparedPlayedOnceAndReleased)
     EXPECT_LT(capture->diffuse[3], Fixed(1));
     EXPECT_GE(capture->diffuse[3], Fixed());
     EXPECT_FALSE(transition.IsFadedOrTransitioning());
+    EXPECT_EQ(ModelDraws(transition), 0u);
 
     transition.FadeIn(0);
     EXPECT_TRUE(transition.IsFadeMode());
