@@ -311,8 +311,7 @@ TEST_F(DebugSettingsTest, TheTopCornersActAsBAndA)
     il::Input::s_pInput->Update(0);
     il::WindowManager::sm_pInstance->HandleInput();
     EXPECT_EQ(m_manager.GetPendingSceneData().previous, 3u);
-    // The touch's two frames ran the change's leave and destroy steps.
-    EXPECT_EQ(m_manager.GetScene(), nullptr);
+    EXPECT_TRUE(m_pScene->IsInputLocked());
 }
 
 TEST_F(DebugSettingsTest, AInsideACategoryLeavesWithoutChangingTheValueAndReleasesTheFont)
