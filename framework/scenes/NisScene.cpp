@@ -10,6 +10,7 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/scenes/SoundSeqItems.h"
+#include "framework/scenes/ViewScreen.h"
 #include "framework/scenes/WaitSeqItem.h"
 
 #include <GLES/gl.h>
@@ -37,11 +38,6 @@ il::TileAnimation* BuildAnimation(const char* name, il::Fixed depth, il::u32 hel
     return animation;
 }
 
-// A scene's view is given no screen of its own when opened; the one screen serves.
-const il::Screen* ScreenOf(const il::Window& window)
-{
-    return window.GetScreen() != nullptr ? window.GetScreen() : il::ScreenManager::Get();
-}
 } // namespace
 
 void NisView::Draw() { m_scene.Draw(*this); }
@@ -113,7 +109,7 @@ bool NisScene::HandleInput(NisView& view)
         Skip();
         return true;
     }
-    const il::Screen* screen = ScreenOf(view);
+    const il::Screen* screen = ViewScreen(view);
     if (screen != nullptr && !screen->GetTouchStates().empty() && screen->GetTouchStates().front().m_bJustPressed != 0)
         Skip();
     return true;

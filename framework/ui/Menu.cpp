@@ -3,10 +3,10 @@
 #include "engine/core/Hash.h"
 #include "engine/graphics/Controller.h"
 #include "engine/graphics/Input.h"
-#include "engine/graphics/ScreenManager.h"
 #include "engine/graphics/TileAnimData.h"
 #include "engine/graphics/TileAnimation.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/scenes/ViewScreen.h"
 #include "framework/ui/Button.h"
 
 #include <GLES/gl.h>
@@ -99,8 +99,7 @@ bool Menu::HandleInput()
 
 void Menu::HandleTouch()
 {
-    // Menus opened as a scene's view are given no screen of their own.
-    const il::Screen* screen = GetScreen() != nullptr ? GetScreen() : il::ScreenManager::Get();
+    const il::Screen* screen = ViewScreen(*this);
     if (screen == nullptr || screen->GetTouchStates().empty())
         return;
     const il::Screen::MultiTouchState& touch = screen->GetTouchStates().front();
@@ -199,28 +198,18 @@ void Menu::Select(Button* button)
         button->SetState("Select");
 }
 
-void Menu::Deselect()
-{
-    if (m_pSelected != nullptr)
-        m_pSelected->SetState("Active");
-}
+void Menu::Deselect() { SetSelectedState("Active"); }
 
-void Menu::Trigger()
-{
-    if (m_pSelected != nullptr)
-        m_pSelected->SetState("Trigger");
-}
+void Menu::Trigger() { SetSelectedState("Trigger"); }
 
-void Menu::Untrigger()
-{
-    if (m_pSelected != nullptr)
-        m_pSelected->SetState("Active");
-}
+void Menu::Untrigger() { SetSelectedState("Active"); }
 
-void Menu::Activate()
+void Menu::Activate() { SetSelectedState("Activate"); }
+
+void Menu::SetSelectedState(const char* state)
 {
     if (m_pSelected != nullptr)
-        m_pSelected->SetState("Activate");
+        m_pSelected->SetState(state);
 }
 
 void Menu::Enable(Button* button) { button->Enable(); }

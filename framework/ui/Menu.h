@@ -94,6 +94,8 @@ protected:
     void HandleTouch();
     // The d-pad, shoulders and A; false when nothing is selected.
     bool HandleButtons(il::u32 triggered);
+    // Nothing without a selection.
+    void SetSelectedState(const char* state);
 
     il::AnimationEngine m_animationEngine;
     il::AnimDataMap m_animDataMap;

@@ -6,6 +6,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/TileAnimation.h"
 #include "tests/support/AnimFixture.h"
+#include "tests/support/InputScript.h"
 
 #include "DoneRecorder.h"
 
@@ -45,10 +46,7 @@ protected:
     // One frame as the title runs it: input first, then the update.
     void Frame(u32 triggered, bool touch = false)
     {
-        il::Input::s_pInput->GetController(0)->m_uTriggered = triggered;
-        il::TouchStateData sample;
-        sample.m_bPressed = touch ? 1 : 0;
-        m_screen.UpdateTouchState(sample);
+        testsupport::ScriptInput(m_screen, triggered, testsupport::TouchAt(160, 120, touch));
         EXPECT_TRUE(m_scene->GetView(0)->HandleInput());
         m_scene->Update(100);
     }

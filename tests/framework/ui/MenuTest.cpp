@@ -11,6 +11,7 @@
 
 #include "ButtonFixture.h"
 #include "tests/framework/scenes/DoneRecorder.h"
+#include "tests/support/InputScript.h"
 
 #include <gtest/gtest.h>
 
@@ -117,23 +118,15 @@ protected:
         il::Input::Destroy();
     }
 
-    // One frame's input: the buttons triggered this frame and, optionally, a touch
-    // sample at a screen pixel.
-    bool Frame(u32 triggered) { return FrameWith(triggered, nullptr); }
-    bool Touch(int x, int y, bool pressed)
-    {
-        il::TouchStateData sample;
-        sample.m_x = Fixed(x) / Fixed(160) - Fixed(1);
-        sample.m_y = Fixed(1) - Fixed(y) / Fixed(120);
-        sample.m_bPressed = pressed ? 1 : 0;
-        sample.m_uTapCount = 1;
-        return FrameWith(0, &sample);
-    }
-    bool FrameWith(u32 triggered, const il::TouchStateData* sample)
+    // One frame's input: the buttons triggered this frame, or a touch at a pixel.
+    bool Frame(u32 triggered)
     {
         il::Input::s_pInput->GetController(0)->m_uTriggered = triggered;
-        if (sample != nullptr)
-            m_screen.UpdateTouchState(*sample);
+        return m_menu->HandleInput();
+    }
+    bool Touch(int x, int y, bool pressed)
+    {
+        testsupport::ScriptInput(m_screen, 0, testsupport::TouchAt(x, y, pressed));
         return m_menu->HandleInput();
     }
     static int CentreX(u32 id) { return 40 + 70 * static_cast<int>(id - 1); }

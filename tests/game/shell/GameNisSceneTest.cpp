@@ -10,6 +10,7 @@
 #include "tests/engine/sound/SoundFixture.h"
 #include "tests/framework/scenes/DoneRecorder.h"
 #include "tests/support/AnimFixture.h"
+#include "tests/support/InputScript.h"
 
 #include <filesystem>
 #include <functional>
@@ -87,10 +88,7 @@ protected:
     void Step(u32 triggered = 0, bool touch = false)
     {
         Frame(100);
-        il::Input::s_pInput->GetController(0)->m_uTriggered = triggered;
-        il::TouchStateData sample;
-        sample.m_bPressed = touch ? 1 : 0;
-        m_screen.UpdateTouchState(sample);
+        testsupport::ScriptInput(m_screen, triggered, testsupport::TouchAt(160, 120, touch));
         EXPECT_TRUE(m_scene->GetView(0)->HandleInput());
         m_scene->Update(100);
         il::SoundManager::sm_pInstance->Update(100);
