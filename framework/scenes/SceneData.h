@@ -27,7 +27,7 @@ struct ExitReason
 
 struct SceneData
 {
-    static const il::u32 NEXT_COUNT = 7;
+    static constexpr il::u32 NEXT_COUNT = 7;
 
     il::u32 id; // 0: no scene
     char name[32];
@@ -41,10 +41,10 @@ static_assert(sizeof(SceneData) == 68, "scene records are 68 bytes");
 // The framework's records: the shutdown target, the panic record and the settings scene.
 struct FrameworkSceneData
 {
-    static const il::u32 MAIN = 1;
-    static const il::u32 PANIC = 2;
-    static const il::u32 SETTINGS = 3;
-    static const il::u32 COUNT = 3;
+    static constexpr il::u32 MAIN = 1;
+    static constexpr il::u32 PANIC = 2;
+    static constexpr il::u32 SETTINGS = 3;
+    static constexpr il::u32 COUNT = 3;
     static const SceneData Table[COUNT];
 };
 } // namespace ilfw

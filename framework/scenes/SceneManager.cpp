@@ -48,8 +48,7 @@ SceneManager::SceneManager()
       m_uShutdownReason(ExitReason::eShutdown)
 {
     il::AutomationPrintf("SceneManager::SceneManager()\n");
-    m_pMusic->SetVolume(100);
-    m_pMusic->SetPan(0);
+    // A fresh streaming sound is already at volume 100 and pan 0.
     m_pMusic->SetLoop(true);
     if (il::SoundManager::sm_pInstance != nullptr)
         il::SoundManager::sm_pInstance->SetBackgroundMusic(m_pMusic);

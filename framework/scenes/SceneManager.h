@@ -31,7 +31,7 @@ public:
 
     static SceneManager* sm_pInstance;
 
-    static const il::u32 FADE_MS = 500;
+    static constexpr il::u32 FADE_MS = 500;
 
     SceneManager();
     void OnEventOccurred(il::Scene* source, const il::EventData* data) override;

@@ -28,9 +28,9 @@ public:
     // The category name while the list of categories is shown.
     static const char* const ROOT;
     // A held direction moves again once this much time has passed since the last move.
-    static const il::u32 REPEAT_MS = 120;
+    static constexpr il::u32 REPEAT_MS = 120;
     // Side of the square touch boxes in the top corners (back and select).
-    static const il::s32 CORNER_PIXELS = 60;
+    static constexpr il::s32 CORNER_PIXELS = 60;
 
     DebugSettingsOverlay();
     ~DebugSettingsOverlay() override;

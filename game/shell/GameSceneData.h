@@ -24,9 +24,9 @@ struct SceneData
 
 struct GameSceneData
 {
-    static const il::u32 STORY_MODE_COUNT = 27;
-    static const il::u32 ACTIVITY_MODE_COUNT = 5;
-    static const il::u32 GAME_DATA_COUNT = 20;
+    static constexpr il::u32 STORY_MODE_COUNT = 27;
+    static constexpr il::u32 ACTIVITY_MODE_COUNT = 5;
+    static constexpr il::u32 GAME_DATA_COUNT = 20;
 
     // The five activity records come first: the game mode swaps them by position.
     static const ilfw::SceneData StoryMode[STORY_MODE_COUNT];

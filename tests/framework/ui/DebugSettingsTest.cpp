@@ -305,7 +305,11 @@ TEST_F(DebugSettingsTest, TheTopCornersActAsBAndA)
     Touch(60, 60); // top left: B, back to the list
     EXPECT_EQ(Overlay().GetCategory(), "Root");
     EXPECT_TRUE(m_manager.GetSequencer().IsEmpty());
-    Touch(0, 0); // B on the list leaves the editor
+    // B on the list leaves the editor (looked at within the frame: the next one's
+    // update destroys the scene).
+    standin::TouchDown(0, 0);
+    il::Input::s_pInput->Update(0);
+    il::WindowManager::sm_pInstance->HandleInput();
     EXPECT_EQ(m_manager.GetPendingSceneData().previous, 3u);
     EXPECT_TRUE(m_pScene->IsInputLocked());
 }
