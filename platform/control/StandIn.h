@@ -19,7 +19,8 @@ void AdvanceClock(uint32_t ms);
 void SetClock(uint32_t ms);
 
 // --- Debug output ------------------------------------------------------------
-// Every line written through the debug service, in order, with its module and level.
+// The lines written through the debug service, in order, with their module and level:
+// the newest 4,096 (older ones are dropped, so a long run stays bounded).
 struct DebugLine
 {
     uint16_t module;

@@ -4,14 +4,19 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace
 {
+// The newest lines kept for tests to read; older ones are dropped so that a program
+// left running for hours (or a fuzzer's millions of runs) does not grow without end.
+const size_t MAX_KEPT_LINES = 4096;
+
 struct DebugLog
 {
     std::mutex mutex;
-    std::vector<standin::DebugLine> lines;
+    std::deque<standin::DebugLine> lines;
     bool echo = true;
 };
 
@@ -27,7 +32,7 @@ namespace standin
 std::vector<DebugLine> DebugLines()
 {
     std::lock_guard<std::mutex> lock(Log().mutex);
-    return Log().lines;
+    return std::vector<DebugLine>(Log().lines.begin(), Log().lines.end());
 }
 
 void ClearDebugLines()
@@ -72,6 +77,8 @@ void CDebugMPI::DebugOut(tDebugLevel level, const char* format, ...) const
     if (log.echo)
         fputs(text.c_str(), stderr);
     log.lines.push_back(standin::DebugLine{m_module, level, text});
+    if (log.lines.size() > MAX_KEPT_LINES)
+        log.lines.pop_front();
 }
 } // namespace Kesto
 } // namespace Vantrel
