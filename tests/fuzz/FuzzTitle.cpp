@@ -44,7 +44,8 @@ FuzzTitle::FuzzTitle(bool withDisplay)
     m_root = pattern;
     s_rootToRemove = m_root;
     atexit(RemoveRoot);
-    standin::SetDebugEcho(false);
+    // Quiet unless asked for (QUILLA_FUZZ_LOG set), as when a finding is reproduced.
+    standin::SetDebugEcho(getenv("QUILLA_FUZZ_LOG") != nullptr);
     m_title = standin::UseFolderTree(m_root).title;
     for (const char* folder : TITLE_FOLDERS)
         mkdir((m_title + "/" + folder).c_str(), 0755);

@@ -64,7 +64,8 @@ formats::AnimResource AnimSeed(uint8_t format, uint8_t storage)
         {
             formats::AnimFrame frame;
             frame.layers = {{0x1001u, {{0, 0, 0, 0}}}, {0x1002u, {{8, 4, 0x8000, 0}}}};
-            frame.width = static_cast<uint16_t>(16 + 8 * f);
+            // Sequence 0 changes the frame size; sequence 1 shares one block.
+            frame.width = static_cast<uint16_t>(s == 0 ? 16 + 8 * f : 16);
             frame.height = 8;
             frame.pixels = formats::SolidPixels(format, frame.width, frame.height, 0xFF8040FFu);
             if (s == 1 && f == 1)

@@ -14,18 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     il::StreamedFile* file = new il::StreamedFile;
     file->AddRef();
     file->Load(path, bytes[0] % 4);
-    volatile il::u8 sum = 0;
-    if (file->GetStaticData() != nullptr)
-        sum = sum + file->GetStaticData()[0];
+    // The file's own users know their block sizes from the static data's content;
+    // here the reader's copying and inflating is what is tried.
+    file->GetStaticData();
     const il::u32 chunks = std::min<il::u32>(file->GetChunkCount(), 64);
     // Twice round: the second pass finds cached chunks and reuses released slots.
     for (il::u32 pass = 0; pass < 2; ++pass)
     {
         for (il::u32 i = 0; i < chunks; ++i)
         {
-            const il::u8* chunk = static_cast<const il::u8*>(file->LoadChunk(i));
-            if (chunk != nullptr)
-                sum = sum + chunk[0];
+            file->LoadChunk(i);
             file->GetLoadedChunk(i);
             file->ReleaseChunk(i);
         }
