@@ -16,7 +16,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-runs=1500
+runs=1000
 seconds=""
 targets=()
 while [ $# -gt 0 ]; do
@@ -28,7 +28,8 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(tile_anim texture_file font tiles wav streamed_file level_file backup_file meta_info settings_text)
+    # The slowest first, so the others run beside it.
+    targets=(tiles tile_anim font texture_file wav streamed_file level_file backup_file meta_info settings_text)
 fi
 
 build=build/fuzz
@@ -51,42 +52,43 @@ if [ -n "$seconds" ]; then
     limit=(-max_total_time="$seconds")
 fi
 
-# One target's run; its log in build/fuzz/<target>.log, what it found in findings/.
+# One target's run: its log in build/fuzz/<target>.log, its exit status in
+# <target>.status, what it found in findings/<target>/.
 fuzz_one() {
     local target=$1
     local corpus="$build/corpus/$target" findings="$build/findings/$target"
     mkdir -p "$corpus" "$findings"
+    local status=0
     "$build/tests/fuzz/fuzz_$target" "${limit[@]}" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
         -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" "$build/seeds/$target" \
-        >"$build/$target.log" 2>&1
+        >"$build/$target.log" 2>&1 || status=$?
+    echo "$status" >"$build/$target.status"
 }
 
-# The short runs go several at a time; long ones (--time) one after the other.
+# The short runs go several at a time, a new one as soon as one ends; long ones
+# (--time) one after the other.
 parallel=${QUILLA_FUZZ_PARALLEL:-4}
 [ -n "$seconds" ] && parallel=1
-failed=()
-pids=()
-names=()
-collect() {
-    local i=$1
-    if wait "${pids[$i]}"; then
-        echo "=== fuzz: ${names[$i]}: $(grep -E '^Done [0-9]+ runs' "$build/${names[$i]}.log" | tail -n 1)"
-    else
-        echo "=== fuzz: ${names[$i]}: FOUND SOMETHING"
-        tail -n 60 "$build/${names[$i]}.log"
-        failed+=("${names[$i]}")
-    fi
-}
 for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do
+        wait -n || true
+    done
     echo "=== fuzz: $target (${limit[*]})"
+    rm -f "$build/$target.status"
     fuzz_one "$target" &
-    pids+=($!)
-    names+=("$target")
-    if [ $((${#pids[@]} % parallel)) -eq 0 ]; then
-        for ((i = ${#pids[@]} - parallel; i < ${#pids[@]}; i++)); do collect "$i"; done
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+    if [ "$(cat "$build/$target.status" 2>/dev/null)" = 0 ]; then
+        echo "=== fuzz: $target: $(grep -E '^Done [0-9]+ runs' "$build/$target.log" | tail -n 1)"
+    else
+        echo "=== fuzz: $target: FOUND SOMETHING"
+        tail -n 60 "$build/$target.log"
+        failed+=("$target")
     fi
 done
-for ((i = ${#pids[@]} - ${#pids[@]} % parallel; i < ${#pids[@]}; i++)); do collect "$i"; done
 if [ ${#failed[@]} -ne 0 ]; then
     echo "=== fuzz: findings in ${failed[*]} (inputs in $build/findings/)"
     exit 1

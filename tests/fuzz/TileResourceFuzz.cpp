@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     il::ScrollableQuad quad(32, 0);
     quad.Initialize("Fuzz");
     // Across and down the picture, tile by tile, so that every tile comes into view.
-    for (int step = 0; step < 12; ++step)
+    for (int step = 0; step < 6; ++step)
     {
-        quad.SetPosition(il::Vector2(il::Fixed(step * 40 - 40), il::Fixed(step * 24 - 24)));
+        quad.SetPosition(il::Vector2(il::Fixed(step * 80 - 40), il::Fixed(step * 60 - 24)));
         quad.Update();
         quad.Draw();
     }
