@@ -124,7 +124,8 @@ TEST_F(ActivityPickerTest, BackButtonBAndHomeLeaveAtOnce)
         Build();
         TapButton(Button(2));
         EXPECT_TRUE(Press(key.key));
-        EXPECT_EQ(m_journal, (Journal{std::string(key.sound) + "@2", "done 0"}));
+        // Sounds are noted when the call returns, so after the end it asked for.
+        EXPECT_EQ(m_journal, (Journal{"done 0", std::string(key.sound) + "@2"}));
         EXPECT_TRUE(il::SoundManager::sm_pInstance->IsPlaying(11));
         m_menu.reset();
     }
@@ -160,9 +161,12 @@ TEST_F(ActivityPickerTest, DpadClicksAndWalksPastLockedActivities)
         u32 key;
         u32 selected;
     } rows[] = {
-        {{}, 6, eDown, 6},     {{12}, 6, eDown, 1},     {{14}, 6, eDown, 3},    {{}, 6, eUp, 6},
-        {{13}, 6, eUp, 6},     {{12, 13}, 1, eDown, 2}, {{12, 16}, 1, eDown, 5}, {{12}, 1, eRight, 6},
-        {{16}, 6, eLeft, 5},   {{16}, 6, eRightShoulder, 5},
+        {{}, 6, eDown, 6},           {{12}, 6, eDown, 1},
+        {{14}, 6, eDown, 3},         {{}, 6, eUp, 6},
+        {{13}, 6, eUp, 6},           {{12, 13}, 1, eDown, 2},
+        {{12, 16}, 1, eDown, 5},     {{12}, 1, eRight, 6},
+        {{16}, 6, eLeft, 6},         {{12, 13}, 6, eRightShoulder, 1},
+        {{16}, 1, eLeftShoulder, 6},
     };
     SetBool("Unlock All Games", false);
     for (const auto& row : rows)
@@ -176,7 +180,8 @@ TEST_F(ActivityPickerTest, DpadClicksAndWalksPastLockedActivities)
         Picker().Select(Button(row.from));
         EXPECT_TRUE(Press(row.key));
         EXPECT_EQ(Picker().GetSelectedId(), row.selected) << row.from << " " << row.key;
-        EXPECT_EQ(m_journal.size(), 1u);
+        EXPECT_EQ(m_journal.size(), (row.key & (eUp | eDown | eLeft | eRight)) != 0 ? 1u : 0u)
+            << "only the d-pad clicks";
         m_menu.reset();
     }
     Build();

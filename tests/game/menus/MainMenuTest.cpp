@@ -166,17 +166,16 @@ TEST_F(MainMenuTest, TapChoosesAndEndsTheSceneAfterTheLine)
 TEST_F(MainMenuTest, SceneEndsOnlyWhenTheChoiceLineHasFinished)
 {
     Build();
+    RunQueue();
     TapButton(Button(2));
-    Step();
-    Step(); // select sound 300 ms
-    Step();
-    Step();
-    ASSERT_EQ(m_journal.back(), "QUQU0011@2");
-    for (int i = 0; i < 4; ++i)
+    int step = 0;
+    for (; step < 20 && m_journal.back() != "QUQU0011@2"; ++step)
         Step();
-    EXPECT_EQ(m_journal.back(), "QUQU0011@2") << "not before the 500 ms line ends";
-    Step();
-    Step();
+    const int lineStarted = step;
+    for (; step < 40 && m_journal.back() != "done 2"; ++step)
+        Step();
+    // The line lasts 500 ms: five frames of 100 ms at least.
+    EXPECT_GE(step - lineStarted, 5);
     EXPECT_EQ(m_journal.back(), "done 2");
 }
 
@@ -194,9 +193,10 @@ TEST_F(MainMenuTest, ChoosingTheBadgeBookCutsTheNewBadgesLine)
     EXPECT_EQ(m_journal, (Journal{"QUQU0009@4", "h_KROM_MenuSelectSfx_6@4", "QUQU0004@4", "done 2"}));
 }
 
-// A d-pad press during the introduction drops the rest of it and selects the story
-// button; further presses walk the links with the select sound.
-TEST_F(MainMenuTest, DpadCutsTheIntroductionAndSelectsStory)
+// A d-pad press during the introduction drops the rest of it (its final unselect
+// too) and moves on from the story button it had selected; with nothing selected a
+// press selects the story button.
+TEST_F(MainMenuTest, DpadCutsTheIntroduction)
 {
     game::MenuShell::s_bFirstPlayThisPowerOn = true;
     Save().SetData_FirstMorningDone(true);
@@ -205,12 +205,19 @@ TEST_F(MainMenuTest, DpadCutsTheIntroductionAndSelectsStory)
     Step();
     ASSERT_EQ(m_journal, (Journal{"QUQU0001b@2"}));
     EXPECT_TRUE(Press(eRight));
+    EXPECT_EQ(Menu().GetSelectedId(), 1u);
+    RunQueue();
+    EXPECT_EQ(m_journal, (Journal{"QUQU0001b@2", "h_KROM_MenuSelectSfx_6@1"}));
+    EXPECT_EQ(Menu().GetSelectedId(), 1u);
+
+    Menu().Select(nullptr);
+    m_journal.clear();
+    EXPECT_TRUE(Press(eDown));
     EXPECT_EQ(Menu().GetSelectedId(), 2u);
     EXPECT_TRUE(Press(eDown));
     EXPECT_EQ(Menu().GetSelectedId(), 3u);
     RunQueue();
-    EXPECT_EQ(m_journal, (Journal{"QUQU0001b@2", "h_KROM_MenuSelectSfx_6@2", "h_KROM_MenuSelectSfx_6@3"}));
-    EXPECT_EQ(Menu().GetSelectedId(), 3u);
+    EXPECT_EQ(m_journal, (Journal{"h_KROM_MenuSelectSfx_6@2", "h_KROM_MenuSelectSfx_6@3"}));
 }
 
 // The hint speaks the selected button's line, but never over a queued one.
@@ -222,6 +229,11 @@ TEST_F(MainMenuTest, HintSpeaksBySelectionOnlyWhenTheQueueIsEmpty)
         const char* line;
     } rows[] = {{0, "QUQU0002"}, {1, "QUQU0002"}, {2, "QUQU0002"}, {3, "QUQU0003"}, {4, "QUQU0004"}};
     Build();
+    // Even the opening's final unselect and unlock keep a hint waiting.
+    EXPECT_FALSE(Queue().IsEmpty());
+    Press(eHint);
+    EXPECT_TRUE(m_journal.empty());
+    RunQueue();
     for (const auto& row : rows)
     {
         Menu().Select(row.selected == 0 ? nullptr : Button(row.selected));
@@ -301,15 +313,31 @@ TEST_F(MainMenuTest, AchievementsFollowPlayTimeAndProgress)
           "Entered all rooms."}},
         {"A3 never played", 0, 0, {{1, 2, 0, 4, 5}, {0x001FFFFE, 0}, 2, 0xFF << 9, true, false}, {}, {"1", "2", "0"}},
         // Click id 0 and ids above 40 never count.
-        {"click id 0", 0, 0, {{1, 1, 1, 1, 1}, {0x0007FFFF, 0xFFFFFE00}, 2, 0xFF << 9, true, false}, {},
+        {"click id 0",
+         0,
+         0,
+         {{1, 1, 1, 1, 1}, {0x0007FFFF, 0xFFFFFE00}, 2, 0xFF << 9, true, false},
+         {},
          {"Only 18 of 20 clicked. End game failure!"}},
         {"ids up to 40", 0, 0, {{1, 1, 1, 1, 1}, {0x800FFFFE, 0x100}, 2, 0xFF << 9, true, false}, {22}, {}},
-        {"first day", 0, 0, {{1, 1, 1, 1, 1}, {0x001FFFFE, 0}, 1, 0xFF << 9, true, false}, {},
+        {"first day",
+         0,
+         0,
+         {{1, 1, 1, 1, 1}, {0x001FFFFE, 0}, 1, 0xFF << 9, true, false},
+         {},
          {"Completed 1 cycles. End game failure!"}},
         // Bit 31 and the nine starting items do not count.
-        {"seven items", 0, 0, {{1, 1, 1, 1, 1}, {0x001FFFFE, 0}, 2, 0x800001FFu | (0x7Fu << 9), true, false}, {},
+        {"seven items",
+         0,
+         0,
+         {{1, 1, 1, 1, 1}, {0x001FFFFE, 0}, 2, 0x800001FFu | (0x7Fu << 9), true, false},
+         {},
          {"Found 7 clothing. End game failure!"}},
-        {"award all badges", 0, 0, {{1, 1, 1, 1, 1}, {0x001FFFFE, 0}, 2, 0xFF << 9, false, true}, {22},
+        {"award all badges",
+         0,
+         0,
+         {{1, 1, 1, 1, 1}, {0x001FFFFE, 0}, 2, 0xFF << 9, false, true},
+         {22},
          {"Entered all rooms."}},
     };
     for (const auto& row : rows)

@@ -42,13 +42,27 @@ struct Point
 
 // Every clip and interface sound the menus play, each lasting its ms.
 const std::pair<const char*, uint32_t> CLIPS[] = {
-    {"h_KROM_MenuSelectSfx_6", 300}, {"h_KROM_DefaultClickSfx_6", 200}, {"h_KROM_BackSfx_6", 200},
-    {"h_KROM_HomeSfx_6", 200},       {"h_KROM_HintButtonSfx_6", 200},   {"QUQU0001b", 500},
-    {"QUQU0002", 500},               {"QUQU0003", 500},                 {"QUQU0004", 500},
-    {"QUQU0005", 500},               {"QUQU0006", 500},                 {"QUQU0007", 500},
-    {"QUQU0008", 500},               {"QUQU0009", 500},                 {"QUQU0010", 500},
-    {"QUQU0011", 500},               {"QUQU0012", 500},                 {"QUNA0011b", 500},
-    {"QUNA0011c", 500},              {"QUNA0011d", 500},                {"QUNA0011e", 500},
+    {"h_KROM_MenuSelectSfx_6", 300},
+    {"h_KROM_DefaultClickSfx_6", 200},
+    {"h_KROM_BackSfx_6", 200},
+    {"h_KROM_HomeSfx_6", 200},
+    {"h_KROM_HintButtonSfx_6", 200},
+    {"QUQU0001b", 500},
+    {"QUQU0002", 500},
+    {"QUQU0003", 500},
+    {"QUQU0004", 500},
+    {"QUQU0005", 500},
+    {"QUQU0006", 500},
+    {"QUQU0007", 500},
+    {"QUQU0008", 500},
+    {"QUQU0009", 500},
+    {"QUQU0010", 500},
+    {"QUQU0011", 500},
+    {"QUQU0012", 500},
+    {"QUNA0011b", 500},
+    {"QUNA0011c", 500},
+    {"QUNA0011d", 500},
+    {"QUNA0011e", 500},
     {"QUNA0011f", 500},
 };
 
@@ -76,9 +90,9 @@ protected:
         const std::string audio = standin::GetFolders().title + "/Audio";
         std::filesystem::create_directories(audio);
         for (const auto& clip : CLIPS)
-            std::filesystem::copy_file(soundtest::OggClip(std::string("menu") + std::to_string(clip.second), clip.second) +
-                                           ".ogg",
-                                       audio + "/" + clip.first + ".ogg");
+            std::filesystem::copy_file(
+                soundtest::OggClip(std::string("menu") + std::to_string(clip.second), clip.second) + ".ogg",
+                audio + "/" + clip.first + ".ogg");
         game::GameSoundManager::Create();
         il::Settings::s_pSettings->RegisterBool("Unlock All Games", true, "1.Global", nullptr);
         il::Settings::s_pSettings->RegisterBool("Unlock All Unlockables", false, "1.Global", nullptr);
@@ -113,7 +127,8 @@ protected:
     // the art every button of both menus draws.
     void SaveArt()
     {
-        const std::vector<Point> m1 = {{"Activity", 20, 40}, {"Story", 100, 40}, {"MicroMod", 180, 40}, {"Badge", 260, 40}};
+        const std::vector<Point> m1 = {
+            {"Activity", 20, 40}, {"Story", 100, 40}, {"MicroMod", 180, 40}, {"Badge", 260, 40}};
         const std::vector<Point> m2 = {{"A1", 20, 20},  {"A2", 20, 60},  {"A3", 20, 100},
                                        {"A4", 20, 140}, {"A5", 20, 180}, {"BackButton", 200, 200}};
         m_anims->Save("M1_Background", Background(m1));
@@ -121,8 +136,9 @@ protected:
         std::vector<formats::AnimSequence> states;
         for (const char* state : uitest::STATES)
             states.push_back(uitest::SequenceWithRect(state, {0, 0, 40, 20}));
-        for (const char* name : {"M1_ActivityButton", "M1_StoryButton", "M1_MicroModButton", "M1_BadgeButton",
-                                 "M2_A1Button", "M2_A2Button", "M2_A3Button", "M2_A4Button", "M2_A5Button", "BackButton"})
+        for (const char* name :
+             {"M1_ActivityButton", "M1_StoryButton", "M1_MicroModButton", "M1_BadgeButton", "M2_A1Button",
+              "M2_A2Button", "M2_A3Button", "M2_A4Button", "M2_A5Button", "BackButton"})
             m_anims->Save(name, testsupport::TileResource(states));
     }
 
@@ -143,8 +159,14 @@ protected:
     static void SetBool(const char* name, bool value) { il::Settings::s_pSettings->SetBoolValue(name, value); }
 
     // Starts the menu on the fixture's screen.
+    // Sounds of an earlier menu of the same test are stopped first.
     void Use(ilfw::Menu* menu)
     {
+        m_menu.reset();
+        il::SoundManager::sm_pInstance->StopAll();
+        standin::SyncAudio();
+        il::SoundPlayer::m_pSoundPlayer->Update(0);
+        il::SoundManager::sm_pInstance->Update(0);
         m_menu.reset(menu);
         m_menu->SetScreen(&m_screen);
         m_started = standin::AudioStarts().size();
@@ -154,8 +176,11 @@ protected:
     // sounds go to the journal as "<clip>@<selected id>" (0 for none).
     void Step(il::u32 ms = 100)
     {
-        Frame(ms);
+        standin::AdvanceClock(ms);
+        standin::SyncAudio();
+        il::SoundPlayer::m_pSoundPlayer->Update(ms);
         m_menu->Update(ms);
+        il::SoundManager::sm_pInstance->Update(ms);
         NoteSounds();
     }
     // Frames until the menu's queue is empty, at most a minute of them.
