@@ -74,10 +74,12 @@ struct SceneBuilder
 
 // The scenes the game builds so far; every other id of the tables is refused.
 const SceneBuilder SCENE_BUILDERS[] = {
-    {LOGO, &Build<FernhollowLogoNis>},  {TITLE_CARD, &Build<GameTitleCardNis>}, {21, &Build<IntroA1Scene>},
-    {22, &Build<OutroA1Scene>},         {23, &Build<IntroA2Scene>},             {24, &Build<OutroA2Scene>},
-    {25, &Build<IntroA3Scene>},         {26, &Build<OutroA3Scene>},             {27, &Build<IntroA4Scene>},
-    {28, &Build<OutroA4Scene>},         {29, &Build<IntroA5Scene>},             {30, &Build<OutroA5Scene>},
+    {LOGO, &Build<FernhollowLogoNis>}, {TITLE_CARD, &Build<GameTitleCardNis>},
+    {21, &Build<IntroA1Scene>},        {22, &Build<OutroA1Scene>},
+    {23, &Build<IntroA2Scene>},        {24, &Build<OutroA2Scene>},
+    {25, &Build<IntroA3Scene>},        {26, &Build<OutroA3Scene>},
+    {27, &Build<IntroA4Scene>},        {28, &Build<OutroA4Scene>},
+    {29, &Build<IntroA5Scene>},        {30, &Build<OutroA5Scene>},
 };
 
 // Time-of-day steps made when a scene is left: by any scene, or by an activity of the
@@ -91,9 +93,8 @@ struct TimeStep
 };
 
 const TimeStep TIME_STEPS[] = {
-    {5, 6, false, false},  {9, 10, false, false}, {13, 14, false, false}, {3, 4, true, false},
-    {4, 5, true, true},    {6, 7, true, false},   {7, 8, true, false},    {8, 9, true, true},
-    {11, 12, true, false}, {12, 13, true, true},
+    {5, 6, false, false}, {9, 10, false, false}, {13, 14, false, false}, {3, 4, true, false},   {4, 5, true, true},
+    {6, 7, true, false},  {7, 8, true, false},   {8, 9, true, true},     {11, 12, true, false}, {12, 13, true, true},
 };
 
 GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
@@ -279,7 +280,11 @@ ilfw::SceneData GameSceneManager::GetNextScene(ilfw::ExitReason::eExitReason rea
     {
         const il::s32 activity = Save().GetData_StoryActivity();
         if (activity < 0 || activity >= static_cast<il::s32>(ACTIVITY_COUNT))
-            return BoundedRecord(FIRST_ACTIVITY + static_cast<il::u32>(activity), "story activity");
+        {
+            il::AutomationPrintf("GameSceneManager: no story activity %d; going to the main menu\n",
+                                 static_cast<int>(activity));
+            return GetSceneDataFromTable(MAIN_MENU);
+        }
         return GetSceneDataFromTable(FIRST_ACTIVITY + static_cast<il::u32>(activity));
     }
     if (IsActivity(current) && reason <= ilfw::ExitReason::eSettings)

@@ -58,8 +58,8 @@ const uint16_t W = SCREEN_W;
 const uint16_t H = SCREEN_H;
 
 // Where the menus' buttons stand on their backgrounds.
-const std::vector<Point> MAIN_MENU_POINTS = {{"Activity", 24, 40}, {"Story", 128, 40}, {"MicroMod", 24, 160},
-                                             {"Badge", 232, 160}};
+const std::vector<Point> MAIN_MENU_POINTS = {
+    {"Activity", 24, 40}, {"Story", 128, 40}, {"MicroMod", 24, 160}, {"Badge", 232, 160}};
 const std::vector<Point> PICKER_POINTS = {{"A1", 16, 40},  {"A2", 128, 40},  {"A3", 240, 40},
                                           {"A4", 64, 120}, {"A5", 192, 120}, {"BackButton", 8, 200}};
 
@@ -87,7 +87,8 @@ std::vector<Animation> Animations()
          {{"Badge", 30, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}, {"Idle", 12, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}}},
         {"RewardPopUpText", BadgeFrames("Achieved", WHITE, 30, 80, 16)},
         {"LevelUpText", BadgeFrames("Achieved", WHITE, 1, 80, 16)},
-        {"ExitPopUp", {{"Idle", 1, GREY, 240, 160, {{"YesButton", 64, 112}, {"NoButton", 176, 112}, {"Text", 40, 32}}}}},
+        {"ExitPopUp",
+         {{"Idle", 1, GREY, 240, 160, {{"YesButton", 64, 112}, {"NoButton", 176, 112}, {"Text", 40, 32}}}}},
         {"ExitPopUpText",
          {{"Main", 1, WHITE, 160, 32, {{"Origin", 0, 0}}},
           {"Activity", 1, WHITE, 160, 32, {{"Origin", 0, 0}}},
@@ -120,17 +121,38 @@ struct Clip
 };
 
 const Clip CLIPS[] = {
-    {"MUS_Quilla_Menu", 330, 32000},     {"MUS_Quilla_StoryMode", 392, 32000}, {"QUQU0001", 0, 8000},
-    {"h_KROM_HomeSfx_6", 880, 3200},     {"h_KROM_DefaultClickSfx_6", 1200, 800},
-    {"h_KROM_MenuSelectSfx_6", 990, 1600}, {"h_KROM_BackSfx_6", 660, 1600},  {"h_KROM_BadgeSfx_6", 740, 8000},
-    {"h_KROM_Level_Up_6", 784, 8000},    {"SFX_FootstepsTrans", 0, 4000},      {"SFX_FantasyTransition", 520, 8000},
-    {"CANA0058", 0, 4000},               {"CANA0059", 0, 4000},                {"CANA0061", 0, 4000},
+    {"MUS_Quilla_Menu", 330, 32000},
+    {"MUS_Quilla_StoryMode", 392, 32000},
+    {"QUQU0001", 0, 8000},
+    {"h_KROM_HomeSfx_6", 880, 3200},
+    {"h_KROM_DefaultClickSfx_6", 1200, 800},
+    {"h_KROM_MenuSelectSfx_6", 990, 1600},
+    {"h_KROM_BackSfx_6", 660, 1600},
+    {"h_KROM_BadgeSfx_6", 740, 8000},
+    {"h_KROM_Level_Up_6", 784, 8000},
+    {"SFX_FootstepsTrans", 0, 4000},
+    {"SFX_FantasyTransition", 520, 8000},
+    {"CANA0058", 0, 4000},
+    {"CANA0059", 0, 4000},
+    {"CANA0061", 0, 4000},
     {"h_KROM_HintButtonSfx_6", 1100, 1600},
     // The menus' lines.
-    {"QUQU0001b", 0, 4000}, {"QUQU0002", 0, 4000}, {"QUQU0003", 0, 4000}, {"QUQU0004", 0, 4000},
-    {"QUQU0005", 0, 4000}, {"QUQU0006", 0, 4000}, {"QUQU0007", 0, 4000}, {"QUQU0008", 0, 4000},
-    {"QUQU0009", 0, 4000}, {"QUQU0010", 0, 4000}, {"QUQU0011", 0, 4000}, {"QUQU0012", 0, 4000},
-    {"QUNA0011b", 0, 4000}, {"QUNA0011c", 0, 4000}, {"QUNA0011d", 0, 4000}, {"QUNA0011e", 0, 4000},
+    {"QUQU0001b", 0, 4000},
+    {"QUQU0002", 0, 4000},
+    {"QUQU0003", 0, 4000},
+    {"QUQU0004", 0, 4000},
+    {"QUQU0005", 0, 4000},
+    {"QUQU0006", 0, 4000},
+    {"QUQU0007", 0, 4000},
+    {"QUQU0008", 0, 4000},
+    {"QUQU0009", 0, 4000},
+    {"QUQU0010", 0, 4000},
+    {"QUQU0011", 0, 4000},
+    {"QUQU0012", 0, 4000},
+    {"QUNA0011b", 0, 4000},
+    {"QUNA0011c", 0, 4000},
+    {"QUNA0011d", 0, 4000},
+    {"QUNA0011e", 0, 4000},
     {"QUNA0011f", 0, 4000},
 };
 
@@ -162,8 +184,8 @@ formats::AnimSequence MakeSequence(const Sequence& sequence)
     for (uint32_t i = 0; i < sequence.frames; ++i)
         out.frames.push_back(FullFrame(sequence));
     for (const Point& point : sequence.points)
-        out.points.push_back({il::HashString(point.name), std::vector<formats::AnimPoint>(sequence.frames,
-                                                                                          {point.x, point.y})});
+        out.points.push_back(
+            {il::HashString(point.name), std::vector<formats::AnimPoint>(sequence.frames, {point.x, point.y})});
     const formats::AnimRect hotspot = {0, 0, static_cast<int16_t>(sequence.width - 1),
                                        static_cast<int16_t>(sequence.height - 1)};
     out.rects.push_back({il::HashLiteral("Hotspot0"), std::vector<formats::AnimRect>(sequence.frames, hotspot)});
@@ -205,7 +227,6 @@ bool WriteMetaInfo(const std::string& folder)
     return tools::WriteFile(folder + "/meta.inf", formats::Bytes(text.begin(), text.end()));
 }
 } // namespace
-
 
 bool WritePlaceholderTitle(const std::string& folder)
 {
