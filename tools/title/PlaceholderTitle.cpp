@@ -159,7 +159,14 @@ const Clip CLIPS[] = {
 // Memory sounds the sound manager keeps resident.
 const char* const RESIDENT_SOUNDS[] = {"SFX_TracingLoop", "SFX_DinnerTable"};
 
-bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+// Makes the folder and any missing parent.
+bool MakeFolder(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        if (mkdir(path.substr(0, slash).c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+    return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
 
 formats::AnimFrame FullFrame(const Sequence& sequence)
 {
