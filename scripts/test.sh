@@ -2,8 +2,8 @@
 # Installs what is missing, builds and runs every test three ways:
 #   native, native under AddressSanitizer + UndefinedBehaviorSanitizer, and
 #   cross-built for 32-bit ARM hard-float and run under qemu-arm;
-# then checks that includes point down the layers, and the formatting. Exits
-# non-zero when anything fails.
+# then checks that includes point down the layers and the formatting, and runs the
+# fuzz targets briefly. Exits non-zero when anything fails.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,5 +38,9 @@ echo "=== layer check"
 bash scripts/check-layers.sh
 echo "=== format check"
 bash scripts/check-format.sh
+
+# Every reader's fuzz target, a short fixed number of runs on its seeds (clang build
+# in build/fuzz); longer runs by hand with scripts/fuzz.sh --time.
+bash scripts/fuzz.sh
 
 echo "=== all three runs passed"

@@ -218,6 +218,14 @@ bool StreamedFile::ReadChunkIntoSlot(const Chunk& chunk, ChunkCacheEntry& slot)
     return uncompress(slot.m_pData, &inflated, m_pReadBuffer, chunk.m_uStoredSize) == Z_OK;
 }
 
+u32 StreamedFile::GetChunkBytes(u32 index) const
+{
+    if (index >= m_vChunks.size())
+        return 0;
+    const bool inflated = m_uSlotCount != 0 && m_header.m_uCompression == COMPRESSION_ZLIB;
+    return inflated ? m_uSlotSize : m_vChunks[index].m_uStoredSize;
+}
+
 bool StreamedFile::ReleaseChunk(u32 index)
 {
     if (m_uSlotCount == 0)

@@ -62,6 +62,9 @@ public:
     // The static data block within the loaded data (null when there is none).
     const u8* GetStaticData() const { return m_pStaticData; }
     u32 GetChunkCount() const { return static_cast<u32>(m_vChunks.size()); }
+    // Bytes that may be read from a loaded chunk of that index (its stored size, or the
+    // slot size for an inflated one); 0 past the count.
+    u32 GetChunkBytes(u32 index) const;
 
 private:
     struct Header

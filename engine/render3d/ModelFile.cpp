@@ -6,12 +6,13 @@
 #include "engine/render3d/ModelFileParser.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace il
 {
 ModelFile::ModelFile(const std::string& path, u32 keyFrameCacheSlots)
     : m_path(path), m_uNameHash(0), m_uReferenceCount(0), m_uSlotCount(keyFrameCacheSlots), m_pFile(nullptr), m_data(),
-      m_bHasData(false)
+      m_bHasData(false), m_bDrawFaultReported(false)
 {
     Load(path);
 }
@@ -206,18 +207,43 @@ bool ModelFile::GetMeshArrays(const KeyFrame& keyFrame, u32 meshIndex, MeshArray
 {
     const MeshRenderData* data = keyFrame.GetMeshRenderData(meshIndex);
     const ModelMesh* mesh = GetMesh(meshIndex);
-    if (data == nullptr || mesh == nullptr)
-        return false;
-    out.vertexCount = mesh->vertexCount;
-    out.texCoordCount = mesh->texCoordCount;
-    out.vertices = FixupPointer(data->vertexReference, mesh->vertexCount * ModelFileParser::VERTEX_SIZE);
-    out.colours = data->colourReference == 0
+    return data != nullptr && mesh != nullptr && ResolveMeshArrays(*data, *mesh, out);
+}
+
+bool ModelFile::ResolveMeshArrays(const MeshRenderData& data, const ModelMesh& mesh, MeshArrays& out) const
+{
+    out.vertexCount = mesh.vertexCount;
+    out.texCoordCount = mesh.texCoordCount;
+    out.vertices = FixupPointer(data.vertexReference, mesh.vertexCount * ModelFileParser::VERTEX_SIZE);
+    out.colours = data.colourReference == 0
                       ? nullptr
-                      : FixupPointer(data->colourReference, mesh->vertexCount * ModelFileParser::COLOUR_SIZE);
-    out.texCoords = data->texCoordReference == 0
+                      : FixupPointer(data.colourReference, mesh.vertexCount * ModelFileParser::COLOUR_SIZE);
+    out.texCoords = data.texCoordReference == 0
                         ? nullptr
-                        : FixupPointer(data->texCoordReference, mesh->texCoordCount * ModelFileParser::TEX_COORD_SIZE);
+                        : FixupPointer(data.texCoordReference, mesh.texCoordCount * ModelFileParser::TEX_COORD_SIZE);
     return out.vertices != nullptr;
+}
+
+const ModelMesh* ModelFile::FindMeshOf(const ModelSubMesh* subMesh) const
+{
+    const uintptr_t at = reinterpret_cast<uintptr_t>(subMesh);
+    for (const ModelMesh& mesh : m_data.meshes)
+    {
+        if (mesh.subMeshes.empty())
+            continue;
+        const uintptr_t first = reinterpret_cast<uintptr_t>(mesh.subMeshes.data());
+        if (at >= first && at < first + mesh.subMeshes.size() * sizeof(ModelSubMesh))
+            return &mesh;
+    }
+    return nullptr;
+}
+
+void ModelFile::ReportDrawFault(const char* what) const
+{
+    if (m_bDrawFaultReported)
+        return;
+    m_bDrawFaultReported = true;
+    AutomationPrintf("ModelFile: %s: %s, sub-mesh not drawn\n", m_path.c_str(), what);
 }
 
 const Sequence* ModelFile::FindSequence(u32 id) const

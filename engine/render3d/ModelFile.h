@@ -45,6 +45,14 @@ public:
     const u8* FixupPointer(u32 reference, u32 length) const;
     // One mesh's arrays in a key frame; false when its block is not resident.
     bool GetMeshArrays(const KeyFrame& keyFrame, u32 meshIndex, MeshArrays& out) const;
+    // The arrays of one mesh's pose, resolved with that mesh's array lengths; false when
+    // its vertex array is not resident (an absent or non-resident colour or
+    // texture-coordinate array is left null).
+    bool ResolveMeshArrays(const MeshRenderData& data, const ModelMesh& mesh, MeshArrays& out) const;
+    // The mesh that owns a sub-mesh record of this model; null for any other record.
+    const ModelMesh* FindMeshOf(const ModelSubMesh* subMesh) const;
+    // A draw that cannot use this model's data says so once, not every frame.
+    void ReportDrawFault(const char* what) const;
 
     bool HasData() const { return m_bHasData; }
     const std::string& GetPath() const { return m_path; }
@@ -93,6 +101,7 @@ private:
     std::vector<FileFrame> m_slots;
     ModelData m_data;
     bool m_bHasData;
+    mutable bool m_bDrawFaultReported;
 };
 
 // The matrix taking a compressed vertex (bytes as whole numbers) to object space:

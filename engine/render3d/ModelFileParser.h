@@ -39,6 +39,9 @@ public:
     bool Parse(ModelData& out);
     // Checks the normal indices of one key frame's vertices, its block given.
     bool CheckNormals(const ModelData& data, const KeyFrame& keyFrame, const u8* block) const;
+    // The material record at that offset (MATERIAL_SIZE bytes inside the image); the
+    // world files hold the same records.
+    void ReadMaterial(u32 at, Material& m) const;
 
 private:
     bool Fail(const char* what, u32 value) const;
@@ -49,7 +52,6 @@ private:
     Vector3 VectorAt(u32 offset) const;
 
     bool ParseMaterials(ModelData& out);
-    void ReadMaterial(u32 at, Material& m) const;
     bool ParseMeshes(ModelData& out);
     bool ParseSubMesh(u32 at, const ModelData& out, ModelMesh& mesh, ModelSubMesh& subMesh) const;
     bool ParseKeyFrames(ModelData& out);

@@ -6,16 +6,8 @@
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
-#include "framework/ui/DebugSettingsScene.h"
-
-// The fader item comes with the screen transition; until it is part of the framework
-// a change waits the fade's time instead of fading.
-#if __has_include("framework/scenes/FaderSeqItem.h")
 #include "framework/scenes/FaderSeqItem.h"
-#define QUILLA_HAS_FADER_ITEM 1
-#else
-#include "framework/scenes/WaitSeqItem.h"
-#endif
+#include "framework/ui/DebugSettingsScene.h"
 
 #include <cstring>
 
@@ -25,15 +17,7 @@ SceneManager* SceneManager::sm_pInstance = nullptr;
 
 namespace
 {
-SequencerItem* MakeFade(il::u16 ms, bool fadeIn)
-{
-#ifdef QUILLA_HAS_FADER_ITEM
-    return new FaderSeqItem(ms, fadeIn, 0);
-#else
-    (void)fadeIn;
-    return new WaitSeqItem(ms, 0);
-#endif
-}
+SequencerItem* MakeFade(il::u16 ms, bool fadeIn) { return new FaderSeqItem(ms, fadeIn, 0); }
 
 SceneData ZeroRecord()
 {

@@ -10,7 +10,8 @@
 namespace
 {
 // The most recent lines only: a title left running for hours would otherwise grow
-// without end. Tests clear the log before each test and read far fewer.
+// without end (so would a fuzzer's millions of runs). Tests clear the log before
+// each test and read far fewer.
 struct DebugLog
 {
     std::mutex mutex;

@@ -1,0 +1,300 @@
+#include "framework/ui/ScreenTransition.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Hash.h"
+#include "engine/graphics/GraphicsUtil2D.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/ScreenManager.h"
+#include "engine/render3d/MaterialInstance.h"
+#include "engine/render3d/ModelFile.h"
+#include "engine/render3d/ModelInstance.h"
+#include "engine/render3d/ModelManager.h"
+
+#include <GLES/gl.h>
+
+#include <algorithm>
+
+namespace ilfw
+{
+IL_DEFINE_RTTI(ScreenTransition, "ScreenTransition", il::Window)
+
+ScreenTransition* ScreenTransition::sm_pInstance = nullptr;
+
+namespace
+{
+const char CAPTURE_MATERIAL_NAME[] = "ScreenCapture";
+
+// The side itself when a power of two, 0 from 32768 on, else the next power of two.
+il::u32 CaptureTextureSide(il::u32 side)
+{
+    if (side >= 32768)
+        return 0;
+    il::u32 size = 1;
+    while (size < side)
+        size <<= 1;
+    return size;
+}
+
+il::Fixed Ratio(il::u32 numerator, il::u32 denominator)
+{
+    return il::Fixed(static_cast<il::s32>(numerator)) / il::Fixed(static_cast<il::s32>(denominator));
+}
+} // namespace
+
+void ScreenTransition::Create(const std::string& modelPath)
+{
+    if (sm_pInstance != nullptr)
+        return;
+    sm_pInstance = new ScreenTransition();
+    sm_pInstance->Initialize(modelPath);
+}
+
+void ScreenTransition::Destroy()
+{
+    delete sm_pInstance;
+    sm_pInstance = nullptr;
+}
+
+ScreenTransition::ScreenTransition()
+    : m_uStartDelay(START_DELAY_FRAMES), m_uFramesWaited(0), m_pModelInstance(nullptr), m_pCaptureInstance(nullptr),
+      m_pCaptureMaterial(nullptr), m_captureTexture(il::TextureFormat::eRGB), m_uScreenWidth(0), m_uScreenHeight(0),
+      m_uTextureWidth(0), m_uTextureHeight(0), m_bCaptured(0), m_bFadeMode(1)
+{
+    il::Screen* screen = il::ScreenManager::Get();
+    SetScreen(screen);
+    if (screen != nullptr)
+    {
+        const il::Rectangle& pixels = screen->GetVirtualPixelRectangle();
+        SetSize(il::Vector2(pixels.WholeWidth(), pixels.WholeHeight()));
+    }
+    SetUpRenderer();
+}
+
+void ScreenTransition::SetUpRenderer()
+{
+    // The model lies flat over the screen in the window's own projection.
+    m_renderer.SetLighting(false);
+    m_renderer.SetBackFaceCulling(false);
+    m_renderer.SetDepthTest(false);
+}
+
+ScreenTransition::~ScreenTransition() { Cleanup(); }
+
+void ScreenTransition::Initialize(const std::string& modelPath)
+{
+    Cleanup();
+    if (modelPath.empty())
+        return;
+    m_modelPath = modelPath;
+    m_uScreenWidth = static_cast<il::u32>(m_size.x.ToInt());
+    m_uScreenHeight = static_cast<il::u32>(m_size.y.ToInt());
+    m_uTextureWidth = CaptureTextureSide(m_uScreenWidth);
+    m_uTextureHeight = CaptureTextureSide(m_uScreenHeight);
+    // Room for four bytes a texel; the 5-6-5 upload reads the first half.
+    m_pixels.assign(static_cast<size_t>(m_uTextureWidth) * m_uTextureHeight * 4, 0);
+    if (LoadModel())
+    {
+        m_renderer.AddModel(m_pModelInstance);
+        SetUpCaptureMaterial();
+    }
+    BuildCaptureTexture();
+}
+
+bool ScreenTransition::LoadModel()
+{
+    il::ModelManager* models = il::ModelManager::sm_pInstance;
+    il::ModelFile* model = nullptr;
+    if (models != nullptr)
+    {
+        models->Load(m_modelPath, 0);
+        model = models->GetModel(m_modelPath);
+    }
+    if (model == nullptr)
+    {
+        // A missing model is no model: fades and captures go on, nothing is drawn.
+        il::AutomationPrintf("ScreenTransition: model \"%s\" missing; transitions draw no model", m_modelPath.c_str());
+        return false;
+    }
+    m_pModelInstance = new il::ModelInstance(model);
+    il::Material* first = m_pModelInstance->GetMaterial(0);
+    if (first != nullptr)
+    {
+        std::fill(first->diffuse, first->diffuse + 4, il::Fixed(1));
+        first->transparent = 1;
+        first->vertexColours = 0;
+    }
+    const il::s32 depth = static_cast<il::s32>(2 * std::max(m_uScreenWidth, m_uScreenHeight));
+    m_pModelInstance->SetPosition(il::Vector3(il::Fixed(static_cast<il::s32>(m_uScreenWidth / 2)),
+                                              il::Fixed(static_cast<il::s32>(m_uScreenHeight / 2)), il::Fixed(depth)));
+    return true;
+}
+
+void ScreenTransition::SetUpCaptureMaterial()
+{
+    m_pCaptureInstance = m_renderer.GetMaterialInstance(il::HashString(CAPTURE_MATERIAL_NAME));
+    if (m_pCaptureInstance != nullptr)
+        m_pCaptureMaterial = m_pCaptureInstance->GetCurrentMaterial();
+    if (m_pCaptureMaterial == nullptr || m_uTextureWidth == 0 || m_uTextureHeight == 0)
+    {
+        if (m_pCaptureMaterial == nullptr)
+            il::AutomationPrintf("ScreenTransition: model \"%s\" has no material \"%s\"", m_modelPath.c_str(),
+                                 CAPTURE_MATERIAL_NAME);
+        return;
+    }
+    // The screen lies in the texture's lower-left corner, its top row highest: show
+    // that part upright over the model's surface.
+    m_pCaptureMaterial->textureScaleU = Ratio(m_uScreenWidth, m_uTextureWidth);
+    m_pCaptureMaterial->textureScaleV = -Ratio(m_uScreenHeight, m_uTextureHeight);
+    m_pCaptureMaterial->textureTranslateU = il::Fixed();
+    m_pCaptureMaterial->textureTranslateV = Ratio(m_uScreenHeight, m_uTextureHeight) - il::Fixed(1);
+}
+
+il::GLTexture& ScreenTransition::GetCaptureTexture()
+{
+    return m_pCaptureInstance != nullptr ? m_pCaptureInstance->GetTexture() : m_captureTexture;
+}
+
+void ScreenTransition::BuildCaptureTexture()
+{
+    il::GLTexture& texture = GetCaptureTexture();
+    texture.Free();
+    texture.Initialize(il::TextureFormat::eRGB);
+    texture.Allocate();
+    texture.Update(static_cast<il::u16>(m_uTextureWidth), static_cast<il::u16>(m_uTextureHeight),
+                   il::PixelFormat::eRGB565, m_pixels.data());
+}
+
+void ScreenTransition::Cleanup()
+{
+    ReleaseModel();
+    m_captureTexture.Free();
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
+    m_bCaptured = 0;
+    m_modelPath.clear();
+}
+
+void ScreenTransition::ReleaseModel()
+{
+    il::ModelManager* models = il::ModelManager::sm_pInstance;
+    if (m_pModelInstance != nullptr)
+    {
+        // The capture material's texture goes with its last record.
+        m_renderer.RemoveModel(m_pModelInstance);
+        m_pCaptureInstance = nullptr;
+        m_pCaptureMaterial = nullptr;
+        il::ModelFile* model = m_pModelInstance->GetModel();
+        delete m_pModelInstance;
+        m_pModelInstance = nullptr;
+        if (models != nullptr)
+            models->ReleaseModel(model);
+    }
+    // A model that failed to load is cached without data; forget it as well.
+    if (models != nullptr && !m_modelPath.empty())
+        models->UnLoad(m_modelPath);
+}
+
+void ScreenTransition::FadeOut(il::u16 ms) { StartFade(false, ms); }
+
+void ScreenTransition::FadeIn(il::u16 ms) { StartFade(true, ms); }
+
+void ScreenTransition::StartFade(bool fadeIn, il::u16 ms)
+{
+    m_bFadeMode = 1;
+    m_uFramesWaited = 0;
+    if (fadeIn)
+        m_fader.FadeIn(ms);
+    else
+        m_fader.FadeOut(ms);
+}
+
+void ScreenTransition::Play(const std::string& animationName, il::Fixed decay)
+{
+    if (m_pModelInstance == nullptr)
+    {
+        m_uFramesWaited = m_uStartDelay;
+        return;
+    }
+    m_alphaDecay = decay;
+    m_uFramesWaited = 0;
+    m_bFadeMode = 0;
+    if (m_pCaptureMaterial != nullptr)
+        m_pCaptureMaterial->diffuse[3] = il::Fixed(1);
+    m_pModelInstance->Play(il::HashString(animationName), 0);
+    m_pModelInstance->SetLooping(false);
+}
+
+void ScreenTransition::Capture()
+{
+    il::GLTexture& texture = GetCaptureTexture();
+    if (texture.GetTextureId() == 0)
+        return;
+    texture.Bind();
+    CopyScreen();
+    il::GLTexture::UnBind();
+    m_bCaptured = 1;
+}
+
+bool ScreenTransition::IsTransitionComplete() const
+{
+    if (m_bFadeMode)
+        return m_fader.IsFadeComplete();
+    return m_pModelInstance == nullptr || m_pModelInstance->IsAnimEnded();
+}
+
+bool ScreenTransition::IsFadedOrTransitioning() const
+{
+    if (m_bFadeMode)
+        return !m_fader.IsFadeComplete() || m_fader.GetLevel() != 0;
+    return m_pModelInstance != nullptr && !m_pModelInstance->IsAnimEnded();
+}
+
+void ScreenTransition::Update(il::u32 ms)
+{
+    if (IsTransitionComplete())
+        return;
+    if (m_uFramesWaited < m_uStartDelay)
+    {
+        ++m_uFramesWaited;
+        return;
+    }
+    if (m_bFadeMode)
+    {
+        m_fader.Update(ms);
+        return;
+    }
+    if (m_pCaptureMaterial != nullptr)
+    {
+        il::Fixed& alpha = m_pCaptureMaterial->diffuse[3];
+        alpha -= m_alphaDecay * il::Fixed(static_cast<il::s32>(ms));
+        if (alpha < 0)
+            alpha = il::Fixed();
+    }
+    m_renderer.Update(ms);
+}
+
+void ScreenTransition::Draw()
+{
+    if (!m_bFadeMode)
+    {
+        if (m_pModelInstance != nullptr && !m_pModelInstance->IsAnimEnded())
+            DrawModel();
+        return;
+    }
+    // The level, not the ramp's target, tells whether anything covers the screen: an
+    // instant fade out sets only the level.
+    if (m_fader.GetLevel() == 0 && m_fader.IsFadeComplete())
+        return;
+    il::ApplyOrthographicProjection(this, il::Fixed(), il::Fixed(-1000));
+    m_fader.Draw();
+}
+
+void ScreenTransition::DrawModel()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthox(0, m_size.x.GetRaw(), m_size.y.GetRaw(), 0, 0, il::Fixed(-1000).GetRaw());
+    glMatrixMode(GL_MODELVIEW);
+    m_renderer.Draw();
+}
+} // namespace ilfw
