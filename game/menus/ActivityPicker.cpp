@@ -46,17 +46,8 @@ const il::Fixed BUTTON_DEPTH = il::Fixed(100);
 // Activity n is scene 11 + n.
 const int FIRST_ACTIVITY_SCENE = 12;
 
-const il::u32 VOICE = 1;
-const il::u32 CLICKS = 7;
-const il::u32 PROMPTS = 8;
-const il::u32 EFFECTS = 10;
-const il::u32 SYSTEM = 11;
 const il::u32 TAP_VOLUME = 100;
 
-const char* const SELECT_SFX = "h_KROM_MenuSelectSfx_6";
-const char* const CLICK_SFX = "h_KROM_DefaultClickSfx_6";
-const char* const BACK_SFX = "h_KROM_BackSfx_6";
-const char* const HOME_SFX = "h_KROM_HomeSfx_6";
 } // namespace
 
 ActivityPicker::ActivityPicker(const char*, const char*) : ilfw::Menu(nullptr, "M2_Background")
@@ -90,14 +81,14 @@ bool ActivityPicker::HandleInput()
     const il::u32 triggered = MenuTriggeredButtons();
     // The d-pad clicks even while locked and whether or not the selection moves.
     if ((triggered & (eUp | eDown | eLeft | eRight)) != 0)
-        PlayMenuSound(CLICK_SFX, CLICKS);
+        PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);
     if (HandleSystemButtons(triggered))
         return true;
     if (IsInputLocked())
         return false;
     il::Vector2 tap;
     if (MenuTouchJustDown(*this, tap) && FindButton(tap) == nullptr && il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play(CLICK_SFX, EFFECTS, TAP_VOLUME);
+        il::SoundManager::sm_pInstance->Play(MenuSound::CLICK, MenuSound::EFFECTS, TAP_VOLUME);
     HandleTouch();
     return HandleButtons(triggered);
 }
@@ -105,12 +96,12 @@ bool ActivityPicker::HandleInput()
 bool ActivityPicker::HandleSystemButtons(il::u32 triggered)
 {
     if ((triggered & eMenu) != 0)
-        PlayMenuSound(HOME_SFX, SYSTEM);
+        PlayMenuSound(MenuSound::HOME, MenuSound::SYSTEM);
     else if ((triggered & eB) != 0)
-        PlayMenuSound(BACK_SFX, SYSTEM);
+        PlayMenuSound(MenuSound::BACK, MenuSound::SYSTEM);
     else if ((triggered & eHint) != 0)
     {
-        PlayMenuSound(CLICK_SFX, CLICKS);
+        PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);
         return true;
     }
     else
@@ -126,13 +117,13 @@ void ActivityPicker::Activate()
     const il::u32 id = GetSelectedId();
     if (id >= 1 && id <= ACTIVITY_COUNT)
     {
-        QueueMenuSound(m_sequencer, SELECT_SFX, EFFECTS, 0, false);
-        QueueMenuSound(m_sequencer, m_dialogue.clips[id - 1].c_str(), VOICE, 0, true);
+        QueueMenuSound(m_sequencer, MenuSound::SELECT, MenuSound::EFFECTS, 0, false);
+        QueueMenuSound(m_sequencer, m_dialogue.clips[id - 1].c_str(), MenuSound::VOICE, 0, true);
     }
     if (id == BACK_BUTTON_ID)
     {
         m_sequencer.Empty();
-        QueueMenuSound(m_sequencer, BACK_SFX, PROMPTS, 0, true);
+        QueueMenuSound(m_sequencer, MenuSound::BACK, MenuSound::PROMPTS, 0, true);
         Back();
         return;
     }

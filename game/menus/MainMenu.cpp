@@ -74,17 +74,8 @@ const struct
     {MainMenu::eBadgeButton, eBadgeLine},
 };
 
-const il::u32 VOICE = 1;
-const il::u32 EFFECTS = 10;
-const il::u32 PROMPTS = 8;
-const il::u32 SYSTEM = 11;
 const il::u32 INTRO_PAUSE_MS = 1000;
 const il::u32 NEW_MODS_PAUSE_MS = 2000;
-
-const char* const SELECT_SFX = "h_KROM_MenuSelectSfx_6";
-const char* const CLICK_SFX = "h_KROM_DefaultClickSfx_6";
-const char* const BACK_SFX = "h_KROM_BackSfx_6";
-const char* const HINT_SFX = "h_KROM_HintButtonSfx_6";
 
 const il::u32 SESSION_20_MINUTES = 1200;
 const il::u32 SESSION_30_MINUTES = 1800;
@@ -99,6 +90,19 @@ GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
 bool BoolSetting(const char* name)
 {
     return il::Settings::s_pSettings != nullptr && il::Settings::s_pSettings->GetBoolValue(name);
+}
+
+// One counting test of the end-of-game check: logs the pass line, or the failure
+// line with the count, and returns whether the count reached what is needed.
+bool CountTest(il::u32 count, il::u32 needed, const char* passed, const char* failedFormat)
+{
+    if (count >= needed)
+    {
+        il::AutomationPrintf("%s", passed);
+        return true;
+    }
+    il::AutomationPrintf(failedFormat, count);
+    return false;
 }
 
 // Set bits from first to last, inclusive.
@@ -165,7 +169,7 @@ void MainMenu::PlayIntro()
     if (m_bNewBadges)
     {
         QueueSelect(m_buttons[eBadge], 1);
-        QueueClip(eNewBadges, EFFECTS, NEW_BADGES_ITEM_ID);
+        QueueClip(eNewBadges, MenuSound::EFFECTS, NEW_BADGES_ITEM_ID);
         QueuePrompt(m_buttons[eBadge], 1);
     }
     if (m_bNewMods)
@@ -232,7 +236,7 @@ bool MainMenu::HandleInput()
     else if ((triggered & (eUp | eDown | eLeft | eRight)) != 0)
     {
         m_sequencer.Empty();
-        QueueMenuSound(m_sequencer, SELECT_SFX, PROMPTS, 0, true);
+        QueueMenuSound(m_sequencer, MenuSound::SELECT, MenuSound::PROMPTS, 0, true);
         if (GetSelected() == nullptr)
         {
             Select(m_buttons[eStory]);
@@ -241,7 +245,7 @@ bool MainMenu::HandleInput()
     }
     else if ((triggered & (eLeftShoulder | eRightShoulder)) != 0)
     {
-        PlayMenuSound(CLICK_SFX, PROMPTS);
+        PlayMenuSound(MenuSound::CLICK, MenuSound::PROMPTS);
         return true;
     }
     else if (MenuTouchJustDown(*this, tap))
@@ -254,8 +258,8 @@ void MainMenu::QueueHint()
     // A line still queued or being spoken is not interrupted by a hint.
     if (!m_sequencer.IsEmpty())
         return;
-    QueueMenuSound(m_sequencer, HINT_SFX, PROMPTS, 0, true);
-    QueueMenuSound(m_sequencer, HintClip(), VOICE, 0, false);
+    QueueMenuSound(m_sequencer, MenuSound::HINT, MenuSound::PROMPTS, 0, true);
+    QueueMenuSound(m_sequencer, HintClip(), MenuSound::VOICE, 0, false);
 }
 
 const char* MainMenu::HintClip() const
@@ -276,11 +280,11 @@ void MainMenu::HandleB()
     m_sequencer.Empty();
     if (GetSelected() != nullptr)
     {
-        QueueMenuSound(m_sequencer, CLICK_SFX, PROMPTS, 0, true);
+        QueueMenuSound(m_sequencer, MenuSound::CLICK, MenuSound::PROMPTS, 0, true);
         return;
     }
-    PlayMenuSound(BACK_SFX, SYSTEM);
-    QueueMenuSound(m_sequencer, m_dialogue.clips[eGeneralHint].c_str(), VOICE, 0, true);
+    PlayMenuSound(MenuSound::BACK, MenuSound::SYSTEM);
+    QueueMenuSound(m_sequencer, m_dialogue.clips[eGeneralHint].c_str(), MenuSound::VOICE, 0, true);
 }
 
 bool MainMenu::HandleTap(const il::Vector2& position)
@@ -288,7 +292,7 @@ bool MainMenu::HandleTap(const il::Vector2& position)
     ilfw::Button* button = FindButton(position);
     if (button == nullptr)
     {
-        PlayMenuSound(CLICK_SFX, PROMPTS);
+        PlayMenuSound(MenuSound::CLICK, MenuSound::PROMPTS);
         return true;
     }
     if (button->IsEnabled())
@@ -321,8 +325,8 @@ void MainMenu::Activate()
     if (id == eBadgeButton)
         m_sequencer.TerminateItemID(NEW_BADGES_ITEM_ID, true);
     m_sequencer.Empty();
-    QueueMenuSound(m_sequencer, SELECT_SFX, VOICE, 0, false);
-    QueueMenuSound(m_sequencer, clip->c_str(), VOICE, 0, false);
+    QueueMenuSound(m_sequencer, MenuSound::SELECT, MenuSound::VOICE, 0, false);
+    QueueMenuSound(m_sequencer, clip->c_str(), MenuSound::VOICE, 0, false);
     QueueDoneScene(m_sequencer, ilfw::ExitReason::eDone);
 }
 
@@ -377,39 +381,21 @@ bool MainMenu::ClickablesClicked()
     // Click ids 1 to 40: 1 to 31 in the first word, 32 to 40 in bits 0 to 8 of the second.
     const il::u32 low = Save() != nullptr ? Save()->GetData_ClickablesClicked(0) : 0;
     const il::u32 high = Save() != nullptr ? Save()->GetData_ClickablesClicked(1) : 0;
-    const int count = static_cast<int>(CountBits(low, 1, 31) + CountBits(high, 0, 8));
-    if (count >= 20)
-    {
-        il::AutomationPrintf("Twenty unique clickables clicked.\n");
-        return true;
-    }
-    il::AutomationPrintf("Only %i of 20 clicked. End game failure!\n", count);
-    return false;
+    return CountTest(CountBits(low, 1, 31) + CountBits(high, 0, 8), 20, "Twenty unique clickables clicked.\n",
+                     "Only %i of 20 clicked. End game failure!\n");
 }
 
 bool MainMenu::DayCycleDone()
 {
-    const il::u32 days = Save() != nullptr ? Save()->GetData_Days() : 0;
-    if (days >= 2)
-    {
-        il::AutomationPrintf("Completed at least one day cycle!\n");
-        return true;
-    }
-    il::AutomationPrintf("Completed %u cycles. End game failure!\n", days);
-    return false;
+    return CountTest(Save() != nullptr ? Save()->GetData_Days() : 0, 2, "Completed at least one day cycle!\n",
+                     "Completed %u cycles. End game failure!\n");
 }
 
 bool MainMenu::ClothingFound()
 {
     // The nine items of a new record (bits 0 to 8) and bit 31 do not count.
-    const int count = static_cast<int>(CountBits(Save() != nullptr ? Save()->GetData_ItemsFound() : 0, 9, 30));
-    if (count >= 8)
-    {
-        il::AutomationPrintf("Found 8 pieces of clothing!\n");
-        return true;
-    }
-    il::AutomationPrintf("Found %i clothing. End game failure!\n", count);
-    return false;
+    return CountTest(CountBits(Save() != nullptr ? Save()->GetData_ItemsFound() : 0, 9, 30), 8,
+                     "Found 8 pieces of clothing!\n", "Found %i clothing. End game failure!\n");
 }
 
 bool MainMenu::RoomsEntered()

@@ -71,6 +71,23 @@ struct MenuLinks
 // Registers the buttons with their links, in the table's order.
 void RegisterMenuLinks(ilfw::Menu& menu, const MenuButtons& buttons, const MenuLinks* links, il::u32 count);
 
+// The game's sound categories as the menus use them, and the device's interface
+// sounds they play.
+namespace MenuSound
+{
+const il::u32 VOICE = 1;
+const il::u32 CLICKS = 7;
+const il::u32 PROMPTS = 8;
+const il::u32 EFFECTS = 10;
+const il::u32 SYSTEM = 11;
+
+const char* const SELECT = "h_KROM_MenuSelectSfx_6";
+const char* const CLICK = "h_KROM_DefaultClickSfx_6";
+const char* const BACK = "h_KROM_BackSfx_6";
+const char* const HOME = "h_KROM_HomeSfx_6";
+const char* const HINT = "h_KROM_HintButtonSfx_6";
+} // namespace MenuSound
+
 // Controller 0's buttons newly pressed this frame; 0 without input.
 il::u32 MenuTriggeredButtons();
 // The down position of the menu screen's first touch when it went down this frame.

@@ -193,3 +193,20 @@ TEST_F(ActivityPickerTest, DpadClicksAndWalksPastLockedActivities)
     EXPECT_EQ(m_journal.size(), 2u) << "clicks even while locked";
 }
 } // namespace
+
+namespace
+{
+// Buttons stand on their background points at depth 100; one whose point the
+// background lacks stands at (0, 0).
+TEST_F(ActivityPickerTest, ButtonsStandOnTheBackgroundsPoints)
+{
+    m_anims->Save(
+        "M2_Background",
+        Background({{"A1", 20, 20}, {"A2", 20, 60}, {"A3", 20, 100}, {"A4", 20, 140}, {"BackButton", 200, 200}}));
+    Build();
+    const il::Fixed depth(100);
+    EXPECT_EQ(Button(1)->GetPosition(), il::Vector3(il::Fixed(20), il::Fixed(20), depth));
+    EXPECT_EQ(Button(6)->GetPosition(), il::Vector3(il::Fixed(200), il::Fixed(200), depth));
+    EXPECT_EQ(Button(5)->GetPosition(), il::Vector3(il::Fixed(), il::Fixed(), depth));
+}
+} // namespace

@@ -168,15 +168,16 @@ TEST_F(MainMenuTest, SceneEndsOnlyWhenTheChoiceLineHasFinished)
     Build();
     RunQueue();
     TapButton(Button(2));
+    auto last = [this] { return m_journal.empty() ? std::string() : m_journal.back(); };
     int step = 0;
-    for (; step < 20 && m_journal.back() != "QUQU0011@2"; ++step)
+    for (; step < 20 && last() != "QUQU0011@2"; ++step)
         Step();
     const int lineStarted = step;
-    for (; step < 40 && m_journal.back() != "done 2"; ++step)
+    for (; step < 40 && last() != "done 2"; ++step)
         Step();
     // The line lasts 500 ms: five frames of 100 ms at least.
     EXPECT_GE(step - lineStarted, 5);
-    EXPECT_EQ(m_journal.back(), "done 2");
+    EXPECT_EQ(m_journal, (Journal{"h_KROM_MenuSelectSfx_6@2", "QUQU0011@2", "done 2"}));
 }
 
 // Choosing the badge book while the new-badges line plays stops it at once.
@@ -214,6 +215,8 @@ TEST_F(MainMenuTest, DpadCutsTheIntroduction)
     m_journal.clear();
     EXPECT_TRUE(Press(eDown));
     EXPECT_EQ(Menu().GetSelectedId(), 2u);
+    // The sound is queued: a press in the same frame would drop it.
+    Step();
     EXPECT_TRUE(Press(eDown));
     EXPECT_EQ(Menu().GetSelectedId(), 3u);
     RunQueue();
