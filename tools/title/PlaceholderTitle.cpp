@@ -40,6 +40,7 @@ struct Sequence
     uint32_t rgba;
     uint16_t width, height;
     std::vector<Point> points;
+    bool restsHidden = false;
 };
 
 struct Animation
@@ -84,7 +85,8 @@ std::vector<Animation> Animations()
         {"GameTitleCard", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 6, TITLE_CARD_COLOUR.rgba, W, H, {}}}},
         {"IntroOutro", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 12, GREY, W, H, {}}}},
         {"RewardPopUp",
-         {{"Badge", 30, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}, {"Idle", 12, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}}},
+         {{"Badge", 30, YELLOW, 96, 64, {{"BadgeText", 8, 40}}, true},
+          {"Idle", 12, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}}},
         {"RewardPopUpText", BadgeFrames("Achieved", WHITE, 30, 80, 16)},
         {"LevelUpText", BadgeFrames("Achieved", WHITE, 1, 80, 16)},
         {"ExitPopUp",
@@ -190,6 +192,9 @@ formats::AnimSequence MakeSequence(const Sequence& sequence)
     out.name = il::HashString(sequence.name);
     for (uint32_t i = 0; i < sequence.frames; ++i)
         out.frames.push_back(FullFrame(sequence));
+    // The reward pop-up rests on its first frame between notices: nothing to see there.
+    if (sequence.restsHidden)
+        out.frames.front().layers.front().tiles.clear();
     for (const Point& point : sequence.points)
         out.points.push_back(
             {il::HashString(point.name), std::vector<formats::AnimPoint>(sequence.frames, {point.x, point.y})});

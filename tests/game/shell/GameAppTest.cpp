@@ -15,6 +15,7 @@
 #include "engine/sound/SoundManager.h"
 #include "framework/ui/Menu.h"
 #include "game/menus/MainMenu.h"
+#include "game/shell/GameExitPopUp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/support/TempFolder.h"
@@ -96,6 +97,14 @@ protected:
             Frame();
         const std::vector<uint32_t> screen = standin::SwappedScreen();
         return screen.empty() ? 0 : screen[120 * 320 + 160];
+    }
+
+    void Press(uint32_t button)
+    {
+        standin::PressButtons(button);
+        Frame();
+        standin::ReleaseButtons(button);
+        Frame();
     }
 
     // Selects a button of the main menu.
@@ -353,5 +362,50 @@ TEST_F(RunningGame, AwardsTheLastBadgeOnceWhenEveryOtherIsEarned)
     EXPECT_FALSE(Scenes().AwardBadge(29));
     EXPECT_TRUE(Scenes().AwardAchievement(3));
     EXPECT_FALSE(Scenes().AwardAchievement(3));
+}
+TEST_F(RunningGame, ExitPromptSelectsFirstAnswersNoWithBAndResumesTheScene)
+{
+    RunTo(31);
+    il::StreamingSound* music = il::SoundManager::sm_pInstance->GetBackgroundMusic();
+    Scenes().ExitPrompt();
+    game::GameExitPopUp& popUp = Scenes().GetExitPopUp();
+    ASSERT_EQ(popUp.GetWindowState(), static_cast<il::u32>(il::Window::STATE_OPEN));
+    // From the main menu the way back leaves the game.
+    EXPECT_EQ(popUp.GetTarget(), game::GameExitPopUp::EXIT_TARGET);
+    EXPECT_EQ(popUp.GetChosenClip(), "CANA0058");
+    EXPECT_TRUE(music->IsPaused());
+    EXPECT_TRUE(Scenes().IsScenePaused());
+    // Suspend and resume leave the sounds alone while the prompt is open.
+    m_app->Suspend();
+    m_app->Resume();
+    EXPECT_TRUE(music->IsPaused());
+
+    Press(Vantrel::Kesto::kButtonRight);
+    EXPECT_EQ(popUp.GetSelected(), popUp.GetYesButton());
+    Press(Vantrel::Kesto::kButtonRight);
+    EXPECT_EQ(popUp.GetSelected(), popUp.GetNoButton());
+    Press(Vantrel::Kesto::kButtonB);
+    for (int i = 0; i < 30 && popUp.GetWindowState() != il::Window::STATE_CLOSED; ++i)
+        Frame();
+    EXPECT_EQ(popUp.GetWindowState(), static_cast<il::u32>(il::Window::STATE_CLOSED));
+    EXPECT_FALSE(Scenes().IsScenePaused());
+    EXPECT_FALSE(music->IsPaused());
+    EXPECT_TRUE(Started("h_KROM_BackSfx_6"));
+    EXPECT_EQ(standin::PopRequestCount(), 0u);
+}
+
+TEST_F(RunningGame, ExitPromptYesLeavesTheGameAfterTheClick)
+{
+    RunTo(31);
+    Scenes().ExitPrompt();
+    game::GameExitPopUp& popUp = Scenes().GetExitPopUp();
+    popUp.Select(popUp.GetYesButton());
+    popUp.Activate();
+    EXPECT_EQ(Scenes().GetShutdownReason(), 0u);
+    for (int i = 0; i < 60 && standin::PopRequestCount() == 0; ++i)
+        Frame();
+    EXPECT_EQ(standin::PopRequestCount(), 1u);
+    EXPECT_TRUE(Started("h_KROM_MenuSelectSfx_6"));
+    EXPECT_EQ(popUp.GetWindowState(), static_cast<il::u32>(il::Window::STATE_OPEN));
 }
 } // namespace
