@@ -8,6 +8,7 @@
 #include "engine/graphics/WindowManager.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
+#include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/SimpleScene.h"
 #include "framework/ui/BadgeManager.h"
 #include "framework/ui/Logger.h"
@@ -357,12 +358,27 @@ void GameSceneManager::LeaveScene(ilfw::ExitReason::eExitReason reason)
         return;
     }
     m_bEnteredStoryFromMenu = GetPendingSceneData().previous == MAIN_MENU && GetPendingSceneData().id == STORY;
-    const il::u8 timeOfDay = Save().GetData_TimeOfDay();
     ilfw::SceneManager::LeaveScene(reason);
-    if (GetPendingSceneData().id == STORY && (timeOfDay == 5 || timeOfDay == 9 || timeOfDay == 13))
-        PlayCopy("SFX_FootstepsTrans", 10);
     AdvanceTimeOfDay(id);
     m_bFirstScene = false;
+}
+
+void GameSceneManager::QueueFadeOutEffect(ilfw::ExitReason::eExitReason reason)
+{
+    // The capture transition of changes into and out of the dream-world activities is
+    // not part of the game yet: every change fades.
+    ilfw::SceneManager::QueueFadeOutEffect(reason);
+    const il::u8 t = Save().GetData_TimeOfDay();
+    if (GetPendingSceneData().id == STORY && (t == 5 || t == 9 || t == 13))
+        PlayCopy("SFX_FootstepsTrans", 10);
+}
+
+void GameSceneManager::QueueFadeInEffect()
+{
+    ilfw::SceneManager::QueueFadeInEffect();
+    GetSequencer().AppendItem(
+        new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<GameSceneManager, &GameSceneManager::UnpauseAfterTransition>,
+                                   static_cast<GameSceneManager*>(this)));
 }
 
 void GameSceneManager::AdvanceTimeOfDay(il::u32 leftId)

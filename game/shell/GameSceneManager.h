@@ -76,6 +76,8 @@ public:
     void EnterScene() override;
     void PlayScene() override;
     void LeaveScene(ilfw::ExitReason::eExitReason reason) override;
+    void QueueFadeOutEffect(ilfw::ExitReason::eExitReason reason) override;
+    void QueueFadeInEffect() override;
     void DestroyScene() override;
     ilfw::SceneData GetNextScene(ilfw::ExitReason::eExitReason reason) override;
 
