@@ -26,6 +26,9 @@ void Frame(game::GameApp& app)
     standin::AdvanceClock(FRAME_MS);
 }
 
+// The frames measured; the callgrind script collects inside this function only.
+__attribute__((noinline)) void MeasuredFrame(game::GameApp& app) { Frame(app); }
+
 // Runs the game to a settled main menu.
 bool BootToMainMenu(game::GameApp& app)
 {
@@ -53,7 +56,7 @@ void MainMenuFrame(benchmark::State& state)
     if (!BootToMainMenu(app))
         state.SkipWithError("the game did not reach the main menu");
     for (auto _ : state)
-        Frame(app);
+        MeasuredFrame(app);
     app.Exit();
     std::system(("rm -rf '" + folder + "'").c_str());
 }
