@@ -76,10 +76,12 @@ protected:
     static GameSceneManager& Scenes() { return *GameSceneManager::Get(); }
     static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
 
+    // Long frames keep the runs short under the ARM emulator; the waits and fades
+    // still take several frames each.
     void Frame()
     {
         m_app->Update();
-        standin::AdvanceClock(33);
+        standin::AdvanceClock(100);
     }
 
     // Runs frames until the scene is current and has been drawn in full (its fade in
