@@ -41,6 +41,17 @@ void DeleteBindingsOf(std::list<T*>& bindings, const void* owner)
     }
 }
 
+// The materials of an instance's model; none for an instance of a model without data.
+u32 MaterialCountOf(const ModelInstance* instance)
+{
+    return instance->GetModel() != nullptr ? instance->GetModel()->GetMaterialCount() : 0;
+}
+
+u32 MeshCountOf(const ModelInstance* instance)
+{
+    return instance->GetModel() != nullptr ? instance->GetModel()->GetMeshCount() : 0;
+}
+
 DirectionalLight& TheLight()
 {
     static DirectionalLight light(0);
@@ -84,13 +95,13 @@ void ModelRenderer::SortBatches() { m_batchList.sort(SortByPriority); }
 
 void ModelRenderer::RegisterMaterials(ModelInstance* instance)
 {
-    for (u32 i = 0; i < instance->GetModel()->GetMaterialCount(); ++i)
+    for (u32 i = 0; i < MaterialCountOf(instance); ++i)
         RegisterMaterial(instance->GetMaterial(i));
 }
 
 void ModelRenderer::UnRegisterMaterials(ModelInstance* instance)
 {
-    for (u32 i = 0; i < instance->GetModel()->GetMaterialCount(); ++i)
+    for (u32 i = 0; i < MaterialCountOf(instance); ++i)
         UnRegisterMaterial(instance->GetMaterial(i));
 }
 
@@ -209,9 +220,8 @@ RenderBatch* ModelRenderer::BatchOf(const Material* material)
 
 void ModelRenderer::Bind(ModelInstance* instance, bool skyBox)
 {
-    const ModelFile* model = instance->GetModel();
-    for (u32 m = 0; m < model->GetMeshCount(); ++m)
-        for (const ModelSubMesh& subMesh : model->GetMesh(m)->subMeshes)
+    for (u32 m = 0; m < MeshCountOf(instance); ++m)
+        for (const ModelSubMesh& subMesh : instance->GetModel()->GetMesh(m)->subMeshes)
         {
             // The instance's material: an override draws with its own batch.
             RenderBatch* batch = BatchOf(instance->GetMaterial(subMesh.materialIndex));
@@ -458,7 +468,7 @@ void ModelRenderer::RenderBoundingBoxes()
     for (const WorldTileInstance* tile : m_tiles)
         RenderBoundingBox(tile->m_boundsBox, Vector3(Fixed(1), Fixed(), Fixed()));
     for (const ModelInstance* instance : m_models)
-        for (u32 m = 0; m < instance->GetModel()->GetMeshCount(); ++m)
+        for (u32 m = 0; m < MeshCountOf(instance); ++m)
         {
             Volume volume;
             instance->GetMeshBoundingVolumeForCurrentPose(static_cast<int>(m), volume);
