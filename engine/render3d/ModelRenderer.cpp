@@ -1,5 +1,6 @@
 #include "engine/render3d/ModelRenderer.h"
 
+#include "engine/core/Debug.h"
 #include "engine/render3d/Camera3D.h"
 #include "engine/render3d/Frustum.h"
 #include "engine/render3d/Light.h"
@@ -10,6 +11,7 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace il
@@ -116,6 +118,12 @@ void ModelRenderer::AddModel(ModelInstance* instance)
 
 void ModelRenderer::RemoveModel(ModelInstance* instance)
 {
+    // An instance never added must not take references that others hold.
+    if (std::find(m_models.begin(), m_models.end(), instance) == m_models.end())
+    {
+        AutomationPrintf("ModelRenderer::RemoveModel: instance not added\n");
+        return;
+    }
     UnBind(instance, false);
     UnRegisterMaterials(instance);
     m_models.remove(instance);
@@ -134,6 +142,11 @@ void ModelRenderer::AddWorldTile(WorldTileInstance* tile)
 
 void ModelRenderer::RemoveWorldTile(WorldTileInstance* tile)
 {
+    if (std::find(m_tiles.begin(), m_tiles.end(), tile) == m_tiles.end())
+    {
+        AutomationPrintf("ModelRenderer::RemoveWorldTile: tile not added\n");
+        return;
+    }
     UnBind(tile);
     for (u32 i = 0; i < tile->m_pWorld->GetMaterialCount(); ++i)
         UnRegisterMaterial(tile->m_pWorld->GetMaterial(i));

@@ -192,6 +192,10 @@ TEST_F(ModelRendererTest, InstancesOfOneModelShareItsBatches)
     EXPECT_EQ(m_renderer->GetRenderBatch(9)->m_pRenderFunction->GetMask(), il::RenderFunction::BLEND);
     EXPECT_EQ(BatchIds(*m_renderer), std::vector<il::u32>({7, 9})); // priority 3 before 11
 
+    ModelInstance stranger(&model); // never added: takes nothing away
+    m_renderer->RemoveModel(&stranger);
+    EXPECT_EQ(capture->GetMaterials().front().referenceCount, 2u);
+
     m_renderer->RemoveModel(&first);
     EXPECT_EQ(m_renderer->GetBatches().size(), 2u);
     EXPECT_EQ(capture->m_modelSubMeshes.size(), 1u);

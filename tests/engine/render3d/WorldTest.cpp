@@ -90,7 +90,9 @@ protected:
 TEST_F(WorldTest, GridOfTileInstances)
 {
     World world;
-    world.Load(Write(GridWorld()), 0);
+    const std::string path = Write(GridWorld());
+    world.Load(path, 0);
+    world.Load(path, 0); // loading again replaces the first load
     ASSERT_TRUE(world.HasData());
     EXPECT_EQ(world.GetNameHash(), il::HashString(world.GetName().c_str()));
     WorldTileInstance* fifth = world.GetTileInstance(1, 0, 2);
