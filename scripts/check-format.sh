@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a C++ source in the tree differs from the house format (.clang-format).
+# Sources are found by walking the tree, not asked of git: a release archive or a
+# minimal machine has no git.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-git ls-files -co --exclude-standard '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror
+bash scripts/list-sources.sh | xargs -0 -r clang-format --dry-run --Werror

@@ -11,6 +11,8 @@ NATIVE_PACKAGES=(
     libvorbis-dev libpng-dev libasound2-dev
     xvfb xauth libx11-dev
 )
+# The fuzz targets build with clang and link its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The device is 32-bit ARM hard-float: a cross compiler, the armhf libraries the
 # build links and the tests load, and qemu to run them.
 CROSS_PACKAGES=(
@@ -25,7 +27,7 @@ if ! dpkg --print-foreign-architectures | grep -qx armhf; then
 fi
 
 missing=()
-for package in "${NATIVE_PACKAGES[@]}" "${CROSS_PACKAGES[@]}"; do
+for package in "${NATIVE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${CROSS_PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$package")
     fi

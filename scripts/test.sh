@@ -2,7 +2,8 @@
 # Installs what is missing, builds and runs every test three ways:
 #   native, native under AddressSanitizer + UndefinedBehaviorSanitizer, and
 #   cross-built for 32-bit ARM hard-float and run under qemu-arm;
-# then checks the formatting. Exits non-zero when anything fails.
+# then checks that includes point down the layers and the formatting, and runs the
+# fuzz targets briefly. Exits non-zero when anything fails.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,7 +34,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 configure_build_test arm -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm-linux-gnueabihf.cmake" -DQUILLA_BENCHMARKS=OFF
 
+echo "=== layer check"
+bash scripts/check-layers.sh
 echo "=== format check"
 bash scripts/check-format.sh
+
+# Every reader's fuzz target, a short fixed number of runs on its seeds (clang build
+# in build/fuzz); longer runs by hand with scripts/fuzz.sh --time.
+bash scripts/fuzz.sh
 
 echo "=== all three runs passed"

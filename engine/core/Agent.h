@@ -10,6 +10,7 @@
 
 namespace il
 {
+class HitTestable;
 struct ContextPool;
 
 class Agent : public RTTIBase, public EventSource<Agent>, public NoCopy
@@ -37,6 +38,8 @@ public:
     virtual void SetParent(Agent* parent) { m_pParent = parent; }
     virtual Agent* GetParent() const { return m_pParent; }
     virtual void OnChildDestroyed(Agent*) {}
+    // The visible body that points are tested against; null for an agent without one.
+    virtual HitTestable* GetHitTestable() { return nullptr; }
     // Applies one (key, value) pair of level data; false when the key is not one of
     // this class's. Subclasses handle their own keys first and pass the rest on.
     virtual bool HandleAction(u32 key, u32 value);

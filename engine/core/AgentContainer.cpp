@@ -1,7 +1,6 @@
 #include "engine/core/AgentContainer.h"
 
-#include "engine/core/Entity.h"
-#include "engine/graphics/Animation.h"
+#include "engine/core/HitTestable.h"
 
 #include <algorithm>
 #include <cassert>
@@ -130,10 +129,10 @@ Agent* AgentContainer::FindEntityAtPoint(const Vector2& point)
 {
     for (Agent* agent : m_agents)
     {
-        if (agent == nullptr || !IsKindOf<Entity>(agent) || !agent->IsEnabled())
+        if (agent == nullptr || !agent->IsEnabled())
             continue;
-        const Animation* animation = static_cast<Entity*>(agent)->GetAnimation();
-        if (animation != nullptr && animation->HitTest(point))
+        const HitTestable* body = agent->GetHitTestable();
+        if (body != nullptr && body->HitTest(point))
             return agent;
     }
     return nullptr;

@@ -49,7 +49,8 @@ public:
 
     // Removes, then destroys, then adds what was queued, each in request order.
     void ProcessQueues();
-    // The first enabled entity whose animation is hit at point, or null.
+    // The first enabled agent whose body is hit at point (for an entity, its
+    // animation), or null.
     Agent* FindEntityAtPoint(const Vector2& point);
     // Forgets every agent and request; the agents are not told and not deleted.
     void RemoveAllAgents();

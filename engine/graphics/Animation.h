@@ -3,6 +3,7 @@
 // hit-tests (tile animations, text surfaces, rectangles). It has a position whose z is
 // its depth (larger is farther back) and a visible flag. Whoever creates an animation
 // adds it to an engine, removes it and deletes it; the engine owns none.
+#include "engine/core/HitTestable.h"
 #include "engine/core/NoCopy.h"
 #include "engine/core/Vector3.h"
 #include "engine/graphics/Rectangle.h"
@@ -11,7 +12,7 @@ namespace il
 {
 class RenderBuffer2D;
 
-class Animation : public NoCopy
+class Animation : public NoCopy, public HitTestable
 {
 public:
     Animation();
@@ -25,7 +26,7 @@ public:
     virtual void DrawBuffered(RenderBuffer2D& batch);
     virtual void UnloadOffscreenResources() {}
     virtual bool IsOnScreen(const Rectangle&) const { return true; }
-    virtual bool HitTest(const Vector2&) const { return false; }
+    bool HitTest(const Vector2&) const override { return false; }
     virtual bool HitTestBounds(const Vector2&) const { return false; }
 
     const Vector3& GetPosition() const { return m_position; }

@@ -35,6 +35,26 @@ u32 GLTexture::ToGLType(PixelFormat::ePixelFormat type)
     return index < sizeof(GL_TYPES) / sizeof(GL_TYPES[0]) ? GL_TYPES[index] : GL_UNSIGNED_SHORT_4_4_4_4;
 }
 
+u32 GLTexture::UploadBytesPerPixel(u32 glFormat, PixelFormat::ePixelFormat type)
+{
+    const u32 glType = ToGLType(type);
+    if (glType == GL_UNSIGNED_SHORT_5_6_5)
+        return glFormat == GL_RGB ? 2u : 0u;
+    if (glType != GL_UNSIGNED_BYTE)
+        return glFormat == GL_RGBA ? 2u : 0u;
+    switch (glFormat)
+    {
+    case GL_RGBA:
+        return 4;
+    case GL_RGB:
+        return 3;
+    case GL_LUMINANCE_ALPHA:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
 void GLTexture::Initialize(TextureFormat::eTextureFormat format) { m_uGLFormat = ToGLFormat(format); }
 
 void GLTexture::Allocate()

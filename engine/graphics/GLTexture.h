@@ -46,6 +46,10 @@ public:
 
     static u32 ToGLFormat(TextureFormat::eTextureFormat format);
     static u32 ToGLType(PixelFormat::ePixelFormat type);
+    // Bytes a pixel that an upload of that pixel type into a texture of that GL
+    // format reads; 0 when GL takes no such upload (a packed 16-bit type into a
+    // format of other components).
+    static u32 UploadBytesPerPixel(u32 glFormat, PixelFormat::ePixelFormat type);
 
     void Initialize(TextureFormat::eTextureFormat format);
     u32 GetTextureId() const { return m_uTextureId; }

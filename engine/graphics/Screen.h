@@ -104,8 +104,9 @@ private:
     u32 m_uId;
     u16 m_uDeviceWidth;
     u16 m_uDeviceHeight;
-    u16 m_uVirtualWidth;
-    u16 m_uVirtualHeight;
+    // The virtual size given at construction; kept with the screen, read by nothing.
+    [[maybe_unused]] u16 m_uVirtualWidth;
+    [[maybe_unused]] u16 m_uVirtualHeight;
     TouchList m_touchStates;
     Rectangle m_virtualPixels;
     u32 m_uOrientation;

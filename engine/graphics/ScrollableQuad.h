@@ -92,7 +92,8 @@ private:
     u16 m_uRows;
     u16 m_uCells;
     u16 m_uIndexCount;
-    u16 m_uTileSize2;
+    // A second copy of the tile size; kept with the background, read by nothing.
+    [[maybe_unused]] u16 m_uTileSize2;
     u16 m_uMasterWidth;
     u16 m_uMasterHeight;
     u16 m_uSlotColumns;
@@ -116,7 +117,8 @@ private:
     TileCacheEntry** m_ppGrid;
     TileCacheEntry* m_pBlank;
     u8 m_bDebugMasterTexture;
-    u8 m_bDebugTileKeys;
+    // The tile-key view's switch; its drawing does nothing on this system.
+    [[maybe_unused]] u8 m_bDebugTileKeys;
     u8 m_bVisible;
     GLBuffer* m_pIndexBuffer;
     GLBuffer* m_pVertexBuffer;

@@ -46,6 +46,12 @@ struct FormatInfo
 // The row of a code; null for a code the table does not have.
 const FormatInfo* FindFormat(TADTexFormat code);
 
+// The largest frame buffer size a control header may declare: its block buffer, with
+// its alignment room, still has a 32-bit size.
+const u32 MAX_FRAME_BUFFER_SIZE = 0xFFFFFFF0u;
+// The largest buffer a reader allocates from sizes a file declares.
+const u64 MAX_BUFFER_SIZE = 0xFFFFFFFFu;
+
 // The most a zlib stream of that many bytes can inflate to (deflate's ratio is at
 // most 1032:1); sizes a file declares beyond it cannot come from that file.
 inline u64 MaxInflatedSize(u64 storedSize) { return storedSize * 1032u + 64u; }

@@ -91,6 +91,17 @@ void TextureFile::Load(const std::string& path)
 
 void TextureFile::UpdateTexture(GLTexture& texture)
 {
+    // GL reads as many bytes a pixel as the texture's format asks; pixels stored with
+    // fewer (one-byte types into an RGBA texture) would be read past their end.
+    const u32 stored = static_cast<u32>(PixelDataSize(m_uPixelType, 1, 1));
+    const u32 read =
+        GLTexture::UploadBytesPerPixel(texture.GetGLFormat(), static_cast<PixelFormat::ePixelFormat>(m_uPixelType));
+    if (m_pPixels != nullptr && (read == 0 || read > stored))
+    {
+        AutomationPrintf("Texture file of pixel type %u does not fit a texture of GL format 0x%X; not uploaded\n",
+                         m_uPixelType, texture.GetGLFormat());
+        return;
+    }
     texture.Update(static_cast<u16>(m_uWidth), static_cast<u16>(m_uHeight),
                    static_cast<PixelFormat::ePixelFormat>(m_uPixelType), m_pPixels);
 }

@@ -138,14 +138,15 @@ void TileAnimData::LoadTexFile()
 
 // Everything about the frames that can be checked against the file before playing:
 // atlas frame blocks lie inside the image data; stored frame blocks inside the file,
-// within the largest stored size, and raw ones within the frame buffer. What a
-// compressed block holds is checked when it is loaded.
+// and the header's frame sizes within what the file and the format can hold. A frame
+// over the header's sizes is refused alone when it comes up (the others still play);
+// what a compressed block holds is checked when it is loaded.
 const char* TileAnimData::CheckFrames() const
 {
     const AnimFile::Header& header = GetHeader();
     const bool atlas = IsAtlas();
-    const TexFile::FormatInfo* format = GetFormatInfo();
-    const bool compressed = format != nullptr && format->m_bCompressed;
+    if (!atlas && header.m_uFrameBufferSize > TexFile::MAX_FRAME_BUFFER_SIZE)
+        return "frame buffer size out of range";
     if (!atlas && (header.m_uLargestStoredSize > m_uImageFileSize ||
                    header.m_uFrameBufferSize > TexFile::MaxInflatedSize(header.m_uLargestStoredSize)))
         return "frame sizes do not fit the file";
@@ -154,15 +155,9 @@ const char* TileAnimData::CheckFrames() const
         for (u16 f = 0; f < GetSequenceFrameCount(s); ++f)
         {
             const AnimFile::FrameEntry* entry = GetFrameEntry(s, f);
-            if (atlas && GetFrameLayer(s, f) == nullptr)
+            if (atlas ? GetFrameLayer(s, f) == nullptr
+                      : u64(entry->m_uOffset) + entry->m_uStoredSize > m_uImageFileSize)
                 return "frame block beyond the end";
-            if (atlas)
-                continue;
-            if (u64(entry->m_uOffset) + entry->m_uStoredSize > m_uImageFileSize)
-                return "frame block beyond the end";
-            if (entry->m_uStoredSize > header.m_uLargestStoredSize ||
-                (!compressed && entry->m_uStoredSize > header.m_uFrameBufferSize))
-                return "frame block larger than the frame buffer";
         }
     }
     return nullptr;

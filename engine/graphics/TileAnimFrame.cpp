@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <new>
 
 namespace il
@@ -21,7 +22,8 @@ Fixed TileTexSize(u8 tileSize, u16 textureSize)
     return Fixed::FromRaw(Fixed::Div((s32(tileSize) << 16) - 0x4000, s32(textureSize) << 16));
 }
 
-u32 RoundUp(u32 value, u32 multiple) { return (value + multiple - 1u) / multiple * multiple; }
+// In 64 bits: a size near 4 GB must not wrap to a small one.
+u64 RoundUp(u64 value, u64 multiple) { return (value + multiple - 1u) / multiple * multiple; }
 
 TextureFormat::eTextureFormat OwnTextureFormat(const TileAnimData* data)
 {
@@ -136,17 +138,10 @@ GLTexture* VRAMAnimFrame::GetTexture() { return &m_pData->GetTexture(); }
 
 CartAnimFrame::CartAnimFrame(TileAnimData* data)
     : TileAnimFrame(data), m_uSharedTexture(data->IsSharedTexture() ? 1 : 0), m_pBlockBuffer(nullptr),
-      m_pBlockStart(nullptr), m_pBlock(nullptr), m_uBlockSize(0), m_pReadBuffer(nullptr), m_pTextureInUse(nullptr),
-      m_ownTexture(OwnTextureFormat(data)), m_pFramePixels(nullptr), m_bReportedDamage(false)
+      m_pBlockStart(nullptr), m_uBlockCapacity(0), m_pBlock(nullptr), m_uBlockSize(0), m_pReadBuffer(nullptr),
+      m_pTextureInUse(nullptr), m_ownTexture(OwnTextureFormat(data)), m_pFramePixels(nullptr), m_bReportedDamage(false)
 {
-    const AnimFile::Header& header = data->GetHeader();
-    // Sized once from the control header, so loading a frame allocates nothing. The
-    // block starts at the first 16-byte boundary of its buffer.
-    const u32 blockBytes = (RoundUp(header.m_uFrameBufferSize, 16) + 15u) & ~3u;
-    m_pBlockBuffer = new (std::nothrow) u8[blockBytes];
-    if (m_pBlockBuffer != nullptr)
-        m_pBlockStart = m_pBlockBuffer + ((16u - reinterpret_cast<uintptr_t>(m_pBlockBuffer) % 16u) % 16u);
-    m_pReadBuffer = new (std::nothrow) u8[RoundUp(header.m_uLargestStoredSize, 4)];
+    AllocateBuffers();
     if (m_uSharedTexture)
     {
         m_pTextureInUse = &data->GetTexture();
@@ -156,6 +151,32 @@ CartAnimFrame::CartAnimFrame(TileAnimData* data)
         m_ownTexture.Allocate();
         m_pTextureInUse = &m_ownTexture;
     }
+}
+
+// Sized once, so loading a frame allocates nothing: the block buffer holds the frame
+// buffer size and starts at its first 16-byte boundary, the read buffer the largest
+// stored block. Both are bounded by what the image file can hold (the header is only
+// a claim), and a resource refused at load gets neither.
+void CartAnimFrame::AllocateBuffers()
+{
+    if (m_pData->GetImageFile() == nullptr && m_pData->GetImageData() == nullptr)
+        return;
+    const AnimFile::Header& header = m_pData->GetHeader();
+    const TexFile::FormatInfo* format = m_pData->GetFormatInfo();
+    const u64 largestStored = std::min<u64>(header.m_uLargestStoredSize, m_pData->GetImageFileSize());
+    const u64 largestBlock =
+        format != nullptr && format->m_bCompressed ? TexFile::MaxInflatedSize(largestStored) : largestStored;
+    const u64 capacity = std::min<u64>(header.m_uFrameBufferSize, largestBlock);
+    const u64 blockBytes = (RoundUp(capacity, 16) + 15u) & ~u64(3);
+    const u64 readBytes = RoundUp(largestStored, 4);
+    if (blockBytes > TexFile::MAX_BUFFER_SIZE || readBytes > TexFile::MAX_BUFFER_SIZE)
+        return;
+    m_pBlockBuffer = new (std::nothrow) u8[static_cast<size_t>(blockBytes)];
+    m_pReadBuffer = new (std::nothrow) u8[static_cast<size_t>(readBytes)];
+    if (m_pBlockBuffer == nullptr || m_pReadBuffer == nullptr)
+        return;
+    m_pBlockStart = m_pBlockBuffer + ((16u - reinterpret_cast<uintptr_t>(m_pBlockBuffer) % 16u) % 16u);
+    m_uBlockCapacity = static_cast<u32>(capacity);
 }
 
 CartAnimFrame::~CartAnimFrame()
@@ -191,7 +212,7 @@ bool CartAnimFrame::LoadFrame(u16 sequence, u16 frame)
         return Refuse(sequence, frame);
     const TexFile::FormatInfo* format = m_pData->GetFormatInfo();
     // The frame's pixels follow its layer blocks at the next 16-byte boundary.
-    const u32 pixels = sequenceEntry->m_uLayerBlocks == 0 ? 0u : RoundUp(end, 16);
+    const u32 pixels = sequenceEntry->m_uLayerBlocks == 0 ? 0u : static_cast<u32>(RoundUp(end, 16));
     const u64 pixelBytes =
         u64(entry->m_uWidth) * entry->m_uHeight * (format != nullptr ? format->m_uBytesPerPixel : 0u);
     if (tiles != 0 && u64(pixels) + pixelBytes > m_uBlockSize)
@@ -244,6 +265,8 @@ void CartAnimFrame::UnloadOffscreenResources()
     m_ownTexture.Free();
 }
 
+// A frame over the sizes the control header declares is refused alone; the others of
+// the resource still play.
 bool CartAnimFrame::FitsFrameBuffer(const AnimFile::FrameEntry& entry) const
 {
     const AnimFile::Header& header = m_pData->GetHeader();
@@ -252,12 +275,12 @@ bool CartAnimFrame::FitsFrameBuffer(const AnimFile::FrameEntry& entry) const
     // A raw block is used as it is stored, so it must fit the frame buffer itself.
     const TexFile::FormatInfo* format = m_pData->GetFormatInfo();
     const bool compressed = format != nullptr && format->m_bCompressed;
-    return compressed || entry.m_uStoredSize <= header.m_uFrameBufferSize;
+    return compressed || entry.m_uStoredSize <= m_uBlockCapacity;
 }
 
 bool CartAnimFrame::InflateToBlock(const u8* stored, u32 storedSize)
 {
-    uLongf length = m_pData->GetHeader().m_uFrameBufferSize;
+    uLongf length = m_uBlockCapacity;
     if (uncompress(m_pBlockStart, &length, stored, storedSize) != Z_OK)
         return false;
     m_pBlock = m_pBlockStart;

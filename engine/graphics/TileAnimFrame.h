@@ -97,8 +97,11 @@ public:
     virtual bool LoadToBuffer(u16 sequence, u16 frame);
 
     u32 GetBlockSize() const { return m_uBlockSize; }
+    // Bytes the block buffer holds: 0 when the resource has no image to read.
+    u32 GetBlockCapacity() const { return m_uBlockCapacity; }
 
 protected:
+    void AllocateBuffers();
     bool FitsFrameBuffer(const AnimFile::FrameEntry& entry) const;
     // A frame that cannot be loaded is forgotten; the first one is logged.
     bool Refuse(u16 sequence, u16 frame);
@@ -109,6 +112,7 @@ protected:
     u8* m_pBlockBuffer;
     // The first 16-byte boundary in the block buffer, where blocks are read to.
     u8* m_pBlockStart;
+    u32 m_uBlockCapacity;
     // The block last loaded: the block buffer, or (raw blocks held in memory) the
     // block's place in the image data.
     const u8* m_pBlock;

@@ -57,11 +57,13 @@ public:
     virtual bool intersectsRay(Vector3 start, Vector3 end, Vector3& hit) = 0;
 
     // Through this interface the edges are the centre's coordinates; boxes add
-    // const edge getters of their own.
-    virtual Fixed GetLeft();
-    virtual Fixed GetTop();
-    virtual Fixed GetRight();
-    virtual Fixed GetBottom();
+    // const edge getters of their own, which a box's users reach by name. No hull
+    // overrides these, and they are not virtual: a box's const getters would otherwise
+    // hide a virtual of the same name.
+    Fixed GetLeft();
+    Fixed GetTop();
+    Fixed GetRight();
+    Fixed GetBottom();
 
     // Notifier chain, newest first.
     void AddNotifier(CollisionNotifier* pNotifier);

@@ -1,6 +1,7 @@
 #pragma once
 // Control interface of the device stand-in. Tests and the host script the stand-in
 // through these calls; the engine, framework and game never include this header.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@ void AdvanceClock(uint32_t ms);
 void SetClock(uint32_t ms);
 
 // --- Debug output ------------------------------------------------------------
-// Every line written through the debug service, in order, with its module and level.
+// The lines written through the debug service, in order, with their module and
+// level: the last DEBUG_LINES_KEPT of them (older ones are dropped).
+const size_t DEBUG_LINES_KEPT = 20000;
 struct DebugLine
 {
     uint16_t module;

@@ -17,6 +17,12 @@ std::string DisplayRenderer();
 std::vector<uint32_t> ReadScreen();
 // One pixel of the surface, (0, 0) at the top left; 0 without a display.
 uint32_t ScreenPixel(uint32_t x, uint32_t y);
+// While kept, every buffer swap of the live display first reads the screen (as
+// ReadScreen) and keeps it: what the frame showed, even in a window, whose back buffer
+// holds nothing certain after the swap. SwappedScreen is the last one kept, empty when
+// no swap came since KeepSwappedScreen, which also drops the one kept.
+void KeepSwappedScreen(bool keep);
+std::vector<uint32_t> SwappedScreen();
 
 // GL calls made by the executable since the last reset. Counted only in executables
 // linked with the counting hook (platform_control adds it): each call is counted and

@@ -4,14 +4,18 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace
 {
+// The most recent lines only: a title left running for hours would otherwise grow
+// without end (so would a fuzzer's millions of runs). Tests clear the log before
+// each test and read far fewer.
 struct DebugLog
 {
     std::mutex mutex;
-    std::vector<standin::DebugLine> lines;
+    std::deque<standin::DebugLine> lines;
     bool echo = true;
 };
 
@@ -27,7 +31,7 @@ namespace standin
 std::vector<DebugLine> DebugLines()
 {
     std::lock_guard<std::mutex> lock(Log().mutex);
-    return Log().lines;
+    return std::vector<DebugLine>(Log().lines.begin(), Log().lines.end());
 }
 
 void ClearDebugLines()
@@ -71,6 +75,8 @@ void CDebugMPI::DebugOut(tDebugLevel level, const char* format, ...) const
     std::lock_guard<std::mutex> lock(log.mutex);
     if (log.echo)
         fputs(text.c_str(), stderr);
+    if (log.lines.size() == standin::DEBUG_LINES_KEPT)
+        log.lines.pop_front();
     log.lines.push_back(standin::DebugLine{m_module, level, text});
 }
 } // namespace Kesto

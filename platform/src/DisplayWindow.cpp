@@ -5,6 +5,7 @@
 
 #include "StandInInput.h"
 #include "StandInInputState.h"
+#include "StandInState.h"
 #include "StandInWindow.h"
 
 #include <EGL/eglext.h>
@@ -452,6 +453,7 @@ extern "C" EGLAPI EGLBoolean EGLAPIENTRY eglSwapBuffers(EGLDisplay display, EGLS
 {
     typedef EGLBoolean (*SwapFunction)(EGLDisplay, EGLSurface);
     static const SwapFunction s_realSwap = reinterpret_cast<SwapFunction>(dlsym(RTLD_NEXT, "eglSwapBuffers"));
+    standin::detail::KeepScreenBeforeSwap(surface);
     CDisplayWindow* window = CDisplayWindow::Live();
     if (window != nullptr && surface == window->GetSurface())
         window->PresentScaled();

@@ -257,6 +257,40 @@ uint32_t ScreenPixel(uint32_t x, uint32_t y)
 
 namespace
 {
+struct SwappedScreenState
+{
+    bool keep = false;
+    std::vector<uint32_t> screen;
+};
+
+SwappedScreenState& Swapped()
+{
+    static SwappedScreenState s_swapped;
+    return s_swapped;
+}
+
+detail::ResetHook s_swappedReset([] { Swapped() = SwappedScreenState(); });
+} // namespace
+
+void KeepSwappedScreen(bool keep)
+{
+    Swapped().keep = keep;
+    Swapped().screen.clear();
+}
+
+std::vector<uint32_t> SwappedScreen() { return Swapped().screen; }
+
+namespace detail
+{
+void KeepScreenBeforeSwap(const void* surface)
+{
+    if (Swapped().keep && LiveConfig() != nullptr && surface == LiveConfig()->eglSurface)
+        Swapped().screen = ReadScreen();
+}
+} // namespace detail
+
+namespace
+{
 // A fresh test sees a black screen with an empty depth buffer.
 detail::ResetHook s_displayReset(
     []

@@ -42,5 +42,9 @@ void ForgetListener(const void* listener);
 
 // The test's sleep hook (StandInHooks.h), run after a sleep on the manual clock.
 void RunSleepHook();
+
+// Called with the EGL surface about to be swapped, before anything is drawn over it:
+// keeps the screen when KeepSwappedScreen asked for it (StandInDisplay.h).
+void KeepScreenBeforeSwap(const void* surface);
 } // namespace detail
 } // namespace standin

@@ -3,7 +3,7 @@
 // check the order of hooks, updates, parent changes and deletions.
 #include "engine/core/AgentContainer.h"
 #include "engine/core/ContextPool.h"
-#include "engine/core/Entity.h"
+#include "engine/world/Entity.h"
 
 #include <functional>
 #include <string>

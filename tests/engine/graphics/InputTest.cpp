@@ -9,7 +9,7 @@ using graphicstest::GraphicsTest;
 using graphicstest::Px;
 using il::Vector2;
 
-const il::u32 A = 0x010, B = 0x020, HINT = 0x200;
+const il::u32 A = 0x010, HINT = 0x200;
 
 class InputTest : public GraphicsTest
 {

@@ -63,6 +63,39 @@ TEST_F(TextureFileTest, RawAndCompressedFilesUploadAtTheirSize)
     }
 }
 
+// GL reads as many bytes a pixel as the texture's format and the pixel type ask; a file
+// that holds fewer (a one-byte type into an RGBA texture, as the brush and guide
+// textures are) or a pairing GL does not take is not uploaded.
+TEST_F(TextureFileTest, UploadsOnlyPixelsThatFitTheTexturesFormat)
+{
+    const struct
+    {
+        il::u32 type;
+        il::TextureFormat::eTextureFormat format;
+        bool uploads;
+    } rows[] = {
+        {4, il::TextureFormat::eRGBA, false}, {8, il::TextureFormat::eLuminanceAlpha, false},
+        {2, il::TextureFormat::eRGB, false},  {3, il::TextureFormat::eRGBA, false},
+        {4, il::TextureFormat::eAlpha, true}, {6, il::TextureFormat::eLuminance, true},
+        {3, il::TextureFormat::eRGB, true},   {0, il::TextureFormat::eRGBA, true},
+        {1, il::TextureFormat::eRGBA, true},
+    };
+    for (const auto& row : rows)
+    {
+        const il::u64 bytes = TextureFile::PixelDataSize(row.type, 5, 3);
+        TextureFile file;
+        file.Load(
+            SaveBytes("Typed.tex", formats::WriteTextureFile(row.type, 5, 3, formats::Bytes(bytes, 0x5A), false)));
+        il::GLTexture texture(row.format);
+        standin::ClearDebugLines();
+        standin::ResetGLCallCounts();
+        file.UpdateTexture(texture);
+        EXPECT_EQ(standin::GetGLCallCounts().texImage, row.uploads ? 1u : 0u) << row.type << " " << row.format;
+        EXPECT_EQ(texture.GetWidth(), row.uploads ? 5u : 0u) << row.type << " " << row.format;
+        EXPECT_EQ(testsupport::LogContains("does not fit a texture"), !row.uploads) << row.type << " " << row.format;
+    }
+}
+
 // Loading again frees the first image (the sanitizer run sees any leak); type 0 is
 // read at 4 bytes a pixel.
 TEST_F(TextureFileTest, SecondLoadReplacesTheFirst)

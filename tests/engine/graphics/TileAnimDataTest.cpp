@@ -9,6 +9,7 @@
 #include <GLES/gl.h>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -469,6 +470,15 @@ TEST_P(DamagedFileTest, LogsAndShowsNothing)
 
     TileAnimData data(stem.c_str(), false, false);
     EXPECT_EQ(data.GetNumSequences(), c.keepsSequences ? 1u : 0u) << c.what;
+    // A frame-by-frame holder's buffers hold no more than the image file can give,
+    // and a resource refused at load gets none.
+    std::unique_ptr<il::TileAnimFrame> holder(data.GetNewFrameHolder());
+    if (const il::CartAnimFrame* cart = dynamic_cast<const il::CartAnimFrame*>(holder.get()))
+    {
+        const bool refused = data.GetImageFile() == nullptr && data.GetImageData() == nullptr;
+        EXPECT_LE(cart->GetBlockCapacity(), refused ? 0u : il::TexFile::MaxInflatedSize(data.GetImageFileSize()))
+            << c.what;
+    }
     TileAnimation animation(&data);
     animation.Play(IDLE);
     animation.SetPosition(Fixed(40), Fixed(40), Fixed(1));
@@ -511,7 +521,20 @@ const DamageCase DAMAGE_CASES[] = {
     {"stored size", 20, 0, [](formats::AnimFiles& f) { PutU32(f.anim, FIRST_FRAME + 4, 0x7FFFFFFFu); },
      "frame block beyond the end", true},
     {"raw block over the frame buffer", 20, 0, [](formats::AnimFiles& f) { PutU32(f.anim, 12, 16); },
-     "larger than the frame buffer", true},
+     "Damaged animation frame", true},
+    {"stored size over the largest", 40, 0, [](formats::AnimFiles& f) { PutU32(f.anim, 8, 10); },
+     "Damaged animation frame", true},
+    // Rounding a frame buffer size this near 4 GB up wraps in 32 bits to a tiny buffer,
+    // which the frame would be inflated into; a file of over 4 MB makes the size
+    // plausible for its largest stored block.
+    {"frame buffer size near 4 GB", 40, 0,
+     [](formats::AnimFiles& f)
+     {
+         f.tex.resize(4200000);
+         PutU32(f.anim, 8, 4200000);
+         PutU32(f.anim, 12, 0xFFFFFFF1u);
+     },
+     "frame buffer size out of range", true},
     {"frame offset", 40, 0, [](formats::AnimFiles& f) { PutU32(f.anim, FIRST_FRAME, 0x7FFFFFF0u); },
      "frame block beyond the end", true},
     {"largest stored size", 20, 0, [](formats::AnimFiles& f) { PutU32(f.anim, 8, 0x7FFFFFF0u); },
@@ -531,4 +554,38 @@ const DamageCase DAMAGE_CASES[] = {
      "Damaged animation frame", true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, DamagedFileTest, ::testing::ValuesIn(DAMAGE_CASES));
+
+// A frame stored larger than the control header's largest stored size is refused
+// alone, each time it comes up; the resource's other frames load and draw.
+TEST_F(TileAnimDataTest, OversizedFrameIsSkippedAndTheOthersPlay)
+{
+    for (uint8_t format : {20, 40})
+    {
+        formats::AnimResource resource = SolidTile(format, 0, RED, 3);
+        // Frame 1 is larger than the others: 32 x 16 pixels.
+        resource.sequences[0].frames[1].width = 32;
+        resource.sequences[0].frames[1].pixels = formats::SolidPixels(format, 32, 16, RED);
+        formats::AnimFiles files = formats::WriteTileAnim(resource);
+        // The largest stored size the control header declares is frame 0's.
+        PutU32(files.anim, 8, il::ReadU32LE(files.anim.data() + FIRST_FRAME + 4));
+        TileAnimData data(SaveAnim("Oversized", files).c_str(), false, false);
+        ASSERT_EQ(data.GetNumSequences(), 1u);
+        TileAnimation animation(&data);
+        animation.SetLoop(true);
+        animation.Play(IDLE);
+        animation.SetPosition(Fixed(40), Fixed(40), Fixed(1));
+        il::AnimationEngine engine;
+        engine.AddAnimation(&animation);
+        for (uint32_t step = 0; step < 6; ++step)
+        {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            EXPECT_EQ(animation.GetCurrentFrame(), step % 3);
+            engine.Draw();
+            EXPECT_EQ(CountPixels(RED, 30, 30, 80, 70), step % 3 == 1 ? 0u : 256u)
+                << "format " << int(format) << " step " << step;
+            engine.Update(100);
+        }
+        engine.RemoveAnimation(&animation);
+    }
+}
 } // namespace

@@ -1,0 +1,206 @@
+// Writes the fuzz targets' seeds: valid files of every reader's format made with the
+// format writers, one folder per target under the folder given on the command line.
+// Run at fuzz-build time, so no binary seed is kept in the repository.
+#include "tests/fuzz/FuzzInput.h"
+#include "tools/formats/FontWriter.h"
+#include "tools/formats/StreamedFileWriter.h"
+#include "tools/formats/TextureFileWriter.h"
+#include "tools/formats/TileAnimWriter.h"
+#include "tools/formats/TileWriter.h"
+#include "tools/formats/WavWriter.h"
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+namespace
+{
+using fuzz::Bytes;
+
+class SeedFolder
+{
+public:
+    SeedFolder(const std::string& root, const std::string& target) : m_folder(root + "/" + target)
+    {
+        mkdir(root.c_str(), 0755);
+        mkdir(m_folder.c_str(), 0755);
+    }
+    void Add(const Bytes& bytes)
+    {
+        const std::string path = m_folder + "/seed-" + std::to_string(m_count++);
+        if (!formats::SaveFile(path, bytes))
+            fprintf(stderr, "cannot write %s\n", path.c_str());
+    }
+    void Add(const std::string& text) { Add(Bytes(text.begin(), text.end())); }
+
+private:
+    std::string m_folder;
+    int m_count = 0;
+};
+
+Bytes WithFlag(uint8_t flag, const Bytes& rest)
+{
+    Bytes bytes(1, flag);
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
+}
+
+// Two sequences of two frames on two layers, with a tile per layer, every kind of
+// series and, in frame-by-frame storage, frames of different sizes and a shared block.
+formats::AnimResource AnimSeed(uint8_t format, uint8_t storage)
+{
+    formats::AnimResource r;
+    r.format = format;
+    r.storage = storage;
+    r.tileWidth = 8;
+    r.tileHeight = 8;
+    r.layers = {{0x1001u, 0}, {0x1002u, 0x10000}};
+    for (uint32_t s = 0; s < 2; ++s)
+    {
+        formats::AnimSequence sequence;
+        sequence.name = 0x5E0 + s;
+        sequence.layerBlocks = 2;
+        for (uint16_t f = 0; f < 2; ++f)
+        {
+            formats::AnimFrame frame;
+            frame.layers = {{0x1001u, {{0, 0, 0, 0}}}, {0x1002u, {{8, 4, 0x8000, 0}}}};
+            // Sequence 0 changes the frame size; sequence 1 shares one block.
+            frame.width = static_cast<uint16_t>(s == 0 ? 16 + 8 * f : 16);
+            frame.height = 8;
+            frame.pixels = formats::SolidPixels(format, frame.width, frame.height, 0xFF8040FFu);
+            if (s == 1 && f == 1)
+                frame.sharesBlockWith = 0;
+            sequence.frames.push_back(frame);
+        }
+        sequence.points = {{0x9001u, {{1, 2}, {-32768, -32768}}}};
+        sequence.rects = {{0x8150602Fu, {{0, 0, 16, 8}, {-1, -1, 24, 8}}}};
+        sequence.callbacks = {{0xCA11u, {0, 7}}};
+        r.sequences.push_back(sequence);
+    }
+    if (storage == 2)
+    {
+        r.atlasWidth = 16;
+        r.atlasHeight = 8;
+        r.atlasPixels = formats::SolidPixels(format, 16, 8, 0x20C040FFu);
+    }
+    return r;
+}
+
+void WriteAnimSeeds(const std::string& root)
+{
+    SeedFolder seeds(root, "tile_anim");
+    for (uint8_t format : {20, 21, 22, 40, 41, 42, 1, 3, 4, 5})
+        for (uint8_t storage : {0, 2})
+        {
+            const formats::AnimFiles files = formats::WriteTileAnim(AnimSeed(format, storage));
+            for (uint8_t memoryResident : {0, 1})
+                seeds.Add(WithFlag(memoryResident, fuzz::Join({files.anim, files.tex})));
+        }
+}
+
+void WriteTextureSeeds(const std::string& root)
+{
+    SeedFolder seeds(root, "texture_file");
+    const uint8_t bytesPerPixel[] = {4, 2, 2, 2, 1, 1, 1, 1, 1};
+    for (uint32_t type = 0; type <= 8; ++type)
+    {
+        Bytes pixels(6 * 3 * bytesPerPixel[type]);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<uint8_t>(i * 37);
+        for (bool compress : {false, true})
+            for (uint8_t textureFormat : {0, 2, 4})
+                seeds.Add(WithFlag(textureFormat, formats::WriteTextureFile(type, 6, 3, pixels, compress)));
+    }
+}
+
+void WriteFontSeeds(const std::string& root)
+{
+    SeedFolder seeds(root, "font");
+    const formats::FontSource font = formats::MakeBlockFont("ABCabc 012", 5, 9);
+    const std::string text = "Cab 12 AB?";
+    seeds.Add(
+        fuzz::Join({formats::WriteFontData(font), formats::WriteFontTexture(font), Bytes(text.begin(), text.end())}));
+}
+
+void WriteTileSeeds(const std::string& root)
+{
+    SeedFolder seeds(root, "tiles");
+    for (uint16_t pixelFormat : {2, 1})
+    {
+        formats::TileSource source;
+        source.columns = 4;
+        source.rows = 3;
+        source.pixelFormat = pixelFormat;
+        source.pictures = {formats::SolidTile(32, 0xF801), formats::SolidTile(32, 0x07C1)};
+        source.cells = {0, 1, -1, 0, 1, 0, 0, -1, 1, 1, 0, -1};
+        const formats::TileFiles files = formats::WriteTiles(source);
+        seeds.Add(fuzz::Join({files.index, files.tiles}));
+    }
+}
+
+void WriteWavSeeds(const std::string& root)
+{
+    SeedFolder seeds(root, "wav");
+    std::vector<int16_t> samples;
+    for (int i = 0; i < 200; ++i)
+        samples.push_back(static_cast<int16_t>((i * 2654) % 30000 - 15000));
+    seeds.Add(tools::MakePcm16Wav(samples, 1, 16000));
+    seeds.Add(tools::MakePcm16Wav(samples, 2, 22050));
+    seeds.Add(tools::MakeImaAdpcmWav(samples, 1, 16000, 36, nullptr));
+    seeds.Add(tools::MakeImaAdpcmWav(samples, 2, 16000, 72, nullptr));
+    tools::WavFormat eightBit;
+    eightBit.blockAlign = 1;
+    eightBit.bitsPerSample = 8;
+    seeds.Add(tools::WavBuilder().Format(eightBit).Chunk("LIST", Bytes(6, 1)).Data(Bytes(64, 0x80)).Build());
+}
+
+void WriteStreamedSeeds(const std::string& root)
+{
+    SeedFolder seeds(root, "streamed_file");
+    for (bool compressed : {false, true})
+    {
+        formats::StreamedFileLayout layout;
+        layout.compressed = compressed;
+        layout.staticData = Bytes(12, 0x11);
+        layout.chunks = {{7, Bytes(40, 0x22)}, {8, {}}, {9, Bytes(100, 0x33)}, {10, Bytes(3, 0x44)}};
+        const Bytes file = formats::WriteStreamedFile(layout);
+        for (uint8_t slots : {0, 2})
+            seeds.Add(WithFlag(slots, file));
+    }
+}
+
+void WriteTextSeeds(const std::string& root)
+{
+    SeedFolder level(root, "level_file");
+    level.Add("193490716 Bedroom_Rug 3 10 -20 30\n2090370257 Door\n");
+    level.Add("5 A 0\n6 B\n7 C 2 1 2\n8");
+    SeedFolder backup(root, "backup_file");
+    backup.Add(fuzz::Join({Bytes(64, 0x21), Bytes(64, 0x42)}));
+    backup.Add(fuzz::Join({Bytes(10, 0x21), Bytes(64, 0x42)}));
+    SeedFolder meta(root, "meta_info");
+    meta.Add("PackageId=QUILLA-EXTRA-000123-A\nShortName=Snow day\nProductId=42\nPartNumber=P-1\n"
+             "PackageVersion=1.0\n");
+    meta.Add("PackageId=0123456789ABCDEF654321\r\nShortName=\xC3\xA9t\xC3\xA9\r\n");
+    SeedFolder settings(root, "settings_text");
+    settings.Add(",\nSpeed,3,Rounds,7,Offset,-5,Letter,99,Draw Physics,1,3.Surfing,1");
+    settings.Add("::\nRounds::40::Nothing::::Speed::-1");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string root = argv[1];
+    WriteAnimSeeds(root);
+    WriteTextureSeeds(root);
+    WriteFontSeeds(root);
+    WriteTileSeeds(root);
+    WriteWavSeeds(root);
+    WriteStreamedSeeds(root);
+    WriteTextSeeds(root);
+    return 0;
+}

@@ -1,0 +1,321 @@
+// The host end to end: quilla-host runs the test module (tests/host/module) in a child
+// process, under the build's emulator in the cross build. The module writes what it
+// saw to calls.txt in the title folder; screenshots are read back as PNG files.
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <png.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+using testsupport::TempFolder;
+
+struct HostRun
+{
+    int status = -1;
+    std::string errors;
+};
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// Starts the host with args, its stderr going to the folder's host-stderr.txt.
+pid_t StartHost(const TempFolder& folder, const std::vector<std::string>& args)
+{
+    std::vector<std::string> command = Words(QUILLA_HOST_EMULATOR);
+    command.push_back(QUILLA_HOST_PATH);
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : command)
+        argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+    const std::string errorsPath = folder / "host-stderr.txt";
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(errors, STDERR_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+HostRun FinishHost(const TempFolder& folder, pid_t child)
+{
+    HostRun run;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(folder / "host-stderr.txt");
+    run.errors.assign(bytes.begin(), bytes.end());
+    return run;
+}
+
+HostRun RunHost(const TempFolder& folder, const std::vector<std::string>& args)
+{
+    return FinishHost(folder, StartHost(folder, args));
+}
+
+// A run of the test module on a fresh title folder with a script.
+struct ModuleRun
+{
+    TempFolder folder;
+    HostRun run;
+
+    ModuleRun(const std::string& script, std::vector<std::string> args)
+    {
+        folder.MakeFolder("Title");
+        folder.WriteFile("script.txt", script);
+        const std::vector<std::string> common = {"--module", QUILLA_TEST_MODULE_PATH, "--title", folder / "Title",
+                                                 "--script", folder / "script.txt",   "--shots", folder.Path()};
+        args.insert(args.begin(), common.begin(), common.end());
+        run = RunHost(folder, args);
+    }
+
+    std::vector<std::string> Calls() const
+    {
+        const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(folder / "Title/calls.txt");
+        std::istringstream text(std::string(bytes.begin(), bytes.end()));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+// The updates the module recorded between Enter and Exit, as "Update <n> <buttons>".
+std::vector<std::string> Updates(uint32_t count)
+{
+    std::vector<std::string> lines = {"Enter"};
+    for (uint32_t i = 0; i < count; ++i)
+        lines.push_back("Update " + std::to_string(i) + " 0x000");
+    lines.push_back("Exit");
+    return lines;
+}
+
+TEST(Host, DrivesTheApplicationFrameByFrameUntilItPopsItself)
+{
+    // Suspended from frame 2 to 4, the application gets no Update; Home at frame 6
+    // makes it pop itself in its fifth Update, and the host calls Exit after that frame.
+    ModuleRun module("2 suspend\n4 resume\n6 press Home\n", {"--frames", "50"});
+    EXPECT_EQ(module.run.status, 0) << module.run.errors;
+    const std::vector<std::string> expected = {"Enter",          "Update 0 0x000", "Update 1 0x000",
+                                               "Suspend",        "Resume",         "Update 2 0x000",
+                                               "Update 3 0x000", "Update 4 0x100", "Exit"};
+    EXPECT_EQ(module.Calls(), expected);
+    EXPECT_NE(module.run.errors.find("7 frames; the application ended itself"), std::string::npos) << module.run.errors;
+}
+
+TEST(Host, EndsTheRunAtItsLimitOrTheScriptsQuit)
+{
+    const struct
+    {
+        const char* script;
+        std::vector<std::string> args;
+        uint32_t updates;
+    } cases[] = {
+        {"", {"--frames", "3"}, 3},
+        // Frames start at 0, 25, 50 and 75 ms on the manual clock.
+        {"", {"--time", "100", "--frame-ms", "25"}, 4},
+        {"2 quit\n", {"--frames", "10"}, 2},
+        // A second suspend and a resume of a running application are not passed on.
+        {"0 resume\n1 suspend\n1 suspend\n2 quit\n", {}, 1},
+    };
+    for (const auto& c : cases)
+    {
+        ModuleRun module(c.script, c.args);
+        EXPECT_EQ(module.run.status, 0) << c.script << module.run.errors;
+        std::vector<std::string> expected = Updates(c.updates);
+        if (std::string(c.script).find("suspend") != std::string::npos)
+            expected.insert(expected.end() - 1, "Suspend");
+        EXPECT_EQ(module.Calls(), expected) << c.script;
+    }
+}
+
+TEST(Host, ClosingTheHostStillExitsTheApplication)
+{
+    // An endless run, ended by a termination signal once the module has run a frame:
+    // the application's Exit (where a title writes its save file) must still come.
+    TempFolder folder;
+    folder.MakeFolder("Title");
+    const std::string calls = folder / "Title/calls.txt";
+    const pid_t host = StartHost(folder, {"--module", QUILLA_TEST_MODULE_PATH, "--title", folder / "Title"});
+    ASSERT_GT(host, 0);
+    for (int wait = 0; wait < 6000 && testsupport::ReadFileBytes(calls).size() < 40; ++wait)
+        usleep(10000);
+    kill(host, SIGTERM);
+    const HostRun run = FinishHost(folder, host);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("the host was closed"), std::string::npos) << run.errors;
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(calls);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.compare(0, 6, "Enter\n"), 0) << text.substr(0, 100);
+    ASSERT_GE(text.size(), 5u);
+    EXPECT_EQ(text.substr(text.size() - 5), "Exit\n");
+}
+
+TEST(Host, ScriptedButtonsAndTouchesReachTheModule)
+{
+    // 33 ms a frame: the time event is due in frame 4, which starts at 132 ms.
+    ModuleRun module("1 press A\n2 tap 300 20   # lifts in frame 3\n3 release a\n100ms press B\n"
+                     "5 down 10 200\n6 drag 12 201\n7 up 12 201\n8 quit\n",
+                     {});
+    EXPECT_EQ(module.run.status, 0) << module.run.errors;
+    const std::vector<std::string> expected = {"Enter",
+                                               "Update 0 0x000",
+                                               "Update 1 0x010",
+                                               "touch 100 300 20",
+                                               "Update 2 0x010",
+                                               "touch 0 300 20",
+                                               "Update 3 0x000",
+                                               "Update 4 0x020",
+                                               "touch 100 10 200",
+                                               "Update 5 0x020",
+                                               "touch 100 12 201",
+                                               "Update 6 0x020",
+                                               "touch 0 12 201",
+                                               "Update 7 0x020",
+                                               "Exit"};
+    EXPECT_EQ(module.Calls(), expected);
+}
+
+// An 8-bit RGB picture read back from a PNG file; empty when it cannot be read.
+struct Picture
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> rgb;
+
+    std::vector<int> At(uint32_t x, uint32_t y) const
+    {
+        const uint8_t* p = &rgb[(size_t(y) * width + x) * 3u];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Picture ReadPng(const std::string& path)
+{
+    Picture picture;
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return picture;
+    image.format = PNG_FORMAT_RGB;
+    picture.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr))
+        return Picture();
+    picture.width = image.width;
+    picture.height = image.height;
+    return picture;
+}
+
+// Screenshots of a run, headless or in a window (args).
+void ExpectScreenshotsOfTheFrames(const std::vector<std::string>& args)
+{
+    std::vector<std::string> allArgs = {"--screenshot", "2:lifted"};
+    allArgs.insert(allArgs.end(), args.begin(), args.end());
+    ModuleRun module("0 screenshot start\n1 press A\n1 tap 300 20\n1 screenshot tapped.png\n3 quit\n", allArgs);
+    ASSERT_EQ(module.run.status, 0) << module.run.errors;
+    const std::vector<int> blue = {0, 0, 64}, red = {255, 0, 64}, white = {255, 255, 255};
+    const struct
+    {
+        const char* file;
+        uint32_t x, y;
+        std::vector<int> rgb;
+    } cases[] = {
+        {"start.png", 0, 0, blue},      {"start.png", 319, 239, blue},  {"tapped.png", 0, 0, red},
+        {"tapped.png", 300, 20, white}, {"tapped.png", 304, 24, white}, {"tapped.png", 305, 20, red},
+        {"tapped.png", 300, 220, red},  {"lifted.png", 300, 20, red},
+    };
+    for (const auto& c : cases)
+    {
+        const Picture picture = ReadPng(module.folder / c.file);
+        ASSERT_EQ(picture.width, 320u) << c.file;
+        ASSERT_EQ(picture.height, 240u) << c.file;
+        const std::vector<int> pixel = picture.At(c.x, c.y);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(pixel[i], c.rgb[i], 1) << c.file << " at " << c.x << "," << c.y << " channel " << i;
+    }
+}
+
+TEST(Host, ScreenshotsShowTheFrameAfterItsUpdate) { ExpectScreenshotsOfTheFrames({}); }
+
+// Run by test_host_window under a virtual X server of its own.
+TEST(HostWindow, ScreenshotsShowTheFrameTheWindowShowed)
+{
+    if (getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no display server";
+    ExpectScreenshotsOfTheFrames({"--window"});
+}
+
+TEST(Host, RefusesBadInputWithOneLineSayingWhere)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> args;
+        const char* script;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"unknown option", {"--fast"}, "", 1, "unknown option '--fast'"},
+        {"bad frame count", {"--frames", "many"}, "", 1, "bad value 'many' for --frames N"},
+        {"unknown action", {}, "0 press A\n\n1 jump\n", 2, "script.txt:3: unknown action 'jump'"},
+        {"unknown button", {}, "3 press Q\n", 2, "script.txt:1: unknown button 'Q'"},
+        {"tap off screen", {}, "0 tap 320 5\n", 2, "script.txt:1: expected a screen point"},
+        {"bad time", {}, "soon quit\n", 2, "script.txt:1: bad time 'soon'"},
+        {"trailing word", {}, "1 quit now\n", 2, "script.txt:1: unexpected 'now' after quit"},
+        // A screenshot's name must not lead out of the screenshot folder.
+        {"screenshot path", {}, "0 screenshot ../escape\n", 2, "script.txt:1: bad screenshot name '../escape'"},
+        {"screenshot option", {"--screenshot", "1:/tmp/x"}, "", 2, "bad screenshot name '/tmp/x'"},
+        {"missing module", {"--module", "/nonexistent/libquilla.so"}, "", 3, "cannot load the module"},
+        {"missing symbol", {"--module", QUILLA_NO_ENTRY_MODULE_PATH}, "", 4, "exports no CreateApp"},
+        {"no application", {"--module", QUILLA_NO_APP_MODULE_PATH}, "", 5, "CreateApp gave no application"},
+    };
+    for (const auto& c : cases)
+    {
+        ModuleRun module(c.script, c.args);
+        EXPECT_EQ(module.run.status, c.status) << c.what << ": " << module.run.errors;
+        EXPECT_NE(module.run.errors.find(c.message), std::string::npos) << c.what << ": " << module.run.errors;
+        EXPECT_TRUE(module.Calls().empty()) << c.what;
+    }
+
+    // A screenshot that cannot be written fails the run, which still ends properly.
+    ModuleRun unwritable("1 screenshot shot\n2 quit\n", {"--shots", "/nonexistent"});
+    EXPECT_EQ(unwritable.run.status, 6);
+    EXPECT_NE(unwritable.run.errors.find("frame 1: cannot write the screenshot /nonexistent/shot.png"),
+              std::string::npos)
+        << unwritable.run.errors;
+    EXPECT_EQ(unwritable.Calls(), Updates(2));
+
+    // Without --module the host looks for libquilla.so in its own folder.
+    TempFolder folder;
+    const HostRun run = RunHost(folder, {"--frames", "1"});
+    EXPECT_EQ(run.status, 3);
+    const std::string host = QUILLA_HOST_PATH;
+    EXPECT_NE(run.errors.find(host.substr(0, host.rfind('/')) + "/libquilla.so"), std::string::npos) << run.errors;
+}
+
+TEST(Host, ModuleExportsOnlyItsEntry)
+{
+    void* module = dlopen(QUILLA_TEST_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    EXPECT_NE(dlsym(module, "CreateApp"), nullptr);
+    EXPECT_EQ(dlsym(module, "TestModuleHiddenMarker"), nullptr);
+    dlclose(module);
+}
+} // namespace
