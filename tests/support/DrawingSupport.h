@@ -4,6 +4,7 @@
 #include "StandInDisplay.h"
 
 #include <GLES/gl.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -49,5 +50,18 @@ inline bool NearlyEqual(uint32_t a, uint32_t b)
         if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8)
             return false;
     return true;
+}
+
+// How many pixels of the screen now differ from the expected ones beyond what 5-6-5
+// keeps; the first five are reported as failures.
+inline int ScreenDifferences(const std::vector<uint32_t>& expected)
+{
+    const std::vector<uint32_t> drawn = standin::ReadScreen();
+    int wrong = 0;
+    for (size_t i = 0; i < expected.size() && i < drawn.size(); ++i)
+        if (!NearlyEqual(expected[i], drawn[i]) && wrong++ < 5)
+            ADD_FAILURE() << "pixel " << i % 320 << "," << i / 320 << ": " << std::hex << expected[i] << " became "
+                          << drawn[i];
+    return wrong;
 }
 } // namespace testsupport

@@ -172,13 +172,7 @@ TEST_F(ScreenTransitionTest, ACaptureCopiesTheWholeScreenIntoTheTextureWithoutAM
     // comes back wherever a piece copied the right rectangle.
     testsupport::BeginPixelDrawing(WHITE, 0, WHITE);
     il::DrawTextureImage(texture, 240);
-    const std::vector<uint32_t> drawn = standin::ReadScreen();
-    int wrong = 0;
-    for (size_t i = 0; i < screen.size(); ++i)
-        if (!testsupport::NearlyEqual(screen[i], drawn[i]) && wrong++ < 5)
-            ADD_FAILURE() << "pixel " << i % 320 << "," << i / 320 << ": " << std::hex << screen[i] << " became "
-                          << drawn[i];
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(testsupport::ScreenDifferences(screen), 0);
 
     // Play needs a model: it only ends the wait and keeps fade mode.
     transition.Play("Hold", Fixed(0.001));

@@ -130,13 +130,7 @@ TEST_F(QuillaScreenTransitionTest, CaptureALiesUprightOverTheScreenAtTheStartOfP
     transition.Play("Flashback", 5000);
     testsupport::BeginPixelDrawing(WHITE, 0, WHITE);
     transition.Draw();
-    const std::vector<uint32_t> drawn = standin::ReadScreen();
-    int wrong = 0;
-    for (size_t i = 0; i < screen.size(); ++i)
-        if (!testsupport::NearlyEqual(screen[i], drawn[i]) && wrong++ < 5)
-            ADD_FAILURE() << "pixel " << i % 320 << "," << i / 320 << ": " << std::hex << screen[i] << " became "
-                          << drawn[i];
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(testsupport::ScreenDifferences(screen), 0);
 
     // A new capture A hides the overlay at once, also in the middle of a play.
     Run(transition, 10, 100);
