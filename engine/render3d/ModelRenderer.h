@@ -18,7 +18,7 @@ namespace il
 {
 class Camera3D;
 struct Box;
-struct Vector3;
+class Vector3;
 
 // True when batch a draws before b: lower priority, then texture name (strcmp), then
 // material id.

@@ -23,6 +23,14 @@ typedef boost::shared_ptr<CAppInterface> tAppInterfacePtr;
 // host's and may be null; a null result means the module has no application to run.
 typedef tAppInterfacePtr (*tCreateAppFunction)(void* argument);
 // Declared with default visibility, so a module built with hidden symbols exports it.
+// The device's entry returns a C++ object through C linkage; clang warns of that.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 extern "C" __attribute__((visibility("default"))) tAppInterfacePtr CreateApp(void* argument);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 // The name the host looks the entry up by.
 const char* const CREATE_APP_SYMBOL = "CreateApp";
