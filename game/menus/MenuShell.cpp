@@ -1,0 +1,9 @@
+#include "game/menus/MenuShell.h"
+
+namespace game
+{
+bool MenuShell::s_bFirstPlayThisPowerOn = true;
+MenuShell::AwardFunction MenuShell::s_pAwardAchievement = nullptr;
+
+bool MenuShell::AwardAchievement(il::u32 n) { return s_pAwardAchievement != nullptr && s_pAwardAchievement(n); }
+} // namespace game
