@@ -34,7 +34,7 @@ bool ResolveDrawFrame(const ModelInstance* instance, const ModelSubMesh* subMesh
     if (frame == nullptr || instance == nullptr || subMesh == nullptr)
         return false;
     const ModelFile* model = instance->GetModel();
-    const ModelMesh* mesh = model->FindMeshOf(subMesh);
+    const ModelMesh* mesh = model != nullptr ? model->FindMeshOf(subMesh) : nullptr;
     if (mesh == nullptr)
         return false;
     const char* fault = nullptr;

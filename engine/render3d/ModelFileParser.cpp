@@ -66,6 +66,9 @@ bool ModelFileParser::Parse(ModelData& out)
     if (m_uImageSize < HEADER_SIZE)
         return Fail("size", m_uImageSize);
     out.largestKeyFrameSize = U32(LARGEST_KEY_FRAME);
+    // The cache slots are this large: no block of the file can be larger than the file.
+    if (out.largestKeyFrameSize > m_uFileSize)
+        return Fail("largest key-frame size", out.largestKeyFrameSize);
     m_uKeyFramesReference = U32(KEY_FRAMES);
     // Meshes before key frames (their array lengths), key frames before sequences.
     return ParseMaterials(out) && ParseMeshes(out) && ParseKeyFrames(out) && ParseSequences(out);

@@ -1,5 +1,6 @@
 #include "engine/render3d/ModelRenderer.h"
 
+#include "engine/core/Debug.h"
 #include "engine/render3d/Camera3D.h"
 #include "engine/render3d/Frustum.h"
 #include "engine/render3d/Light.h"
@@ -10,6 +11,7 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace il
@@ -39,6 +41,17 @@ void DeleteBindingsOf(std::list<T*>& bindings, const void* owner)
         else
             ++it;
     }
+}
+
+// The materials of an instance's model; none for an instance of a model without data.
+u32 MaterialCountOf(const ModelInstance* instance)
+{
+    return instance->GetModel() != nullptr ? instance->GetModel()->GetMaterialCount() : 0;
+}
+
+u32 MeshCountOf(const ModelInstance* instance)
+{
+    return instance->GetModel() != nullptr ? instance->GetModel()->GetMeshCount() : 0;
 }
 
 DirectionalLight& TheLight()
@@ -84,13 +97,13 @@ void ModelRenderer::SortBatches() { m_batchList.sort(SortByPriority); }
 
 void ModelRenderer::RegisterMaterials(ModelInstance* instance)
 {
-    for (u32 i = 0; i < instance->GetModel()->GetMaterialCount(); ++i)
+    for (u32 i = 0; i < MaterialCountOf(instance); ++i)
         RegisterMaterial(instance->GetMaterial(i));
 }
 
 void ModelRenderer::UnRegisterMaterials(ModelInstance* instance)
 {
-    for (u32 i = 0; i < instance->GetModel()->GetMaterialCount(); ++i)
+    for (u32 i = 0; i < MaterialCountOf(instance); ++i)
         UnRegisterMaterial(instance->GetMaterial(i));
 }
 
@@ -105,6 +118,12 @@ void ModelRenderer::AddModel(ModelInstance* instance)
 
 void ModelRenderer::RemoveModel(ModelInstance* instance)
 {
+    // An instance never added must not take references that others hold.
+    if (std::find(m_models.begin(), m_models.end(), instance) == m_models.end())
+    {
+        AutomationPrintf("ModelRenderer::RemoveModel: instance not added\n");
+        return;
+    }
     UnBind(instance, false);
     UnRegisterMaterials(instance);
     m_models.remove(instance);
@@ -123,6 +142,11 @@ void ModelRenderer::AddWorldTile(WorldTileInstance* tile)
 
 void ModelRenderer::RemoveWorldTile(WorldTileInstance* tile)
 {
+    if (std::find(m_tiles.begin(), m_tiles.end(), tile) == m_tiles.end())
+    {
+        AutomationPrintf("ModelRenderer::RemoveWorldTile: tile not added\n");
+        return;
+    }
     UnBind(tile);
     for (u32 i = 0; i < tile->m_pWorld->GetMaterialCount(); ++i)
         UnRegisterMaterial(tile->m_pWorld->GetMaterial(i));
@@ -209,9 +233,8 @@ RenderBatch* ModelRenderer::BatchOf(const Material* material)
 
 void ModelRenderer::Bind(ModelInstance* instance, bool skyBox)
 {
-    const ModelFile* model = instance->GetModel();
-    for (u32 m = 0; m < model->GetMeshCount(); ++m)
-        for (const ModelSubMesh& subMesh : model->GetMesh(m)->subMeshes)
+    for (u32 m = 0; m < MeshCountOf(instance); ++m)
+        for (const ModelSubMesh& subMesh : instance->GetModel()->GetMesh(m)->subMeshes)
         {
             // The instance's material: an override draws with its own batch.
             RenderBatch* batch = BatchOf(instance->GetMaterial(subMesh.materialIndex));
@@ -458,7 +481,7 @@ void ModelRenderer::RenderBoundingBoxes()
     for (const WorldTileInstance* tile : m_tiles)
         RenderBoundingBox(tile->m_boundsBox, Vector3(Fixed(1), Fixed(), Fixed()));
     for (const ModelInstance* instance : m_models)
-        for (u32 m = 0; m < instance->GetModel()->GetMeshCount(); ++m)
+        for (u32 m = 0; m < MeshCountOf(instance); ++m)
         {
             Volume volume;
             instance->GetMeshBoundingVolumeForCurrentPose(static_cast<int>(m), volume);

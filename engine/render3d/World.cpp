@@ -44,6 +44,9 @@ bool World::Refuse(const char* what, u32 value) const
 
 void World::Load(const std::string& name, u32 slots)
 {
+    // Loading again replaces what an earlier load left.
+    Unload();
+    StreamedFile::Unload();
     m_name = name;
     m_uNameHash = HashString(name.c_str());
     u32 size = 0;

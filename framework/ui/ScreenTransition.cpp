@@ -24,22 +24,21 @@ namespace
 {
 const char CAPTURE_MATERIAL_NAME[] = "ScreenCapture";
 
-// The side itself when a power of two, 0 from 32768 on, else the next power of two.
-il::u32 CaptureTextureSide(il::u32 side)
-{
-    if (side >= 32768)
-        return 0;
-    il::u32 size = 1;
-    while (size < side)
-        size <<= 1;
-    return size;
-}
-
 il::Fixed Ratio(il::u32 numerator, il::u32 denominator)
 {
     return il::Fixed(static_cast<il::s32>(numerator)) / il::Fixed(static_cast<il::s32>(denominator));
 }
 } // namespace
+
+il::u32 ScreenTransition::CaptureTextureSide(il::u32 screenSide)
+{
+    if (screenSide >= 32768)
+        return 0;
+    il::u32 size = 1;
+    while (size < screenSide)
+        size <<= 1;
+    return size;
+}
 
 void ScreenTransition::Create(const std::string& modelPath)
 {
@@ -100,6 +99,20 @@ void ScreenTransition::Initialize(const std::string& modelPath)
     BuildCaptureTexture();
 }
 
+void ScreenTransition::PrepareModelInstance(il::ModelInstance& instance, il::u32 screenWidth, il::u32 screenHeight)
+{
+    il::Material* first = instance.GetMaterial(0);
+    if (first != nullptr)
+    {
+        std::fill(first->diffuse, first->diffuse + 4, il::Fixed(1));
+        first->transparent = 1;
+        first->vertexColours = 0;
+    }
+    const il::s32 depth = static_cast<il::s32>(2 * std::max(screenWidth, screenHeight));
+    instance.SetPosition(il::Vector3(il::Fixed(static_cast<il::s32>(screenWidth / 2)),
+                                     il::Fixed(static_cast<il::s32>(screenHeight / 2)), il::Fixed(depth)));
+}
+
 bool ScreenTransition::LoadModel()
 {
     il::ModelManager* models = il::ModelManager::sm_pInstance;
@@ -116,16 +129,7 @@ bool ScreenTransition::LoadModel()
         return false;
     }
     m_pModelInstance = new il::ModelInstance(model);
-    il::Material* first = m_pModelInstance->GetMaterial(0);
-    if (first != nullptr)
-    {
-        std::fill(first->diffuse, first->diffuse + 4, il::Fixed(1));
-        first->transparent = 1;
-        first->vertexColours = 0;
-    }
-    const il::s32 depth = static_cast<il::s32>(2 * std::max(m_uScreenWidth, m_uScreenHeight));
-    m_pModelInstance->SetPosition(il::Vector3(il::Fixed(static_cast<il::s32>(m_uScreenWidth / 2)),
-                                              il::Fixed(static_cast<il::s32>(m_uScreenHeight / 2)), il::Fixed(depth)));
+    PrepareModelInstance(*m_pModelInstance, m_uScreenWidth, m_uScreenHeight);
     return true;
 }
 
@@ -141,12 +145,17 @@ void ScreenTransition::SetUpCaptureMaterial()
                                  CAPTURE_MATERIAL_NAME);
         return;
     }
-    // The screen lies in the texture's lower-left corner, its top row highest: show
-    // that part upright over the model's surface.
-    m_pCaptureMaterial->textureScaleU = Ratio(m_uScreenWidth, m_uTextureWidth);
-    m_pCaptureMaterial->textureScaleV = -Ratio(m_uScreenHeight, m_uTextureHeight);
-    m_pCaptureMaterial->textureTranslateU = il::Fixed();
-    m_pCaptureMaterial->textureTranslateV = Ratio(m_uScreenHeight, m_uTextureHeight) - il::Fixed(1);
+    FitCaptureMaterial(*m_pCaptureMaterial, m_uScreenWidth, m_uScreenHeight, m_uTextureWidth, m_uTextureHeight);
+}
+
+void ScreenTransition::FitCaptureMaterial(il::Material& material, il::u32 screenWidth, il::u32 screenHeight,
+                                          il::u32 textureWidth, il::u32 textureHeight)
+{
+    // The screen lies in the texture's lower-left corner, its top row highest.
+    material.textureScaleU = Ratio(screenWidth, textureWidth);
+    material.textureScaleV = -Ratio(screenHeight, textureHeight);
+    material.textureTranslateU = il::Fixed();
+    material.textureTranslateV = Ratio(screenHeight, textureHeight) - il::Fixed(1);
 }
 
 il::GLTexture& ScreenTransition::GetCaptureTexture()
@@ -156,12 +165,15 @@ il::GLTexture& ScreenTransition::GetCaptureTexture()
 
 void ScreenTransition::BuildCaptureTexture()
 {
-    il::GLTexture& texture = GetCaptureTexture();
+    BuildRGBTexture(GetCaptureTexture(), m_uTextureWidth, m_uTextureHeight, m_pixels.data());
+}
+
+void ScreenTransition::BuildRGBTexture(il::GLTexture& texture, il::u32 width, il::u32 height, const void* pixels)
+{
     texture.Free();
     texture.Initialize(il::TextureFormat::eRGB);
     texture.Allocate();
-    texture.Update(static_cast<il::u16>(m_uTextureWidth), static_cast<il::u16>(m_uTextureHeight),
-                   il::PixelFormat::eRGB565, m_pixels.data());
+    texture.Update(static_cast<il::u16>(width), static_cast<il::u16>(height), il::PixelFormat::eRGB565, pixels);
 }
 
 void ScreenTransition::Cleanup()

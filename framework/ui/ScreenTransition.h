@@ -73,6 +73,19 @@ public:
     il::GLTexture& GetCaptureTexture();
     il::Fader& GetFader() { return m_fader; }
 
+    // Shared with the game's transition, which copies and draws the screen the same way.
+    // A capture texture's side for a screen side: the side itself when a power of two,
+    // 0 from 32768 on, else the next power of two.
+    static il::u32 CaptureTextureSide(il::u32 screenSide);
+    // Material 0 white, opaque and without vertex colours; the instance centred on the
+    // screen at twice its larger side.
+    static void PrepareModelInstance(il::ModelInstance& instance, il::u32 screenWidth, il::u32 screenHeight);
+    // Shows the screen's part of a capture texture upright over the model's surface.
+    static void FitCaptureMaterial(il::Material& material, il::u32 screenWidth, il::u32 screenHeight,
+                                   il::u32 textureWidth, il::u32 textureHeight);
+    // Rebuilds the texture as RGB of that size from a 5-6-5 image.
+    static void BuildRGBTexture(il::GLTexture& texture, il::u32 width, il::u32 height, const void* pixels);
+
 private:
     ScreenTransition();
     ~ScreenTransition() override;

@@ -66,7 +66,7 @@ private:
 
     M1Dialogue m_dialogue;
     MenuButtons m_buttons;
-    bool m_bFirstVisit;
+    [[maybe_unused]] bool m_bFirstVisit; // kept as the scene manager passes it; the introduction uses MenuShell
     bool m_bNewBadges;
     bool m_bNewMods;
 };

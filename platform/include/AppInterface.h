@@ -23,7 +23,7 @@ typedef boost::shared_ptr<CAppInterface> tAppInterfacePtr;
 // host's and may be null; a null result means the module has no application to run.
 typedef tAppInterfacePtr (*tCreateAppFunction)(void* argument);
 // Declared with default visibility, so a module built with hidden symbols exports it.
-// C linkage fixes the symbol's name only; host and module share the C++ return type.
+// The device's entry returns a C++ object through C linkage; clang warns of that.
 #if defined(__clang__)
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wreturn-type-c-linkage"

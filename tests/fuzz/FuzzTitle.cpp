@@ -15,7 +15,8 @@ namespace fuzz
 {
 namespace
 {
-const char* const TITLE_FOLDERS[] = {"AnimData", "Textures", "Fonts", "Levels", "Audio", "Audio/Memory", "Worlds"};
+const char* const TITLE_FOLDERS[] = {"AnimData", "Textures",     "Fonts",  "Levels",
+                                     "Audio",    "Audio/Memory", "Worlds", "Models"};
 
 std::string s_rootToRemove;
 

@@ -3,6 +3,7 @@
 // Run at fuzz-build time, so no binary seed is kept in the repository.
 #include "tests/fuzz/FuzzInput.h"
 #include "tools/formats/FontWriter.h"
+#include "tools/formats/ModelWriter.h"
 #include "tools/formats/StreamedFileWriter.h"
 #include "tools/formats/TextureFileWriter.h"
 #include "tools/formats/TileAnimWriter.h"
@@ -169,6 +170,62 @@ void WriteStreamedSeeds(const std::string& root)
     }
 }
 
+// One mesh of two sub-meshes over three key frames (the last without colours), one
+// material of each kind the render functions tell apart, two sequences.
+formats::ModelSource ModelSeed(uint8_t materialFlags)
+{
+    formats::ModelSource model;
+    for (uint8_t m = 0; m < 2; ++m)
+    {
+        formats::ModelMaterialSource material;
+        material.id = m + 1u;
+        material.texture = m == 0 ? "Capture" : "";
+        for (int flag = 0; flag < 7; ++flag)
+            material.flags[flag] = (materialFlags >> (flag + m)) & 1;
+        model.materials.push_back(material);
+    }
+    formats::ModelSubMeshSource first, second;
+    first.triangles = {{{0, 1, 2}, {0, 1, 2}}, {{0, 2, 3}, {0, 2, 3}}};
+    second.material = 1;
+    second.triangles = {{{3, 2, 1}, {1, 1, 1}}};
+    model.meshes.resize(1);
+    model.meshes[0].subMeshes = {first, second};
+    for (uint8_t k = 0; k < 3; ++k)
+    {
+        formats::ModelPoseSource pose;
+        pose.translate[0] = k << 16;
+        for (uint8_t v = 0; v < 4; ++v)
+        {
+            pose.vertices.insert(pose.vertices.end(), {uint8_t(40 * v), uint8_t(30 * k), uint8_t(v), uint8_t(k + v)});
+            if (k < 2)
+                pose.colours.insert(pose.colours.end(), {uint8_t(60 * v), uint8_t(100 * k), 7, 255});
+            pose.texCoords.insert(pose.texCoords.end(), {(v & 1) << 16, (v >> 1) << 16});
+        }
+        model.keyFrames.push_back(formats::ModelKeyFrameSource{{pose}});
+    }
+    formats::ModelSequenceSource spin, back;
+    spin.id = 1;
+    spin.keyFrames = {0, 1, 2};
+    spin.looping = 1;
+    back.id = 2;
+    back.framesPerKeyFrame = 2;
+    back.keyFrames = {2, 0};
+    model.sequences = {spin, back};
+    return model;
+}
+
+void WriteModelSeeds(const std::string& root)
+{
+    SeedFolder seeds(root, "model");
+    for (uint8_t flags : {0x00, 0x18, 0x6C, 0x33})
+        for (bool streamed : {false, true})
+        {
+            formats::ModelSource source = ModelSeed(flags);
+            source.markResolveAtUse = streamed;
+            seeds.Add(WithFlag(streamed ? 1 : 0, formats::WriteModel(source)));
+        }
+}
+
 void WriteTextSeeds(const std::string& root)
 {
     SeedFolder level(root, "level_file");
@@ -201,6 +258,7 @@ int main(int argc, char** argv)
     WriteTileSeeds(root);
     WriteWavSeeds(root);
     WriteStreamedSeeds(root);
+    WriteModelSeeds(root);
     WriteTextSeeds(root);
     return 0;
 }

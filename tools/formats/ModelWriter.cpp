@@ -21,7 +21,9 @@ void Zeros(ByteWriter& out, size_t count)
 
 uint32_t Here(const ByteWriter& out) { return static_cast<uint32_t>(out.Size()); }
 
-void WriteMaterial(ByteWriter& out, const ModelMaterialSource& m)
+} // namespace
+
+void WriteModelMaterial(ByteWriter& out, const ModelMaterialSource& m)
 {
     out.U32(m.id);
     out.U32(m.nameHash);
@@ -40,6 +42,9 @@ void WriteMaterial(ByteWriter& out, const ModelMaterialSource& m)
     Zeros(out, 3);
 }
 
+namespace
+{
+
 // The static part after the materials and meshes: one function per record family,
 // each patching the references that point at what it writes.
 class ModelFileBuilder
@@ -52,7 +57,7 @@ public:
         Zeros(m_out, HEADER_SIZE);
         m_layout.materials = Here(m_out);
         for (const ModelMaterialSource& m : m_source.materials)
-            WriteMaterial(m_out, m);
+            WriteModelMaterial(m_out, m);
         WriteMeshes();
         WriteSequences();
         WriteKeyFrames();

@@ -94,4 +94,7 @@ struct ModelLayout
 };
 
 Bytes WriteModel(const ModelSource& source, ModelLayout* layout = nullptr);
+
+// One 172-byte material record (world files hold the same records).
+void WriteModelMaterial(ByteWriter& out, const ModelMaterialSource& material);
 } // namespace formats

@@ -242,6 +242,8 @@ TEST_F(ModelFileTest, DamagedFilesGiveAModelWithoutData)
          "key-frame reference"},
         {"key-frame count", [](Bytes& b, const ModelLayout&) { Put32(b, 40, 0x20000000); }, "key-frame records"},
         {"block larger than a slot", [](Bytes& b, const ModelLayout&) { Put32(b, 48, 8); }, "key-frame block"},
+        {"slot larger than the file", [](Bytes& b, const ModelLayout&) { Put32(b, 48, 0x7FFFFFFF); },
+         "largest key-frame size"},
         {"block at offset 0", [](Bytes& b, const ModelLayout& l) { Put32(b, l.keyFrames + 4, 0); }, "key-frame block"},
         {"mesh table past the end", [](Bytes& b, const ModelLayout& l) { Put32(b, l.keyFrames + 8, 0x7FFFFFF0); },
          "mesh table"},

@@ -1,5 +1,6 @@
 #include "engine/render3d/ModelRenderer.h"
 
+#include "engine/render3d/Camera3D.h"
 #include "engine/render3d/ModelFile.h"
 #include "engine/render3d/ModelInstance.h"
 #include "engine/render3d/NormalTable.h"
@@ -163,5 +164,161 @@ TEST_F(ModelRendererTest, CaptureMaterialIsFoundByNameAndDrawsItsTexture)
     material->GetCurrentMaterial()->diffuse[3] = Fixed(0.5); // fading out over black
     DrawFrame(0);
     EXPECT_NEAR(Rgb(standin::ScreenPixel(100, 100)) >> 8 & 0xFF, 0x7Fu, 2u);
+}
+} // namespace
+
+namespace
+{
+std::vector<il::u32> BatchIds(const ModelRenderer& renderer)
+{
+    std::vector<il::u32> ids;
+    for (const il::RenderBatch* batch : renderer.GetBatches())
+        ids.push_back(batch->GetCurrentMaterial()->id);
+    return ids;
+}
+
+TEST_F(ModelRendererTest, InstancesOfOneModelShareItsBatches)
+{
+    il::ModelFile& model = Load(modeltest::ThreeKeyFrameModel());
+    ModelInstance& first = Add(model);
+    ModelInstance& second = Add(model);
+    ASSERT_EQ(m_renderer->GetBatches().size(), 2u);
+    il::RenderBatch* capture = m_renderer->GetRenderBatch(7);
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(capture->GetMaterials().front().referenceCount, 2u);
+    EXPECT_EQ(capture->m_modelSubMeshes.size(), 2u);
+    // Textured vertex colours, and a blended plain material.
+    EXPECT_EQ(capture->m_pRenderFunction->GetMask(), il::RenderFunction::TEXTURE | il::RenderFunction::COLORS);
+    EXPECT_EQ(m_renderer->GetRenderBatch(9)->m_pRenderFunction->GetMask(), il::RenderFunction::BLEND);
+    EXPECT_EQ(BatchIds(*m_renderer), std::vector<il::u32>({7, 9})); // priority 3 before 11
+
+    ModelInstance stranger(&model); // never added: takes nothing away
+    m_renderer->RemoveModel(&stranger);
+    EXPECT_EQ(capture->GetMaterials().front().referenceCount, 2u);
+
+    m_renderer->RemoveModel(&first);
+    EXPECT_EQ(m_renderer->GetBatches().size(), 2u);
+    EXPECT_EQ(capture->m_modelSubMeshes.size(), 1u);
+    EXPECT_EQ(capture->m_modelSubMeshes.front()->instance, &second);
+    m_renderer->RemoveModel(&second);
+    EXPECT_TRUE(m_renderer->GetBatches().empty());
+    EXPECT_EQ(m_renderer->GetRenderBatch(7), nullptr);
+    m_instances.clear();
+}
+
+TEST_F(ModelRendererTest, BatchesSortByPriorityThenTextureThenId)
+{
+    formats::ModelSource source = modeltest::ThreeKeyFrameModel();
+    source.materials.resize(5, source.materials[1]);
+    const struct
+    {
+        il::u32 id;
+        const char* texture;
+        int flag;
+    } rows[] = {{9, "", rendertest::eBlended},
+                {5, "Beta", -1},
+                {3, "Alpha", rendertest::eTransparent},
+                {8, "Alpha", -1},
+                {2, "Beta", -1}};
+    for (size_t i = 0; i < 5; ++i)
+    {
+        source.materials[i] = rendertest::MakeMaterial(rows[i].id, "M", rows[i].flag);
+        source.materials[i].texture = rows[i].texture;
+    }
+    Add(Load(source));
+    // Plain 3s by texture name, then by id; the alpha-tested 7; the blended 11.
+    EXPECT_EQ(BatchIds(*m_renderer), std::vector<il::u32>({8, 2, 5, 3, 9}));
+    EXPECT_EQ(m_renderer->GetRenderBatch(3)->m_pRenderFunction->GetMask(),
+              il::RenderFunction::TEXTURE | il::RenderFunction::BLEND); // transparent: a blending function
+}
+
+// Which batches have something to draw: meshes without data in the playing pair,
+// invisible, disabled or culled instances count for nothing.
+TEST_F(ModelRendererTest, BatchUsageFollowsWhatCanBeDrawn)
+{
+    ModelInstance& instance = Add(Load(modeltest::ThreeKeyFrameModel()));
+    auto inUse = [&]()
+    {
+        m_renderer->CalculateBatchUsage();
+        return std::vector<bool>({m_renderer->GetRenderBatch(7)->m_bInUse, m_renderer->GetRenderBatch(9)->m_bInUse});
+    };
+    EXPECT_EQ(inUse(), std::vector<bool>({false, false})); // nothing played yet
+    instance.Play(modeltest::SPIN, 0);
+    EXPECT_EQ(inUse(), std::vector<bool>({true, false})); // key frame 1 has no mesh 1
+    instance.Play(modeltest::BACK, 0);
+    EXPECT_EQ(inUse(), std::vector<bool>({true, true}));
+    instance.SetMeshEnabled(0, false);
+    EXPECT_EQ(inUse(), std::vector<bool>({false, true}));
+    instance.SetVisible(false);
+    EXPECT_EQ(inUse(), std::vector<bool>({false, false}));
+    instance.SetVisible(true);
+
+    il::Camera3D camera;
+    m_renderer->SetCamera(&camera);
+    instance.SetPosition(il::Vector3(Fixed(), Fixed(), Fixed(5000)));
+    m_renderer->Update(0);
+    EXPECT_TRUE(instance.GetCulled());
+    EXPECT_EQ(inUse(), std::vector<bool>({false, false}));
+    m_renderer->SetCamera(nullptr);
+    m_renderer->Update(0);
+    EXPECT_FALSE(instance.GetCulled());
+}
+
+// An override draws with its own material; taking it away restores the model's.
+TEST_F(ModelRendererTest, MaterialOverrideChangesWhatIsDrawn)
+{
+    ModelInstance& instance =
+        Add(Load(rendertest::QuadModel(rendertest::MakeMaterial(1, "Quad"), QuadPose(), QuadPose())));
+    m_renderer->SetLighting(false);
+    m_renderer->SetBackFaceCulling(false);
+    instance.Play(rendertest::SLIDE, 0);
+    il::Material red = *instance.GetMaterial(0);
+    red.id = 2;
+    red.diffuse[1] = red.diffuse[2] = Fixed();
+
+    instance.SetMaterialOverride(0, &red);
+    EXPECT_EQ(BatchIds(*m_renderer), std::vector<il::u32>({2}));
+    DrawFrame(0);
+    EXPECT_EQ(Rgb(standin::ScreenPixel(100, 100)), 0xFF0000u);
+
+    instance.SetMaterialOverride(0, nullptr);
+    EXPECT_EQ(BatchIds(*m_renderer), std::vector<il::u32>({1}));
+    DrawFrame(0);
+    EXPECT_EQ(Rgb(standin::ScreenPixel(100, 100)), 0xFFFFFFu);
+}
+
+// A cross-fade from a pose without data for a mesh draws the playing pair alone.
+TEST_F(ModelRendererTest, CrossFadeFromAPairWithoutDataDrawsThePlayingPair)
+{
+    ModelInstance& instance = Add(Load(modeltest::ThreeKeyFrameModel()));
+    instance.Play(modeltest::HOLD, 0); // key frame 1 alone: no mesh 1
+    instance.Play(modeltest::BACK, 200);
+    m_renderer->Update(50);
+    ASSERT_NE(instance.GetCrossFadeFactor().GetRaw(), 0);
+    ASSERT_NE(instance.GetCrossFadeFactor().GetRaw(), ONE);
+    const il::RenderFunctionCounts before = il::RenderFunction::sm_counts;
+    standin::ResetGLCallCounts();
+    testsupport::BeginPixelDrawing();
+    m_renderer->Draw();
+    const il::RenderFunctionCounts& after = il::RenderFunction::sm_counts;
+    EXPECT_EQ(after.skipped, before.skipped);
+    EXPECT_EQ(after.fourFrameVertices + after.fourFrameColours,
+              before.fourFrameVertices + before.fourFrameColours + 1); // mesh 0 only
+    EXPECT_EQ(standin::GetGLCallCounts().drawArrays, 2u);
+}
+
+TEST_F(ModelRendererTest, DamagedModelDrawsNothing)
+{
+    formats::Bytes bytes = formats::WriteModel(modeltest::ThreeKeyFrameModel());
+    bytes.resize(bytes.size() / 2);
+    m_models.emplace_back(new il::ModelFile(m_folder.WriteFile("Bad.mmd", bytes), 0));
+    EXPECT_FALSE(m_models.back()->HasData());
+    EXPECT_FALSE(testsupport::LogLines().empty());
+    ModelInstance& instance = Add(*m_models.back());
+    instance.Play(modeltest::SPIN, 0);
+    standin::ResetGLCallCounts();
+    DrawFrame(16);
+    EXPECT_EQ(standin::GetGLCallCounts().drawArrays, 0u);
+    EXPECT_TRUE(m_renderer->GetBatches().empty());
 }
 } // namespace

@@ -9,7 +9,6 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -153,32 +152,6 @@ TEST_F(ScreenTransitionTest, AFadeOfZeroMillisecondsIsImmediate)
     EXPECT_TRUE(Clear(transition));
 }
 
-// Paints the screen in 40 x 40 cells of distinct colours (x, y of the cell in red and
-// green, 32 apart) with a blue band across the rows copied twice.
-std::vector<uint32_t> PaintPattern()
-{
-    testsupport::BeginPixelDrawing();
-    glEnable(GL_SCISSOR_TEST);
-    for (int cx = 0; cx < 8; ++cx)
-        for (int cy = 0; cy < 6; ++cy)
-        {
-            glScissor(cx * 40, cy * 40, 40, 40);
-            glClearColorx(cx * 32 * 0x101, cy * 40 * 0x101, (cx + cy) % 2 * 0xFFFF, 0x10000);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-    glDisable(GL_SCISSOR_TEST);
-    return standin::ReadScreen();
-}
-
-// 5-6-5 keeps each channel within 8 of the original.
-bool NearlyEqual(uint32_t a, uint32_t b)
-{
-    for (int shift : {24, 16, 8})
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8)
-            return false;
-    return true;
-}
-
 TEST_F(ScreenTransitionTest, ACaptureCopiesTheWholeScreenIntoTheTextureWithoutAModel)
 {
     // The model file is missing: one log line, no model, but fades and captures work.
@@ -189,7 +162,7 @@ TEST_F(ScreenTransitionTest, ACaptureCopiesTheWholeScreenIntoTheTextureWithoutAM
     EXPECT_EQ(texture.GetWidth(), 512u);
     EXPECT_EQ(texture.GetHeight(), 256u);
 
-    const std::vector<uint32_t> screen = PaintPattern();
+    const std::vector<uint32_t> screen = testsupport::PaintPattern();
     standin::ResetGLCallCounts();
     transition.Capture();
     EXPECT_TRUE(transition.IsCaptured());
@@ -199,13 +172,7 @@ TEST_F(ScreenTransitionTest, ACaptureCopiesTheWholeScreenIntoTheTextureWithoutAM
     // comes back wherever a piece copied the right rectangle.
     testsupport::BeginPixelDrawing(WHITE, 0, WHITE);
     il::DrawTextureImage(texture, 240);
-    const std::vector<uint32_t> drawn = standin::ReadScreen();
-    int wrong = 0;
-    for (size_t i = 0; i < screen.size(); ++i)
-        if (!NearlyEqual(screen[i], drawn[i]) && wrong++ < 5)
-            ADD_FAILURE() << "pixel " << i % 320 << "," << i / 320 << ": " << std::hex << screen[i] << " became "
-                          << drawn[i];
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(testsupport::ScreenDifferences(screen), 0);
 
     // Play needs a model: it only ends the wait and keeps fade mode.
     transition.Play("Hold", Fixed(0.001));
