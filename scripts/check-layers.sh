@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The layers, lowest first: folder, layer, rank, and what the layer may reach.
+# The game's shell builds the scenes of the game's other folders (its scene manager
+# constructs the menus, rooms and activities), so it also reaches the game layer.
 # A file may include files of its own layer and, when the last column is "-", of
 # every layer of lower rank; otherwise only the layers named there ("*": any layer).
 # The control layer has no rank: only the layers that name it reach it. A file
@@ -21,11 +23,10 @@ engine/physics    physics     3   -
 engine/render3d   render3d    4   -
 engine/world      world       5   -
 framework         framework   6   -
-game/shell        game-shell  7   -
+game/shell        game-shell  7   platform core graphics sound physics render3d world framework game
 game              game        8   -
-module            module      9   -
 tools             tools       10  platform core graphics sound physics render3d world
-host              host        10  platform control module
+host              host        10  platform control
 tests             tests       11  *
 bench             bench       11  *
 "

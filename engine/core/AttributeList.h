@@ -31,12 +31,17 @@ struct AttributeList
 // Held by the framework's style manager, shared by every agent that names the style.
 struct AgentStyle
 {
-    AgentStyle() : m_pPairs(nullptr), m_uCount(0) {}
-    AgentStyle(const KeyValuePair* pairs, u32 count) : m_pPairs(pairs), m_uCount(count) {}
+    AgentStyle() : m_pPairs(nullptr), m_uCount(0), m_uStyleId(0) {}
+    AgentStyle(const KeyValuePair* pairs, u32 count, u32 styleId = 0)
+        : m_pPairs(pairs), m_uCount(count), m_uStyleId(styleId)
+    {
+    }
 
     void Apply(Agent* agent) const;
 
     const KeyValuePair* m_pPairs;
     u32 m_uCount;
+    // The id agent records name the style by; 0 names none.
+    u32 m_uStyleId;
 };
 } // namespace il

@@ -2,6 +2,7 @@
 // process, under the build's emulator in the cross build. The module writes what it
 // saw to calls.txt in the title folder; screenshots are read back as PNG files.
 #include "tests/support/TempFolder.h"
+#include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -318,4 +319,40 @@ TEST(Host, ModuleExportsOnlyItsEntry)
     EXPECT_EQ(dlsym(module, "TestModuleHiddenMarker"), nullptr);
     dlclose(module);
 }
+#ifdef QUILLA_GAME_MODULE_PATH
+// The game itself, as the device would run it, on the placeholder title: the logo, the
+// title card and the main menu on screen, then home in the menu ends the application.
+TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
+{
+    TempFolder folder;
+    ASSERT_TRUE(placeholder::WritePlaceholderTitle(folder / "Device/Title"));
+    folder.WriteFile("script.txt", "12 screenshot logo\n42 screenshot card\n90 screenshot menu\n95 press Home\n"
+                                   "96 release Home\n");
+    const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
+                                         "1", "--frame-ms", "100", "--frames", "200", "--script", folder / "script.txt",
+                                         "--shots", folder.Path()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("the application ended itself"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("MUS_Quilla_Menu"), std::string::npos);
+    const struct
+    {
+        const char* shot;
+        uint32_t rgba;
+    } shots[] = {{"logo", placeholder::LOGO_COLOUR.rgba},
+                 {"card", placeholder::TITLE_CARD_COLOUR.rgba},
+                 {"menu", placeholder::MAIN_MENU_COLOUR.rgba}};
+    for (const auto& shot : shots)
+    {
+        const Picture picture = ReadPng(folder / (std::string(shot.shot) + ".png"));
+        ASSERT_EQ(picture.width, 320u) << shot.shot;
+        const std::vector<int> centre = picture.At(160, 120);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(centre[channel], static_cast<int>((shot.rgba >> (24 - 8 * channel)) & 0xFF), 12)
+                << shot.shot << " channel " << channel;
+    }
+    const std::vector<uint8_t> log = testsupport::ReadFileBytes(folder / "Device/LocalData/Player1/UsageLog.txt");
+    EXPECT_EQ(std::string(log.begin(), log.end()), "CTitleStart\t4242\tPH-0001\t0.1.0\t1\nCTitleExit\t1\n");
+    EXPECT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
+}
+#endif
 } // namespace

@@ -1,0 +1,253 @@
+#include "tools/title/PlaceholderTitle.h"
+
+#include "engine/core/Hash.h"
+#include "tools/formats/OggWriter.h"
+#include "tools/formats/TileAnimWriter.h"
+#include "tools/formats/WavWriter.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include <vector>
+
+namespace placeholder
+{
+const SceneColour LOGO_COLOUR = {"FernhollowLogo", 0x2050D0FFu};
+const SceneColour TITLE_CARD_COLOUR = {"GameTitleCard", 0xD08020FFu};
+const SceneColour MAIN_MENU_COLOUR = {"M1_Background", 0x30A060FFu};
+const SceneColour PICKER_COLOUR = {"M2_Background", 0x8040A0FFu};
+
+namespace
+{
+const uint8_t PIXEL_FORMAT = 20;
+const uint16_t TILE = 16;
+const uint32_t SCREEN_W = 320;
+const uint32_t SCREEN_H = 240;
+
+struct Point
+{
+    const char* name;
+    int16_t x, y;
+};
+
+// One sequence: a rectangle of a colour, some frames long, with named points; the
+// rectangle is also the sequence's "Hotspot0".
+struct Sequence
+{
+    const char* name;
+    uint32_t frames;
+    uint32_t rgba;
+    uint16_t width, height;
+    std::vector<Point> points;
+    bool restsHidden = false;
+};
+
+struct Animation
+{
+    const char* name;
+    std::vector<Sequence> sequences;
+};
+
+const uint32_t BLACK = 0x000000FFu;
+const uint32_t WHITE = 0xFFFFFFFFu;
+const uint32_t YELLOW = 0xF8E020FFu;
+const uint32_t GREEN = 0x20C040FFu;
+const uint32_t RED = 0xE03020FFu;
+const uint32_t GREY = 0x808080FFu;
+const uint16_t W = SCREEN_W;
+const uint16_t H = SCREEN_H;
+
+// Where the menus' buttons stand on their backgrounds.
+const std::vector<Point> MAIN_MENU_POINTS = {
+    {"Activity", 24, 40}, {"Story", 128, 40}, {"MicroMod", 24, 160}, {"Badge", 232, 160}};
+const std::vector<Point> PICKER_POINTS = {{"A1", 16, 40},  {"A2", 128, 40},  {"A3", 240, 40},
+                                          {"A4", 64, 120}, {"A5", 192, 120}, {"BackButton", 8, 200}};
+
+std::vector<Sequence> ButtonStates(uint32_t rgba)
+{
+    std::vector<Sequence> states;
+    for (const char* state : {"Active", "Inactive", "Select", "Trigger", "Activate", "Prompt", "Highlight"})
+        states.push_back({state, 2, rgba, 64, 32, {}});
+    return states;
+}
+
+std::vector<Sequence> BadgeFrames(const char* name, uint32_t rgba, uint32_t frames, uint16_t w, uint16_t h)
+{
+    return {{name, frames, rgba, w, h, {{"Origin", 0, 0}}}};
+}
+
+// Every animation the boot path and the shell's windows name.
+std::vector<Animation> Animations()
+{
+    return {
+        {"FernhollowLogo", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 6, LOGO_COLOUR.rgba, W, H, {}}}},
+        {"GameTitleCard", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 6, TITLE_CARD_COLOUR.rgba, W, H, {}}}},
+        {"IntroOutro", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 12, GREY, W, H, {}}}},
+        {"RewardPopUp",
+         {{"Badge", 30, YELLOW, 96, 64, {{"BadgeText", 8, 40}}, true},
+          {"Idle", 12, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}}},
+        {"RewardPopUpText", BadgeFrames("Achieved", WHITE, 30, 80, 16)},
+        {"LevelUpText", BadgeFrames("Achieved", WHITE, 1, 80, 16)},
+        {"ExitPopUp",
+         {{"Idle", 1, GREY, 240, 160, {{"YesButton", 64, 112}, {"NoButton", 176, 112}, {"Text", 40, 32}}}}},
+        {"ExitPopUpText",
+         {{"Main", 1, WHITE, 160, 32, {{"Origin", 0, 0}}},
+          {"Activity", 1, WHITE, 160, 32, {{"Origin", 0, 0}}},
+          {"Exit", 1, WHITE, 160, 32, {{"Origin", 0, 0}}}}},
+        {"M1_Background",
+         {{"Idle", 1, MAIN_MENU_COLOUR.rgba, W, H, MAIN_MENU_POINTS},
+          {"MenuSkin", 1, MAIN_MENU_COLOUR.rgba, W, H, MAIN_MENU_POINTS}}},
+        {"M1_ActivityButton", ButtonStates(YELLOW)},
+        {"M1_StoryButton", ButtonStates(RED)},
+        {"M1_MicroModButton", ButtonStates(GREY)},
+        {"M1_BadgeButton", ButtonStates(WHITE)},
+        {"M2_Background", {{"Idle", 1, PICKER_COLOUR.rgba, W, H, PICKER_POINTS}}},
+        {"M2_A1Button", ButtonStates(YELLOW)},
+        {"M2_A2Button", ButtonStates(RED)},
+        {"M2_A3Button", ButtonStates(GREEN)},
+        {"M2_A4Button", ButtonStates(GREY)},
+        {"M2_A5Button", ButtonStates(WHITE)},
+        {"BackButton", ButtonStates(BLACK)},
+        {"YesButton", ButtonStates(GREEN)},
+        {"NoButton", ButtonStates(RED)},
+    };
+}
+
+// Clips streamed from "Audio/": music loops are tones, the rest short blips or silence.
+struct Clip
+{
+    const char* name;
+    uint32_t toneHz;
+    uint32_t frames;
+};
+
+const Clip CLIPS[] = {
+    {"MUS_Quilla_Menu", 330, 32000},
+    {"MUS_Quilla_StoryMode", 392, 32000},
+    {"QUQU0001", 0, 8000},
+    {"h_KROM_HomeSfx_6", 880, 3200},
+    {"h_KROM_DefaultClickSfx_6", 1200, 800},
+    {"h_KROM_MenuSelectSfx_6", 990, 1600},
+    {"h_KROM_BackSfx_6", 660, 1600},
+    {"h_KROM_BadgeSfx_6", 740, 8000},
+    {"h_KROM_Level_Up_6", 784, 8000},
+    {"SFX_FootstepsTrans", 0, 4000},
+    {"SFX_FantasyTransition", 520, 8000},
+    {"CANA0058", 0, 4000},
+    {"CANA0059", 0, 4000},
+    {"CANA0061", 0, 4000},
+    {"h_KROM_HintButtonSfx_6", 1100, 1600},
+    // The menus' lines.
+    {"QUQU0001b", 0, 4000},
+    {"QUQU0002", 0, 4000},
+    {"QUQU0003", 0, 4000},
+    {"QUQU0004", 0, 4000},
+    {"QUQU0005", 0, 4000},
+    {"QUQU0006", 0, 4000},
+    {"QUQU0007", 0, 4000},
+    {"QUQU0008", 0, 4000},
+    {"QUQU0009", 0, 4000},
+    {"QUQU0010", 0, 4000},
+    {"QUQU0011", 0, 4000},
+    {"QUQU0012", 0, 4000},
+    {"QUNA0011b", 0, 4000},
+    {"QUNA0011c", 0, 4000},
+    {"QUNA0011d", 0, 4000},
+    {"QUNA0011e", 0, 4000},
+    {"QUNA0011f", 0, 4000},
+};
+
+// Memory sounds the sound manager keeps resident.
+const char* const RESIDENT_SOUNDS[] = {"SFX_TracingLoop", "SFX_DinnerTable"};
+
+// Makes the folder and any missing parent.
+bool MakeFolder(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        if (mkdir(path.substr(0, slash).c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+    return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+formats::AnimFrame FullFrame(const Sequence& sequence)
+{
+    formats::AnimFrame frame;
+    formats::AnimLayerBlock block;
+    block.name = il::HashLiteral("Main");
+    // One solid 16x16 texture, repeated over the rectangle.
+    for (int16_t y = 0; y < static_cast<int16_t>(sequence.height); y += TILE)
+        for (int16_t x = 0; x < static_cast<int16_t>(sequence.width); x += TILE)
+            block.tiles.push_back({x, y, 0, 0});
+    frame.layers = {block};
+    frame.width = TILE;
+    frame.height = TILE;
+    frame.pixels = formats::SolidPixels(PIXEL_FORMAT, TILE, TILE, sequence.rgba);
+    return frame;
+}
+
+formats::AnimSequence MakeSequence(const Sequence& sequence)
+{
+    formats::AnimSequence out;
+    out.name = il::HashString(sequence.name);
+    for (uint32_t i = 0; i < sequence.frames; ++i)
+        out.frames.push_back(FullFrame(sequence));
+    // The reward pop-up rests on its first frame between notices: nothing to see there.
+    if (sequence.restsHidden)
+        out.frames.front().layers.front().tiles.clear();
+    for (const Point& point : sequence.points)
+        out.points.push_back(
+            {il::HashString(point.name), std::vector<formats::AnimPoint>(sequence.frames, {point.x, point.y})});
+    const formats::AnimRect hotspot = {0, 0, static_cast<int16_t>(sequence.width - 1),
+                                       static_cast<int16_t>(sequence.height - 1)};
+    out.rects.push_back({il::HashLiteral("Hotspot0"), std::vector<formats::AnimRect>(sequence.frames, hotspot)});
+    return out;
+}
+
+bool WriteAnimation(const std::string& folder, const Animation& animation)
+{
+    formats::AnimResource resource;
+    resource.format = PIXEL_FORMAT;
+    resource.storage = 0;
+    resource.layers = {{il::HashLiteral("Main"), 0}};
+    for (const Sequence& sequence : animation.sequences)
+        resource.sequences.push_back(MakeSequence(sequence));
+    return formats::SaveTileAnim(folder + "/AnimData/" + animation.name, formats::WriteTileAnim(resource));
+}
+
+bool WriteClips(const std::string& folder)
+{
+    for (const Clip& clip : CLIPS)
+    {
+        tools::OggClip ogg;
+        ogg.toneHz = clip.toneHz;
+        ogg.frames = clip.frames;
+        ogg.amplitude = 0.2f;
+        if (!tools::WriteOggClip(folder + "/Audio/" + clip.name + ".ogg", ogg))
+            return false;
+    }
+    const std::vector<int16_t> silence(1600, 0);
+    for (const char* name : RESIDENT_SOUNDS)
+        if (!tools::WriteFile(folder + "/Audio/Memory/" + name + ".wav", tools::MakePcm16Wav(silence, 1, 16000)))
+            return false;
+    return true;
+}
+
+bool WriteMetaInfo(const std::string& folder)
+{
+    const std::string text = "ProductId=4242\nPartNumber=PH-0001\nPackageVersion=0.1.0\n";
+    return tools::WriteFile(folder + "/meta.inf", formats::Bytes(text.begin(), text.end()));
+}
+} // namespace
+
+bool WritePlaceholderTitle(const std::string& folder)
+{
+    for (const std::string sub : {"", "/AnimData", "/Audio", "/Audio/Memory", "/Models"})
+        if (!MakeFolder(folder + sub))
+            return false;
+    for (const Animation& animation : Animations())
+        if (!WriteAnimation(folder, animation))
+            return false;
+    return WriteClips(folder) && WriteMetaInfo(folder);
+}
+} // namespace placeholder

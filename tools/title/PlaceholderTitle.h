@@ -1,0 +1,25 @@
+#pragma once
+// Writer of a complete placeholder title folder: every animation, clip and music loop
+// the boot path and the menus name, as flat coloured shapes, tones and silence, with the
+// sequence names, points and hotspots the game reads. The run command's default title
+// and the end-to-end tests' fixture; each scene that joins the game adds its assets.
+#include <cstdint>
+#include <string>
+
+namespace placeholder
+{
+// Colour (0xRRGGBBAA) that fills the screen while the scene of that name shows.
+struct SceneColour
+{
+    const char* animation;
+    uint32_t rgba;
+};
+
+extern const SceneColour LOGO_COLOUR;
+extern const SceneColour TITLE_CARD_COLOUR;
+extern const SceneColour MAIN_MENU_COLOUR;
+extern const SceneColour PICKER_COLOUR;
+
+// Writes the title into folder (made if missing); false when a file cannot be written.
+bool WritePlaceholderTitle(const std::string& folder);
+} // namespace placeholder
