@@ -16,6 +16,7 @@
 #include "framework/ui/ScreenTransition.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuShell.h"
 #include "game/shell/FernhollowLogoNis.h"
 #include "game/shell/GameIntroOutroNis.h"
 #include "game/shell/GameSaveGame.h"
@@ -140,6 +141,16 @@ void GameSceneManager::Destroy()
 
 GameSceneManager* GameSceneManager::Get() { return static_cast<GameSceneManager*>(sm_pInstance); }
 
+namespace
+{
+// The menus award their play-time and end-of-game achievements through this.
+bool AwardThroughSceneManager(il::u32 achievement)
+{
+    GameSceneManager* manager = GameSceneManager::Get();
+    return manager != nullptr && manager->AwardAchievement(achievement);
+}
+} // namespace
+
 GameSceneManager::GameSceneManager()
     : m_bFirstScene(true), m_uLastLeft(SCENE_ID_COUNT), m_pCurrentMenu(nullptr), m_gameMode(eStoryMode),
       m_uBadgeSnapshot(0), m_bLeaveGuard(false), m_bEnteredStoryFromMenu(false), m_lastViewFrame("Default")
@@ -151,6 +162,7 @@ GameSceneManager::GameSceneManager()
     std::memset(m_bCreatedThisRun, 0, sizeof(m_bCreatedThisRun));
     std::memset(m_bRefusedLogged, 0, sizeof(m_bRefusedLogged));
     m_exitPopUp.SetScreen(il::ScreenManager::Get());
+    MenuShell::s_pAwardAchievement = &AwardThroughSceneManager;
 }
 
 GameSceneManager::~GameSceneManager()
@@ -162,6 +174,8 @@ GameSceneManager::~GameSceneManager()
     // Queued steps point at the scene and the menu: drop them before either goes.
     GetSequencer().Empty();
     DestroyScene();
+    if (MenuShell::s_pAwardAchievement == &AwardThroughSceneManager)
+        MenuShell::s_pAwardAchievement = nullptr;
 }
 
 void GameSceneManager::Update(il::u32 ms) { ilfw::SceneManager::Update(ms); }

@@ -15,6 +15,7 @@
 #include "engine/sound/SoundManager.h"
 #include "framework/ui/Menu.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/MenuShell.h"
 #include "game/shell/GameExitPopUp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
@@ -364,6 +365,10 @@ TEST_F(RunningGame, AwardsTheLastBadgeOnceWhenEveryOtherIsEarned)
     EXPECT_FALSE(Scenes().AwardBadge(29));
     EXPECT_TRUE(Scenes().AwardAchievement(3));
     EXPECT_FALSE(Scenes().AwardAchievement(3));
+    // The menus' play-time and end-of-game awards reach the same record.
+    EXPECT_TRUE(game::MenuShell::AwardAchievement(4));
+    EXPECT_TRUE(Save().GetData_AchievementAwarded(4));
+    EXPECT_FALSE(game::MenuShell::AwardAchievement(4));
 }
 TEST_F(RunningGame, ExitPromptSelectsFirstAnswersNoWithBAndResumesTheScene)
 {
