@@ -68,6 +68,15 @@ il::Scene* Build()
     return new T();
 }
 
+// The licensor logo and the title card play to their end: no button or touch skips them.
+template <typename T>
+il::Scene* BuildUnskippable()
+{
+    T* scene = new T();
+    scene->SetSkippable(false);
+    return scene;
+}
+
 struct SceneBuilder
 {
     il::u32 id;
@@ -76,12 +85,18 @@ struct SceneBuilder
 
 // The scenes the game builds so far; every other id of the tables is refused.
 const SceneBuilder SCENE_BUILDERS[] = {
-    {LOGO, &Build<FernhollowLogoNis>}, {TITLE_CARD, &Build<GameTitleCardNis>},
-    {21, &Build<IntroA1Scene>},        {22, &Build<OutroA1Scene>},
-    {23, &Build<IntroA2Scene>},        {24, &Build<OutroA2Scene>},
-    {25, &Build<IntroA3Scene>},        {26, &Build<OutroA3Scene>},
-    {27, &Build<IntroA4Scene>},        {28, &Build<OutroA4Scene>},
-    {29, &Build<IntroA5Scene>},        {30, &Build<OutroA5Scene>},
+    {LOGO, &BuildUnskippable<FernhollowLogoNis>},
+    {TITLE_CARD, &BuildUnskippable<GameTitleCardNis>},
+    {21, &Build<IntroA1Scene>},
+    {22, &Build<OutroA1Scene>},
+    {23, &Build<IntroA2Scene>},
+    {24, &Build<OutroA2Scene>},
+    {25, &Build<IntroA3Scene>},
+    {26, &Build<OutroA3Scene>},
+    {27, &Build<IntroA4Scene>},
+    {28, &Build<OutroA4Scene>},
+    {29, &Build<IntroA5Scene>},
+    {30, &Build<OutroA5Scene>},
 };
 
 // Time-of-day steps made when a scene is left: by any scene, or by an activity of the

@@ -13,6 +13,7 @@
 #include "engine/graphics/ScreenManager.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
+#include "framework/scenes/NisScene.h"
 #include "framework/ui/Menu.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuShell.h"
@@ -125,7 +126,9 @@ protected:
 TEST_F(RunningGame, BootsThroughLogoAndTitleCardToTheMainMenuAndLeavesByHome)
 {
     EXPECT_TRUE(Near(RunTo(9), placeholder::LOGO_COLOUR.rgba));
+    EXPECT_FALSE(static_cast<ilfw::NisScene*>(Scenes().GetScene())->IsSkippable());
     EXPECT_TRUE(Near(RunTo(10), placeholder::TITLE_CARD_COLOUR.rgba));
+    EXPECT_FALSE(static_cast<ilfw::NisScene*>(Scenes().GetScene())->IsSkippable());
     EXPECT_TRUE(Near(RunTo(31), placeholder::MAIN_MENU_COLOUR.rgba));
     EXPECT_EQ(Save().GetData_SceneCount(9), 1);
     EXPECT_EQ(Save().GetData_SceneCount(10), 1);
