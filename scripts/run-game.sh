@@ -12,7 +12,7 @@ bash scripts/install-deps.sh
 
 build=build/native
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target quilla quilla-host quilla-title
+cmake --build "$build" -j "${QUILLA_JOBS:-$(nproc)}" --target quilla quilla-host quilla-title
 
 run=build/run
 mkdir -p "$run"

@@ -11,7 +11,7 @@ cd "$root"
 
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
+jobs=${QUILLA_JOBS:-$(nproc)}
 export CTEST_OUTPUT_ON_FAILURE=1
 # Tests make their own fixtures; graphics tests draw headless unless told otherwise.
 unset DISPLAY || true
