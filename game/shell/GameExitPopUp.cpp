@@ -111,6 +111,18 @@ void GameExitPopUp::ExitPrompt(unsigned long target)
         m_pText->Hold(il::HashString(text.sequence));
         m_chosenClip = m_dialogue.*text.clip;
     }
+    PlayDialogue();
+}
+
+void GameExitPopUp::PlayDialogue()
+{
+    // The question is read out for children who cannot read it yet, in the pop-up's
+    // own category: the scene's are paused behind it.
+    StopDialogue();
+    if (m_chosenClip == "NONE" || il::SoundManager::sm_pInstance == nullptr)
+        return;
+    m_pDialogueSound = new il::StreamingSound(m_chosenClip, true);
+    il::SoundManager::sm_pInstance->Play(m_pDialogueSound, FEEDBACK_CATEGORY, false);
 }
 
 void GameExitPopUp::Open()

@@ -40,7 +40,8 @@ public:
     GameExitPopUp();
     ~GameExitPopUp() override;
 
-    // Shows the question for the target (31, 32 or EXIT_TARGET) and keeps the target.
+    // Shows and reads out the question for the target (31, 32 or EXIT_TARGET) and
+    // keeps the target.
     void ExitPrompt(unsigned long target);
     void Open() override;
     bool HandleInput() override;
@@ -57,6 +58,7 @@ private:
     // True when the press only selected Yes.
     bool HandleNavigationPress();
     void HandleTouchAnswer();
+    void PlayDialogue();
     void StopDialogue();
     void AnswerYes();
     void AnswerNo();

@@ -23,6 +23,9 @@
 #include "game/shell/GameTitle.h"
 #include "game/shell/GameTitleCardNis.h"
 #include "game/shell/GameTitle_pf.h"
+#include "game/shell/QuillaDelayScreenCaptureSeqItem.h"
+#include "game/shell/QuillaScreenTransition.h"
+#include "game/shell/QuillaScreenTransitionSeqItem.h"
 
 #include <cstring>
 #include <vector>
@@ -43,6 +46,11 @@ const il::u32 COOKING = 15;
 const il::u32 DISHES_FOR_ACHIEVEMENT = 20;
 const il::u32 DISHES_ACHIEVEMENT = 4;
 const il::s32 NO_SKIP = -1;
+// A change into or out of the dream world: the full updates that follow in its frame
+// (leave, destroy, create, capture, start of the transition) and the transition.
+const il::u32 DREAM_WORLD_EXTRA_UPDATES = 5;
+const char* const DREAM_WORLD_TRANSITION = "Flashback";
+const il::u32 DREAM_WORLD_TRANSITION_MS = 5000;
 
 struct ViewFrame
 {
@@ -168,7 +176,8 @@ bool AwardThroughSceneManager(il::u32 achievement)
 
 GameSceneManager::GameSceneManager()
     : m_bFirstScene(true), m_uLastLeft(SCENE_ID_COUNT), m_pCurrentMenu(nullptr), m_gameMode(eStoryMode),
-      m_uBadgeSnapshot(0), m_bLeaveGuard(false), m_bEnteredStoryFromMenu(false), m_lastViewFrame("Default")
+      m_uBadgeSnapshot(0), m_uExtraUpdates(0), m_bTransitionFreeze(false), m_bLeaveGuard(false),
+      m_bEnteredStoryFromMenu(false), m_lastViewFrame("Default")
 {
     for (const SceneData& record : GameSceneData::GameData)
         m_sceneData[record.sceneId] = &record;
@@ -193,7 +202,18 @@ GameSceneManager::~GameSceneManager()
         MenuShell::s_pAwardAchievement = nullptr;
 }
 
-void GameSceneManager::Update(il::u32 ms) { ilfw::SceneManager::Update(ms); }
+void GameSceneManager::Update(il::u32 ms)
+{
+    // During the capture transition the new scene stands still.
+    if (m_bTransitionFreeze)
+        GetSequencer().Update(ms);
+    else
+        ilfw::SceneManager::Update(ms);
+    // A change into or out of the dream world leaves, destroys, creates and captures
+    // within the frame of its end.
+    for (; m_uExtraUpdates > 0; --m_uExtraUpdates)
+        ilfw::SceneManager::Update(ms);
+}
 
 ilfw::SceneData GameSceneManager::BoundedRecord(il::u32 id, const char* source)
 {
@@ -347,6 +367,8 @@ ilfw::SceneData GameSceneManager::NextFromPicker(const ilfw::SceneData& table)
 
 void GameSceneManager::DoneScene(ilfw::ExitReason::eExitReason reason)
 {
+    if (QuillaScreenTransition::sm_pInstance != nullptr)
+        QuillaScreenTransition::sm_pInstance->CaptureA();
     if (m_bLeaveGuard)
         return;
     m_bLeaveGuard = true;
@@ -392,10 +414,28 @@ void GameSceneManager::LeaveScene(ilfw::ExitReason::eExitReason reason)
     m_bFirstScene = false;
 }
 
+bool GameSceneManager::IsDreamWorldChange()
+{
+    const ilfw::SceneData& pending = GetPendingSceneData();
+    return pending.previous != pending.id &&
+           (IsDreamWorldActivity(pending.previous) || IsDreamWorldActivity(pending.id));
+}
+
 void GameSceneManager::QueueFadeOutEffect(ilfw::ExitReason::eExitReason reason)
 {
-    // The capture transition of changes into and out of the dream-world activities is
-    // not part of the game yet: every change fades.
+    if (IsDreamWorldChange())
+    {
+        if (il::SoundManager::sm_pInstance != nullptr)
+            il::SoundManager::sm_pInstance->StopBackgroundMusic();
+        PlayCopy("SFX_FantasyTransition", 7);
+        m_uExtraUpdates = DREAM_WORLD_EXTRA_UPDATES;
+        m_bTransitionFreeze = true;
+        if (GetScene() != nullptr)
+            GetScene()->LockInput();
+        if (m_pCurrentMenu != nullptr)
+            m_pCurrentMenu->LockInput();
+        return;
+    }
     ilfw::SceneManager::QueueFadeOutEffect(reason);
     const il::u8 t = Save().GetData_TimeOfDay();
     if (GetPendingSceneData().id == STORY && (t == 5 || t == 9 || t == 13))
@@ -404,7 +444,13 @@ void GameSceneManager::QueueFadeOutEffect(ilfw::ExitReason::eExitReason reason)
 
 void GameSceneManager::QueueFadeInEffect()
 {
-    ilfw::SceneManager::QueueFadeInEffect();
+    if (IsDreamWorldChange())
+    {
+        GetSequencer().AppendItem(new QuillaDelayScreenCaptureSeqItem(0));
+        GetSequencer().AppendItem(new QuillaScreenTransitionSeqItem(DREAM_WORLD_TRANSITION, DREAM_WORLD_TRANSITION_MS));
+    }
+    else
+        ilfw::SceneManager::QueueFadeInEffect();
     GetSequencer().AppendItem(
         new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<GameSceneManager, &GameSceneManager::UnpauseAfterTransition>,
                                    static_cast<GameSceneManager*>(this)));
@@ -433,6 +479,8 @@ void GameSceneManager::EnterScene()
     ilfw::SceneManager::EnterScene();
     if (m_exitPopUp.GetWindowState() == il::Window::STATE_OPEN)
         il::WindowManager::sm_pInstance->CloseWindow(&m_exitPopUp);
+    if (m_bTransitionFreeze && GetScene() != nullptr)
+        GetScene()->LockInput();
 }
 
 void GameSceneManager::LogActivityEnter(il::u32 id)
@@ -529,6 +577,7 @@ void GameSceneManager::UnpauseAfterTransition()
         m_pCurrentMenu->UnlockInput();
     if (GetScene() != nullptr)
         GetScene()->UnlockInput();
+    m_bTransitionFreeze = false;
 }
 
 void GameSceneManager::SetGameMode(GameMode mode)
@@ -594,6 +643,8 @@ void GameSceneManager::ExitPrompt()
 {
     if (ilfw::ScreenTransition::sm_pInstance != nullptr &&
         ilfw::ScreenTransition::sm_pInstance->IsFadedOrTransitioning())
+        return;
+    if (QuillaScreenTransition::sm_pInstance != nullptr && QuillaScreenTransition::sm_pInstance->IsPlaying())
         return;
     if (m_exitPopUp.GetWindowState() != il::Window::STATE_CLOSED)
         return;

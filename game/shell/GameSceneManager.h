@@ -128,6 +128,8 @@ private:
     ilfw::SceneData NextFromPicker(const ilfw::SceneData& table);
     void LogActivityEnter(il::u32 id);
     il::u32 StoryTimeOfDay();
+    // A change between two different scenes of which one is a dream-world activity.
+    bool IsDreamWorldChange();
     StoryScene RoomScene(il::u32 room, bool left, bool right, bool firstMorningDone);
 
     std::map<il::u32, const SceneData*> m_sceneData;
@@ -139,6 +141,10 @@ private:
     GameExitPopUp m_exitPopUp;
     bool m_bCreatedThisRun[SCENE_ID_COUNT];
     unsigned long m_uBadgeSnapshot;
+    // Full updates still to run in this frame, and the stand-still of the scene while
+    // the capture transition plays.
+    il::u32 m_uExtraUpdates;
+    bool m_bTransitionFreeze;
     bool m_bLeaveGuard;
     bool m_bEnteredStoryFromMenu;
     std::string m_lastViewFrame;

@@ -16,6 +16,7 @@
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameSoundManager.h"
 #include "game/shell/GameTitle_pf.h"
+#include "game/shell/QuillaScreenTransition.h"
 
 namespace game
 {
@@ -135,7 +136,17 @@ void GameTitle::CreateGameServices()
     GameSaveGame::Create();
     ilfw::StyleManager::Create();
     ilfw::Logger::Create();
-    // The game's capture transition joins here, opened on top after the framework's.
+    QuillaScreenTransition::Create();
+    // On top, after the framework's transition, so that it draws above it.
+    il::WindowManager::sm_pInstance->OpenWindow(QuillaScreenTransition::sm_pInstance, true);
+}
+
+void GameTitle::CloseAndDestroyTransition()
+{
+    QuillaScreenTransition* transition = QuillaScreenTransition::sm_pInstance;
+    if (transition != nullptr && transition->GetWindowState() != il::Window::STATE_CLOSED)
+        il::WindowManager::sm_pInstance->CloseWindow(transition);
+    QuillaScreenTransition::Destroy();
 }
 
 void GameTitle::LogTitleStart()
@@ -205,6 +216,7 @@ void GameTitle::Leave()
     const il::u32 shutdownReason = scenes->GetShutdownReason();
     // The title's own sequencer may hold the home sound; it goes before the sounds do.
     m_sequencer.Empty();
+    CloseAndDestroyTransition();
     GameSceneManager::Destroy();
     ilfw::StyleManager::Destroy();
     GameSaveGame::Destroy();

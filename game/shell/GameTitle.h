@@ -40,6 +40,7 @@ public:
 
 private:
     void CreateGameServices();
+    void CloseAndDestroyTransition();
     void LogTitleStart();
     void CheckGrade();
     void HandleHomeButton();

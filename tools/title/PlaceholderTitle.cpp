@@ -1,6 +1,7 @@
 #include "tools/title/PlaceholderTitle.h"
 
 #include "engine/core/Hash.h"
+#include "tools/formats/ModelWriter.h"
 #include "tools/formats/OggWriter.h"
 #include "tools/formats/TileAnimWriter.h"
 #include "tools/formats/WavWriter.h"
@@ -238,6 +239,50 @@ bool WriteMetaInfo(const std::string& folder)
     const std::string text = "ProductId=4242\nPartNumber=PH-0001\nPackageVersion=0.1.0\n";
     return tools::WriteFile(folder + "/meta.inf", formats::Bytes(text.begin(), text.end()));
 }
+// The screen transitions' model: one screen-sized square carrying the "ScreenCapture"
+// material, which "Flashback" grows from a quarter of the screen to all of it.
+formats::ModelPoseSource TransitionSquare(int32_t scale)
+{
+    formats::ModelPoseSource pose;
+    const int32_t halfW = static_cast<int32_t>(SCREEN_W / 2) * scale;
+    const int32_t halfH = static_cast<int32_t>(SCREEN_H / 2) * scale;
+    pose.scale[0] = 2 * halfW;
+    pose.scale[1] = 2 * halfH;
+    pose.translate[0] = -halfW;
+    pose.translate[1] = -halfH;
+    pose.boxMinimum[0] = -halfW;
+    pose.boxMinimum[1] = -halfH;
+    pose.boxMaximum[0] = halfW;
+    pose.boxMaximum[1] = halfH;
+    // Corners at 0 or 1 in x and y, normal 0; texture coordinates alike.
+    for (uint8_t corner : {0, 1, 3, 2})
+    {
+        const uint8_t x = corner & 1, y = corner >> 1;
+        pose.vertices.insert(pose.vertices.end(), {x, y, 0, 0});
+        pose.texCoords.insert(pose.texCoords.end(), {x << 16, y << 16});
+    }
+    return pose;
+}
+
+formats::Bytes TransitionModel()
+{
+    formats::ModelSource model;
+    model.materials.resize(1);
+    model.materials[0].nameHash = il::HashLiteral("ScreenCapture");
+    model.meshes.resize(1);
+    formats::ModelSubMeshSource square;
+    square.triangles = {{{0, 1, 2}, {0, 1, 2}}, {{0, 2, 3}, {0, 2, 3}}};
+    model.meshes[0].subMeshes = {square};
+    model.keyFrames.resize(2);
+    model.keyFrames[0].meshes = {TransitionSquare(1 << 14)};
+    model.keyFrames[1].meshes = {TransitionSquare(1 << 16)};
+    formats::ModelSequenceSource flashback;
+    flashback.id = il::HashLiteral("Flashback");
+    flashback.framesPerKeyFrame = 150; // five seconds at 30 frames a second
+    flashback.keyFrames = {0, 1};
+    model.sequences = {flashback};
+    return formats::WriteModel(model);
+}
 } // namespace
 
 bool WritePlaceholderTitle(const std::string& folder)
@@ -248,6 +293,7 @@ bool WritePlaceholderTitle(const std::string& folder)
     for (const Animation& animation : Animations())
         if (!WriteAnimation(folder, animation))
             return false;
-    return WriteClips(folder) && WriteMetaInfo(folder);
+    return tools::WriteFile(folder + "/Models/ScreenTransition.mmd", TransitionModel()) && WriteClips(folder) &&
+           WriteMetaInfo(folder);
 }
 } // namespace placeholder

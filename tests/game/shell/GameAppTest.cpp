@@ -15,11 +15,14 @@
 #include "engine/sound/SoundManager.h"
 #include "framework/scenes/NisScene.h"
 #include "framework/ui/Menu.h"
+#include "framework/ui/ScreenTransition.h"
+#include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuShell.h"
 #include "game/shell/GameExitPopUp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "game/shell/QuillaScreenTransition.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -251,6 +254,43 @@ TEST_F(RunningGame, RefusedScenesGoBackToTheMainMenu)
     EXPECT_TRUE(Scenes().GetCurrentMenu() != nullptr);
 }
 
+// The picker's cooking button leads into the dream world: no fade, the fantasy sound,
+// and the new scene (the main menu, cooking being refused) frozen under the capture
+// transition, which starts on the picker's picture and ends on the new scene's.
+TEST_F(RunningGame, ChangesIntoTheDreamWorldPlayTheCaptureTransitionInsteadOfAFade)
+{
+    const uint32_t menuColour = RunTo(31);
+    Select(game::MainMenu::eActivityButton);
+    Scenes().DoneScene(ilfw::ExitReason::eDone);
+    const uint32_t pickerColour = RunTo(32);
+    ASSERT_FALSE(Near(menuColour, pickerColour));
+    ilfw::Menu* picker = Scenes().GetCurrentMenu();
+    picker->Select(static_cast<game::ActivityPicker*>(picker)->GetButton(4));
+    Scenes().DoneScene(ilfw::ExitReason::eDone);
+    Frame();
+
+    game::QuillaScreenTransition* transition = game::QuillaScreenTransition::sm_pInstance;
+    ASSERT_NE(transition, nullptr);
+    EXPECT_TRUE(transition->HasModel());
+    EXPECT_TRUE(Started("SFX_FantasyTransition"));
+    EXPECT_TRUE(transition->IsPlaying());
+    EXPECT_FALSE(ilfw::ScreenTransition::sm_pInstance->IsFadedOrTransitioning());
+    EXPECT_EQ(Scenes().GetSceneId(), 31u);
+    ASSERT_NE(Scenes().GetScene(), nullptr);
+    EXPECT_TRUE(Scenes().GetScene()->IsInputLocked());
+    Frame();
+    EXPECT_TRUE(Near(standin::SwappedScreen()[120 * 320 + 160], pickerColour));
+
+    uint32_t frames = 1;
+    for (; frames < MAX_FRAMES && transition->IsPlaying(); ++frames)
+        Frame();
+    // 100 ms frames over the 5000 ms transition.
+    EXPECT_GE(frames, 49u);
+    EXPECT_LE(frames, 52u);
+    EXPECT_TRUE(Near(RunTo(31), menuColour));
+    EXPECT_FALSE(Scenes().GetScene()->IsInputLocked());
+}
+
 TEST_F(RunningGame, AdvancesTheTimeOfDayWhenScenesAreLeft)
 {
     RunTo(31);
@@ -383,6 +423,7 @@ TEST_F(RunningGame, ExitPromptSelectsFirstAnswersNoWithBAndResumesTheScene)
     // From the main menu the way back leaves the game.
     EXPECT_EQ(popUp.GetTarget(), game::GameExitPopUp::EXIT_TARGET);
     EXPECT_EQ(popUp.GetChosenClip(), "CANA0058");
+    EXPECT_TRUE(Started("CANA0058"));
     EXPECT_TRUE(music->IsPaused());
     EXPECT_TRUE(Scenes().IsScenePaused());
     // Suspend and resume leave the sounds alone while the prompt is open.
