@@ -186,24 +186,27 @@ void ScreenTransition::Cleanup()
     m_modelPath.clear();
 }
 
+void ScreenTransition::ReleaseModelInstance(il::ModelRenderer& renderer, il::ModelInstance*& instance)
+{
+    if (instance == nullptr)
+        return;
+    renderer.RemoveModel(instance);
+    il::ModelFile* model = instance->GetModel();
+    delete instance;
+    instance = nullptr;
+    if (il::ModelManager::sm_pInstance != nullptr)
+        il::ModelManager::sm_pInstance->ReleaseModel(model);
+}
+
 void ScreenTransition::ReleaseModel()
 {
-    il::ModelManager* models = il::ModelManager::sm_pInstance;
-    if (m_pModelInstance != nullptr)
-    {
-        // The capture material's texture goes with its last record.
-        m_renderer.RemoveModel(m_pModelInstance);
-        m_pCaptureInstance = nullptr;
-        m_pCaptureMaterial = nullptr;
-        il::ModelFile* model = m_pModelInstance->GetModel();
-        delete m_pModelInstance;
-        m_pModelInstance = nullptr;
-        if (models != nullptr)
-            models->ReleaseModel(model);
-    }
-    // A model that failed to load is cached without data; forget it as well.
-    if (models != nullptr && !m_modelPath.empty())
-        models->UnLoad(m_modelPath);
+    m_pCaptureInstance = nullptr;
+    m_pCaptureMaterial = nullptr;
+    ReleaseModelInstance(m_renderer, m_pModelInstance);
+    // The file is this transition's to unload; one that failed to load is cached
+    // without data, so it is forgotten as well.
+    if (il::ModelManager::sm_pInstance != nullptr && !m_modelPath.empty())
+        il::ModelManager::sm_pInstance->UnLoad(m_modelPath);
 }
 
 void ScreenTransition::FadeOut(il::u16 ms) { StartFade(false, ms); }

@@ -80,6 +80,10 @@ public:
     // Material 0 white, opaque and without vertex colours; the instance centred on the
     // screen at twice its larger side.
     static void PrepareModelInstance(il::ModelInstance& instance, il::u32 screenWidth, il::u32 screenHeight);
+    // Takes the instance out of the renderer, deletes it and releases its model file
+    // (which stays cached); the pointer is cleared. The capture material's texture goes
+    // with its last record.
+    static void ReleaseModelInstance(il::ModelRenderer& renderer, il::ModelInstance*& instance);
     // Shows the screen's part of a capture texture upright over the model's surface.
     static void FitCaptureMaterial(il::Material& material, il::u32 screenWidth, il::u32 screenHeight,
                                    il::u32 textureWidth, il::u32 textureHeight);

@@ -146,18 +146,10 @@ void QuillaScreenTransition::Cleanup()
 
 void QuillaScreenTransition::ReleaseModel()
 {
-    if (m_pModelInstance == nullptr)
-        return;
-    // The capture material's texture goes with its last record. The file stays
-    // cached: the framework transition unloads it.
-    m_renderer.RemoveModel(m_pModelInstance);
+    // The file stays cached: the framework transition unloads it.
     m_pCaptureInstance = nullptr;
     m_pCaptureMaterial = nullptr;
-    il::ModelFile* model = m_pModelInstance->GetModel();
-    delete m_pModelInstance;
-    m_pModelInstance = nullptr;
-    if (il::ModelManager::sm_pInstance != nullptr)
-        il::ModelManager::sm_pInstance->ReleaseModel(model);
+    ilfw::ScreenTransition::ReleaseModelInstance(m_renderer, m_pModelInstance);
 }
 
 void QuillaScreenTransition::CaptureA()
