@@ -18,6 +18,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/ui/BadgeManager.h"
 #include "framework/ui/ScreenTransition.h"
+#include "framework/ui/SettingRow.h"
 
 #include <VXN/System.h>
 
@@ -35,28 +36,17 @@ const il::u32 CORNER_TOUCH_HELD_MS = 3000;
 const il::s32 CORNER_PIXELS = 15;
 const il::u32 SETTINGS_CHORD_HELD = il::EngineButton::eLeftShoulder | il::EngineButton::eRightShoulder;
 
-struct FrameworkSetting
-{
-    const char* name;
-    bool isBool;
-    il::u32 value;
-    il::u32 minimum;
-    il::u32 maximum;
-    il::u32 step;
-    const char* category;
-};
-
 // In registration order; a game registers its own first and may change these defaults.
-const FrameworkSetting FRAMEWORK_SETTINGS[] = {
-    {"Sound Duck Amount", false, 10, 0, 100, 5, "1.Global"},
-    {"Sound Duck Step", false, 4, 1, 10, 1, "1.Global"},
-    {"Background Music Level", false, 60, 0, 100, 5, "1.Global"},
-    {THROTTLE_SETTING, true, 0, 0, 0, 0, "2.Debug"},
-    {"Erase Save Game", true, 0, 0, 0, 0, "2.Debug"},
-    {"Award All Badges", true, 0, 0, 0, 0, "1.Global"},
+const SettingRow FRAMEWORK_SETTINGS[] = {
+    {"Sound Duck Amount", SettingRow::eU32, 10, 0, 100, 5, "1.Global"},
+    {"Sound Duck Step", SettingRow::eU32, 4, 1, 10, 1, "1.Global"},
+    {"Background Music Level", SettingRow::eU32, 60, 0, 100, 5, "1.Global"},
+    {THROTTLE_SETTING, SettingRow::eBool, 0, 0, 0, 0, "2.Debug"},
+    {"Erase Save Game", SettingRow::eBool, 0, 0, 0, 0, "2.Debug"},
+    {"Award All Badges", SettingRow::eBool, 0, 0, 0, 0, "1.Global"},
     // Registered for the settings editor; nothing reads it.
-    {"Disable Random Exhaustive Shuffling", true, 0, 0, 0, 0, "1.Global"},
-    {PRINT_FPS_SETTING, true, 0, 0, 0, 0, "2.Debug"},
+    {"Disable Random Exhaustive Shuffling", SettingRow::eBool, 0, 0, 0, 0, "1.Global"},
+    {PRINT_FPS_SETTING, SettingRow::eBool, 0, 0, 0, 0, "2.Debug"},
 };
 
 struct FpsColour
@@ -272,17 +262,7 @@ void Title::ShowSettingsScene()
     scenes->DoneScene(ExitReason::eSettings);
 }
 
-void Title::RegisterSettings()
-{
-    il::Settings* settings = il::Settings::s_pSettings;
-    for (const FrameworkSetting& row : FRAMEWORK_SETTINGS)
-    {
-        if (row.isBool)
-            settings->RegisterBool(row.name, row.value != 0, row.category, nullptr);
-        else
-            settings->RegisterU32(row.name, row.value, row.minimum, row.maximum, row.step, row.category, nullptr);
-    }
-}
+void Title::RegisterSettings() { RegisterSettingRows(*il::Settings::s_pSettings, FRAMEWORK_SETTINGS); }
 
 bool Title::IsDeveloperMode() { return VXN::CSystem().AreCheatsEnabled(); }
 } // namespace ilfw

@@ -12,6 +12,7 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/StyleManager.h"
 #include "framework/ui/Logger.h"
+#include "framework/ui/SettingRow.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameSoundManager.h"
@@ -29,70 +30,32 @@ const il::u32 HOME_PRIORITY = 100;
 const il::u32 STORY = 20;
 const il::u8 NO_GRADE = 255;
 
-enum SettingKind
-{
-    eBool,
-    eU32,
-    eS32,
-    eU16,
-};
-
-struct GameSetting
-{
-    const char* name;
-    SettingKind kind;
-    il::s32 value;
-    il::s32 minimum;
-    il::s32 maximum;
-    il::s32 step;
-    const char* category;
-};
+using Setting = ilfw::SettingRow;
 
 // In registration order, before the framework's.
-const GameSetting GAME_SETTINGS[] = {
-    {"Unlock All Games", eBool, 1, 0, 0, 0, "1.Global"},
-    {"Unlock All Unlockables", eBool, 0, 0, 0, 0, "1.Global"},
-    {"Curriculum Level", eU32, 0, 0, 3, 1, "2.Debug"},
-    {"Curriculum Sublevel", eU32, 0, 0, 5, 1, "2.Debug"},
-    {"Can Skip To Next Content", eBool, 0, 0, 0, 0, "2.Debug"},
-    {"Skip To Time Of Day", eS32, -1, -1, 14, 1, "2.Debug"},
-    {"Surfing Questions Per Round", eU16, 3, 1, 5, 1, "3.Surfing"},
-    {"Quilla Trick Percentage", eU16, 60, 0, 100, 5, "3.Surfing"},
-    {"All Dress Up Items Found", eBool, 0, 0, 0, 0, "4.Dress Up"},
-    {"Choose Recipe", eBool, 0, 0, 0, 0, "6.Cooking"},
-    {"Count Tap Delay", eU32, 150, 0, 500, 25, "6.Cooking"},
-    {"Skip To Free Skate", eBool, 0, 0, 0, 0, "7.Skating"},
-    {"Free Skate Ends", eBool, 1, 0, 0, 0, "7.Skating"},
-    {"Show Figure Trace Zone", eBool, 0, 0, 0, 0, "7.Skating"},
-    {"Trace Lift Tolerance", eU16, 250, 0, 1000, 50, "7.Skating"},
-    {"Tracing Backwards Tolerance", eU16, 30, 0, 100, 1, "7.Skating"},
-    {"Quilla Skate Speed", eU16, 5, 1, 20, 1, "7.Skating"},
-    {"Quilla Free Skate Speed", eU16, 7, 1, 20, 1, "7.Skating"},
-    {"Quilla Skate Line Length", eU16, 300, 0, 1000, 50, "7.Skating"},
-    {"Quilla Skate Line Thickness", eU16, 15, 5, 30, 5, "7.Skating"},
-    {"Rose Cutoff Time", eU16, 2, 0, 20, 1, "7.Skating"},
+const ilfw::SettingRow GAME_SETTINGS[] = {
+    {"Unlock All Games", Setting::eBool, 1, 0, 0, 0, "1.Global"},
+    {"Unlock All Unlockables", Setting::eBool, 0, 0, 0, 0, "1.Global"},
+    {"Curriculum Level", Setting::eU32, 0, 0, 3, 1, "2.Debug"},
+    {"Curriculum Sublevel", Setting::eU32, 0, 0, 5, 1, "2.Debug"},
+    {"Can Skip To Next Content", Setting::eBool, 0, 0, 0, 0, "2.Debug"},
+    {"Skip To Time Of Day", Setting::eS32, -1, -1, 14, 1, "2.Debug"},
+    {"Surfing Questions Per Round", Setting::eU16, 3, 1, 5, 1, "3.Surfing"},
+    {"Quilla Trick Percentage", Setting::eU16, 60, 0, 100, 5, "3.Surfing"},
+    {"All Dress Up Items Found", Setting::eBool, 0, 0, 0, 0, "4.Dress Up"},
+    {"Choose Recipe", Setting::eBool, 0, 0, 0, 0, "6.Cooking"},
+    {"Count Tap Delay", Setting::eU32, 150, 0, 500, 25, "6.Cooking"},
+    {"Skip To Free Skate", Setting::eBool, 0, 0, 0, 0, "7.Skating"},
+    {"Free Skate Ends", Setting::eBool, 1, 0, 0, 0, "7.Skating"},
+    {"Show Figure Trace Zone", Setting::eBool, 0, 0, 0, 0, "7.Skating"},
+    {"Trace Lift Tolerance", Setting::eU16, 250, 0, 1000, 50, "7.Skating"},
+    {"Tracing Backwards Tolerance", Setting::eU16, 30, 0, 100, 1, "7.Skating"},
+    {"Quilla Skate Speed", Setting::eU16, 5, 1, 20, 1, "7.Skating"},
+    {"Quilla Free Skate Speed", Setting::eU16, 7, 1, 20, 1, "7.Skating"},
+    {"Quilla Skate Line Length", Setting::eU16, 300, 0, 1000, 50, "7.Skating"},
+    {"Quilla Skate Line Thickness", Setting::eU16, 15, 5, 30, 5, "7.Skating"},
+    {"Rose Cutoff Time", Setting::eU16, 2, 0, 20, 1, "7.Skating"},
 };
-
-void Register(il::Settings& settings, const GameSetting& s)
-{
-    switch (s.kind)
-    {
-    case eBool:
-        settings.RegisterBool(s.name, s.value != 0, s.category, nullptr);
-        break;
-    case eU32:
-        settings.RegisterU32(s.name, static_cast<il::u32>(s.value), static_cast<il::u32>(s.minimum),
-                             static_cast<il::u32>(s.maximum), static_cast<il::u32>(s.step), s.category, nullptr);
-        break;
-    case eS32:
-        settings.RegisterS32(s.name, s.value, s.minimum, s.maximum, s.step, s.category, nullptr);
-        break;
-    case eU16:
-        settings.RegisterU16(s.name, static_cast<il::u16>(s.value), static_cast<il::u16>(s.minimum),
-                             static_cast<il::u16>(s.maximum), static_cast<il::u16>(s.step), s.category, nullptr);
-        break;
-    }
-}
 
 ilfw::BadgeManager::Badge BadgeRecord(il::u32 n) { return {n, n + 1, 1}; }
 
@@ -240,9 +203,5 @@ void GameTitle::RegisterSettings()
     settings->SetU32Value("Sound Duck Step", 8);
 }
 
-void GameTitle::RegisterGameSettings()
-{
-    for (const GameSetting& setting : GAME_SETTINGS)
-        Register(*il::Settings::s_pSettings, setting);
-}
+void GameTitle::RegisterGameSettings() { ilfw::RegisterSettingRows(*il::Settings::s_pSettings, GAME_SETTINGS); }
 } // namespace game
