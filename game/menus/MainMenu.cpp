@@ -13,6 +13,7 @@
 #include "framework/ui/Button.h"
 #include "game/menus/MenuShell.h"
 #include "game/shell/GameSaveGame.h"
+#include "game/shell/GameSceneManager.h"
 
 IL_DEFINE_RTTI(game::MainMenu, "MainMenu", ilfw::Menu)
 
@@ -159,12 +160,12 @@ void MainMenu::PlayIntro()
 {
     if (Save() != nullptr && Save()->GetData_FirstActivation())
         LockInput();
-    if (MenuShell::s_bFirstPlayThisPowerOn)
+    if (GameSceneManager::m_bFirstPlayThisPowerOn)
     {
         QueueIntroduction();
         if (Save() != nullptr && Save()->GetData_FirstMorningDone())
             QueueTour();
-        MenuShell::s_bFirstPlayThisPowerOn = false;
+        GameSceneManager::m_bFirstPlayThisPowerOn = false;
     }
     if (m_bNewBadges)
     {

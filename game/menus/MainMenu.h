@@ -29,7 +29,7 @@ public:
     static constexpr il::u32 NEW_BADGES_ITEM_ID = 20;
 
     // Both names are ignored (the scene manager passes null); the first flag is kept
-    // but the introduction follows MenuShell::s_bFirstPlayThisPowerOn.
+    // but the introduction follows GameSceneManager::m_bFirstPlayThisPowerOn.
     MainMenu(bool firstVisit, bool newBadges, bool newMods, const char*, const char*);
     ~MainMenu() override;
 

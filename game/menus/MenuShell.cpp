@@ -2,7 +2,6 @@
 
 namespace game
 {
-bool MenuShell::s_bFirstPlayThisPowerOn = true;
 MenuShell::AwardFunction MenuShell::s_pAwardAchievement = nullptr;
 
 bool MenuShell::AwardAchievement(il::u32 n) { return s_pAwardAchievement != nullptr && s_pAwardAchievement(n); }

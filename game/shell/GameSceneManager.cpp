@@ -162,6 +162,8 @@ void GameSceneManager::Destroy()
     sm_pInstance = nullptr;
 }
 
+bool GameSceneManager::m_bFirstPlayThisPowerOn = true;
+
 GameSceneManager* GameSceneManager::Get() { return static_cast<GameSceneManager*>(sm_pInstance); }
 
 namespace

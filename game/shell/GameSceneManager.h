@@ -66,6 +66,9 @@ public:
     static void Destroy();
     static GameSceneManager* Get();
 
+    // True when the module is loaded; only the main menu's introduction clears it.
+    static bool m_bFirstPlayThisPowerOn;
+
     ~GameSceneManager() override;
 
     void Update(il::u32 ms) override;

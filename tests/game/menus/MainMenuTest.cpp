@@ -72,10 +72,10 @@ TEST_F(MainMenuTest, OpeningLinesFollowTheRunTheMorningAndTheNews)
     {
         SCOPED_TRACE(row.heard.size());
         m_journal.clear();
-        game::MenuShell::s_bFirstPlayThisPowerOn = row.firstPlay;
+        game::GameSceneManager::m_bFirstPlayThisPowerOn = row.firstPlay;
         Save().SetData_FirstMorningDone(row.morningDone);
         Build(row.newBadges, row.newMods);
-        EXPECT_FALSE(game::MenuShell::s_bFirstPlayThisPowerOn);
+        EXPECT_FALSE(game::GameSceneManager::m_bFirstPlayThisPowerOn);
         RunQueue();
         EXPECT_EQ(m_journal, row.heard);
         EXPECT_EQ(Menu().GetSelected(), nullptr);
@@ -89,7 +89,7 @@ TEST_F(MainMenuTest, OpeningLinesFollowTheRunTheMorningAndTheNews)
 // the queue's end.
 TEST_F(MainMenuTest, IntroductionPromptsTheStoryButtonAndHoldsTheLock)
 {
-    game::MenuShell::s_bFirstPlayThisPowerOn = true;
+    game::GameSceneManager::m_bFirstPlayThisPowerOn = true;
     Save().SetData_FirstActivation(true);
     Build();
     EXPECT_TRUE(Menu().IsInputLocked());
@@ -199,7 +199,7 @@ TEST_F(MainMenuTest, ChoosingTheBadgeBookCutsTheNewBadgesLine)
 // press selects the story button.
 TEST_F(MainMenuTest, DpadCutsTheIntroduction)
 {
-    game::MenuShell::s_bFirstPlayThisPowerOn = true;
+    game::GameSceneManager::m_bFirstPlayThisPowerOn = true;
     Save().SetData_FirstMorningDone(true);
     Build();
     Step();

@@ -16,6 +16,7 @@
 #include "framework/ui/Menu.h"
 #include "game/menus/MenuShell.h"
 #include "game/shell/GameSaveGame.h"
+#include "game/shell/GameSceneManager.h"
 #include "game/shell/GameSoundManager.h"
 #include "tests/engine/sound/SoundFixture.h"
 #include "tests/framework/scenes/DoneRecorder.h"
@@ -106,7 +107,7 @@ protected:
         for (il::u32 i = 0; i < 30; ++i)
             m_badges[i] = {i, i + 1, 0};
         ilfw::BadgeManager::sm_pInstance->SetBadges(m_badges, 30);
-        game::MenuShell::s_bFirstPlayThisPowerOn = false;
+        game::GameSceneManager::m_bFirstPlayThisPowerOn = false;
         game::MenuShell::s_pAwardAchievement = &RecordAward;
         Awards().clear();
     }
