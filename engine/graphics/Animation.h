@@ -31,6 +31,13 @@ public:
 
     const Vector3& GetPosition() const { return m_position; }
     Fixed GetDepth() const { return m_position.z; }
+    // Overwrites x and y alone, depth kept; a subclass that derives more from its
+    // position (a tile animation's world position) is moved through its own setter.
+    void SetXY(Fixed x, Fixed y)
+    {
+        m_position.x = x;
+        m_position.y = y;
+    }
     bool IsVisible() const { return m_bVisible != 0; }
     void SetVisible(bool visible) { m_bVisible = visible ? 1 : 0; }
 
