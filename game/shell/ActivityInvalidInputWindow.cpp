@@ -28,14 +28,6 @@ const il::u32 PAUSED_CATEGORIES[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
 
 il::SoundManager* Sounds() { return il::SoundManager::sm_pInstance; }
 
-void PlayCopy(const char* clip, il::u32 category)
-{
-    if (Sounds() == nullptr)
-        return;
-    il::StreamingSound sound(clip, true);
-    Sounds()->Play(&sound, category, true);
-}
-
 void ShowPicture(il::TileAnimation* picture, bool visible)
 {
     if (picture != nullptr)
@@ -108,41 +100,37 @@ bool ActivityInvalidInputWindow::HandleInput()
 
 void ActivityInvalidInputWindow::DPadIsInvalid()
 {
-    if (!m_sequencer.IsEmpty())
-        return;
-    m_bDPadToggle = !m_bDPadToggle;
-    if (!m_bDPadToggle)
-    {
-        PlayCopy(CLICK, CLICK_CATEGORY);
-        return;
-    }
-    ShowPicture(m_pDPadAnim, false);
-    ShowPicture(m_pStylusAnim, false);
-    m_sequencer.AppendItem(
-        new ilfw::PlayMyStreamingSoundSeqItem(&m_stylusNarration, PROMPT_CATEGORY, STYLUS_NARRATION, true));
-    QueueBlinks(m_pStylusAnim, il::HashLiteral("Show"), il::HashLiteral("Blank"));
+    Prompt(m_bDPadToggle, CLICK, m_stylusNarration, m_pStylusAnim, il::HashLiteral("Show"), il::HashLiteral("Blank"),
+           false);
 }
 
 void ActivityInvalidInputWindow::StylusIsInvalid()
 {
+    Prompt(m_bStylusToggle, DEAD_CLICK, m_dpadNarration, m_pDPadAnim, il::HashLiteral("IdleHighlight"),
+           il::HashLiteral("Idle"), true);
+}
+
+void ActivityInvalidInputWindow::Prompt(bool& toggle, const char* click, il::StreamingSound& narration,
+                                        il::TileAnimation* picture, il::u32 shown, il::u32 rest, bool holdRest)
+{
     if (!m_sequencer.IsEmpty())
         return;
-    m_bStylusToggle = !m_bStylusToggle;
-    if (!m_bStylusToggle)
+    toggle = !toggle;
+    if (!toggle)
     {
-        PlayCopy(DEAD_CLICK, CLICK_CATEGORY);
+        GameActivityScene::PlayClip(click, CLICK_CATEGORY);
         return;
     }
-    if (m_pDPadAnim != nullptr)
-        m_pDPadAnim->Hold(il::HashLiteral("Idle"));
+    if (holdRest && picture != nullptr)
+        picture->Hold(rest);
     ShowPicture(m_pDPadAnim, false);
     ShowPicture(m_pStylusAnim, false);
     m_sequencer.AppendItem(
-        new ilfw::PlayMyStreamingSoundSeqItem(&m_dpadNarration, PROMPT_CATEGORY, DPAD_NARRATION, true));
-    QueueBlinks(m_pDPadAnim, il::HashLiteral("IdleHighlight"), il::HashLiteral("Idle"));
+        new ilfw::PlayMyStreamingSoundSeqItem(&narration, PROMPT_CATEGORY, narration.GetName(), true));
+    QueueBlinks(picture, shown, rest);
 }
 
-void ActivityInvalidInputWindow::QueueBlinks(il::TileAnimation* picture, il::u32 shown, il::u32 blank)
+void ActivityInvalidInputWindow::QueueBlinks(il::TileAnimation* picture, il::u32 shown, il::u32 rest)
 {
     // Unbound, the window has no picture to blink: the narration alone plays.
     if (picture == nullptr)
@@ -152,7 +140,7 @@ void ActivityInvalidInputWindow::QueueBlinks(il::TileAnimation* picture, il::u32
     {
         m_sequencer.AppendItem(HoldItem(picture, shown));
         m_sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS));
-        m_sequencer.AppendItem(HoldItem(picture, blank));
+        m_sequencer.AppendItem(HoldItem(picture, rest));
         m_sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS));
     }
     m_sequencer.AppendItem(ShowItem(picture, false));

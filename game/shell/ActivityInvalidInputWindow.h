@@ -57,7 +57,12 @@ public:
     ilfw::Sequencer& GetSequencer() { return m_sequencer; }
 
 private:
-    void QueueBlinks(il::TileAnimation* picture, il::u32 shown, il::u32 blank);
+    // Every second call only clicks; the others queue the narration and four blinks of
+    // the picture between its shown and resting looks (holding the resting look first
+    // when asked).
+    void Prompt(bool& toggle, const char* click, il::StreamingSound& narration, il::TileAnimation* picture,
+                il::u32 shown, il::u32 rest, bool holdRest);
+    void QueueBlinks(il::TileAnimation* picture, il::u32 shown, il::u32 rest);
     void PauseSounds();
     void ResumeSounds();
 

@@ -27,16 +27,16 @@ const il::u32 DPAD_BUTTONS = 0x00F;
 
 il::SoundManager* Sounds() { return il::SoundManager::sm_pInstance; }
 
-void PlayCopy(const char* clip, il::u32 category)
+il::WindowManager* Windows() { return il::WindowManager::sm_pInstance; }
+} // namespace
+
+void GameActivityScene::PlayClip(const char* clip, il::u32 category)
 {
     if (Sounds() == nullptr)
         return;
     il::StreamingSound sound(clip, true);
     Sounds()->Play(&sound, category, true);
 }
-
-il::WindowManager* Windows() { return il::WindowManager::sm_pInstance; }
-} // namespace
 
 GameActivityScene::GameActivityScene(bool firstTime)
     : ilfw::ActivityScene(firstTime), m_pBackButton(nullptr), m_pDPadPrompt(nullptr), m_pStylusPrompt(nullptr)
@@ -86,8 +86,7 @@ void GameActivityScene::UpdateIdleTimer(il::u32 ms)
     if (!IdleTimerIsActive())
     {
         // The elapsed time stays: the next start clears it.
-        m_IdleTimer.m_bRunning = false;
-        m_IdleTimer.m_bPaused = false;
+        m_IdleTimer.Stop();
         return;
     }
     if (!m_IdleTimer.m_bRunning)
@@ -161,7 +160,7 @@ void GameActivityScene::StylusDown(il::Vector2 point)
 {
     if (!m_pBackButton->HitTest(point, true, true))
         return;
-    PlayCopy(BACK_SELECT, SYSTEM_BUTTON_CATEGORY);
+    PlayClip(BACK_SELECT, SYSTEM_BUTTON_CATEGORY);
     m_pBackButton->SetState("Trigger");
     if (ilfw::SceneManager::sm_pInstance != nullptr)
         ilfw::SceneManager::sm_pInstance->DoneScene(ilfw::ExitReason::eBack);
@@ -208,5 +207,5 @@ void GameActivityScene::CloseActivityInvalidInputWindow()
 
 bool GameActivityScene::IdleTimerIsActive() { return !IsInputLocked() && !IsPaused(); }
 
-void GameActivityScene::NothingWasPressed() { PlayCopy(CLICK, CLICK_CATEGORY); }
+void GameActivityScene::NothingWasPressed() { PlayClip(CLICK, CLICK_CATEGORY); }
 } // namespace game

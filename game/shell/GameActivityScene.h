@@ -63,6 +63,8 @@ public:
     void CloseActivityInvalidInputWindow();
     // The click of a tap on nothing.
     void NothingWasPressed();
+    // Plays a copy of the streamed clip in the sound category (the manager owns it).
+    static void PlayClip(const char* clip, il::u32 category);
 
     ilfw::Button* GetBackButton() const { return m_pBackButton; }
     il::TileAnimation* GetDPadPrompt() const { return m_pDPadPrompt; }
