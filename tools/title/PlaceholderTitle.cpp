@@ -18,6 +18,8 @@ const SceneColour LOGO_COLOUR = {"FernhollowLogo", 0x2050D0FFu};
 const SceneColour TITLE_CARD_COLOUR = {"GameTitleCard", 0xD08020FFu};
 const SceneColour MAIN_MENU_COLOUR = {"M1_Background", 0x30A060FFu};
 const SceneColour PICKER_COLOUR = {"M2_Background", 0x8040A0FFu};
+const SceneColour STYLUS_PROMPT_COLOUR = {"Stylus", 0x40E0E0FFu};
+const SceneColour DPAD_PROMPT_COLOUR = {"DPad", 0xE040E0FFu};
 
 namespace
 {
@@ -65,12 +67,20 @@ const std::vector<Point> MAIN_MENU_POINTS = {
 const std::vector<Point> PICKER_POINTS = {{"A1", 16, 40},  {"A2", 128, 40},  {"A3", 240, 40},
                                           {"A4", 64, 120}, {"A5", 192, 120}, {"BackButton", 8, 200}};
 
-std::vector<Sequence> ButtonStates(uint32_t rgba)
+std::vector<Sequence> ButtonStates(uint32_t rgba, const std::vector<Point>& points = {})
 {
     std::vector<Sequence> states;
     for (const char* state : {"Active", "Inactive", "Select", "Trigger", "Activate", "Prompt", "Highlight"})
-        states.push_back({state, 2, rgba, 64, 32, {}});
+        states.push_back({state, 2, rgba, 64, 32, points});
     return states;
+}
+
+// A picture centred on its "Origin" point: its sequence shown, a second one blank (or
+// in a second colour).
+std::vector<Sequence> PromptPicture(uint32_t rgba, const char* shown, const char* other, uint32_t otherRgba)
+{
+    const std::vector<Point> origin = {{"Origin", 32, 32}};
+    return {{shown, 1, rgba, 64, 64, origin}, {other, 1, otherRgba, 64, 64, origin, otherRgba == 0}};
 }
 
 std::vector<Sequence> BadgeFrames(const char* name, uint32_t rgba, uint32_t frames, uint16_t w, uint16_t h)
@@ -109,7 +119,10 @@ std::vector<Animation> Animations()
         {"M2_A3Button", ButtonStates(GREEN)},
         {"M2_A4Button", ButtonStates(GREY)},
         {"M2_A5Button", ButtonStates(WHITE)},
-        {"BackButton", ButtonStates(BLACK)},
+        {"BackButton", ButtonStates(BLACK, {{"Origin", 0, 0}})},
+        // The activities' input-help pictures.
+        {"Stylus", PromptPicture(STYLUS_PROMPT_COLOUR.rgba, "Show", "Blank", 0)},
+        {"DPad", PromptPicture(DPAD_PROMPT_COLOUR.rgba, "Idle", "IdleHighlight", WHITE)},
         {"YesButton", ButtonStates(GREEN)},
         {"NoButton", ButtonStates(RED)},
     };
@@ -138,7 +151,11 @@ const Clip CLIPS[] = {
     {"CANA0058", 0, 4000},
     {"CANA0059", 0, 4000},
     {"CANA0061", 0, 4000},
-    {"h_KROM_HintButtonSfx_6", 1100, 1600},
+    {"h_KROM_HintButtonSfx_6", 1100, 2400},
+    // The activities' clicks and input-help narrations; every click its own length.
+    {"h_KROM_DeadClickSfx_6", 300, 1200},
+    {"QUNA0096", 500, 80000},
+    {"SLNA0003", 600, 41600},
     // The menus' lines.
     {"QUQU0001b", 0, 4000},
     {"QUQU0002", 0, 4000},

@@ -19,6 +19,9 @@ extern const SceneColour LOGO_COLOUR;
 extern const SceneColour TITLE_CARD_COLOUR;
 extern const SceneColour MAIN_MENU_COLOUR;
 extern const SceneColour PICKER_COLOUR;
+// The activities' input-help pictures: "Show" of "Stylus", "Idle" of "DPad".
+extern const SceneColour STYLUS_PROMPT_COLOUR;
+extern const SceneColour DPAD_PROMPT_COLOUR;
 
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);
