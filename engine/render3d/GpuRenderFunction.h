@@ -9,6 +9,7 @@
 // the tile draw points GL at a tile's pre-built vertices. Created by
 // RenderFunction::Create for the model renderer's table.
 #include "engine/render3d/DrawFrame.h"
+#include "engine/render3d/FourFrameBlend.h"
 #include "engine/render3d/MaterialInstance.h"
 #include "engine/render3d/ModelInstance.h"
 #include "engine/render3d/NormalTable.h"
@@ -184,22 +185,26 @@ public:
         DrawTwo(instance, subMesh, a, b, t.GetRaw(), USE_COLORS);
     }
 
-    // Four key frames during a cross-fade. Until the four-frame blend is built, the pair
-    // with the larger weight is drawn.
+    // Four key frames during a cross-fade (t3 neither 0 nor 1.0): positions blended from
+    // all four with one weight each; the normal from the heavier frame of the heavier
+    // pair; the texture coordinate from a; the colour from c, whose colour array all four
+    // share.
     void Draw_Interpolation_Vertices(const ModelInstance* instance, const ModelSubMesh* subMesh,
                                      const MeshRenderData* a, const MeshRenderData* b, Fixed t1,
                                      const MeshRenderData* c, const MeshRenderData* d, Fixed t2, Fixed t3)
     {
-        ++sm_counts.fourFrameVertices;
-        DrawHeavierPair(instance, subMesh, a, b, t1, c, d, t2, t3);
+        const MeshRenderData* frames[4] = {a, b, c, d};
+        DrawFour(instance, subMesh, frames, t1.GetRaw(), t2.GetRaw(), t3.GetRaw(), false);
     }
 
+    // As the four-frame Draw_Interpolation_Vertices, with every colour byte blended from
+    // the four key frames' own colour arrays.
     void Draw_Interpolation_Vertices_Colors(const ModelInstance* instance, const ModelSubMesh* subMesh,
                                             const MeshRenderData* a, const MeshRenderData* b, Fixed t1,
                                             const MeshRenderData* c, const MeshRenderData* d, Fixed t2, Fixed t3)
     {
-        ++sm_counts.fourFrameColours;
-        DrawHeavierPair(instance, subMesh, a, b, t1, c, d, t2, t3);
+        const MeshRenderData* frames[4] = {a, b, c, d};
+        DrawFour(instance, subMesh, frames, t1.GetRaw(), t2.GetRaw(), t3.GetRaw(), USE_COLORS);
     }
 
     MaterialInstance* m_pMaterial;
@@ -309,14 +314,49 @@ private:
              });
     }
 
-    void DrawHeavierPair(const ModelInstance* instance, const ModelSubMesh* subMesh, const MeshRenderData* a,
-                         const MeshRenderData* b, Fixed t1, const MeshRenderData* c, const MeshRenderData* d, Fixed t2,
-                         Fixed t3)
+    // The four-frame bodies. A key frame that is null or cannot be read (not resident,
+    // a normal outside the table) is never read through: the sub-mesh is drawn from the
+    // playing pair alone, which is skipped in turn when it cannot be read either.
+    void DrawFour(const ModelInstance* instance, const ModelSubMesh* subMesh, const MeshRenderData* const* frames,
+                  s32 t1, s32 t2, s32 t3, bool blendColours)
     {
-        if (t3.GetRaw() >= HALF)
-            Draw(instance, subMesh, a, b, t1);
-        else
-            Draw(instance, subMesh, c, d, t2);
+        if (!Ready())
+        {
+            ++sm_counts.skipped;
+            return;
+        }
+        const int normalSource = NormalSource(t1, t2, t3);
+        DrawFrame f[4];
+        for (int k = 0; k < 4; ++k)
+            if (!ResolveDrawFrame(instance, subMesh, frames[k],
+                                  Needs(k == 0, blendColours || k == 2, k == normalSource), f[k]))
+                return Draw(instance, subMesh, frames[2], frames[3], Fixed::FromRaw(t2));
+        ++(blendColours ? sm_counts.fourFrameColours : sm_counts.fourFrameVertices);
+        const FourFrameWeights weights(t1, t2, t3);
+        Walk(instance, subMesh,
+             [&](u32 v, u32 c)
+             {
+                 PutPosition(weights.Position(f, v, 0), weights.Position(f, v, 1), weights.Position(f, v, 2));
+                 PutNormal(f[normalSource], v);
+                 PutTexCoord(f[0], c);
+                 if (blendColours)
+                     PutFourFrameColour(f, v, weights, t1, t2, t3);
+                 else
+                     PutColour(f[2], v);
+             });
+    }
+
+    // The lit and the unlit members have always rounded this blend differently; each
+    // keeps its own (FourFrameBlend.h).
+    void PutFourFrameColour(const DrawFrame* f, u32 v, const FourFrameWeights& weights, s32 t1, s32 t2, s32 t3)
+    {
+        u8 colour[4];
+        for (int n = 0; n < 4; ++n)
+        {
+            const u8 bytes[4] = {f[0].Colour(v)[n], f[1].Colour(v)[n], f[2].Colour(v)[n], f[3].Colour(v)[n]};
+            colour[n] = USE_NORMALS ? ColourByPairs(bytes, t1, t2, t3) : ColourByWeights(bytes, weights);
+        }
+        Put(colour, 4);
     }
 
     static s32 Blend(s32 da, s32 db, s32 t, s32 u) { return WrapAdd(Product(da, t), Product(db, u)); }

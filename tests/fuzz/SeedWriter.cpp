@@ -171,7 +171,7 @@ void WriteStreamedSeeds(const std::string& root)
 }
 
 // One mesh of two sub-meshes over three key frames (the last without colours), one
-// material of each kind the render functions tell apart, two sequences.
+// material of each kind the render functions tell apart, three sequences.
 formats::ModelSource ModelSeed(uint8_t materialFlags)
 {
     formats::ModelSource model;
@@ -203,14 +203,18 @@ formats::ModelSource ModelSeed(uint8_t materialFlags)
         }
         model.keyFrames.push_back(formats::ModelKeyFrameSource{{pose}});
     }
-    formats::ModelSequenceSource spin, back;
+    formats::ModelSequenceSource spin, hop, back;
     spin.id = 1;
     spin.keyFrames = {0, 1, 2};
     spin.looping = 1;
+    // Cross-faded into from "spin": four key frames that all carry colours.
+    hop.id = 3;
+    hop.keyFrames = {1, 0};
+    hop.looping = 1;
     back.id = 2;
     back.framesPerKeyFrame = 2;
     back.keyFrames = {2, 0};
-    model.sequences = {spin, back};
+    model.sequences = {spin, hop, back};
     return model;
 }
 

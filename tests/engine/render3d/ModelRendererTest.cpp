@@ -307,6 +307,56 @@ TEST_F(ModelRendererTest, CrossFadeFromAPairWithoutDataDrawsThePlayingPair)
     EXPECT_EQ(standin::GetGLCallCounts().drawArrays, 2u);
 }
 
+// Play(B, 100) right after Play(A, 0): a red square at x 0 (A) fades into a blue one
+// at x 100 (B). Half way the square stands half way, purple; then B alone.
+TEST_F(ModelRendererTest, CrossFadeBlendsTheTwoSequencesAndEndsOnTheNewOne)
+{
+    QuadPose red, blue;
+    red.colour[1] = red.colour[2] = 0;
+    blue.x = 100;
+    blue.colour[0] = blue.colour[1] = 0;
+    formats::ModelSource source =
+        rendertest::QuadModel(rendertest::MakeMaterial(1, "Quad", rendertest::eColours), red, blue);
+    formats::ModelSequenceSource a = source.sequences[0], b = a;
+    a.id = il::HashLiteral("A");
+    a.keyFrames = {0, 0};
+    a.looping = b.looping = 1;
+    b.id = il::HashLiteral("B");
+    b.keyFrames = {1, 1};
+    source.sequences = {a, b};
+    ModelInstance& instance = Add(Load(source));
+    m_renderer->SetLighting(false);
+    m_renderer->SetBackFaceCulling(false);
+    instance.Play(a.id, 0);
+    instance.Play(b.id, 100);
+
+    struct Step
+    {
+        il::u32 ms;
+        il::s32 crossFade;
+        uint32_t at60, at160, at230; // RGB at x 60, 160, 230
+    };
+    const Step steps[] = {
+        {0, ONE, 0xFF0000, 0, 0},        // A alone
+        {50, 0x8000, 0, 0x7F007F, 0},    // both, half way
+        {60, 0, 0, 0x0000FF, 0x0000FF},  // B alone
+        {500, 0, 0, 0x0000FF, 0x0000FF}, // and stays
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.ms);
+        const il::RenderFunctionCounts before = il::RenderFunction::sm_counts;
+        DrawFrame(step.ms);
+        EXPECT_EQ(instance.GetCrossFadeFactor().GetRaw(), step.crossFade);
+        EXPECT_EQ(il::RenderFunction::sm_counts.fourFrameColours - before.fourFrameColours,
+                  step.crossFade == 0x8000 ? 1u : 0u);
+        EXPECT_NEAR(Rgb(standin::ScreenPixel(60, 100)) >> 16, step.at60 >> 16, 2u);
+        EXPECT_NEAR(Rgb(standin::ScreenPixel(160, 100)) >> 16, step.at160 >> 16, 2u);
+        EXPECT_NEAR(Rgb(standin::ScreenPixel(160, 100)) & 0xFF, step.at160 & 0xFF, 2u);
+        EXPECT_NEAR(Rgb(standin::ScreenPixel(230, 100)) & 0xFF, step.at230 & 0xFF, 2u);
+    }
+}
+
 TEST_F(ModelRendererTest, DamagedModelDrawsNothing)
 {
     formats::Bytes bytes = formats::WriteModel(modeltest::ThreeKeyFrameModel());

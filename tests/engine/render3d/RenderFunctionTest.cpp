@@ -26,12 +26,14 @@ namespace
 {
 const il::s32 ONE = 0x10000;
 
+const il::u32 KEY_FRAMES = 4;
+
 // Key frame k of a one-triangle mesh: vertices (0, 0, 0), (255, 128, 200), (1, 2, 3),
 // normals that differ per key frame, colours of its own, texture coordinates of its own.
 formats::ModelPoseSource TrianglePose(uint8_t k)
 {
     formats::ModelPoseSource pose;
-    const uint8_t normals[3][3] = {{5, 0, 161}, {0, 5, 7}, {7, 7, 5}};
+    const uint8_t normals[KEY_FRAMES][3] = {{5, 0, 161}, {0, 5, 7}, {7, 7, 5}, {161, 161, 0}};
     pose.vertices = {0, 0, 0, normals[k][0], 255, 128, 200, normals[k][1], 1, 2, 3, normals[k][2]};
     for (uint8_t v = 0; v < 3; ++v)
         pose.colours.insert(pose.colours.end(), {uint8_t(10 * k + v), uint8_t(100 + k), uint8_t(200 - k), 255});
@@ -53,7 +55,7 @@ formats::ModelSource TriangleModel(uint32_t bigTriangles)
     formats::ModelSubMeshSource big;
     big.triangles.assign(bigTriangles, formats::ModelTriangleSource{{0, 1, 2}, {0, 1, 2}});
     model.meshes[1].subMeshes = {big};
-    for (uint8_t k = 0; k < 3; ++k)
+    for (uint8_t k = 0; k < KEY_FRAMES; ++k)
         model.keyFrames.push_back(formats::ModelKeyFrameSource{{TrianglePose(k), TrianglePose(k)}});
     formats::ModelSequenceSource all;
     all.keyFrames = {0, 1, 2};
@@ -80,7 +82,7 @@ protected:
         m_model.reset(new il::ModelFile(m_folder.WriteFile("T.mmd", formats::WriteModel(TriangleModel(150))), 0));
         ASSERT_TRUE(m_model->HasData());
         m_instance.reset(new il::ModelInstance(m_model.get()));
-        for (il::u32 k = 0; k < 3; ++k)
+        for (il::u32 k = 0; k < KEY_FRAMES; ++k)
             m_frames[k] = *m_model->GetKeyFrame(k)->GetMeshRenderData(0);
         for (il::u32 mask = 0; mask < RenderFunction::COUNT; ++mask)
             m_functions[mask].reset(RenderFunction::Create(mask));
@@ -125,7 +127,7 @@ protected:
     testsupport::TempFolder m_folder;
     std::unique_ptr<il::ModelFile> m_model;
     std::unique_ptr<il::ModelInstance> m_instance;
-    MeshRenderData m_frames[3];
+    MeshRenderData m_frames[KEY_FRAMES];
     std::unique_ptr<RenderFunction> m_functions[RenderFunction::COUNT];
     il::MaterialInstance m_material;
     unsigned char m_buffer[4096];
@@ -237,12 +239,16 @@ TEST_F(RenderFunctionTest, SelectionOfEveryMember)
          {1, 0, 0, 0, 0, 0}},
         {"four, t3 = 1, all shared",
          [&](RenderFunction& f) { f.Draw(in, sm, a, &sharedB, one, &sharedC, &sharedD, one, Fixed::FromRaw(1)); },
-         {1, 0, 0, 1, 0, 0},
-         {1, 0, 0, 1, 0, 0}},
+         {0, 0, 0, 1, 0, 0},
+         {0, 0, 0, 1, 0, 0}},
         {"four, t3 = 0xffff, pairs share apart",
          [&](RenderFunction& f) { f.Draw(in, sm, a, &sharedB, one, &otherC, &otherD, one, Fixed::FromRaw(0xFFFF)); },
-         {1, 0, 0, 1, 0, 0},
-         {1, 0, 0, 0, 1, 0}},
+         {0, 0, 0, 1, 0, 0},
+         {0, 0, 0, 0, 1, 0}},
+        {"four, t3 = 0.5, a null: the playing pair alone",
+         [&](RenderFunction& f) { f.Draw(in, sm, nullptr, b, half, a, b, half, half); },
+         {0, 1, 0, 0, 0, 0},
+         {0, 0, 1, 0, 0, 0}},
     };
     for (il::u32 mask = 0; mask < RenderFunction::COUNT; ++mask)
         for (const Case& c : cases)
@@ -392,6 +398,184 @@ TEST_F(RenderFunctionTest, TwoFrameColourBlend)
         }
     }
 }
+
+// The four-frame position body, the same on every member: one weight per key frame,
+// each product rounded down on its own; the normal from the heavier frame of the
+// heavier pair; the texture coordinate always a's.
+TEST_F(RenderFunctionTest, FourFramePositionValues)
+{
+    struct Case
+    {
+        il::s32 t1, t2, t3;
+        il::s32 p[4];     // the decoded coordinate in a, b, c, d (every axis, every corner)
+        il::s32 out;      // written
+        il::u32 normalOf; // key frame whose normals are written
+    };
+    const Case cases[] = {
+        {0x4000, 0xC000, 0x8000, {10 * ONE, 20 * ONE, 30 * ONE, 0xFF00}, 0x141FE0, 1}, // weights 1/8, 3/8, 3/8, 1/8
+        {0xC000, 0x4000, 0x4000, {4 * ONE, 8 * ONE, 16 * ONE, 32 * ONE}, 0x164000, 3}, // 22.25
+        {0x8000, 0x8000, 0x8000, {0x640001, 0x640001, 0x640001, 0x640001}, 0x640000, 0},
+        {0x8000, 0x8000, 0x8000, {-1, -1, -1, -1}, -4, 0},
+        {0x5555, 0x5555, 0x5555, {0x640000, 0x640000, 0x640000, 0x640000}, 0x63FF38, 3}, // weights short of 1.0
+        {0x8000, 0x8000, 0x7FFF, {0, 0, 0, 0}, 0, 2},
+        {0x7FFF, 0x7FFF, 0x8000, {0, 0, 0, 0}, 0, 1},
+        {0x8000, 0x7FFF, -0x8000, {0, 0, 0, 0}, 0, 3},
+        {ONE, 0x8000, 0x8000, {ONE, 0x7FFFFFFF, 0, 0}, 0x8000, 0}, // b weighs nothing but is read
+    };
+    for (il::u32 mask : {0u, 3u, 8u, 17u, 25u, 31u})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << "mask " << mask << ", t " << c.t1 << " " << c.t2 << " " << c.t3);
+            // All four share a's colour array: the vertex body, for colour members too.
+            MeshRenderData f[4];
+            for (int k = 0; k < 4; ++k)
+            {
+                f[k] = m_frames[k];
+                f[k].colourReference = m_frames[0].colourReference;
+                f[k].scale = il::Vector3();
+                f[k].translate = il::Vector3(Fixed::FromRaw(c.p[k]), Fixed::FromRaw(c.p[k]), Fixed::FromRaw(c.p[k]));
+            }
+            const il::u32 fourBefore = RenderFunction::sm_counts.fourFrameVertices;
+            const auto bytes = Run(mask,
+                                   [&](RenderFunction& fn)
+                                   {
+                                       fn.Draw(m_instance.get(), SubMesh(0), &f[0], &f[1], Fixed::FromRaw(c.t1), &f[2],
+                                               &f[3], Fixed::FromRaw(c.t2), Fixed::FromRaw(c.t3));
+                                   });
+            EXPECT_EQ(RenderFunction::sm_counts.fourFrameVertices - fourBefore, 1u);
+            for (il::u32 corner = 0; corner < 3; ++corner)
+            {
+                const Record r = At(bytes, mask, corner);
+                EXPECT_EQ(std::vector<il::s32>(r.position, r.position + 3), std::vector<il::s32>(3, c.out));
+                if (mask & RenderFunction::NORMALS)
+                {
+                    const il::u8 index = TrianglePose(static_cast<uint8_t>(c.normalOf)).vertices[4 * corner + 3];
+                    EXPECT_EQ(
+                        std::vector<il::s32>(r.normal, r.normal + 3),
+                        std::vector<il::s32>({il::g_NormalTable[index].x.GetRaw(), il::g_NormalTable[index].y.GetRaw(),
+                                              il::g_NormalTable[index].z.GetRaw()}));
+                }
+                if (mask & RenderFunction::TEXTURE)
+                {
+                    EXPECT_EQ(r.texCoord[0], static_cast<il::s32>(2 - corner)); // a's entry 2 - corner
+                }
+                if (mask & RenderFunction::COLORS)
+                {
+                    EXPECT_EQ(r.colour[0], corner); // key frame 0's colours, shared by all four
+                }
+            }
+        }
+}
+
+// Called directly with four colour arrays, the vertex body copies c's.
+TEST_F(RenderFunctionTest, FourFrameVertexBodyCopiesTheColoursOfC)
+{
+    const Fixed half = Fixed::FromRaw(0x8000);
+    auto* unlit = static_cast<il::GpuRenderFunction<false, true, false, true, false>*>(m_functions[17].get());
+    auto* lit = static_cast<il::GpuRenderFunction<true, false, false, true, false>*>(m_functions[24].get());
+    const MeshRenderData* f = m_frames;
+    const auto fromUnlit = Run(17,
+                               [&](RenderFunction&) {
+                                   unlit->Draw_Interpolation_Vertices(m_instance.get(), SubMesh(0), &f[0], &f[1], half,
+                                                                      &f[2], &f[3], half, half);
+                               });
+    const auto fromLit = Run(24,
+                             [&](RenderFunction&) {
+                                 lit->Draw_Interpolation_Vertices(m_instance.get(), SubMesh(0), &f[0], &f[1], half,
+                                                                  &f[2], &f[3], half, half);
+                             });
+    for (il::u32 corner = 0; corner < 3; ++corner)
+    {
+        const std::vector<uint8_t> colourOfC = {uint8_t(20 + corner), 102, 198, 255};
+        const Record unlitRecord = At(fromUnlit, 17, corner), litRecord = At(fromLit, 24, corner);
+        EXPECT_EQ(std::vector<uint8_t>(unlitRecord.colour, unlitRecord.colour + 4), colourOfC);
+        EXPECT_EQ(std::vector<uint8_t>(litRecord.colour, litRecord.colour + 4), colourOfC);
+    }
+}
+
+// The four-frame colour blend. The unlit members cut each pair's weighted share to a
+// whole level and add the two; the lit members blend each pair by its own factor, cut
+// it to a byte, then blend the pairs by t3: the same input can differ by one level.
+TEST_F(RenderFunctionTest, FourFrameColourBlend)
+{
+    struct Case
+    {
+        uint8_t bytes[4]; // a, b, c, d
+        il::s32 t1, t2, t3;
+        uint8_t unlit, lit;
+    };
+    const Case cases[] = {
+        {{200, 100, 10, 30}, 0x4000, 0xC000, 0x8000, 69, 70},
+        {{255, 255, 255, 255}, 0x8000, 0x8000, 0x8000, 254, 255},
+        {{255, 255, 255, 255}, ONE, ONE, 0x4000, 254, 255},
+        {{0, 0, 0, 9}, 0xC000, 0x4000, 0x4000, 5, 4},
+        {{255, 0, 0, 0}, 0x8000, 0x8000, 0x8000, 63, 63},
+        {{200, 100, 10, 11}, 0x4000, 0x0001, 0x8000, 67, 67},
+        {{7, 200, 9, 0}, ONE, 0, 0x8000, 3, 3}, // t1 = 1.0 takes a alone, t2 = 0 d alone
+    };
+    formats::ModelSource source = TriangleModel(1);
+    for (const Case& c : cases)
+    {
+        for (il::u32 k = 0; k < 4; ++k)
+        {
+            source.keyFrames[k].meshes[0].colours[4 * 1 + 0] = c.bytes[k];
+            source.keyFrames[k].meshes[0].colours[4 * 1 + 3] = c.bytes[k];
+        }
+        il::ModelFile model(m_folder.WriteFile("C4.mmd", formats::WriteModel(source)), 0);
+        il::ModelInstance instance(&model);
+        const MeshRenderData* f[4];
+        for (il::u32 k = 0; k < 4; ++k)
+            f[k] = model.GetKeyFrame(k)->GetMeshRenderData(0);
+        for (il::u32 mask : {16u, 23u, 24u, 31u})
+        {
+            SCOPED_TRACE(testing::Message() << "mask " << mask << ", " << int(c.bytes[0]) << " " << int(c.bytes[1])
+                                            << " " << int(c.bytes[2]) << " " << int(c.bytes[3]));
+            const il::u32 before = RenderFunction::sm_counts.fourFrameColours;
+            const auto bytes =
+                Run(mask,
+                    [&](RenderFunction& fn)
+                    {
+                        fn.Draw(&instance, &model.GetMesh(0)->subMeshes[0], f[0], f[1], Fixed::FromRaw(c.t1), f[2],
+                                f[3], Fixed::FromRaw(c.t2), Fixed::FromRaw(c.t3));
+                    });
+            EXPECT_EQ(RenderFunction::sm_counts.fourFrameColours - before, 1u);
+            const Record r = At(bytes, mask, 1);
+            const uint8_t want = (mask & RenderFunction::NORMALS) ? c.lit : c.unlit;
+            EXPECT_EQ(r.colour[0], want);
+            EXPECT_EQ(r.colour[3], want);
+        }
+    }
+}
+
+// A key frame that is null or cannot be read is never read through: the playing pair
+// is drawn alone, exactly as the two-frame draw draws it.
+TEST_F(RenderFunctionTest, FourFrameDrawFallsBackToThePlayingPair)
+{
+    const il::ModelInstance* in = m_instance.get();
+    const il::ModelSubMesh* sm = SubMesh(0);
+    MeshRenderData badNormals = m_frames[0];
+    badNormals.vertexReference = badNormals.colourReference; // alpha 255 as the normal byte
+    const Fixed half = Fixed::FromRaw(0x8000), one = Fixed::FromRaw(ONE);
+    const MeshRenderData *c = &m_frames[2], *d = &m_frames[3];
+    for (il::u32 mask : {0u, 17u, 24u, 31u})
+    {
+        SCOPED_TRACE(mask);
+        const auto alone = Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, c, d, half); });
+        // b weighs nothing at t1 = 1.0, yet a null b is not read through.
+        EXPECT_EQ(Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, &m_frames[0], nullptr, one, c, d, half, half); }),
+                  alone);
+        const auto badSource =
+            Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, &badNormals, &m_frames[1], half, c, d, half, half); });
+        if (mask & RenderFunction::NORMALS)
+        {
+            EXPECT_EQ(badSource, alone); // a gives the normals here
+        }
+        else
+        {
+            EXPECT_NE(badSource, alone); // unlit: no normal is read, the blend is drawn
+        }
+    }
+}
 } // namespace
 
 namespace
@@ -403,13 +587,25 @@ TEST_F(RenderFunctionTest, FlushesAtTheCapacityAndAtTheEnd)
     {
         il::u32 mask;
         il::u32 triangles;
-        bool twoFrames;
+        int keyFrames;
         std::vector<uint32_t> drawn; // vertices of each glDrawArrays
     };
     const Case cases[] = {
-        {0, 150, false, {339, 111}}, {0, 113, false, {339}},       {31, 38, false, {111, 3}},
-        {0, 0, false, {}},           {0, 150, true, {339, 111}},   {24, 100, true, {144, 144, 12}},
-        {16, 100, true, {255, 45}},  {9, 85, true, {126, 126, 3}}, {25, 100, true, {111, 111, 78}},
+        {0, 150, 1, {339, 111}},
+        {0, 113, 1, {339}},
+        {31, 38, 1, {111, 3}},
+        {0, 0, 1, {}},
+        {0, 150, 2, {339, 111}},
+        {24, 100, 2, {144, 144, 12}},
+        {16, 100, 2, {255, 45}},
+        {9, 85, 2, {126, 126, 3}},
+        {25, 100, 2, {111, 111, 78}},
+        {24, 130, 4, {144, 144, 102}},
+        {16, 86, 4, {255, 3}},
+        {16, 85, 4, {255}},
+        {25, 37, 4, {111}},
+        {9, 130, 4, {126, 126, 126, 12}},
+        {0, 0, 4, {}},
     };
     for (const Case& c : cases)
     {
@@ -420,12 +616,17 @@ TEST_F(RenderFunctionTest, FlushesAtTheCapacityAndAtTheEnd)
         const il::ModelSubMesh* big = &model.GetMesh(1)->subMeshes[0];
         const MeshRenderData* a = model.GetKeyFrame(0)->GetMeshRenderData(1);
         const MeshRenderData* b = model.GetKeyFrame(1)->GetMeshRenderData(1);
+        const MeshRenderData* cc = model.GetKeyFrame(2)->GetMeshRenderData(1);
+        const MeshRenderData* d = model.GetKeyFrame(3)->GetMeshRenderData(1);
+        const Fixed half = Fixed::FromRaw(0x8000);
         standin::ResetGLCallCounts();
         Run(c.mask,
             [&](RenderFunction& f)
             {
-                if (c.twoFrames)
-                    f.Draw(&instance, big, a, b, Fixed::FromRaw(0x8000));
+                if (c.keyFrames == 4)
+                    f.Draw(&instance, big, a, b, half, cc, d, half, half);
+                else if (c.keyFrames == 2)
+                    f.Draw(&instance, big, a, b, half);
                 else
                     f.Draw(&instance, big, a);
             });
@@ -444,7 +645,7 @@ TEST_F(RenderFunctionTest, UnusableDataSkipsTheSubMesh)
         m_model.reset(new il::ModelFile(m_folder.WriteFile("T.mmd", formats::WriteModel(TriangleModel(1))), 0));
         m_instance.reset(new il::ModelInstance(m_model.get()));
         in = m_instance.get();
-        for (il::u32 k = 0; k < 3; ++k)
+        for (il::u32 k = 0; k < KEY_FRAMES; ++k)
             m_frames[k] = *m_model->GetKeyFrame(k)->GetMeshRenderData(0);
         badNormals = missing = m_frames[0];
         badNormals.vertexReference = badNormals.colourReference; // alpha 255 as the normal byte
@@ -472,6 +673,13 @@ TEST_F(RenderFunctionTest, UnusableDataSkipsTheSubMesh)
              f.Draw(in, &stray, &m_frames[0]);
          },
          4096, nullptr},
+        {"four frames, playing pair not resident", 17,
+         [&](RenderFunction& f)
+         {
+             const Fixed half = Fixed::FromRaw(0x8000);
+             f.Draw(in, SubMesh(0), &m_frames[0], &m_frames[1], half, &missing, &m_frames[2], half, half);
+         },
+         4096, "not resident"},
         {"buffer below one triangle", 0, [&](RenderFunction& f) { f.Draw(in, SubMesh(0), &m_frames[0]); }, 35,
          "holds no triangle"},
     };
