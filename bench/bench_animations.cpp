@@ -7,6 +7,7 @@
 #include "StandIn.h"
 #include "StandInDisplay.h"
 #include "StandInFiles.h"
+#include "bench/BenchStage.h"
 #include "engine/core/Hash.h"
 #include "engine/core/PathRegistry.h"
 #include "engine/graphics/AnimationEngine.h"
@@ -67,11 +68,7 @@ struct Scene
 {
     Scene()
     {
-        standin::SetDebugEcho(false);
-        char pattern[] = "/tmp/quilla-bench-XXXXXX";
-        folder = mkdtemp(pattern);
-        standin::UseFolderTree(folder);
-        std::filesystem::create_directories(folder + "/Title/AnimData");
+        folder = bench::MakeDeviceFolders("AnimData");
         il::PathRegistry::Create();
         config.reset(new Vantrel::Kesto::KestoOpenGLConfig(2, 14));
         const uint32_t colours[RESOURCES] = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFF00FFu};
@@ -81,12 +78,7 @@ struct Scene
             formats::SaveTileAnim(folder + "/Title/AnimData/" + name, formats::WriteTileAnim(Character(colours[i])));
             data.emplace_back(new il::TileAnimData(name.c_str(), false, false));
         }
-        glViewport(0, 0, 320, 240);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrthox(0, 320 << 16, 240 << 16, 0, 0, -(1000 << 16));
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        bench::ApplyScreenProjection();
     }
     ~Scene()
     {

@@ -260,7 +260,7 @@ bool Host::TakeScreenshots()
             continue;
         m_fired[i] = true;
         const std::string path = m_options.shotFolder + "/" + events[i].name;
-        if (!WritePng(path, screen, width, height))
+        if (!standin::WritePng(path, screen, width, height))
         {
             Report("frame " + std::to_string(m_uFrame) + ": cannot write the screenshot " + path +
                    (standin::IsDisplayUp() ? "" : " (no display is up)"));

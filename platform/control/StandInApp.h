@@ -32,8 +32,10 @@ std::vector<ViewFrameChange> ViewFrameChanges();
 
 // --- Gallery -------------------------------------------------------------------
 // One SaveFile call. pixels holds bytesPerRow x height bytes copied from the media
-// record; it is empty when the record was refused (no pixels, a zero size, or more
-// than GALLERY_MAX_BYTES), and then nothing was stored.
+// record; it is empty when the record was refused (no pixels, a zero size, rows
+// shorter than width red, green, blue triples, a layout other than 4, or more than
+// GALLERY_MAX_BYTES), and then nothing was stored. path is where the picture was
+// stored, empty when it was not.
 struct GallerySave
 {
     uint32_t width = 0;
@@ -45,12 +47,21 @@ struct GallerySave
     std::string name;
     bool flag = false;
     std::vector<uint8_t> pixels;
+    std::string path;
 };
 const uint32_t GALLERY_MAX_BYTES = 16u * 1024u * 1024u;
+// The only layout the gallery takes: 8-bit red, green, blue.
+const uint32_t GALLERY_LAYOUT_RGB = 4;
 std::vector<GallerySave> GallerySaves();
-// What SaveFile answers for a stored picture; by default "Gallery/Picture<n>", n
-// counting the stored pictures from 1. A refused picture is answered with "".
+// The folder the gallery stores its pictures in, as "<folder>/Picture<n>.png" (n
+// counting the stored pictures from 1), answering that path. With no folder (the
+// start state) nothing is written and the answer is "Gallery/Picture<n>". A picture
+// that cannot be written is answered with "".
+void SetGalleryFolder(const std::string& folder);
+// What SaveFile answers for a stored picture instead of its path.
 void SetGalleryAnswer(const std::string& answer);
+// While set, every SaveFile stores nothing and answers "", as a full gallery would.
+void SetGalleryFails(bool fails);
 
 // --- Allocator -----------------------------------------------------------------
 uint32_t AllocOverideEnableCount();

@@ -23,8 +23,8 @@ class CGalleryIO
 public:
     CGalleryIO() = default;
 
-    // Stores the picture under the content type. The answer is the gallery's word on
-    // the save; an empty answer means nothing was stored.
+    // Stores the picture under the content type. The answer is where the picture was
+    // stored; an empty answer means nothing was stored.
     Glib::ustring SaveFile(const tMediaInfo& media, uint32_t contentType, const Glib::ustring& name, bool flag);
 
 private:

@@ -1,6 +1,8 @@
-// The stand-in's gallery keeps every picture handed to it in memory for tests to read.
+// The stand-in's gallery records every picture handed to it for tests to read and, when
+// a test or the host gave it a folder, stores each as a PNG file there.
 #include "GalleryIO.h"
 
+#include "PngWriter.h"
 #include "StandInApp.h"
 #include "StandInState.h"
 
@@ -13,8 +15,10 @@ struct GalleryState
     std::mutex mutex;
     std::vector<standin::GallerySave> saves;
     uint32_t stored = 0;
+    std::string folder;
     bool answerSet = false;
     std::string answer;
+    bool fails = false;
 };
 
 GalleryState& State()
@@ -29,18 +33,20 @@ standin::detail::ResetHook s_galleryReset(
         std::lock_guard<std::mutex> lock(State().mutex);
         State().saves.clear();
         State().stored = 0;
+        State().folder.clear();
         State().answerSet = false;
         State().answer.clear();
+        State().fails = false;
     });
 
-// The rows a media record points at, or nothing when the record is unusable. The size
-// is worked out in 64 bits: a record's 32-bit fields can multiply past 4 GiB.
-std::vector<uint8_t> CopyPixels(const tMediaInfo& media)
+// Whether the record describes rows the gallery can read: 8-bit RGB rows that hold the
+// width, all within the size limit. The size is worked out in 64 bits: a record's
+// 32-bit fields can multiply past 4 GiB.
+bool IsUsable(const tMediaInfo& media)
 {
     const uint64_t bytes = uint64_t(media.bytesPerRow) * media.height;
-    if (media.pixels == nullptr || media.width == 0 || bytes == 0 || bytes > standin::GALLERY_MAX_BYTES)
-        return std::vector<uint8_t>();
-    return std::vector<uint8_t>(media.pixels, media.pixels + bytes);
+    return media.pixels != nullptr && media.width != 0 && bytes != 0 && bytes <= standin::GALLERY_MAX_BYTES &&
+           media.layout == standin::GALLERY_LAYOUT_RGB && uint64_t(media.bytesPerRow) >= uint64_t(media.width) * 3u;
 }
 
 standin::GallerySave Record(const tMediaInfo& media, uint32_t contentType, const Glib::ustring& name, bool flag)
@@ -54,22 +60,38 @@ standin::GallerySave Record(const tMediaInfo& media, uint32_t contentType, const
     save.contentType = contentType;
     save.name = name.raw();
     save.flag = flag;
-    save.pixels = CopyPixels(media);
+    if (IsUsable(media))
+        save.pixels.assign(media.pixels, media.pixels + size_t(media.bytesPerRow) * media.height);
     return save;
+}
+
+// Stores the picture under the next number; its path, or "" when it cannot be written.
+// Called with the state locked.
+std::string Store(const standin::GallerySave& save)
+{
+    GalleryState& state = State();
+    const std::string number = std::to_string(state.stored + 1);
+    std::string path = "Gallery/Picture" + number;
+    if (!state.folder.empty())
+    {
+        path = state.folder + "/Picture" + number + ".png";
+        if (!standin::WritePngRgb(path, save.pixels, save.width, save.height, save.bytesPerRow))
+            return std::string();
+    }
+    ++state.stored;
+    return path;
 }
 } // namespace
 
 Glib::ustring CGalleryIO::SaveFile(const tMediaInfo& media, uint32_t contentType, const Glib::ustring& name, bool flag)
 {
     standin::GallerySave save = Record(media, contentType, name, flag);
-    const bool stored = !save.pixels.empty();
     std::lock_guard<std::mutex> lock(State().mutex);
+    if (!save.pixels.empty() && !State().fails)
+        save.path = Store(save);
+    const std::string answer = save.path.empty() || !State().answerSet ? save.path : State().answer;
     State().saves.push_back(std::move(save));
-    if (!stored)
-        return Glib::ustring();
-    ++State().stored;
-    return State().answerSet ? Glib::ustring(State().answer)
-                             : Glib::ustring("Gallery/Picture" + std::to_string(State().stored));
+    return Glib::ustring(answer);
 }
 
 namespace standin
@@ -80,10 +102,22 @@ std::vector<GallerySave> GallerySaves()
     return State().saves;
 }
 
+void SetGalleryFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().folder = folder;
+}
+
 void SetGalleryAnswer(const std::string& answer)
 {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().answerSet = true;
     State().answer = answer;
+}
+
+void SetGalleryFails(bool fails)
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().fails = fails;
 }
 } // namespace standin

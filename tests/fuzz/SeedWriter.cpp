@@ -2,6 +2,7 @@
 // format writers, one folder per target under the folder given on the command line.
 // Run at fuzz-build time, so no binary seed is kept in the repository.
 #include "tests/fuzz/FuzzInput.h"
+#include "tools/formats/CanvasFileWriter.h"
 #include "tools/formats/FontWriter.h"
 #include "tools/formats/ModelWriter.h"
 #include "tools/formats/StreamedFileWriter.h"
@@ -238,6 +239,15 @@ void WriteTextSeeds(const std::string& root)
     SeedFolder backup(root, "backup_file");
     backup.Add(fuzz::Join({Bytes(64, 0x21), Bytes(64, 0x42)}));
     backup.Add(fuzz::Join({Bytes(10, 0x21), Bytes(64, 0x42)}));
+    // Canvas 0 (8 x 4, 5-6-5): a good picture, a short one with a good backup copy.
+    SeedFolder canvas(root, "canvas_file");
+    std::vector<uint16_t> picture(32);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<uint16_t>(i * 0x0841u);
+    const Bytes good = formats::WriteCanvasPicture(picture);
+    const Bytes thumbnail = formats::WriteCanvasThumbnail({0xF800, 0x07E0});
+    canvas.Add(WithFlag(0, fuzz::Join({good, Bytes(), thumbnail})));
+    canvas.Add(WithFlag(1, fuzz::Join({Bytes(good.begin(), good.end() - 3), good, Bytes(1, 7)})));
     SeedFolder meta(root, "meta_info");
     meta.Add("PackageId=QUILLA-EXTRA-000123-A\nShortName=Snow day\nProductId=42\nPartNumber=P-1\n"
              "PackageVersion=1.0\n");

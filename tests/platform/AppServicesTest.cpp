@@ -4,6 +4,7 @@
 #include "GameViewFrameIO.h"
 #include "StandIn.h"
 #include "StandInApp.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,8 @@ TEST(Gallery, CopiesTheRowsOfAUsableRecordAndRefusesTheRest)
         {"no pixels", {1, 2, 4, nullptr, 4, ""}, false},
         {"zero width", {0, 2, 4, rows, 4, ""}, false},
         {"zero rows", {1, 0, 4, rows, 4, ""}, false},
+        {"rows shorter than the width", {2, 2, 4, rows, 4, ""}, false},
+        {"a layout other than RGB", {1, 2, 4, rows, 3, ""}, false},
         // 65536 x 65536 rows would wrap a 32-bit size to 0.
         {"size past 4 GiB", {65536, 65536, 65536, &big, 4, ""}, false},
     };
@@ -79,5 +82,34 @@ TEST(Gallery, CopiesTheRowsOfAUsableRecordAndRefusesTheRest)
     standin::SetGalleryAnswer("");
     EXPECT_EQ(CGalleryIO().SaveFile(media, 3, "", false).raw(), "");
     EXPECT_EQ(standin::GallerySaves()[0].pixels, std::vector<uint8_t>(rows, rows + sizeof rows));
+}
+
+TEST(Gallery, StoresPngFilesInItsFolderAndAnswersTheirPaths)
+{
+    standin::Reset();
+    testsupport::TempFolder folder;
+    standin::SetGalleryFolder(folder.Path());
+    const uint8_t rows[] = {255, 0, 0, 9, 0, 0, 255, 9};
+    const tMediaInfo media = {1, 2, 4, rows, 4, ""};
+    EXPECT_EQ(CGalleryIO().SaveFile(media, 3, "", true).raw(), folder / "Picture1.png");
+    EXPECT_EQ(CGalleryIO().SaveFile(media, 3, "", true).raw(), folder / "Picture2.png");
+    const std::vector<uint8_t> png = testsupport::ReadFileBytes(folder / "Picture1.png");
+    // The signature, then the header chunk's big-endian width 1 and height 2.
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(std::vector<uint8_t>(png.begin() + 1, png.begin() + 4), std::vector<uint8_t>({'P', 'N', 'G'}));
+    EXPECT_EQ(std::vector<uint8_t>(png.begin() + 16, png.begin() + 24), std::vector<uint8_t>({0, 0, 0, 1, 0, 0, 0, 2}));
+
+    // A scripted failure and a folder that cannot take the file store nothing.
+    standin::SetGalleryFails(true);
+    EXPECT_EQ(CGalleryIO().SaveFile(media, 3, "", true).raw(), "");
+    standin::SetGalleryFails(false);
+    standin::SetGalleryFolder(folder / "missing");
+    EXPECT_EQ(CGalleryIO().SaveFile(media, 3, "", true).raw(), "");
+    const std::vector<standin::GallerySave> saves = standin::GallerySaves();
+    ASSERT_EQ(saves.size(), 4u);
+    EXPECT_EQ(saves[1].path, folder / "Picture2.png");
+    EXPECT_EQ(saves[2].path, "");
+    EXPECT_EQ(saves[3].path, "");
+    EXPECT_FALSE(testsupport::PathExists(folder / "Picture3.png"));
 }
 } // namespace
