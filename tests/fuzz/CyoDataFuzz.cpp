@@ -26,23 +26,14 @@ std::string SaveFile()
     return s_path;
 }
 
-void WriteFile(const std::string& path, const fuzz::Bytes& bytes)
-{
-    FILE* file = fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        abort();
-    if (!bytes.empty() && fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        abort();
-    fclose(file);
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     const std::string path = SaveFile();
     const std::vector<fuzz::Bytes> files = fuzz::Split(bytes, size, 2);
-    WriteFile(path, files[0]);
-    WriteFile(path + ".bak", files[1]);
+    fuzz::FuzzTitle::WriteFile(path, files[0]);
+    fuzz::FuzzTitle::WriteFile(path + ".bak", files[1]);
     standin::SetCyoList(0, {"fuzz", 2, {{"cat", "cat", 0}, {"dog", "dog", 0}, {"sun", "", 0}, {"hat", "h", 1}}});
     {
         ilfw::CYO words("fuzz");

@@ -1,5 +1,7 @@
 #include "framework/scenes/FunctionSeqItem.h"
 
+#include "ProbeItem.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,28 +12,8 @@ namespace
 using il::u32;
 using ilfw::Sequencer;
 using ilfw::SequencerItem;
-typedef std::vector<std::string> Log;
-
-// A sub-item that logs "<name>I", "<name>U", "<name>T" and "<name>D" (deleted); it
-// runs `frames` updates after its first.
-class Probe : public SequencerItem
-{
-public:
-    Probe(Log& log, const std::string& name, int frames) : m_log(log), m_name(name), m_iFrames(frames) {}
-    ~Probe() override { m_log.push_back(m_name + "D"); }
-    void Initialize() override { m_log.push_back(m_name + "I"); }
-    bool Update(u32) override
-    {
-        m_log.push_back(m_name + "U");
-        return m_iFrames-- > 0;
-    }
-    void Terminate() override { m_log.push_back(m_name + "T"); }
-
-private:
-    Log& m_log;
-    std::string m_name;
-    int m_iFrames;
-};
+using scenetest::Log;
+using scenetest::Probe;
 
 // What each Update of the sequencer logs, frame by frame, until it is empty (at most
 // ten frames).
@@ -53,7 +35,7 @@ TEST(FunctionSeqItemTest, FunctionRunsInItsFirstFrameAndTheNextItemStartsAFrameL
     Log log;
     sequencer.AppendItem(new ilfw::FunctionSeqItem([&log] { log.push_back("f"); }));
     sequencer.AppendItem(new Probe(log, "n", 0));
-    const std::vector<Log> expected = {{"f"}, {"nI", "nU", "nT", "nD"}};
+    const std::vector<Log> expected = {{"f"}, {"nI", "nU30", "nT", "nD"}};
     EXPECT_EQ(RunFrames(sequencer, log), expected);
 }
 
@@ -107,8 +89,13 @@ struct ChoiceCase
 TEST(FunctionSeqItemTest, ConditionallySequenceRunsTheChosenSubItemAndDeletesTheOther)
 {
     const ChoiceCase cases[] = {
-        {"true chosen, runs two more frames", true, true, true, 2, {{"fD", "tI", "tU"}, {"tU"}, {"tU", "tT", "tD"}}},
-        {"false chosen", false, true, true, 0, {{"tD", "fI", "fU", "fT", "fD"}}},
+        {"true chosen, runs two more frames",
+         true,
+         true,
+         true,
+         2,
+         {{"fD", "tI", "tU30"}, {"tU30"}, {"tU30", "tT", "tD"}}},
+        {"false chosen", false, true, true, 0, {{"tD", "fI", "fU30", "fT", "fD"}}},
         {"chosen side null: ends at once, the other deleted with the item", true, false, true, 0, {{"fD"}}},
         {"both null", false, false, false, 0, {{}}},
     };
@@ -143,7 +130,7 @@ TEST(FunctionSeqItemTest, ConditionallySequenceDestroyedEarlyDeletesEachSubItemO
                                                                 new Probe(log, "f", 9), 42));
     log.clear();
     sequencer.Update(30);
-    EXPECT_EQ(log, (Log{"tD", "fI", "fU"}));
+    EXPECT_EQ(log, (Log{"tD", "fI", "fU30"}));
     log.clear();
     EXPECT_TRUE(sequencer.TerminateItemID(42, false));
     EXPECT_EQ(log, (Log{"fT", "fD"}));
