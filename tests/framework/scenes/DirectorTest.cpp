@@ -6,7 +6,10 @@
 #include "engine/render3d/Camera3D.h"
 #include "engine/render3d/Transformable.h"
 #include "engine/render3d/ViewMath.h"
+#include "tests/engine/graphics/GraphicsFixture.h"
 #include "tests/support/InputScript.h"
+
+#include <GLES/gl.h>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,10 @@ TEST(FlyThroughDirectorTest, FreeRotationTurnsTheCameraAboutItsOwnAxes)
     EXPECT_NEAR(std::fabs(yaw - 180), 90, 0.05) << "a quarter turn about y: " << yaw;
     EXPECT_NEAR(camera.GetNode().GetZAxis().y.ToFloat(), 0, 0.001);
 }
+class TargetDirectorDrawTest : public graphicstest::GraphicsTest
+{
+};
+
 // A target heading the given yaw (SetRotation about y turns the node's forward axis,
 // its z, to that yaw).
 void Head(il::Transformable& target, double yaw) { target.SetRotation(il::Quaternion(V3(0, 1, 0), Fixed(yaw))); }
@@ -238,5 +245,33 @@ TEST(TargetDirectorTest, CameraDirectionIsAHorizontalUnitVector)
         ExpectNear(direction, c.direction, 0.001, c.name);
         ExpectNear(offset, c.offset, 0.001, c.name);
     }
+}
+// The debug lines from the target at the origin, under identity matrices (the screen
+// spans -1 to 1): red along the direction (the offset's, normalised) to the right
+// edge, then green over its first half to the offset.
+TEST_F(TargetDirectorDrawTest, DrawsTheDirectionAndOffsetLines)
+{
+    il::Camera3D camera;
+    il::Transformable target;
+    ilfw::TargetDirector director;
+    director.SetCamera(&camera);
+    director.SetTarget(&target);
+    director.SetCameraOffset(V3(0.5, 0, 0));
+    glViewport(0, 0, 320, 240);
+    glClearColorx(0, 0, 0, 0x10000);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    director.Draw();
+    const std::vector<uint32_t> screen = standin::ReadScreen();
+    const auto pixel = [&screen](int x, int y) { return screen[static_cast<size_t>(y) * 320 + x]; };
+    // The line may fall on the row above or below the centre.
+    const auto onRow = [&pixel](int x, uint32_t colour)
+    { return pixel(x, 119) == colour || pixel(x, 120) == colour || pixel(x, 121) == colour; };
+    EXPECT_TRUE(onRow(290, 0xFF0000FF)) << "red beyond the offset";
+    EXPECT_TRUE(onRow(200, 0x00FF00FF)) << "green to the offset";
+    EXPECT_EQ(pixel(160, 60), 0x000000FFu);
 }
 } // namespace

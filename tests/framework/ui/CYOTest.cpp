@@ -1,5 +1,6 @@
 #include "framework/ui/CYO.h"
 
+#include "StandIn.h"
 #include "StandInCyo.h"
 #include "StandInFiles.h"
 #include "engine/core/GameHost.h"
@@ -148,6 +149,10 @@ TEST_F(CYOTest, ConstructionResumesOrResetsTheStoredProgress)
             EXPECT_EQ(words.GetData().GetWordCACount(0), c.correct0) << c.name;
         }
         EXPECT_EQ(ReadFileBytes(m_path).size(), c.fileSize) << c.name;
+        // A file that could not be read (none yet, or damaged) is one log line.
+        const bool unread = c.stored == BOTH_SHORT || (c.stored == NO_FILE && c.status == CYO::eReady);
+        EXPECT_EQ(testsupport::LogContains("no valid CYOData.bin"), unread) << c.name;
+        standin::ClearDebugLines();
         if (c.reset)
         {
             EXPECT_EQ(ReadFileBytes(m_path), StoredFile(WordList(8), {})) << c.name << ": the fresh list";
