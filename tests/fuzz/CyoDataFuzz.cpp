@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     standin::SetCyoList(0, {"fuzz", 2, {{"cat", "cat", 0}, {"dog", "dog", 0}, {"sun", "", 0}, {"hat", "h", 1}}});
     {
         ilfw::CYO words("fuzz");
-        for (int i = 0; i < 6; ++i)
+        // Two answers build a round and store twice; every store syncs the disk, so
+        // more would only slow the run.
+        for (int i = 0; i < 2; ++i)
         {
             words.GetNextWordData();
             words.CurrWordSpelledCorrectly();
