@@ -56,7 +56,11 @@ void Input::ProcessInput()
     ProcessTouchQueue();
 }
 
-void Input::ProcessButtonQueue() { m_controllerState.m_uRaw = PollButtons(); }
+void Input::ProcessButtonQueue()
+{
+    m_controllerState.m_uRaw = PollButtons() | m_overlayState.m_uRaw;
+    m_controllerState.m_uSecond = m_overlayState.m_uSecond;
+}
 
 void Input::ProcessTouchQueue() { DrainTouchQueue(); }
 

@@ -45,12 +45,19 @@ public:
     // Tells every listener that the application is asked to close (event {0, 0}).
     void CloseApp();
 
+    // Buttons that an on-screen overlay holds down, or-ed into the polled raw state at
+    // every update until replaced; the overlay sets them after the windows took the
+    // frame's input, so the controllers see them from the next update on.
+    void SetOverlayState(const ControllerState& state) { m_overlayState = state; }
+    const ControllerState& GetOverlayState() const { return m_overlayState; }
+
     Accelerometer& GetAccelerometer() { return m_accelerometer; }
     const ControllerState& GetControllerState() const { return m_controllerState; }
     u8 GetPlayerCount() const { return m_uPlayerCount; }
 
 private:
     ControllerState m_controllerState;
+    ControllerState m_overlayState;
     u8 m_uPlayerCount;
     std::vector<Controller*> m_defaultControllers;
     std::vector<ControllerStack*> m_controllerStacks;

@@ -62,12 +62,17 @@ FuzzTitle::FuzzTitle(bool withDisplay)
 std::string FuzzTitle::Write(const std::string& relative, const Bytes& bytes) const
 {
     const std::string path = m_title + "/" + relative;
+    WriteFile(path, bytes);
+    return path;
+}
+
+void FuzzTitle::WriteFile(const std::string& path, const Bytes& bytes)
+{
     FILE* file = fopen(path.c_str(), "wb");
     if (file == nullptr)
         abort();
     if (!bytes.empty() && fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
         abort();
     fclose(file);
-    return path;
 }
 } // namespace fuzz

@@ -18,6 +18,8 @@ public:
 
     // Writes bytes to <title>/<relative>; its full path.
     std::string Write(const std::string& relative, const Bytes& bytes) const;
+    // Writes bytes to a file anywhere (a player's save folder); aborts when it cannot.
+    static void WriteFile(const std::string& path, const Bytes& bytes);
     const std::string& Root() const { return m_root; }
     const std::string& Title() const { return m_title; }
 

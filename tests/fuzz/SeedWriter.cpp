@@ -3,6 +3,7 @@
 // Run at fuzz-build time, so no binary seed is kept in the repository.
 #include "tests/fuzz/FuzzInput.h"
 #include "tools/formats/CanvasFileWriter.h"
+#include "tools/formats/CyoDataWriter.h"
 #include "tools/formats/FontWriter.h"
 #include "tools/formats/ModelWriter.h"
 #include "tools/formats/StreamedFileWriter.h"
@@ -248,6 +249,17 @@ void WriteTextSeeds(const std::string& root)
     const Bytes thumbnail = formats::WriteCanvasThumbnail({0xF800, 0x07E0});
     canvas.Add(WithFlag(0, fuzz::Join({good, Bytes(), thumbnail})));
     canvas.Add(WithFlag(1, fuzz::Join({Bytes(good.begin(), good.end() - 3), good, Bytes(1, 7)})));
+    // The fuzz target's list of four words: a valid file, the same in the ".bak" copy
+    // with one record short, and a record whose word fills its field.
+    const std::vector<formats::CyoRecord> words = {
+        {"cat", "cat", 0, 1, 0}, {"dog", "dog", 1, 0, 0}, {"sun", "", 2, 2, 0}, {"hat", "h", 3, 2, 1}};
+    SeedFolder cyo(root, "cyo_data");
+    const Bytes file = formats::WriteCyoData(words);
+    cyo.Add(fuzz::Join({file, file}));
+    cyo.Add(fuzz::Join({Bytes(), Bytes(file.begin(), file.end() - 128)}));
+    std::vector<formats::CyoRecord> full = words;
+    full[1].word = "abcdefghijklmnopq";
+    cyo.Add(fuzz::Join({formats::WriteCyoData(full), file}));
     SeedFolder meta(root, "meta_info");
     meta.Add("PackageId=QUILLA-EXTRA-000123-A\nShortName=Snow day\nProductId=42\nPartNumber=P-1\n"
              "PackageVersion=1.0\n");
