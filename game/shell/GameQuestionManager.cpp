@@ -12,9 +12,9 @@ namespace
 {
 // The save record's per-activity arrays (level, sublevel, round, answers): ids 12 to 19.
 const il::u32 ACTIVITY_SLOTS = 8;
-// Rounds completed and question-list positions: the five activities, ids 12 to 16.
-const il::u32 LISTED_ACTIVITIES = 5;
-const il::u32 SURFING_TO_SKATING_NAMES = 5;
+// The five activities, ids 12 to 16: the ones with rounds completed, question-list
+// positions and a marker name ("Name=A1" to "Name=A5").
+const il::u32 ACTIVITY_COUNT = 5;
 const il::u32 SKATING_ID = 16;
 const il::u32 HINT_CATEGORY = 12;
 const char* const HINT_CLICK = "h_KROM_HintButtonSfx_6";
@@ -26,26 +26,13 @@ GameQuestionManager::GameQuestionManager() : m_bNoWaYet(true), m_bNoCaYet(true) 
 
 GameQuestionManager::~GameQuestionManager() { GetSequencer().Empty(); }
 
-bool GameQuestionManager::ActivityIndex(int& index, const char* what)
+bool GameQuestionManager::SaveIndex(il::u32 slots, const char* field, int& index)
 {
     const il::u32 id = GetActivityId();
-    if (id < FIRST_ACTIVITY_ID || id - FIRST_ACTIVITY_ID >= ACTIVITY_SLOTS)
+    if (id < FIRST_ACTIVITY_ID || id - FIRST_ACTIVITY_ID >= slots)
     {
-        il::AutomationPrintf("GameQuestionManager: activity %u has no save slot; %s skipped\n",
-                             static_cast<unsigned>(id), what);
-        return false;
-    }
-    index = static_cast<int>(id - FIRST_ACTIVITY_ID);
-    return Save() != nullptr;
-}
-
-bool GameQuestionManager::ListIndex(int& index, const char* what)
-{
-    const il::u32 id = GetActivityId();
-    if (id < FIRST_ACTIVITY_ID || id - FIRST_ACTIVITY_ID >= LISTED_ACTIVITIES)
-    {
-        il::AutomationPrintf("GameQuestionManager: activity %u keeps no %s; skipped\n", static_cast<unsigned>(id),
-                             what);
+        il::AutomationPrintf("GameQuestionManager: activity %u has no %s in the save record; skipped\n",
+                             static_cast<unsigned>(id), field);
         return false;
     }
     index = static_cast<int>(id - FIRST_ACTIVITY_ID);
@@ -55,7 +42,7 @@ bool GameQuestionManager::ListIndex(int& index, const char* what)
 void GameQuestionManager::Setup()
 {
     int i = 0;
-    if (ActivityIndex(i, "reading the progress"))
+    if (SaveIndex(ACTIVITY_SLOTS, "progress", i))
     {
         SetLevel(Save()->GetData_ActivityLevel(i));
         SetSublevel(Save()->GetData_ActivitySublevel(i));
@@ -76,7 +63,7 @@ void GameQuestionManager::Setup()
     }
     ilfw::QuestionManager::Setup();
     const il::u32 id = GetActivityId();
-    if (id >= FIRST_ACTIVITY_ID && id - FIRST_ACTIVITY_ID < SURFING_TO_SKATING_NAMES)
+    if (id >= FIRST_ACTIVITY_ID && id - FIRST_ACTIVITY_ID < ACTIVITY_COUNT)
         il::AutomationPrintf("Name=A%u", static_cast<unsigned>(id - FIRST_ACTIVITY_ID + 1));
 }
 
@@ -225,7 +212,7 @@ void GameQuestionManager::ShowLevelUp()
 void GameQuestionManager::StoreLevel()
 {
     int i = 0;
-    if (!ActivityIndex(i, "storing the level"))
+    if (!SaveIndex(ACTIVITY_SLOTS, "level", i))
         return;
     Save()->SetData_ActivityLevel(i, static_cast<il::u8>(GetLevel()));
     Save()->SetData_ActivitySublevel(i, static_cast<il::u8>(GetSublevel()));
@@ -237,7 +224,7 @@ void GameQuestionManager::RoundComplete()
     const il::u32 sublevel = GetSublevel();
     ilfw::QuestionManager::RoundComplete();
     int i = 0;
-    if ((GetLevel() != level || GetSublevel() != sublevel) && ListIndex(i, "question-list position"))
+    if ((GetLevel() != level || GetSublevel() != sublevel) && SaveIndex(ACTIVITY_COUNT, "question-list position", i))
         Save()->SetData_ListPosition(i, LIST_RESHUFFLE);
     if (GetRoundCount() >= GetAssessmentPeriod())
     {
@@ -245,13 +232,13 @@ void GameQuestionManager::RoundComplete()
         ClearCounts();
         SetRoundCount(0);
     }
-    if (ActivityIndex(i, "storing the round"))
+    if (SaveIndex(ACTIVITY_SLOTS, "round and answer counts", i))
     {
         Save()->SetData_ActivityRound(i, static_cast<il::u16>(GetRoundCount()));
         Save()->SetData_ActivityCa(i, static_cast<il::u16>(GetCaCount()));
         Save()->SetData_ActivityWa(i, static_cast<il::u16>(GetWaCount()));
     }
-    if (ListIndex(i, "rounds-completed counter"))
+    if (SaveIndex(ACTIVITY_COUNT, "rounds-completed counter", i))
         Save()->SetData_RoundsCompleted(i, Save()->GetData_RoundsCompleted(i) + 1);
 }
 } // namespace game

@@ -26,7 +26,9 @@ public:
     static constexpr il::u32 LIST_RESHUFFLE = 999;
 
     GameQuestionManager();
-    // Empties the sequencer while the derived parts its items may point at still stand.
+    // Empties the sequencer before the framework part goes. An activity whose queued
+    // items point at its own members (sounds, animations) empties it in its own
+    // destructor, since those are gone by the time this one runs.
     ~GameQuestionManager() override;
 
     void Setup() override;
@@ -71,12 +73,11 @@ private:
     bool PercentDue(bool up);
     // Counts and runs back to 0: a new assessment period starts.
     void ClearCounts();
-    // The activity index of the save record's 8-entry arrays; false, with a log line
-    // naming what is skipped, for an id outside 12 to 19.
-    bool ActivityIndex(int& index, const char* what);
-    // The index of the 5-entry rounds-completed and 6-entry list-position arrays, which
-    // serve ids 12 to 16 only.
-    bool ListIndex(int& index, const char* what);
+    // The activity's index into a save-record array whose entries stand for ids 12
+    // onwards: false, with a log line naming the field skipped, when the array has no
+    // entry for the id. The per-activity arrays have 8 entries (ids 12 to 19), the
+    // rounds completed and question-list positions 5 (ids 12 to 16).
+    bool SaveIndex(il::u32 slots, const char* field, int& index);
     void StoreLevel();
     void ShowLevelUp();
 };

@@ -409,9 +409,9 @@ TEST_F(GameQuestionManagerTest, IdsWithoutSaveSlotsSkipThoseFieldsWithALogLine)
         {
             EXPECT_EQ(Save().GetData_ActivitySublevel(static_cast<int>(c.id - 12)), 2) << c.id;
         }
-        EXPECT_TRUE(testsupport::LogContains("keeps no rounds-completed counter")) << c.id;
-        EXPECT_TRUE(testsupport::LogContains("keeps no question-list position")) << c.id;
-        EXPECT_EQ(testsupport::LogContains("has no save slot"), !c.progressSaved) << c.id;
+        EXPECT_TRUE(testsupport::LogContains("has no rounds-completed counter")) << c.id;
+        EXPECT_TRUE(testsupport::LogContains("has no question-list position")) << c.id;
+        EXPECT_EQ(testsupport::LogContains("has no progress"), !c.progressSaved) << c.id;
     }
 }
 
