@@ -259,18 +259,18 @@ class CheckingManager : public QuestionManager
 public:
     bool SublevelUp() override
     {
-        ++m_uUpCalls;
+        ++m_iUpCalls;
         return m_bUp;
     }
     bool SublevelDown() override
     {
-        ++m_uDownCalls;
+        ++m_iDownCalls;
         return m_bDown;
     }
     bool m_bUp = false;
     bool m_bDown = false;
-    int m_uUpCalls = 0;
-    int m_uDownCalls = 0;
+    int m_iUpCalls = 0;
+    int m_iDownCalls = 0;
 };
 
 TEST_F(QuestionManagerTest, RoundCompleteCountsTheRoundAndRestartsItWhenALevelCheckActs)
@@ -297,8 +297,8 @@ TEST_F(QuestionManagerTest, RoundCompleteCountsTheRoundAndRestartsItWhenALevelCh
         EXPECT_EQ(manager.GetRoundCount(), c.rounds) << c.up << c.down;
         EXPECT_EQ(manager.GetSubleveledUp(), c.upFlag) << c.up << c.down;
         EXPECT_EQ(manager.GetSubleveledDown(), c.downFlag) << c.up << c.down;
-        EXPECT_EQ(manager.m_uUpCalls, 1);
-        EXPECT_EQ(manager.m_uDownCalls, c.downCalls) << c.up << c.down;
+        EXPECT_EQ(manager.m_iUpCalls, 1);
+        EXPECT_EQ(manager.m_iDownCalls, c.downCalls) << c.up << c.down;
         EXPECT_EQ(manager.GetState(), QuestionManager::eRoundComplete);
     }
 }

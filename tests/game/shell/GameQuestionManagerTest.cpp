@@ -1,4 +1,4 @@
-// The game's question manager inside the running game on the placeholder title:
+// The game's question manager over the game's services on the placeholder title:
 // levelling over rounds of answers (up within and across levels with the pop-up, down,
 // held at the top and bottom, new periods, fast tracks, the skating percentages), what
 // it reads and writes in the save record, the curriculum settings, the marker lines,
@@ -8,14 +8,16 @@
 #include "StandInAudio.h"
 #include "StandInFiles.h"
 #include "StandInProfile.h"
+#include "engine/core/PathRegistry.h"
 #include "engine/core/Settings.h"
 #include "engine/graphics/TileAnimation.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/sound/SoundPlayer.h"
 #include "framework/ui/Logger.h"
 #include "game/shell/EmptyQuestionManagers.h"
-#include "game/shell/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "game/shell/GameSoundManager.h"
 #include "tests/framework/scenes/DoneRecorder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
@@ -139,11 +141,16 @@ Records LevelRecord(const std::string& text)
     return {{parts[0], {parts[1]}, 0}};
 }
 
+// The services a question manager uses, as the game title makes them, on the
+// placeholder title: settings, sound player and game sound manager, usage logger,
+// save record and game scene manager (with its reward pop-up, stepped by the test).
+// No scene runs and nothing is drawn, which keeps the tests quick under emulation.
 class GameQuestionManagerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        standin::UseManualClock(true);
         standin::UseFolderTree(m_folder.Path());
         standin::SetPlayerID(1);
         ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
@@ -151,28 +158,39 @@ protected:
         tools::OggClip click;
         click.frames = HINT_CLICK_MS * 16;
         ASSERT_TRUE(tools::WriteOggClip(m_folder / "Title/Audio/h_KROM_HintButtonSfx_6.ogg", click));
-        standin::UseManualClock(true);
-        m_app.reset(new game::GameApp(nullptr));
-        m_app->Enter();
-        // On to the main menu, where the game rests while the managers are driven; the
-        // reward pop-up opens with the first scene.
-        for (int i = 0; i < 400 && !(Scenes().GetSceneId() == game::GameSceneManager::MAIN_MENU &&
-                                     Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty());
-             ++i)
-            Frame();
-        ASSERT_EQ(Scenes().GetSceneId(), game::GameSceneManager::MAIN_MENU);
+        il::PathRegistry::Create();
+        il::Settings::Create();
+        il::Settings::s_pSettings->RegisterU32("Background Music Level", 70, 0, 100, 5, "1.Global", nullptr);
+        il::Settings::s_pSettings->RegisterU32("Curriculum Level", 0, 0, 3, 1, "2.Debug", nullptr);
+        il::Settings::s_pSettings->RegisterU32("Curriculum Sublevel", 0, 0, 5, 1, "2.Debug", nullptr);
+        il::SoundPlayer::Create(16, false);
+        il::SoundPlayer::m_pSoundPlayer->Initialize("Audio/");
+        game::GameSoundManager::Create();
+        ilfw::Logger::Create();
+        game::GameSaveGame::Create();
+        Save().ReadAllData();
+        game::GameSceneManager::Create();
     }
 
     void TearDown() override
     {
-        m_app->Exit();
-        m_app.reset();
+        game::GameSceneManager::Destroy();
+        game::GameSaveGame::Destroy();
+        ilfw::Logger::Destroy();
+        il::SoundManager::Destroy();
+        il::SoundPlayer::m_pSoundPlayer->Shutdown();
+        il::SoundPlayer::Destroy();
+        il::Settings::Destroy();
+        il::PathRegistry::Destroy();
     }
 
+    // A frame of what the manager leans on: the clock, ended sounds, the pop-up.
     void Frame()
     {
-        m_app->Update();
         standin::AdvanceClock(100);
+        il::SoundPlayer::m_pSoundPlayer->Update(100);
+        il::SoundManager::sm_pInstance->Update(100);
+        Scenes().GetRewardPopUp().Update(100);
     }
 
     // Lets a level-up pop-up play out: its text shows until the end.
@@ -191,7 +209,6 @@ protected:
     }
 
     testsupport::TempFolder m_folder;
-    std::unique_ptr<game::GameApp> m_app;
 };
 
 TEST_F(GameQuestionManagerTest, RoundsMoveTheLevelByTheShareOfCorrectFirstAnswers)
