@@ -218,24 +218,28 @@ void Arena::PrePhysics()
 {
     if (!m_bLoaded || !IsInitialised() || !IsEnabled())
         return;
-    ForEachAgentQueued([](il::Agent* agent) {
-        if (il::IsKindOf<il::Entity>(agent) && agent->IsEnabled())
-            static_cast<il::Entity*>(agent)->PrePhysics();
-        else if (il::IsKindOf<Arena>(agent))
-            static_cast<Arena*>(agent)->PrePhysics();
-    });
+    ForEachAgentQueued(
+        [](il::Agent* agent)
+        {
+            if (il::IsKindOf<il::Entity>(agent) && agent->IsEnabled())
+                static_cast<il::Entity*>(agent)->PrePhysics();
+            else if (il::IsKindOf<Arena>(agent))
+                static_cast<Arena*>(agent)->PrePhysics();
+        });
 }
 
 void Arena::PostPhysics()
 {
     if (!m_bLoaded || !IsInitialised() || !IsEnabled())
         return;
-    ForEachAgentQueued([](il::Agent* agent) {
-        if (il::IsKindOf<il::Entity>(agent) && agent->IsEnabled())
-            static_cast<il::Entity*>(agent)->PostPhysics();
-        else if (il::IsKindOf<Arena>(agent))
-            static_cast<Arena*>(agent)->PostPhysics();
-    });
+    ForEachAgentQueued(
+        [](il::Agent* agent)
+        {
+            if (il::IsKindOf<il::Entity>(agent) && agent->IsEnabled())
+                static_cast<il::Entity*>(agent)->PostPhysics();
+            else if (il::IsKindOf<Arena>(agent))
+                static_cast<Arena*>(agent)->PostPhysics();
+        });
 }
 
 void Arena::EnableImpl()

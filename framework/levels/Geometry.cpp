@@ -74,8 +74,8 @@ bool Geometry::Read(std::istream& stream, il::PhysicsEngine* physics, il::RTTIBa
     return true;
 }
 
-void Geometry::AddShape(long kind, il::Fixed lineValue, const std::vector<il::Vector2>& p,
-                        il::PhysicsEngine& physics, il::RTTIBase* owner)
+void Geometry::AddShape(long kind, il::Fixed lineValue, const std::vector<il::Vector2>& p, il::PhysicsEngine& physics,
+                        il::RTTIBase* owner)
 {
     switch (kind)
     {

@@ -60,8 +60,8 @@ private:
     };
     // Reads the element; with physics given, its shapes become bodies.
     bool Read(std::istream& stream, il::PhysicsEngine* physics, il::RTTIBase* owner);
-    void AddShape(long kind, il::Fixed lineValue, const std::vector<il::Vector2>& points,
-                  il::PhysicsEngine& physics, il::RTTIBase* owner);
+    void AddShape(long kind, il::Fixed lineValue, const std::vector<il::Vector2>& points, il::PhysicsEngine& physics,
+                  il::RTTIBase* owner);
     il::Particle* NewFixedParticle(const il::Vector2& at);
     void Keep(il::AbstractHull* hull, il::Particle* particle);
 

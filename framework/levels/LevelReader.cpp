@@ -28,8 +28,7 @@ bool ParseDigits(const std::string& text, size_t from, il::u64 limit, il::u64& o
 
 bool LevelReader::Refuse(const char* what)
 {
-    if (!m_stream.fail())
-        il::AutomationPrintf("Level: element %s refused: %s\n", m_element, what);
+    il::AutomationPrintf("Level: element %s refused: %s\n", m_element, what);
     m_stream.setstate(std::ios::failbit);
     return false;
 }
@@ -95,14 +94,18 @@ il::u64 LevelReader::Remaining() const
 bool LevelReader::Holds(il::u64 tokens)
 {
     // Each token takes a character and a separator before it.
-    if (m_stream.fail() || tokens * 2 > Remaining())
+    if (m_stream.fail())
+        return false;
+    if (tokens * 2 > Remaining())
         return Refuse("a count is larger than the rest of the file can hold");
     return true;
 }
 
 bool LevelReader::HoldsCharacters(il::u64 characters)
 {
-    if (m_stream.fail() || characters > Remaining())
+    if (m_stream.fail())
+        return false;
+    if (characters > Remaining())
         return Refuse("a count is larger than the rest of the file can hold");
     return true;
 }

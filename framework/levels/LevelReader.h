@@ -29,7 +29,8 @@ public:
     bool Holds(il::u64 tokens);
     // Whether the rest of the text holds at least that many characters; logged when not.
     bool HoldsCharacters(il::u64 characters);
-    // Logs "what" against the element, fails the stream and answers false.
+    // Logs "what" against the element, fails the stream and answers false; callers
+    // refuse only on what they found themselves, so a failed read is logged once.
     bool Refuse(const char* what);
 
     std::istream& Stream() { return m_stream; }

@@ -37,9 +37,8 @@ const il::u32 PATH_TRIGGER_TOKENS = 2;
 } // namespace
 
 WorldScene::ArenaBarrier::ArenaBarrier()
-    : m_iFirst(6), m_iSecond(6), m_particle(),
-      m_hull(&m_particle, il::Fixed(6), il::Fixed(6), il::Fixed(), il::Fixed(1), nullptr, WallAgent::GetInstance(),
-             il::Fixed(256))
+    : m_iFirst(6), m_iSecond(6), m_particle(), m_hull(&m_particle, il::Fixed(6), il::Fixed(6), il::Fixed(),
+                                                      il::Fixed(1), nullptr, WallAgent::GetInstance(), il::Fixed(256))
 {
     m_particle.m_fMass = il::Fixed(1);
     m_particle.m_fInverseMass = il::Fixed(1);
@@ -49,8 +48,7 @@ WorldScene::WorldScene(unsigned int levelStringId)
     : m_background(TILE_SIZE, 0), m_foreground(TILE_SIZE, 0), m_bForegroundPresent(false), m_pGlobalArena(nullptr),
       m_pCurrentArena(nullptr), m_pNextArena(nullptr), m_pActiveArena(nullptr), m_iCurrentArenaIndex(0),
       m_bLevelLoaded(false), m_eLockHolder(LockHolder::eNone), m_uLevelStringId(levelStringId),
-      m_bSceneLockedDown(false), m_bNextArenaRequested(false), m_bForcedTransition(false),
-      m_pTrackedCharacter(nullptr)
+      m_bSceneLockedDown(false), m_bNextArenaRequested(false), m_bForcedTransition(false), m_pTrackedCharacter(nullptr)
 {
 }
 
