@@ -214,33 +214,22 @@ void Arena::ForEachAgentQueued(Call call)
     SetUpdating(false);
 }
 
-void Arena::PrePhysics()
+void Arena::RunPhysicsHook(void (il::Entity::*entityHook)(), void (Arena::*arenaHook)())
 {
     if (!m_bLoaded || !IsInitialised() || !IsEnabled())
         return;
     ForEachAgentQueued(
-        [](il::Agent* agent)
+        [=](il::Agent* agent)
         {
             if (il::IsKindOf<il::Entity>(agent) && agent->IsEnabled())
-                static_cast<il::Entity*>(agent)->PrePhysics();
+                (static_cast<il::Entity*>(agent)->*entityHook)();
             else if (il::IsKindOf<Arena>(agent))
-                static_cast<Arena*>(agent)->PrePhysics();
+                (static_cast<Arena*>(agent)->*arenaHook)();
         });
 }
 
-void Arena::PostPhysics()
-{
-    if (!m_bLoaded || !IsInitialised() || !IsEnabled())
-        return;
-    ForEachAgentQueued(
-        [](il::Agent* agent)
-        {
-            if (il::IsKindOf<il::Entity>(agent) && agent->IsEnabled())
-                static_cast<il::Entity*>(agent)->PostPhysics();
-            else if (il::IsKindOf<Arena>(agent))
-                static_cast<Arena*>(agent)->PostPhysics();
-        });
-}
+void Arena::PrePhysics() { RunPhysicsHook(&il::Entity::PrePhysics, &Arena::PrePhysics); }
+void Arena::PostPhysics() { RunPhysicsHook(&il::Entity::PostPhysics, &Arena::PostPhysics); }
 
 void Arena::EnableImpl()
 {

@@ -12,6 +12,7 @@
 #include "engine/core/AgentFactory.h"
 #include "engine/core/AttributeList.h"
 #include "engine/core/Vector3.h"
+#include "engine/world/Entity.h"
 
 #include <istream>
 #include <vector>
@@ -95,6 +96,9 @@ private:
     // Runs call on every agent of the list with adds and removes queued meanwhile.
     template <typename Call>
     void ForEachAgentQueued(Call call);
+    // An enabled entity gets its own hook, a nested arena its arena hook (which checks
+    // that arena's state), anything else nothing.
+    void RunPhysicsHook(void (il::Entity::*entityHook)(), void (Arena::*arenaHook)());
 
     il::s32 m_iLeft, m_iRight, m_iTop, m_iBottom;
     int m_iArenaNumber;

@@ -6,6 +6,7 @@
 #include "engine/physics/CollisionPoolMap.h"
 #include "engine/physics/PhysicsEngine.h"
 #include "framework/levels/PlatformerCharacterState.h"
+#include "tests/framework/levels/LevelScene.h"
 #include "tests/support/AnimFixture.h"
 
 #include <gtest/gtest.h>
@@ -67,16 +68,8 @@ public:
 class PlatformerCharacterTest : public ::testing::Test
 {
 protected:
-    PlatformerCharacterTest() : physics(Fixed(1), 64), pools(physics)
+    PlatformerCharacterTest()
     {
-        animationContext.m_pAnimationEngine = &animations;
-        animationContext.m_pAnimDataMap = &animData;
-        physicsContext.m_pPhysicsEngine = &physics;
-        physicsContext.m_pCollisionPoolMap = &pools;
-        pool.m_bFilled = 1;
-        pool.m_pAnimationContext = &animationContext;
-        pool.m_pPhysicsContext = &physicsContext;
-
         formats::AnimSequence hero = testsupport::TileSequence(IDLE, 1);
         hero.rects = {{il::HashLiteral("Collision"), {{0, 0, 10, 20}}}};
         hero.callbacks = {{PlatformerCharacter::STATE_MARKER_SERIES, {7}},
@@ -88,16 +81,12 @@ protected:
         folder.Save("Headed", testsupport::TileResource({headed}));
     }
 
-    il::TileAnimData* Data(const char* name) { return animData.GetAnimData(name); }
+    il::TileAnimData* Data(const char* name) { return scene.animData.GetAnimData(name); }
 
     testsupport::AnimFolder folder;
-    il::AnimationEngine animations;
-    il::AnimDataMap animData;
-    il::PhysicsEngine physics;
-    il::CollisionPoolMap pools;
-    il::AnimationContext animationContext;
-    il::PhysicsContext physicsContext;
-    il::ContextPool pool;
+    leveltest::LevelScene scene;
+    il::ContextPool& pool = scene.pool;
+    il::CollisionPoolMap& pools = scene.pools;
 };
 
 TEST_F(PlatformerCharacterTest, DamageCountsEachIdOnceFlashesAndDiesAtZero)

@@ -375,9 +375,8 @@ TEST_F(WorldSceneTest, DrawsBackgroundWorldLayerAndForeground)
     EXPECT_TRUE(world->HasForeground());
 
     const std::string animData = assets.Folder("AnimData");
-    formats::SaveTileAnim(animData + "/Sprite",
-                          formats::WriteTileAnim(testsupport::TileResource(
-                              {testsupport::TileSequence(il::HashLiteral("Idle"), 1)})));
+    formats::SaveTileAnim(animData + "/Sprite", formats::WriteTileAnim(testsupport::TileResource(
+                                                    {testsupport::TileSequence(il::HashLiteral("Idle"), 1)})));
     il::TileAnimation sprite(world->animData.GetAnimData("Sprite"));
     sprite.SetPosition(Vector3(Fixed(200), Fixed(100), Fixed()));
     world->animations.AddAnimation(&sprite);
