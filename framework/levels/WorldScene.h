@@ -37,10 +37,11 @@ namespace ilfw
 class Arena;
 class WorldSceneView;
 
-// Holders of the game lock; 0 is nobody. Subclasses define further holders.
+// Holders of the game lock; 0 is nobody. Subclasses define further holders, so the
+// enumeration has a fixed type that holds any of their values.
 struct LockHolder
 {
-    enum eLockHolder
+    enum eLockHolder : int
     {
         eNone = 0,
         eStageTimer = 2,
