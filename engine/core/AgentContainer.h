@@ -59,8 +59,16 @@ public:
     void DestroyAllAgents();
 
     const AgentList& GetAgents() const { return m_agents; }
+    // The agent that becomes the parent of the agents added (null for a scene's root).
+    Agent* GetOwner() const { return m_pOwner; }
+    bool IsUpdating() const { return m_bUpdating; }
 
 protected:
+    // Owners that hand their agents calls outside Update (an arena building or
+    // enabling its agents) set it around the calls, so that agents asking for adds
+    // and removes meanwhile are queued.
+    void SetUpdating(bool updating) { m_bUpdating = updating; }
+
     AgentList m_agents;
 
 private:

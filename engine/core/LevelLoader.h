@@ -24,6 +24,14 @@ void LevelLoaderCallback(void* owner, LevelLoader* loader, u32 elementId, std::i
     (static_cast<T*>(owner)->*M)(loader, elementId, stream);
 }
 
+// The same for a member that answers whether it knew the element; the loader has no
+// use for the answer and drops it.
+template <typename T, bool (T::*M)(LevelLoader*, u32, std::istringstream&)>
+void LevelLoaderCallback(void* owner, LevelLoader* loader, u32 elementId, std::istringstream& stream)
+{
+    (void)(static_cast<T*>(owner)->*M)(loader, elementId, stream);
+}
+
 class LevelLoader
 {
 public:

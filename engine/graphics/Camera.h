@@ -57,6 +57,9 @@ public:
     const Vector3& GetViewOffset() const { return m_viewOffset; }
     const Rectangle& GetVisibleRectangle() const { return m_visibleRectangle; }
     Fixed GetZoom() const { return m_zoom; }
+    // The size of the camera's view in world units.
+    Fixed GetViewWidth() const { return m_viewWidth; }
+    Fixed GetViewHeight() const { return m_viewHeight; }
 
     // Owners write these directly: there are no setters for them.
     u32 m_uPanDivisorA;

@@ -5,6 +5,7 @@
 #include "tools/formats/CanvasFileWriter.h"
 #include "tools/formats/CyoDataWriter.h"
 #include "tools/formats/FontWriter.h"
+#include "tools/formats/LevelWriter.h"
 #include "tools/formats/ModelWriter.h"
 #include "tools/formats/StreamedFileWriter.h"
 #include "tools/formats/TextureFileWriter.h"
@@ -50,6 +51,32 @@ Bytes WithFlag(uint8_t flag, const Bytes& rest)
 
 // Two sequences of two frames on two layers, with a tile per layer, every kind of
 // series and, in frame-by-frame storage, frames of different sizes and a shared block.
+// A world level with every element kind the world scene reads: arenas and a global
+// arena with spawn points, attributes and actions, a path, strings and walls.
+std::string WorldLevelSeed(bool crlf)
+{
+    const uint32_t spawnPoint = 0xCF4E0D38u;
+    formats::LevelWriter writer(crlf);
+    formats::LevelArena arena;
+    arena.right = 300;
+    arena.bottom = 240;
+    arena.agents = {{spawnPoint, "Door", 0, 10, 20, {{0x760076C6u, 2}}}, {spawnPoint, "Bed", 4, 30, 40, {}}};
+    arena.actionLists = {{{1, 0x760076C6u, 3}}};
+    writer.Arena("Arena", arena);
+    writer.Arena("Global", arena);
+    formats::LevelPaths paths;
+    paths.paths = {{{{0, 0, 1, 0, 0, 0}, {30, 0, 1, 0, 0, 30}}, {{10, 5}}}};
+    writer.Paths(paths);
+    writer.Strings({"Strings", 0, {"Hello there", "Bye"}});
+    formats::LevelGeometry walls;
+    walls.shapes = {{{0, 200}, {320, 200}, {320, 240}, {0, 240}}, {{0, 0}, {9, 0}, {0, 3}}};
+    writer.Geometry("Wall", walls);
+    arena.left = 300;
+    arena.right = 600;
+    writer.Arena("Arena", arena);
+    return writer.Text();
+}
+
 formats::AnimResource AnimSeed(uint8_t format, uint8_t storage)
 {
     formats::AnimResource r;
@@ -237,6 +264,9 @@ void WriteTextSeeds(const std::string& root)
     SeedFolder level(root, "level_file");
     level.Add("193490716 Bedroom_Rug 3 10 -20 30\n2090370257 Door\n");
     level.Add("5 A 0\n6 B\n7 C 2 1 2\n8");
+    SeedFolder world(root, "world_level");
+    for (const bool crlf : {false, true})
+        world.Add(WorldLevelSeed(crlf));
     SeedFolder backup(root, "backup_file");
     backup.Add(fuzz::Join({Bytes(64, 0x21), Bytes(64, 0x42)}));
     backup.Add(fuzz::Join({Bytes(10, 0x21), Bytes(64, 0x42)}));

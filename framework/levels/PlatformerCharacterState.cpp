@@ -1,0 +1,6 @@
+#include "framework/levels/PlatformerCharacterState.h"
+
+namespace ilfw
+{
+IL_DEFINE_RTTI(PlatformerCharacterState, "PlatformerCharacterState", il::StateBase)
+} // namespace ilfw
