@@ -164,7 +164,7 @@ void GameSceneManager::Destroy()
 
 bool GameSceneManager::m_bFirstPlayThisPowerOn = true;
 
-GameSceneManager* GameSceneManager::Get() { return static_cast<GameSceneManager*>(sm_pInstance); }
+GameSceneManager* GameSceneManager::Get() { return dynamic_cast<GameSceneManager*>(sm_pInstance); }
 
 namespace
 {

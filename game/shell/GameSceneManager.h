@@ -64,6 +64,7 @@ public:
 
     static void Create();
     static void Destroy();
+    // The singleton, or null when the scene manager is not the game's (or none exists).
     static GameSceneManager* Get();
 
     // True when the module is loaded; only the main menu's introduction clears it.

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +88,10 @@ const ilfw::SceneData AFTER_RECORD = {AFTER, "After", {ACTIVITY, 0, 0, 0, 0, 0, 
 class ActivityManager : public ilfw::SceneManager
 {
 public:
-    ActivityManager(Journal& journal, const int& frame) : m_journal(journal), m_frame(frame)
+    typedef std::function<il::Scene*()> Maker;
+
+    ActivityManager(Journal& journal, const int& frame, Maker makeActivity)
+        : m_journal(journal), m_frame(frame), m_makeActivity(makeActivity)
     {
         SetTableEntry(&ACTIVITY_RECORD);
         SetTableEntry(&AFTER_RECORD);
@@ -96,7 +100,7 @@ public:
     bool CreateScene(il::u32 id) override
     {
         if (id == ACTIVITY)
-            SetScene(new TestActivity(m_journal, m_frame));
+            SetScene(m_makeActivity());
         else if (id == AFTER)
             SetScene(new EmptyScene());
         else
@@ -118,6 +122,7 @@ public:
 private:
     Journal& m_journal;
     const int& m_frame;
+    Maker m_makeActivity;
 };
 
 class ActivityFixture : public ::testing::Test
@@ -130,7 +135,8 @@ protected:
         standin::UseManualClock(true);
         m_title.Enter();
         game::GameSoundManager::Create();
-        m_manager.reset(new ActivityManager(m_journal, m_frame));
+        CreateServices();
+        m_manager.reset(new ActivityManager(m_journal, m_frame, [this] { return MakeActivity(); }));
         ilfw::SceneManager::sm_pInstance = m_manager.get();
         m_manager->Start();
         // The frame in which the activity plays.
@@ -142,8 +148,14 @@ protected:
     {
         ilfw::SceneManager::sm_pInstance = nullptr;
         m_manager.reset();
+        DestroyServices();
         m_title.Leave();
     }
+
+    // What a fixture's activity needs beyond the title's services, and the activity.
+    virtual void CreateServices() {}
+    virtual void DestroyServices() {}
+    virtual il::Scene* MakeActivity() { return new TestActivity(m_journal, m_frame); }
 
     // One frame as the title runs it; drawn when asked (drawing is slow under the
     // ARM emulator).
