@@ -165,8 +165,9 @@ protected:
         m_anims->Save("M5_Background", Background({{"YesButton", 40, 100}, {"NoButton", 200, 100}}));
     }
 
-    // The badge book's background stops short of the bottom 40 rows, where a tap finds
-    // no animation; the slots, 30 frames a sequence, and the tally are 40 by 40.
+    // The badge book's background, with its star version; the slots, 30 frames a
+    // sequence, and the tally are 40 by 40. A tap finds an animation only on the
+    // 16-pixel tile at each one's top left corner.
     void SaveBadgeBookArt()
     {
         const std::vector<Point> points = {
@@ -174,15 +175,7 @@ protected:
             {"Badge4", 190, 60},     {"Badge5", 250, 60},        {"Tally", 140, 10},
             {"BackButton", 10, 160}, {"PageTurnBack", 140, 160}, {"PageTurn", 260, 160},
         };
-        std::vector<formats::AnimSequence> sequences;
-        for (const char* name : {"Idle", "WithStar"})
-        {
-            formats::AnimSequence sequence = uitest::SequenceWithRect(name, {0, 0, 320, 200});
-            for (const Point& p : points)
-                sequence.points.push_back({il::HashString(p.name), {{p.x, p.y}, {p.x, p.y}}});
-            sequences.push_back(sequence);
-        }
-        m_anims->Save("M3_Background", testsupport::TileResource(sequences));
+        m_anims->Save("M3_Background", Background(points, {"Idle", "WithStar"}));
         m_anims->Save("M3_Badge", Pictures({"Achieved", "Unachieved"}, 30));
         m_anims->Save("M3_BadgeTally", Pictures({"Tally"}, 31));
     }
@@ -224,10 +217,12 @@ protected:
         return testsupport::TileResource(sequences);
     }
 
-    static formats::AnimResource Background(const std::vector<Point>& points)
+    // The sequences of the names, each with the points on both of its frames.
+    static formats::AnimResource Background(const std::vector<Point>& points,
+                                            const std::vector<const char*>& names = {"Idle", "MenuSkin"})
     {
         std::vector<formats::AnimSequence> sequences;
-        for (const char* name : {"Idle", "MenuSkin"})
+        for (const char* name : names)
         {
             formats::AnimSequence sequence = uitest::SequenceWithRect(name, {0, 0, 320, 240});
             for (const Point& p : points)

@@ -19,6 +19,7 @@
 #include "game/shell/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "tests/game/shell/NearColour.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -37,16 +38,7 @@ using namespace Vantrel::Kesto;
 const uint32_t MAX_FRAMES = 400;
 const int32_t PLAYER = 1;
 
-bool Near(uint32_t a, uint32_t b)
-{
-    for (int shift = 8; shift < 32; shift += 8)
-    {
-        const int da = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-        if (da < -12 || da > 12)
-            return false;
-    }
-    return true;
-}
+using shelltest::Near;
 
 // Achievement n reaches the usage log as id 30 + n.
 const uint32_t MODS_AVAILABLE_LOG_ID = 39;
