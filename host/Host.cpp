@@ -95,6 +95,27 @@ bool Host::PrepareScript(std::string& error)
     return true;
 }
 
+bool Host::InstallPackages(const std::string& downloads, std::string& error)
+{
+    if (m_options.packages.empty())
+        return true;
+    std::vector<std::string> folders;
+    for (const std::string& number : m_options.packages)
+    {
+        const std::string folder = downloads + "/" + number;
+        if (std::FILE* meta = std::fopen((folder + "/meta.inf").c_str(), "rb"))
+            std::fclose(meta);
+        else
+        {
+            error = "--packages: no package " + number + " (no " + folder + "/meta.inf)";
+            return false;
+        }
+        folders.push_back(folder);
+    }
+    standin::SetDownloadedPackages(m_options.playerSet ? m_options.player : 0, folders);
+    return true;
+}
+
 bool Host::PrepareDevice(std::string& error)
 {
     // The stand-in opens its window when DISPLAY is set, and only then.
@@ -120,6 +141,10 @@ bool Host::PrepareDevice(std::string& error)
         standin::SetPlayerID(m_options.player);
     if (m_options.gradeSet)
         ApplyGrade(m_options.player, m_options.grade);
+    if (m_options.localeSet)
+        standin::SetLocale(m_options.locale);
+    if (!InstallPackages(folders.downloads, error))
+        return false;
 
     if (!m_options.frameMsSet)
         m_options.frameMs = m_options.window ? 0 : HEADLESS_FRAME_MS;

@@ -40,6 +40,9 @@ public:
 private:
     bool PrepareScript(std::string& error);
     bool PrepareDevice(std::string& error);
+    // Lists the packages of the options as installed for the player; false when one
+    // has no folder with a "meta.inf" in the downloads folder.
+    bool InstallPackages(const std::string& downloads, std::string& error);
     ExitCode::eExitCode Drive(CAppInterface& app);
     void StartFrame(CAppInterface& app);
     // The frame's Update and screenshots; false when a screenshot failed.

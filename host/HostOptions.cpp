@@ -1,5 +1,6 @@
 #include "HostOptions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace host
@@ -33,6 +34,32 @@ bool ParseScreenshot(const std::string& text, std::pair<uint32_t, std::string>& 
            !(shot.second = text.substr(colon + 1)).empty();
 }
 
+// A comma-separated list of six-digit package numbers; an empty list installs none.
+bool ParsePackages(const std::string& text, std::vector<std::string>& packages)
+{
+    packages.clear();
+    for (size_t start = 0; start < text.size();)
+    {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string number = text.substr(start, comma - start);
+        if (number.size() != 6 || number.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        packages.push_back(number);
+        start = comma + 1;
+    }
+    return true;
+}
+
+// A locale such as "en-gb": letters, digits, '-' and '_' only, as it names nothing on disk.
+bool ParseLocale(const std::string& text, std::string& locale)
+{
+    const char* const allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+    if (text.size() > 32 || text.find_first_not_of(allowed) != std::string::npos)
+        return false;
+    locale = text;
+    return true;
+}
+
 typedef bool (*Apply)(HostOptions& options, const std::string& value);
 
 struct OptionRow
@@ -64,6 +91,10 @@ const OptionRow OPTIONS[] = {
      [](HostOptions& o, const std::string& v) { return o.playerSet = ParsePlayer(v, o.player); }},
     {"--grade", "N", "the player's grade in the player profile",
      [](HostOptions& o, const std::string& v) { return o.gradeSet = ParseUnsigned(v, o.grade) && o.grade <= 255; }},
+    {"--locale", "NAME", "the device's locale, such as en-gb (may be empty)",
+     [](HostOptions& o, const std::string& v) { return o.localeSet = ParseLocale(v, o.locale); }},
+    {"--packages", "LIST", "packages installed for the player, as 000001,000003 (in --downloads)",
+     [](HostOptions& o, const std::string& v) { return ParsePackages(v, o.packages); }},
     {"--headless", nullptr, "draw off screen (the default)",
      [](HostOptions& o, const std::string&) { return !(o.window = false); }},
     {"--window", nullptr, "show the screen in a window on DISPLAY; keyboard and mouse drive it",

@@ -22,6 +22,12 @@ struct HostOptions
     int32_t player = 0;
     bool gradeSet = false;
     uint32_t grade = 0;
+    // The device's locale; unset keeps the stand-in's.
+    bool localeSet = false;
+    std::string locale;
+    // The micro-mod packages ("000001" to "000004") installed for the player: each is
+    // the folder of that number in the downloads folder.
+    std::vector<std::string> packages;
     bool window = false;
     // The fixed frame period on the stand-in's manual clock; 0 runs on the real clock.
     // Unset: 33 ms headless, the real clock in a window.

@@ -16,7 +16,7 @@ cmake --build "$build" -j "${QUILLA_JOBS:-$(nproc)}" --target quilla quilla-host
 
 run=build/run
 mkdir -p "$run"
-"$build/tools/quilla-title" "$run/Device/Title"
+"$build/tools/quilla-title" "$run/Device/Title" "$run/Device/Downloads"
 
 args=(--module "$build/game/libquilla.so" --device "$run/Device" --player 1)
 if [ -n "${DISPLAY:-}" ]; then

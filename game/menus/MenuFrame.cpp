@@ -8,6 +8,7 @@
 #include "engine/graphics/TileAnimation.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
+#include "framework/scenes/SceneManager.h"
 #include "framework/scenes/Sequencer.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/ViewScreen.h"
@@ -62,6 +63,32 @@ void RegisterMenuLinks(ilfw::Menu& menu, const MenuButtons& buttons, const MenuL
 il::u32 MenuTriggeredButtons()
 {
     return il::Input::s_pInput != nullptr ? il::Input::s_pInput->GetController(0)->GetTriggeredButtons(0xFFFFFFFFu) : 0;
+}
+
+il::u32 MenuReleasedButtons()
+{
+    return il::Input::s_pInput != nullptr ? il::Input::s_pInput->GetController(0)->GetReleasedButtons(0xFFFFFFFFu) : 0;
+}
+
+bool MenuTouchJustReleased(const il::Window& menu)
+{
+    const il::Screen* screen = ilfw::ViewScreen(menu);
+    return screen != nullptr && !screen->GetTouchStates().empty() &&
+           screen->GetTouchStates().front().m_bJustReleased != 0;
+}
+
+void PlaceMenuAnimation(il::TileAnimation& animation, const il::TileAnimation& background, const char* point,
+                        il::Fixed depth)
+{
+    const il::Vector3 at = background.GetPoint(il::HashString(point), -1, il::AnimFile::CURRENT_SEQUENCE);
+    animation.SetAnchor(il::HashLiteral("Origin"));
+    animation.SetPosition(il::Vector3(at.x, at.y, depth));
+}
+
+void EndMenuScene(ilfw::ExitReason::eExitReason reason)
+{
+    if (ilfw::SceneManager::sm_pInstance != nullptr)
+        ilfw::SceneManager::sm_pInstance->DoneScene(reason);
 }
 
 bool MenuTouchJustDown(const il::Window& menu, il::Vector2& position)

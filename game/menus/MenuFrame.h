@@ -90,8 +90,19 @@ const char* const HINT = "h_KROM_HintButtonSfx_6";
 
 // Controller 0's buttons newly pressed this frame; 0 without input.
 il::u32 MenuTriggeredButtons();
+// Controller 0's buttons released this frame; 0 without input.
+il::u32 MenuReleasedButtons();
 // The down position of the menu screen's first touch when it went down this frame.
 bool MenuTouchJustDown(const il::Window& menu, il::Vector2& position);
+// Whether the menu screen's first touch was lifted this frame.
+bool MenuTouchJustReleased(const il::Window& menu);
+
+// Anchors an extra animation of a menu at its "Origin" and places it on the
+// background's point (current sequence and frame; a missing point gives (0, 0)).
+void PlaceMenuAnimation(il::TileAnimation& animation, const il::TileAnimation& background, const char* point,
+                        il::Fixed depth);
+// Ends the current scene at once through the scene manager.
+void EndMenuScene(ilfw::ExitReason::eExitReason reason);
 
 // An interface sound played at once as a copy in the category, at its default priority.
 void PlayMenuSound(const char* name, il::u32 category);

@@ -15,8 +15,11 @@
 #include "framework/ui/Menu.h"
 #include "framework/ui/ScreenTransition.h"
 #include "game/menus/ActivityPicker.h"
+#include "game/menus/BadgeMenu.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuShell.h"
+#include "game/menus/MicroModMenu.h"
+#include "game/menus/PlayAgain.h"
 #include "game/shell/FernhollowLogoNis.h"
 #include "game/shell/GameIntroOutroNis.h"
 #include "game/shell/GameSaveGame.h"
@@ -36,6 +39,8 @@ namespace
 {
 const il::u32 LOGO = 9;
 const il::u32 TITLE_CARD = 10;
+const il::u32 BADGE_MENU = 33;
+const il::u32 MICRO_MOD_MENU = 34;
 const il::u32 PLAY_AGAIN = 35;
 const il::u32 FIRST_ACTIVITY = 12;
 const il::u32 ACTIVITY_COUNT = 5;
@@ -282,6 +287,12 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         return BuildMenuScene(new MainMenu(firstTime, TakeNewBadges(), TakeNewExtras(), nullptr, nullptr));
     if (id == ACTIVITY_PICKER)
         return BuildMenuScene(new ActivityPicker(nullptr, nullptr));
+    if (id == BADGE_MENU)
+        return BuildMenuScene(new BadgeMenu(nullptr, nullptr));
+    if (id == MICRO_MOD_MENU)
+        return BuildMenuScene(new MicroModMenu(nullptr, nullptr));
+    if (id == PLAY_AGAIN)
+        return BuildMenuScene(new PlayAgain(nullptr, nullptr));
     for (const SceneBuilder& builder : SCENE_BUILDERS)
         if (builder.id == id)
             return builder.build();

@@ -286,6 +286,10 @@ TEST(Host, RefusesBadInputWithOneLineSayingWhere)
         {"missing module", {"--module", "/nonexistent/libquilla.so"}, "", 3, "cannot load the module"},
         {"missing symbol", {"--module", QUILLA_NO_ENTRY_MODULE_PATH}, "", 4, "exports no CreateApp"},
         {"no application", {"--module", QUILLA_NO_APP_MODULE_PATH}, "", 5, "CreateApp gave no application"},
+        // Package numbers are six digits; each must be a package of the downloads folder.
+        {"bad package", {"--packages", "000001,12"}, "", 1, "bad value '000001,12' for --packages LIST"},
+        {"missing package", {"--packages", "000001"}, "", 1, "--packages: no package 000001"},
+        {"bad locale", {"--locale", "../en"}, "", 1, "bad value '../en' for --locale NAME"},
     };
     for (const auto& c : cases)
     {
@@ -353,6 +357,39 @@ TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
     const std::vector<uint8_t> log = testsupport::ReadFileBytes(folder / "Device/LocalData/Player1/UsageLog.txt");
     EXPECT_EQ(std::string(log.begin(), log.end()), "CTitleStart\t4242\tPH-0001\t0.1.0\t1\nCTitleExit\t1\n");
     EXPECT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
+}
+
+// The menu skin switched on in the micro-mod menu with its package installed by the
+// host shows in the main menu, and again after the host is started anew.
+TEST(HostGame, TheMenuSkinOfAPackageSurvivesARestart)
+{
+    TempFolder folder;
+    ASSERT_TRUE(placeholder::WritePlaceholderTitle(folder / "Device/Title"));
+    ASSERT_TRUE(placeholder::WritePlaceholderPackages(folder / "Device/Downloads"));
+    // The main menu is open for input by frame 170; the micro-mods button, then the
+    // skin's check, then back.
+    folder.WriteFile("first.txt", "170 tap 40 170\n210 tap 170 74\n225 press B\n226 release B\n"
+                                  "260 screenshot skin\n");
+    folder.WriteFile("second.txt", "130 screenshot again\n");
+    for (const char* script : {"first.txt", "second.txt"})
+    {
+        const HostRun run =
+            RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player", "1",
+                             "--packages", "000002", "--locale", "en-gb", "--frame-ms", "100", "--frames", "270",
+                             "--script", folder / script, "--shots", folder.Path()});
+        ASSERT_EQ(run.status, 0) << script << ": " << run.errors;
+    }
+    for (const char* shot : {"skin", "again"})
+    {
+        const Picture picture = ReadPng(folder / (std::string(shot) + ".png"));
+        ASSERT_EQ(picture.width, 320u) << shot;
+        // A corner that no button covers.
+        const std::vector<int> corner = picture.At(300, 10);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(corner[channel],
+                        static_cast<int>((placeholder::MENU_SKIN_COLOUR.rgba >> (24 - 8 * channel)) & 0xFF), 12)
+                << shot << " channel " << channel;
+    }
 }
 #endif
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/title/PlaceholderTitle.h"
 
 #include "engine/core/Hash.h"
+#include "engine/graphics/AnimFile.h"
 #include "tools/formats/ModelWriter.h"
 #include "tools/formats/OggWriter.h"
 #include "tools/formats/TileAnimWriter.h"
@@ -20,6 +21,12 @@ const SceneColour MAIN_MENU_COLOUR = {"M1_Background", 0x30A060FFu};
 const SceneColour PICKER_COLOUR = {"M2_Background", 0x8040A0FFu};
 const SceneColour STYLUS_PROMPT_COLOUR = {"Stylus", 0x40E0E0FFu};
 const SceneColour DPAD_PROMPT_COLOUR = {"DPad", 0xE040E0FFu};
+const SceneColour MENU_SKIN_COLOUR = {"M1_Background", 0xC03070FFu};
+const SceneColour BADGE_BOOK_COLOUR = {"M3_Background", 0x406080FFu};
+const SceneColour BADGE_BOOK_STAR_COLOUR = {"M3_Background", 0xA08030FFu};
+const SceneColour MICRO_MOD_COLOUR = {"M4_Background", 0x6080A0FFu};
+const SceneColour PLAY_AGAIN_COLOUR = {"M5_Background", 0x208080FFu};
+const char* const MICRO_MOD_PACKAGES[4] = {"000001", "000002", "000003", "000004"};
 
 namespace
 {
@@ -35,7 +42,7 @@ struct Point
 };
 
 // One sequence: a rectangle of a colour, some frames long, with named points; the
-// rectangle is also the sequence's "Hotspot0".
+// rectangle is also the sequence's "Hotspot0" and its bounds.
 struct Sequence
 {
     const char* name;
@@ -44,6 +51,8 @@ struct Sequence
     uint16_t width, height;
     std::vector<Point> points;
     bool restsHidden = false;
+    // Added to the colour once per frame, so that each frame looks different.
+    uint32_t frameStep = 0;
 };
 
 struct Animation
@@ -66,6 +75,21 @@ const std::vector<Point> MAIN_MENU_POINTS = {
     {"Activity", 24, 40}, {"Story", 128, 40}, {"MicroMod", 24, 160}, {"Badge", 232, 160}};
 const std::vector<Point> PICKER_POINTS = {{"A1", 16, 40},  {"A2", 128, 40},  {"A3", 240, 40},
                                           {"A4", 64, 120}, {"A5", 192, 120}, {"BackButton", 8, 200}};
+// The badge book leaves a strip at the bottom of the screen bare: a tap there finds
+// no animation at all.
+const uint16_t BADGE_BOOK_H = 224;
+const std::vector<Point> BADGE_BOOK_POINTS = {
+    {"Badge1", 16, 80}, {"Badge2", 76, 80},     {"Badge3", 136, 80},        {"Badge4", 196, 80},    {"Badge5", 256, 80},
+    {"Tally", 136, 20}, {"BackButton", 8, 184}, {"PageTurnBack", 168, 184}, {"PageTurn", 248, 184},
+};
+const std::vector<Point> MICRO_MOD_POINTS = {
+    {"AlmostWords", 16, 12},     {"AlmostWordsCheck", 160, 16},     {"AlmostWordsCross", 208, 16},
+    {"MenuSkin", 16, 60},        {"MenuSkinCheck", 160, 64},        {"MenuSkinCross", 208, 64},
+    {"ArtistMusic", 16, 108},    {"ArtistMusicCheck", 160, 112},    {"ArtistMusicCross", 208, 112},
+    {"ProSurferMusic", 16, 156}, {"ProSurferMusicCheck", 160, 160}, {"ProSurferMusicCross", 208, 160},
+    {"BackButton", 8, 200},
+};
+const std::vector<Point> PLAY_AGAIN_POINTS = {{"YesButton", 64, 104}, {"NoButton", 192, 104}};
 
 std::vector<Sequence> ButtonStates(uint32_t rgba, const std::vector<Point>& points = {})
 {
@@ -88,6 +112,19 @@ std::vector<Sequence> BadgeFrames(const char* name, uint32_t rgba, uint32_t fram
     return {{name, frames, rgba, w, h, {{"Origin", 0, 0}}}};
 }
 
+// One small picture per sequence name, each its own colour.
+std::vector<Sequence> Pictures(const std::vector<const char*>& names, uint32_t rgba, uint32_t step, uint16_t w,
+                               uint16_t h)
+{
+    std::vector<Sequence> pictures;
+    for (const char* name : names)
+    {
+        pictures.push_back({name, 1, rgba, w, h, {{"Origin", 0, 0}}});
+        rgba += step;
+    }
+    return pictures;
+}
+
 // Every animation the boot path and the shell's windows name.
 std::vector<Animation> Animations()
 {
@@ -108,7 +145,7 @@ std::vector<Animation> Animations()
           {"Exit", 1, WHITE, 160, 32, {{"Origin", 0, 0}}}}},
         {"M1_Background",
          {{"Idle", 1, MAIN_MENU_COLOUR.rgba, W, H, MAIN_MENU_POINTS},
-          {"MenuSkin", 1, MAIN_MENU_COLOUR.rgba, W, H, MAIN_MENU_POINTS}}},
+          {"MenuSkin", 1, MENU_SKIN_COLOUR.rgba, W, H, MAIN_MENU_POINTS}}},
         {"M1_ActivityButton", ButtonStates(YELLOW)},
         {"M1_StoryButton", ButtonStates(RED)},
         {"M1_MicroModButton", ButtonStates(GREY)},
@@ -125,6 +162,20 @@ std::vector<Animation> Animations()
         {"DPad", PromptPicture(DPAD_PROMPT_COLOUR.rgba, "Idle", "IdleHighlight", WHITE)},
         {"YesButton", ButtonStates(GREEN)},
         {"NoButton", ButtonStates(RED)},
+        {"M3_Background",
+         {{"Idle", 1, BADGE_BOOK_COLOUR.rgba, W, BADGE_BOOK_H, BADGE_BOOK_POINTS},
+          {"WithStar", 1, BADGE_BOOK_STAR_COLOUR.rgba, W, BADGE_BOOK_H, BADGE_BOOK_POINTS}}},
+        {"M3_Badge",
+         {{"Achieved", 30, 0xF01000FFu, 40, 40, {{"Origin", 0, 0}}, false, 0x00080000u},
+          {"Unachieved", 30, 0x404040FFu, 40, 40, {{"Origin", 0, 0}}, false, 0x00000400u}}},
+        {"M3_BadgeTally", {{"Tally", 31, 0x101010FFu, 48, 24, {{"Origin", 0, 0}}, false, 0x00000800u}}},
+        {"M3_PageTurn", ButtonStates(YELLOW)},
+        {"M3_PageTurnBack", ButtonStates(GREEN)},
+        {"M4_Background", {{"Idle", 1, MICRO_MOD_COLOUR.rgba, W, H, MICRO_MOD_POINTS}}},
+        {"M4_Mod",
+         Pictures({"AlmostWords", "MenuSkin", "ArtistMusic", "ProSurferMusic"}, 0xE0A020FFu, 0x00003000u, 128, 40)},
+        {"M4_CheckCross", Pictures({"Locked", "UnlitY", "LitY", "LitX", "UnlitX"}, 0x202020FFu, 0x30302000u, 32, 32)},
+        {"M5_Background", {{"Idle", 1, PLAY_AGAIN_COLOUR.rgba, W, H, PLAY_AGAIN_POINTS}}},
     };
 }
 
@@ -176,6 +227,25 @@ const Clip CLIPS[] = {
     {"QUNA0011f", 0, 4000},
 };
 
+// The badge book's, micro-mod menu's and play-again prompt's sounds: short tones,
+// each a little longer than the one before, so that a listener (or a test timing
+// their ends) tells them apart.
+const char* const MENU_TONES[] = {
+    "h_KROM_PromptSfx_6", "CANA0078", "QUNA0035", "QUNA0036", "QUNA0037",     "QUNA0038",  "QUNA0039",     "QUNA0040",
+    "QUNA0041",           "QUNA0042", "QUNA0043", "QUNA0044", "QUNA0045",     "QUNA0046",  "QUNA0047",     "QUNA0048",
+    "QUNA0049",           "QUNA0050", "QUNA0051", "QUNA0052", "QUNA0053",     "QUNA0054",  "QUNA0055_alt", "QUNA0056",
+    "QUNA0057",           "QUNA0058", "QUNA0059", "QUNA0060", "QUNA0061",     "QUNA0062",  "QUNA0063",     "QUNA0064",
+    "QUNA0065",           "QUNA0066", "QUNA0067", "QUNA0068", "QUNA0069",     "QUNA0070",  "QUNA0071",     "QUNA0072",
+    "QUNA0073",           "QUNA0074", "QUNA0075", "QUNA0076", "QUNA0077",     "QUNA0078",  "QUNA0079",     "QUNA0080",
+    "QUNA0081",           "QUNA0082", "QUNA0083", "QUNA0084", "QUNA0085_alt", "QUNA0086",  "QUNA0087",     "QUNA0088",
+    "QUNA0089",           "QUNA0090", "QUNA0091", "QUNA0092", "QUNA0093",     "QUNA0092c", "QUNA0014",     "QUNA0015",
+    "QUNA0016",           "QUNA0017", "QUNA0018", "QUNA0020", "QUNA0021",     "QUNA0022",  "QUNA0023",     "QUNA0024",
+    "QUNA0025",           "QUNA0026", "QUNA0027", "QUNA0028", "QUNA0029",     "QUNA0032",  "QUNA0033",     "QUNA0096",
+};
+const uint32_t MENU_TONE_FRAMES = 3200;
+const uint32_t MENU_TONE_STEP_FRAMES = 32;
+const uint32_t MENU_TONE_HZ = 500;
+
 // Memory sounds the sound manager keeps resident.
 const char* const RESIDENT_SOUNDS[] = {"SFX_TracingLoop", "SFX_DinnerTable"};
 
@@ -188,7 +258,7 @@ bool MakeFolder(const std::string& path)
     return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
-formats::AnimFrame FullFrame(const Sequence& sequence)
+formats::AnimFrame FullFrame(const Sequence& sequence, uint32_t index)
 {
     formats::AnimFrame frame;
     formats::AnimLayerBlock block;
@@ -200,7 +270,7 @@ formats::AnimFrame FullFrame(const Sequence& sequence)
     frame.layers = {block};
     frame.width = TILE;
     frame.height = TILE;
-    frame.pixels = formats::SolidPixels(PIXEL_FORMAT, TILE, TILE, sequence.rgba);
+    frame.pixels = formats::SolidPixels(PIXEL_FORMAT, TILE, TILE, sequence.rgba + index * sequence.frameStep);
     return frame;
 }
 
@@ -209,7 +279,7 @@ formats::AnimSequence MakeSequence(const Sequence& sequence)
     formats::AnimSequence out;
     out.name = il::HashString(sequence.name);
     for (uint32_t i = 0; i < sequence.frames; ++i)
-        out.frames.push_back(FullFrame(sequence));
+        out.frames.push_back(FullFrame(sequence, i));
     // The reward pop-up rests on its first frame between notices: nothing to see there.
     if (sequence.restsHidden)
         out.frames.front().layers.front().tiles.clear();
@@ -219,6 +289,8 @@ formats::AnimSequence MakeSequence(const Sequence& sequence)
     const formats::AnimRect hotspot = {0, 0, static_cast<int16_t>(sequence.width - 1),
                                        static_cast<int16_t>(sequence.height - 1)};
     out.rects.push_back({il::HashLiteral("Hotspot0"), std::vector<formats::AnimRect>(sequence.frames, hotspot)});
+    // The bounds, which taps on the animation are first tested against.
+    out.rects.push_back({il::AnimFile::BOUNDS_RECT, std::vector<formats::AnimRect>(sequence.frames, hotspot)});
     return out;
 }
 
@@ -242,6 +314,15 @@ bool WriteClips(const std::string& folder)
         ogg.frames = clip.frames;
         ogg.amplitude = 0.2f;
         if (!tools::WriteOggClip(folder + "/Audio/" + clip.name + ".ogg", ogg))
+            return false;
+    }
+    for (uint32_t i = 0; i < sizeof(MENU_TONES) / sizeof(MENU_TONES[0]); ++i)
+    {
+        tools::OggClip ogg;
+        ogg.toneHz = MENU_TONE_HZ + 5 * i;
+        ogg.frames = MENU_TONE_FRAMES + MENU_TONE_STEP_FRAMES * i;
+        ogg.amplitude = 0.2f;
+        if (!tools::WriteOggClip(folder + "/Audio/" + MENU_TONES[i] + ".ogg", ogg))
             return false;
     }
     const std::vector<int16_t> silence(1600, 0);
@@ -301,6 +382,21 @@ formats::Bytes TransitionModel()
     return formats::WriteModel(model);
 }
 } // namespace
+
+bool WritePlaceholderPackages(const std::string& downloads)
+{
+    for (const char* id : MICRO_MOD_PACKAGES)
+    {
+        const std::string package = downloads + "/" + id;
+        // The package number stands at characters 16 to 21 of the identifier.
+        const std::string text = std::string("PackageId=QUILLA-MICROMOD-") + id + "\nShortName=Micro-mod " + id +
+                                 "\nProductId=4242\nPartNumber=PH-" + id + "\nPackageVersion=0.1.0\n";
+        if (!MakeFolder(package + "/Files") ||
+            !tools::WriteFile(package + "/meta.inf", formats::Bytes(text.begin(), text.end())))
+            return false;
+    }
+    return true;
+}
 
 bool WritePlaceholderTitle(const std::string& folder)
 {

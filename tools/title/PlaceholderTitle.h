@@ -22,7 +22,19 @@ extern const SceneColour PICKER_COLOUR;
 // The activities' input-help pictures: "Show" of "Stylus", "Idle" of "DPad".
 extern const SceneColour STYLUS_PROMPT_COLOUR;
 extern const SceneColour DPAD_PROMPT_COLOUR;
+// The main menu's downloaded skin, the badge book (its star version once every badge
+// is held), the micro-mod menu and the play-again prompt.
+extern const SceneColour MENU_SKIN_COLOUR;
+extern const SceneColour BADGE_BOOK_COLOUR;
+extern const SceneColour BADGE_BOOK_STAR_COLOUR;
+extern const SceneColour MICRO_MOD_COLOUR;
+extern const SceneColour PLAY_AGAIN_COLOUR;
+// The package numbers of the four micro-mods.
+extern const char* const MICRO_MOD_PACKAGES[4];
 
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);
+// Writes the four micro-mod packages, each a folder named after its number with its
+// "meta.inf" and an empty "Files" folder, into downloads (made if missing).
+bool WritePlaceholderPackages(const std::string& downloads);
 } // namespace placeholder

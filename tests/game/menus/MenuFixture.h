@@ -67,6 +67,20 @@ const std::pair<const char*, uint32_t> CLIPS[] = {
     {"QUNA0011f", 500},
 };
 
+// The narrator's lines "QUNA0014" to "QUNA0096", their variants and the prompt's
+// sounds, which the badge book, micro-mod menu and play-again prompt speak; each lasts
+// LINE_MS.
+const uint32_t LINE_MS = 500;
+inline std::vector<std::string> LineClips()
+{
+    std::vector<std::string> clips = {"QUNA0055_alt", "QUNA0085_alt", "QUNA0092c", "CANA0078", "h_KROM_PromptSfx_6"};
+    for (int n = 14; n <= 96; ++n)
+        clips.push_back((n < 100 ? "QUNA00" : "QUNA0") + std::to_string(n));
+    return clips;
+}
+
+const char* const MOD_NAMES[4] = {"AlmostWords", "MenuSkin", "ArtistMusic", "ProSurferMusic"};
+
 // Award requests the menus made, in order.
 inline std::vector<il::u32>& Awards()
 {
@@ -94,6 +108,9 @@ protected:
             std::filesystem::copy_file(
                 soundtest::OggClip(std::string("menu") + std::to_string(clip.second), clip.second) + ".ogg",
                 audio + "/" + clip.first + ".ogg");
+        const std::string line = soundtest::OggClip("line", LINE_MS) + ".ogg";
+        for (const std::string& clip : LineClips())
+            std::filesystem::copy_file(line, audio + "/" + clip + ".ogg");
         game::GameSoundManager::Create();
         il::Settings::s_pSettings->RegisterBool("Unlock All Games", true, "1.Global", nullptr);
         il::Settings::s_pSettings->RegisterBool("Unlock All Unlockables", false, "1.Global", nullptr);
@@ -141,12 +158,71 @@ protected:
              {"M1_ActivityButton", "M1_StoryButton", "M1_MicroModButton", "M1_BadgeButton", "M2_A1Button",
               "M2_A2Button", "M2_A3Button", "M2_A4Button", "M2_A5Button", "BackButton"})
             m_anims->Save(name, testsupport::TileResource(states));
+        for (const char* name : {"M3_PageTurn", "M3_PageTurnBack", "YesButton", "NoButton"})
+            m_anims->Save(name, testsupport::TileResource(states));
+        SaveBadgeBookArt();
+        SaveMicroModArt();
+        m_anims->Save("M5_Background", Background({{"YesButton", 40, 100}, {"NoButton", 200, 100}}));
     }
 
-    static formats::AnimResource Background(const std::vector<Point>& points)
+    // The badge book's background, with its star version; the slots, 30 frames a
+    // sequence, and the tally are 40 by 40. A tap finds an animation only on the
+    // 16-pixel tile at each one's top left corner.
+    void SaveBadgeBookArt()
+    {
+        const std::vector<Point> points = {
+            {"Badge1", 10, 60},      {"Badge2", 70, 60},         {"Badge3", 130, 60},
+            {"Badge4", 190, 60},     {"Badge5", 250, 60},        {"Tally", 140, 10},
+            {"BackButton", 10, 160}, {"PageTurnBack", 140, 160}, {"PageTurn", 260, 160},
+        };
+        m_anims->Save("M3_Background", Background(points, {"Idle", "WithStar"}));
+        m_anims->Save("M3_Badge", Pictures({"Achieved", "Unachieved"}, 30));
+        m_anims->Save("M3_BadgeTally", Pictures({"Tally"}, 31));
+    }
+
+    // Row i holds mod i's icon (60 by 30) at x 10, its check at x 100 and its cross at
+    // x 140 (20 by 20), at y 10 + 45 i.
+    void SaveMicroModArt()
+    {
+        formats::AnimSequence idle = uitest::SequenceWithRect("Idle", {0, 0, 320, 240});
+        idle.points.push_back({il::HashLiteral("BackButton"), {{10, 200}, {10, 200}}});
+        for (int16_t i = 0; i < 4; ++i)
+        {
+            const int16_t y = static_cast<int16_t>(ModRowY(i));
+            const std::string mod = MOD_NAMES[i];
+            idle.points.push_back({il::HashString(mod), {{10, y}, {10, y}}});
+            idle.points.push_back({il::HashString(mod + "Check"), {{100, y}, {100, y}}});
+            idle.points.push_back({il::HashString(mod + "Cross"), {{140, y}, {140, y}}});
+        }
+        m_anims->Save("M4_Background", testsupport::TileResource({idle}));
+        m_anims->Save("M4_Mod", Pictures({MOD_NAMES[0], MOD_NAMES[1], MOD_NAMES[2], MOD_NAMES[3]}, 1, 60, 30));
+        m_anims->Save("M4_CheckCross", Pictures({"Locked", "UnlitY", "LitY", "LitX", "UnlitX"}, 1, 20, 20));
+    }
+    static int ModRowY(int row) { return 10 + 45 * row; }
+
+    // Sequences of frames each covering the size, anchored at their top left corner.
+    static formats::AnimResource Pictures(const std::vector<const char*>& names, uint32_t frames, int16_t w = 40,
+                                          int16_t h = 40)
     {
         std::vector<formats::AnimSequence> sequences;
-        for (const char* name : {"Idle", "MenuSkin"})
+        for (const char* name : names)
+        {
+            formats::AnimSequence sequence = testsupport::TileSequence(il::HashString(name), frames);
+            const formats::AnimRect rect = {0, 0, w, h};
+            sequence.rects = {{il::HashLiteral("Hotspot0"), std::vector<formats::AnimRect>(frames, rect)},
+                              {il::AnimFile::BOUNDS_RECT, std::vector<formats::AnimRect>(frames, rect)}};
+            sequence.points = {{il::HashLiteral("Origin"), std::vector<formats::AnimPoint>(frames, {0, 0})}};
+            sequences.push_back(sequence);
+        }
+        return testsupport::TileResource(sequences);
+    }
+
+    // The sequences of the names, each with the points on both of its frames.
+    static formats::AnimResource Background(const std::vector<Point>& points,
+                                            const std::vector<const char*>& names = {"Idle", "MenuSkin"})
+    {
+        std::vector<formats::AnimSequence> sequences;
+        for (const char* name : names)
         {
             formats::AnimSequence sequence = uitest::SequenceWithRect(name, {0, 0, 320, 240});
             for (const Point& p : points)
@@ -199,7 +275,8 @@ protected:
         NoteSounds();
         return taken;
     }
-    // A touch going down at the pixel, taken, then lifted the next frame.
+    // A touch going down at the pixel, taken, then lifted the next frame, and resting
+    // up from then on.
     bool Tap(int x, int y)
     {
         testsupport::ScriptInput(m_screen, 0, testsupport::TouchAt(x, y, true));
@@ -208,6 +285,8 @@ protected:
         testsupport::ScriptInput(m_screen, 0, testsupport::TouchAt(x, y, false));
         m_menu->HandleInput();
         NoteSounds();
+        // The frame after: the stylus rests up, no longer just released.
+        testsupport::ScriptInput(m_screen, 0, testsupport::TouchAt(x, y, false));
         return taken;
     }
     bool TapButton(ilfw::Button* button)

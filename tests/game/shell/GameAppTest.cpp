@@ -23,6 +23,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/QuillaScreenTransition.h"
+#include "tests/game/shell/NearColour.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -37,16 +38,7 @@ using game::GameSceneManager;
 
 const uint32_t MAX_FRAMES = 400;
 
-bool Near(uint32_t a, uint32_t b)
-{
-    for (int shift = 8; shift < 32; shift += 8)
-    {
-        const int da = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-        if (da < -12 || da > 12)
-            return false;
-    }
-    return true;
-}
+using shelltest::Near;
 
 bool Started(const std::string& clip)
 {

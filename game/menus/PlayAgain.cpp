@@ -1,0 +1,91 @@
+#include "game/menus/PlayAgain.h"
+
+#include "engine/graphics/Controller.h"
+#include "framework/ui/Button.h"
+
+IL_DEFINE_RTTI(game::PlayAgain, "PlayAgain", ilfw::Menu)
+
+namespace game
+{
+namespace
+{
+using namespace il::EngineButton;
+
+const MenuButtonDef BUTTONS[] = {
+    {PlayAgain::eYesButton, "YesButton", "YesButton", true},
+    {PlayAgain::eNoButton, "NoButton", "NoButton", true},
+};
+// Each leads to the other in every direction.
+const MenuLinks LINKS[] = {{0, {1, 1, 1, 1, 1, 1}}, {1, {0, 0, 0, 0, 0, 0}}};
+
+const il::Fixed BUTTON_DEPTH = il::Fixed(10);
+const char* const QUESTION = "CANA0078";
+const char* const PROMPT_SOUND = "h_KROM_PromptSfx_6";
+// Keys that only click here.
+const il::u32 CLICK_ONLY = eHint | eLeftShoulder | eRightShoulder | eUp | eDown | eLeft | eRight;
+} // namespace
+
+PlayAgain::PlayAgain(const char*, const char*) : ilfw::Menu(nullptr, "M5_Background"), m_clip(QUESTION)
+{
+    m_buttons.Create(BUTTONS, 2, *m_pBackground, m_animationEngine, BUTTON_DEPTH);
+    RegisterMenuLinks(*this, m_buttons, LINKS, 2);
+}
+
+PlayAgain::~PlayAgain()
+{
+    // Nothing queued may outlive the buttons.
+    m_sequencer.Empty();
+}
+
+void PlayAgain::Open()
+{
+    ilfw::Menu::Open();
+    QueueMenuSound(m_sequencer, PROMPT_SOUND, MenuSound::PROMPTS, 0, false);
+    QueueMenuSound(m_sequencer, m_clip.c_str(), MenuSound::VOICE, 0, false);
+}
+
+bool PlayAgain::HandleInput()
+{
+    if (IsInputLocked())
+        return true;
+    const il::u32 triggered = MenuTriggeredButtons();
+    il::Vector2 tap;
+    if ((triggered & eA) != 0)
+        Answer(eYesButton);
+    else if ((triggered & eB) != 0)
+        Answer(eNoButton);
+    else if ((triggered & CLICK_ONLY) != 0)
+        PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);
+    else if (MenuTouchJustDown(*this, tap))
+    {
+        ilfw::Button* button = FindButton(tap);
+        if (button != nullptr)
+        {
+            Select(button);
+            Activate();
+        }
+        else
+            PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);
+    }
+    return true;
+}
+
+void PlayAgain::Answer(eButtonId id)
+{
+    Select(GetButton(id));
+    Activate();
+}
+
+void PlayAgain::Activate()
+{
+    ilfw::Menu::Activate();
+    LockInput();
+    m_sequencer.Empty();
+    QueueMenuSound(m_sequencer, MenuSound::SELECT, MenuSound::PROMPTS, 0, true);
+    const il::u32 id = GetSelectedId();
+    if (id == eYesButton)
+        QueueDoneScene(m_sequencer, ilfw::ExitReason::eForwardContent);
+    else if (id == eNoButton)
+        QueueDoneScene(m_sequencer, ilfw::ExitReason::eBackMenu);
+}
+} // namespace game
