@@ -240,7 +240,8 @@ const char* const MENU_TONES[] = {
     "QUNA0081",           "QUNA0082", "QUNA0083", "QUNA0084", "QUNA0085_alt", "QUNA0086",  "QUNA0087",     "QUNA0088",
     "QUNA0089",           "QUNA0090", "QUNA0091", "QUNA0092", "QUNA0093",     "QUNA0092c", "QUNA0014",     "QUNA0015",
     "QUNA0016",           "QUNA0017", "QUNA0018", "QUNA0020", "QUNA0021",     "QUNA0022",  "QUNA0023",     "QUNA0024",
-    "QUNA0025",           "QUNA0026", "QUNA0027", "QUNA0028", "QUNA0029",     "QUNA0032",  "QUNA0033",     "QUNA0096",
+    "QUNA0025",           "QUNA0026", "QUNA0027", "QUNA0028", "QUNA0029",     "QUNA0032",  "QUNA0033",
+    // "QUNA0096" is also the activities' input-help narration: its long clip above serves both.
 };
 const uint32_t MENU_TONE_FRAMES = 3200;
 const uint32_t MENU_TONE_STEP_FRAMES = 32;
