@@ -80,6 +80,9 @@ bool SightHelper::InstantRayCheck(il::Vector3& from, il::Vector3& to, std::vecto
 bool SightHelper::InstantRayCheck(il::Vector3& from, il::Vector3& to, il::CollisionPool* pool, il::Vector3* hitOut,
                                   il::AbstractHull* hull)
 {
+    // A pool the scene never defined holds nothing to hit.
+    if (pool == nullptr)
+        return true;
     std::vector<il::CollisionPool*> pools(1, pool);
     return InstantRayCheck(from, to, pools, hitOut, hull);
 }

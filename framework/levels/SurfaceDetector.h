@@ -32,6 +32,8 @@ public:
     bool IsEdgeClear() const { return m_bEdgeClear; }
     bool IsEdgeOnNegativeX() const { return m_bEdgeNegativeX; }
     bool IsEdgeOnPositiveX() const { return m_bEdgePositiveX; }
+    bool HasHull() const { return m_pHull != nullptr; }
+    bool HasEdgeHull() const { return m_pEdgeHull != nullptr; }
 
 private:
     il::RectangleHull* m_pHull;
