@@ -1,5 +1,6 @@
 #include "framework/levels/AutomaticArena.h"
 #include "engine/graphics/Camera.h"
+#include "framework/levels/SpawnPoint.h"
 #include "framework/scenes/StyleManager.h"
 #include "tests/framework/levels/LevelScene.h"
 #include "tests/support/TestSupport.h"
@@ -117,6 +118,12 @@ TEST_F(AutomaticArenaTest, RefusesGridsItCannotBuild)
         EXPECT_TRUE(testsupport::LogContains(c.line)) << c.line;
         arena->Load();
         EXPECT_TRUE(arena->GetAgents().empty());
+        // With no cell to file it in, an added agent is refused, not kept.
+        ilfw::SpawnPoint stray(scene.pool);
+        arena->AddExternalAgent(&stray);
+        EXPECT_TRUE(testsupport::LogContains("no cell for an added agent"));
+        EXPECT_FALSE(arena->ContainsAgent(&stray));
+        arena->Update(16);
         arena->Unload();
     }
 }
