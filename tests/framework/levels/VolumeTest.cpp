@@ -3,6 +3,8 @@
 #include "framework/levels/Arena.h"
 #include "framework/levels/GeometryOwners.h"
 #include "framework/levels/PathTrigger.h"
+#include "framework/levels/ScrollerScene.h"
+#include "framework/levels/SoundAgent.h"
 #include "framework/levels/VolumeFactory.h"
 #include "framework/levels/VolumeTrigger.h"
 #include "framework/levels/Widget.h"
@@ -184,5 +186,32 @@ TEST_F(VolumeTest, APathTriggerKeepsItsPathIdAndPassesOtherKeys)
     EXPECT_EQ(trigger.GetPath(), nullptr);
     EXPECT_EQ(trigger.GetPathType(), 0u);
     ilfw::WallAgent::DeleteInstance();
+}
+} // namespace
+
+namespace
+{
+// Level files name element and agent types by these numbers.
+TEST(LevelTypeIdTest, FactoriesAndElementsKeepTheirFileIds)
+{
+    const struct
+    {
+        il::u32 id, expected;
+    } ids[] = {
+        {ilfw::VolumeFactory().GetElementTypeId(), 0xD89083DDu},
+        {ilfw::VolumeTriggerFactory().GetElementTypeId(), 0x8F023BD1u},
+        {ilfw::WidgetFactory().GetElementTypeId(), 0xDA7479E9u},
+        {ilfw::SoundAgentFactory().GetElementTypeId(), 0x0E1BD04Eu},
+        {ilfw::ScrollerScene::GLOBAL_ELEMENT, 0xB55E2BB6u},
+        {ilfw::ScrollerScene::ARENA_ELEMENT, 0x0CD7784Cu},
+        {ilfw::ScrollerScene::PATH_ELEMENT, 0x7C8A99D2u},
+        {ilfw::ScrollerScene::WALL_ELEMENT, 0x7C8E6F75u},
+        {ilfw::ScrollerScene::LADDER_ELEMENT, 0xC03AEA31u},
+        {ilfw::ScrollerScene::PASS_THROUGH_ELEMENT, 0xD2DF05DDu},
+        {ilfw::ScrollerScene::AUTOMATIC_ARENA_ELEMENT, 0xC78206B3u},
+        {ilfw::ScrollerScene::STRING_TABLE_ELEMENT, 0xCD9D4FA4u},
+    };
+    for (const auto& entry : ids)
+        EXPECT_EQ(entry.id, entry.expected) << std::hex << entry.expected;
 }
 } // namespace
