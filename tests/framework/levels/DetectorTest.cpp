@@ -256,6 +256,32 @@ TEST_F(SightTest, TheRegionReachesAheadBehindAndUpToTheFrontReach)
     EXPECT_FALSE(sight.CanSee()) << "equal x needs a back reach";
 }
 
+TEST_F(SightTest, TheRaySeesUpToItsDistanceUnlessAWallIsBetween)
+{
+    Walker* seer = Place<Walker>(0, 100);
+    Walker* target = Place<Walker>(80, 100);
+    // The ray runs between the bodies' particles.
+    seer->GetParticle().m_vPosition = seer->GetPosition();
+    target->GetParticle().m_vPosition = target->GetPosition();
+    il::CollisionPool* walls = scene.pools.GetPool(il::HashLiteral("Wall"));
+    Body wall(40, 0, 10, 10);
+    walls->addHull(&wall.hull);
+    ilfw::SightHelper sight(*seer, Fixed(100));
+    sight.GetRay().addToIntersectableVector(walls);
+    sight.SetTarget(target);
+    EXPECT_TRUE(sight.CanSee());
+    // The aim is kept until dropped: the wall moves into the line of sight.
+    wall.particle.m_vPosition.y = Fixed(100);
+    wall.hull.SetDirty(true);
+    EXPECT_FALSE(sight.CanSee());
+    wall.particle.m_vPosition.y = Fixed(0);
+    wall.hull.SetDirty(true);
+    EXPECT_TRUE(sight.CanSee());
+    target->SetPosition(Vector3(Fixed(101), Fixed(100), Fixed()));
+    EXPECT_FALSE(sight.CanSee()) << "beyond the sight distance";
+    walls->removeHull(&wall.hull);
+}
+
 TEST_F(SightTest, TheClosestLivingTargetOfTheChosenTypesWinsTiesByListOrder)
 {
     Walker* owner = Place<Walker>(100, 100);
