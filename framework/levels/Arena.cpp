@@ -66,6 +66,12 @@ void Arena::ClearRecords()
     m_actions.clear();
 }
 
+void Arena::RefuseRecords()
+{
+    ClearRecords();
+    m_bRead = false;
+}
+
 bool Arena::Initialise(std::istream& stream)
 {
     LevelReader reader(stream, "Arena");

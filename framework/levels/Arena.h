@@ -86,7 +86,13 @@ protected:
     // when its type has no factory or the factory made none.
     il::Agent* CreateRecordAgent(il::AgentEntry& entry, const il::KeyValuePair* pairs);
     il::Scene& GetScene() const { return m_scene; }
+    // For arenas that build their agents their own way.
+    void SetLoaded(bool loaded) { m_bLoaded = loaded; }
+    void SetDone(bool done) { m_bDone = done; }
+    // Drops the records read and marks the payload refused.
+    void RefuseRecords();
     const std::vector<il::AgentEntry>& GetEntries() const { return m_entries; }
+    std::vector<il::AgentEntry>& GetEntries() { return m_entries; }
     const std::vector<il::KeyValuePair>& GetPairs() const { return m_pairs; }
 
 private:

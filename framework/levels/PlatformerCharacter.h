@@ -99,6 +99,8 @@ public:
     const il::Vector3& GetMoveDirection() const { return m_vMoveDirection; }
     void SetHeadPoint(il::u32 series) { m_uHeadPoint = series; }
     void SetGravityOff(bool off) { m_bGravityOff = off; }
+    bool IsGravityOff() const { return m_bGravityOff; }
+    il::Fixed GetGravityY() const { return m_gravityY; }
     void SetFlipWithFacing(bool flip) { m_bFlipWithFacing = flip; }
     il::ResolveHandler& GetPassthroughHandler() { return m_passthroughHandler; }
     il::StateMachine& GetStateMachine() { return m_states; }

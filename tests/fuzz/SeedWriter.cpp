@@ -77,6 +77,27 @@ std::string WorldLevelSeed(bool crlf)
     return writer.Text();
 }
 
+// A scroller level: the world level's elements, an automatic arena of volumes, a
+// trigger, a widget and a sound agent, and ladder and pass-through geometry.
+std::string ScrollerLevelSeed()
+{
+    formats::LevelWriter writer;
+    writer.Raw(WorldLevelSeed(false));
+    formats::LevelArena automatic;
+    automatic.right = 999;
+    automatic.bottom = 239;
+    automatic.agents = {{0xD89083DDu, "Box", 0, 50, 60, {{0x10A3B0A5u, 40}}},
+                        {0x8F023BD1u, "Gate", 0, 300, 60, {}},
+                        {0xDA7479E9u, "Lamp", 0, 1, 1, {}},
+                        {0x0E1BD04Eu, "Hum", 0, 0, 0, {{0x0F72C04Cu, 1}, {0x7C9C525Bu, 1}}}};
+    writer.Arena("AutomaticArena", automatic);
+    formats::LevelGeometry ladder;
+    ladder.shapes = {{{100, 100}, {120, 100}, {120, 200}, {100, 200}}};
+    writer.Geometry("Ladder", ladder);
+    writer.Geometry("PassThrough", ladder);
+    return writer.Text();
+}
+
 formats::AnimResource AnimSeed(uint8_t format, uint8_t storage)
 {
     formats::AnimResource r;
@@ -267,6 +288,8 @@ void WriteTextSeeds(const std::string& root)
     SeedFolder world(root, "world_level");
     for (const bool crlf : {false, true})
         world.Add(WorldLevelSeed(crlf));
+    SeedFolder scroller(root, "scroller_level");
+    scroller.Add(ScrollerLevelSeed());
     SeedFolder backup(root, "backup_file");
     backup.Add(fuzz::Join({Bytes(64, 0x21), Bytes(64, 0x42)}));
     backup.Add(fuzz::Join({Bytes(10, 0x21), Bytes(64, 0x42)}));
