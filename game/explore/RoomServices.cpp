@@ -1,7 +1,9 @@
 #include "game/explore/RoomServices.h"
 
 #include "framework/scenes/SceneManager.h"
+#include "game/explore/GameScrollerNavScene.h"
 #include "game/explore/GameSimpleNavScene.h"
+#include "game/explore/StoryWalker.h"
 
 namespace game
 {
@@ -19,6 +21,12 @@ GameSimpleNavScene* RoomServices::GetSimpleRoom()
     return il::IsKindOf<GameSimpleNavScene>(scene) ? static_cast<GameSimpleNavScene*>(scene) : nullptr;
 }
 
+GameScrollerNavScene* RoomServices::GetScrollerRoom()
+{
+    il::Scene* scene = CurrentScene();
+    return il::IsKindOf<GameScrollerNavScene>(scene) ? static_cast<GameScrollerNavScene*>(scene) : nullptr;
+}
+
 bool RoomServices::GetFrontHold(il::u32& frontHold)
 {
     if (GameSimpleNavScene* room = GetSimpleRoom())
@@ -26,6 +34,10 @@ bool RoomServices::GetFrontHold(il::u32& frontHold)
         frontHold = room->frontHold;
         return true;
     }
-    return false;
+    GameScrollerNavScene* livingRoom = GetScrollerRoom();
+    if (livingRoom == nullptr || livingRoom->quilla == nullptr)
+        return false;
+    frontHold = livingRoom->quilla->frontHold;
+    return true;
 }
 } // namespace game

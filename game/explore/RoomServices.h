@@ -6,6 +6,7 @@
 
 namespace game
 {
+class GameScrollerNavScene;
 class GameSimpleNavScene;
 
 class RoomServices
@@ -13,6 +14,8 @@ class RoomServices
 public:
     // The current scene when it is a one-screen room (or one of its subclasses).
     static GameSimpleNavScene* GetSimpleRoom();
+    // The current scene when it is the living room.
+    static GameScrollerNavScene* GetScrollerRoom();
     // The sequence the heroine currently stands in; false outside the rooms.
     static bool GetFrontHold(il::u32& frontHold);
 };
