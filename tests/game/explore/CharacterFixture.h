@@ -55,6 +55,12 @@ protected:
         for (const auto& clip : Clips())
             std::filesystem::copy_file(soundtest::OggClip("tone" + std::to_string(clip.second), clip.second) + ".ogg",
                                        audio + "/" + clip.first + ".ogg");
+        SetUpServices();
+    }
+
+    // The sound categories, the game host, a fresh save record and the context pool.
+    void SetUpServices()
+    {
         game::GameSoundManager::Create();
         il::GameHost::Create();
         game::GameSaveGame::Create();

@@ -1,6 +1,7 @@
 #include "game/explore/ExplorationCharacter.h"
 
 #include "CharacterFixture.h"
+#include "framework/scenes/ClassFuncSeqItems.h"
 #include "game/explore/Conversation.h"
 
 #include <cstdlib>
@@ -199,6 +200,17 @@ TEST_F(Talker, DestroyedCharacterLeavesNothingQueued)
     EXPECT_EQ(m_sequencer.HasSeqID(2), 3u);
     RunOut();
     EXPECT_TRUE(m_sequencer.IsEmpty());
+}
+
+// The rooms' loop switch on a character's animation goes through the flow core's
+// call items with a stored bool.
+TEST_F(Talker, LoopSwitchIsQueuedAsACallWithAStoredValue)
+{
+    Idle()->SetLoop(true);
+    m_sequencer.AppendItem(new ilfw::ClassFuncSeqItemWithParam<bool>(
+        &ilfw::ClassFuncWithParam<il::TileAnimation, bool, &il::TileAnimation::SetLoop>, Idle(), false));
+    Frame();
+    EXPECT_FALSE(Idle()->IsLooping());
 }
 
 class Talk : public Talker

@@ -2,25 +2,16 @@
 // them.
 #include "game/explore/ExplorationQuilla.h"
 
-#include "engine/core/ContextPool.h"
-#include "engine/core/GameHost.h"
-#include "engine/graphics/AnimDataMap.h"
-#include "engine/graphics/AnimationEngine.h"
-#include "engine/graphics/TileAnimation.h"
-#include "framework/scenes/Sequencer.h"
-#include "game/shell/GameSaveGame.h"
-#include "game/shell/GameSoundManager.h"
-#include "tests/engine/sound/SoundFixture.h"
+#include "CharacterFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
 namespace
 {
-using il::u32;
+using exploretest::H;
 
-u32 H(const char* name) { return il::HashString(name); }
-
-class PlaceholderHeroine : public soundtest::SoundFixture
+// The fixture's services over the placeholder title instead of its own libraries.
+class PlaceholderHeroine : public exploretest::CharacterFixture
 {
 protected:
     void SetUp() override
@@ -30,45 +21,18 @@ protected:
         ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
         il::PathRegistry::Destroy();
         il::PathRegistry::Create();
-        game::GameSoundManager::Create();
-        il::GameHost::Create();
-        game::GameSaveGame::Create();
-        game::GameSaveGame::s_pSaveGame->ResetData();
-        m_context.m_pAnimationEngine = &m_engine;
-        m_context.m_pAnimDataMap = &m_data;
-        m_pool.m_bFilled = 1;
-        m_pool.m_pAnimationContext = &m_context;
+        SetUpServices();
     }
 
-    void TearDown() override
-    {
-        m_sequencer.Empty();
-        m_quilla.reset();
-        game::GameSaveGame::Destroy();
-        il::GameHost::Destroy();
-        SoundFixture::TearDown();
-    }
+    void DestroyCharacters() override { m_quilla.reset(); }
 
     int SpeakingFrames(const std::string& clip)
     {
         m_quilla->PlayVo(clip, true);
-        int frames = 0;
-        while (!m_sequencer.IsEmpty() && frames < 500)
-        {
-            Frame(40);
-            m_engine.Update(40);
-            m_sequencer.Update(40);
-            ++frames;
-        }
-        return frames;
+        return RunOut(500);
     }
 
     testsupport::TempFolder m_folder;
-    il::AnimationEngine m_engine;
-    il::AnimDataMap m_data;
-    il::AnimationContext m_context;
-    il::ContextPool m_pool;
-    ilfw::Sequencer m_sequencer;
     std::unique_ptr<game::ExplorationQuilla> m_quilla;
 };
 
@@ -81,8 +45,7 @@ TEST_F(PlaceholderHeroine, SpeaksHerClipsWithTheirGestures)
     EXPECT_TRUE(m_quilla->GetIdleAnim()->HasSequence(H("Front_Pose_Hold")));
     game::GameSaveGame::s_pSaveGame->SetData_MoggaCarried(true);
     m_quilla->PlayVo("QUQU0082", true);
-    Frame(40);
-    m_sequencer.Update(40);
+    Frame();
     EXPECT_TRUE(il::SoundManager::sm_pInstance->IsPlaying(1));
     EXPECT_EQ(m_quilla->GetLipFlapAnim()->GetLastSequenceHash(), H("Front_Mogga_LipFlap1"));
     m_sequencer.Empty();
