@@ -3,6 +3,7 @@
 #include "CharacterFixture.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "game/explore/Conversation.h"
+#include "game/shell/GameSceneManager.h"
 
 #include <cstdlib>
 
@@ -182,6 +183,27 @@ TEST_F(Talker, TapOnTheHotspotCountsAndPlaysADrawnConversation)
     EXPECT_EQ(game::GameSaveGame::s_pSaveGame->GetData_FamilyClicks(), 2u);
     EXPECT_EQ(m_sequencer.HasSeqID(3), 1u);
     EXPECT_EQ(m_sequencer.HasSeqID(1) != 0, drawn == 0);
+}
+
+// The 30th counted tap (of all talking characters, kept in the save record) earns
+// achievement 11; the 29th does not.
+TEST_F(Talker, ThirtiethTapEarnsTheAchievement)
+{
+    game::GameSceneManager::Create();
+    game::GameSaveGame& save = *game::GameSaveGame::s_pSaveGame;
+    save.SetData_FamilyClicks(28);
+    const struct
+    {
+        u32 count;
+        bool awarded;
+    } rows[] = {{29, false}, {30, true}, {31, true}};
+    for (const auto& row : rows)
+    {
+        EXPECT_TRUE(m_talker->HandleClick(il::Vector2(10, 10)));
+        EXPECT_EQ(save.GetData_FamilyClicks(), row.count);
+        EXPECT_EQ(save.GetData_AchievementAwarded(11), row.awarded) << row.count;
+    }
+    game::GameSceneManager::Destroy();
 }
 
 // Deleting a character whose speech and restores wait on a sequencer that lives on
