@@ -97,6 +97,11 @@ TEST_F(Walker, JoiningAndLeavingPhysicsAreIdempotent)
     EXPECT_EQ(Hulls("PlayerCollision"), 0u);
     EXPECT_EQ(Hulls("PlayerInteraction"), 0u);
     m_walker->AddToPhysicsEngine();
+    m_walker->Enable(false); // disabling leaves physics too
+    EXPECT_FALSE(m_walker->IsInPhysics());
+    EXPECT_EQ(Hulls("PlayerInteraction"), 0u);
+    m_walker->Enable(true);
+    EXPECT_EQ(Hulls("PlayerInteraction"), 1u);
     // Destroyed while in physics: the pools keep nothing of it.
     m_walker.reset();
     EXPECT_EQ(Hulls("PlayerCollision"), 0u);
