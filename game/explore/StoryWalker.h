@@ -26,6 +26,8 @@ public:
     // Leaves physics first when still in it: the pools must not keep its hulls.
     ~StoryWalker() override;
 
+    // The talking part's Init(idle library, lip-flap library) ran at construction.
+    using ExplorationQuilla::Init;
     void Init() override;
     void Update(il::u32 ms) override;
     void PrePhysics() override;
