@@ -226,7 +226,8 @@ std::vector<Animation> QuillaAnimations()
             {"Quilla_LipFlap_Winter", gestures}};
 }
 
-// Tones of distinct lengths, 100 ms apart, so that a test tells them apart.
+// Tones of distinct lengths, from 125 ms up in steps of 20 ms, so that a test tells
+// them apart (short, as every test that writes the title encodes them all).
 bool WriteQuillaClips(const std::string& folder)
 {
     std::istringstream numbers(QUILLA_CLIPS);
@@ -235,7 +236,7 @@ bool WriteQuillaClips(const std::string& folder)
     {
         tools::OggClip ogg;
         ogg.toneHz = 440;
-        ogg.frames = 8000 + 1600 * i;
+        ogg.frames = 2000 + 320 * i;
         ogg.amplitude = 0.2f;
         if (!tools::WriteOggClip(folder + "/Audio/QUQU" + number + ".ogg", ogg))
             return false;

@@ -26,10 +26,17 @@ protected:
 
     void DestroyCharacters() override { m_quilla.reset(); }
 
+    // Frames in which the clip is heard (the gestures may outlast it).
     int SpeakingFrames(const std::string& clip)
     {
         m_quilla->PlayVo(clip, true);
-        return RunOut(500);
+        int heard = 0;
+        for (int frame = 0; frame < 200 && !m_sequencer.IsEmpty(); ++frame)
+        {
+            Frame();
+            heard += DialoguePlays() ? 1 : 0;
+        }
+        return heard;
     }
 
     testsupport::TempFolder m_folder;
@@ -51,8 +58,8 @@ TEST_F(PlaceholderHeroine, SpeaksHerClipsWithTheirGestures)
     m_sequencer.Empty();
     game::GameSaveGame::s_pSaveGame->SetData_MoggaCarried(false);
     const int first = SpeakingFrames("QUQU0014");
-    const int later = SpeakingFrames("QUQU0015");
-    EXPECT_GT(later, first);
+    const int later = SpeakingFrames("QUQU0024"); // 200 ms longer
+    EXPECT_GE(later - first, 3);                  // 200 ms at 40 ms a frame
     for (bool winter : {false, true})
     {
         m_quilla.reset(new game::ExplorationQuilla(m_pool, &m_sequencer, winter));
