@@ -285,7 +285,10 @@ TEST_F(Talk, PlayQueuesTheWholeExchangeWithItsIds)
 TEST_F(Talk, ParticipantsEnterAndLeaveTheirConversationIdles)
 {
     Build(true)->EndConversationExcept(m_other)->Play();
+    EXPECT_EQ(m_sequencer.HasSeqID(2), 3u);
     Frame();
+    // The start queued an idle restore for the other participant, none for the owner.
+    EXPECT_EQ(m_sequencer.HasSeqID(2), 4u);
     EXPECT_TRUE(m_talker->IsInConversation());
     EXPECT_TRUE(m_other->IsInConversation());
     RunOut();
