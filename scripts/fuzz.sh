@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
 done
 if [ ${#targets[@]} -eq 0 ]; then
     # The slowest first, so the others run beside it.
-    targets=(tiles model tile_anim font texture_file wav streamed_file level_file backup_file meta_info settings_text canvas_file cyo_data world_level)
+    targets=(tiles model tile_anim font texture_file wav streamed_file level_file backup_file meta_info settings_text canvas_file cyo_data world_level scroller_level)
 fi
 
 build=build/fuzz
