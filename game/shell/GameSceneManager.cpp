@@ -14,6 +14,7 @@
 #include "framework/ui/Logger.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/ScreenTransition.h"
+#include "game/activities/a2/A2Scene.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuShell.h"
@@ -42,6 +43,7 @@ const il::u32 ACTIVITY_COUNT = 5;
 const il::u32 PAUSED_CATEGORIES = 10;
 const il::u32 LAST_BADGE = 29;
 const il::u32 ACHIEVEMENT_ID_BASE = 30;
+const il::u32 DRESS_UP = 13;
 const il::u32 COOKING = 15;
 const il::u32 DISHES_FOR_ACHIEVEMENT = 20;
 const il::u32 DISHES_ACHIEVEMENT = 4;
@@ -282,6 +284,8 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         return BuildMenuScene(new MainMenu(firstTime, TakeNewBadges(), TakeNewExtras(), nullptr, nullptr));
     if (id == ACTIVITY_PICKER)
         return BuildMenuScene(new ActivityPicker(nullptr, nullptr));
+    if (id == DRESS_UP)
+        return new A2Scene(firstTime);
     for (const SceneBuilder& builder : SCENE_BUILDERS)
         if (builder.id == id)
             return builder.build();

@@ -8,8 +8,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace placeholder
@@ -44,6 +47,10 @@ struct Sequence
     uint16_t width, height;
     std::vector<Point> points;
     bool restsHidden = false;
+    // Where the rectangle starts in animation space, and how many pixels its
+    // "Hotspot0" grows per frame towards the middle frame and shrinks after it.
+    int16_t left = 0, top = 0;
+    int16_t growth = 0;
 };
 
 struct Animation
@@ -88,10 +95,129 @@ std::vector<Sequence> BadgeFrames(const char* name, uint32_t rgba, uint32_t fram
     return {{name, frames, rgba, w, h, {{"Origin", 0, 0}}}};
 }
 
+// The dress-up activity: the mirror on the left with the heroine in it, the three
+// item windows on the right, Done and the camera below; the bedroom's small photo.
+const char* const DRESS_UP_ITEMS[] = {
+    "Red_Ribbons",   "Tiara",         "Woolen_Hat",       "Ski_Sweater", "Swimsuit",    "Soccer_Jersey",
+    "Fairy_Wings",   "Roller_Blades", "Sunglasses",       "Headband",    "Pirate_Hat",  "Bike_Helmet",
+    "Beret",         "Space_Helment", "Top_Hat",          "Cow_hood",    "Lemon_Hat",   "Cow_Costume",
+    "Lemon_Costume", "Ghost_Costume", "Pirate_Outfit",    "Pajamas",     "Paint_Smock", "Space_Suit",
+    "Tails",         "Ballgown",      "Painters_Palette", "Eye_Patch",   "Wand",        "High_Heels",
+    "Winter_Boots"};
+const char* const DRESS_UP_OUTFITS[] = {"Ski_Sweater",   "Swimsuit",      "Soccer_Jersey", "Cow_Costume",
+                                        "Lemon_Costume", "Ghost_Costume", "Pirate_Outfit", "Pajamas",
+                                        "Paint_Smock",   "Space_Suit",    "Tails",         "Ballgown"};
+const char* const DRESS_UP_SETS[] = {"Default", "Space", "Pirate", "Opera", "Beach", "Circus"};
+const uint32_t PINK = 0xF0A0C0FFu;
+const uint32_t BLUE = 0x4060E0FFu;
+
+// Sequence names that live as long as the title's animation list.
+const char* Keep(const std::string& name)
+{
+    static std::vector<std::unique_ptr<std::string>> names;
+    names.emplace_back(new std::string(name));
+    return names.back()->c_str();
+}
+
+std::vector<Sequence> HeroineBodies(uint16_t w, uint16_t h, int16_t left, int16_t top, const std::vector<Point>& points)
+{
+    std::vector<Sequence> bodies = {{"Quilla_Look_Into_Mirror", 6, PINK, w, h, points, false, left, top}};
+    for (const char* body : {"Quilla_Default_Dress_All", "Quilla_Default_Leotard_All"})
+        for (const char* arms : {"_Arms_In", "_Props_Arms"})
+            for (const char* head : {"", "_No_Head", "_No_Ears"})
+                bodies.push_back({Keep(std::string(body) + arms + head), 2, PINK, w, h, points, false, left, top});
+    return bodies;
+}
+
+std::vector<Sequence> PlacedItems(uint16_t w, uint16_t h, int16_t left, int16_t top, const std::vector<Point>& points)
+{
+    std::vector<Sequence> items;
+    for (const char* item : DRESS_UP_ITEMS)
+        items.push_back({item, 1, BLUE, w, h, points, false, left, top});
+    for (const char* outfit : DRESS_UP_OUTFITS)
+        for (const char* arms : {"_Arms_In", "_Props_Arms"})
+            items.push_back({Keep(std::string(outfit) + arms), 1, BLUE, w, h, points, false, left, top});
+    for (const char* extra : {"Red_Ribbons_Ghost", "Space_Helment_Ghost", "Roller_Blades_Arms_In"})
+        items.push_back({extra, 1, BLUE, w, h, points, false, left, top});
+    return items;
+}
+
+std::vector<Sequence> ItemIcons()
+{
+    const std::vector<Point> origin = {{"Origin", 0, 0}};
+    std::vector<Sequence> icons;
+    for (size_t i = 0; i < sizeof(DRESS_UP_ITEMS) / sizeof(DRESS_UP_ITEMS[0]); ++i)
+    {
+        std::string base = DRESS_UP_ITEMS[i];
+        base = base == "Swimsuit"    ? "Bathing_Suit"
+               : base == "Cow_hood"  ? "CowHood_Costume"
+               : base == "Lemon_Hat" ? "LemonHood_Costume"
+                                     : base;
+        icons.push_back({Keep(base + "_Idle"), 1, YELLOW, 32, 32, origin});
+        icons.push_back({Keep(base + "_Highlighted"), 3, WHITE, 32, 32, origin});
+    }
+    return icons;
+}
+
+std::vector<Sequence> SetBackdrops(uint16_t w, uint16_t h, int16_t left, int16_t top, bool origin)
+{
+    std::vector<Sequence> sets;
+    const uint32_t colours[] = {GREY, BLACK, RED, YELLOW, GREEN, WHITE};
+    for (size_t i = 0; i < 6; ++i)
+        sets.push_back({DRESS_UP_SETS[i], 2, colours[i], w, h,
+                        origin ? std::vector<Point>{{"Origin", 0, 0}} : std::vector<Point>{}, false, left, top});
+    return sets;
+}
+
+std::vector<Sequence> DressUpArrows()
+{
+    const std::vector<Point> origin = {{"Origin", 0, 0}};
+    std::vector<Sequence> arrows;
+    for (const char* side : {"Right", "Left"})
+        for (const char* state : {"_Idle", "_Highlight", "_Pressed"})
+            arrows.push_back({Keep(std::string(side) + state), state[1] == 'I' ? 1u : 3u, WHITE, 16, 16, origin});
+    for (const char* state : {"Done_Idle", "Done_Highlight", "Done_Pressed"})
+        arrows.push_back({state, state[5] == 'I' ? 1u : 3u, GREEN, 48, 32, origin});
+    return arrows;
+}
+
+std::vector<Animation> DressUpAnimations()
+{
+    const std::vector<Point> origin = {{"Origin", 0, 0}};
+    const std::vector<Point> mirrorPoints = {{"Origin", 0, 0},       {"Quilla", 40, 56},
+                                             {"DoneButton", 8, 204}, {"AccessoryWindow", 200, 8},
+                                             {"HatWindow", 200, 84}, {"OutfitWindow", 200, 160}};
+    const std::vector<Point> windowPoints = {
+        {"Origin", 0, 0}, {"LeftArrow", 0, 24}, {"Item", 40, 16}, {"RightArrow", 96, 24}};
+    return {
+        {"A2_Background", SetBackdrops(W, H, 0, 0, true)},
+        {"A2_Background_Small", SetBackdrops(40, 60, 236, 92, false)},
+        {"A2_Mirror", {{"Idle", 1, GREY, 128, 160, mirrorPoints, false, 8, 40}}},
+        {"A2_Arrows", DressUpArrows()},
+        {"A2_Camera",
+         {{"Idle", 1, WHITE, 32, 32, {}, false, 150, 200},
+          {"Highlight", 3, YELLOW, 32, 32, {}, false, 150, 200},
+          {"Flash", 3, WHITE, 32, 32, {}, false, 150, 200}}},
+        {"A2_ItemWindow", {{"Idle", 1, GREY, 112, 64, windowPoints}}},
+        {"A2_ItemIcons", ItemIcons()},
+        {"A2_Quilla", HeroineBodies(48, 96, 0, 0, origin)},
+        {"A2_Quilla_Small", HeroineBodies(24, 48, 244, 98, {})},
+        {"A2_PlacedItems", PlacedItems(48, 96, 0, 0, origin)},
+        {"A2_PlacedItems_Small", PlacedItems(24, 48, 244, 98, {})},
+        {"A2_Quilla_LipFlap",
+         {{"Idle1", 1, RED, 16, 8, origin, false, 16, 20},
+          {"Talk6", 2, RED, 16, 8, origin, false, 16, 20},
+          {"Talk12", 2, RED, 16, 8, origin, false, 16, 20},
+          {"Talk16", 3, RED, 16, 8, origin, false, 16, 20},
+          {"Talk24", 3, RED, 16, 8, origin, false, 16, 20}}},
+        {"A2_Quilla_Sploink", {{"Quilla_Sploink", 5, WHITE, 32, 32, {}, false, 0, 0, 4}}},
+    };
+}
+
 // Every animation the boot path and the shell's windows name.
 std::vector<Animation> Animations()
 {
-    return {
+    std::vector<Animation> animations = {
         {"FernhollowLogo", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 6, LOGO_COLOUR.rgba, W, H, {}}}},
         {"GameTitleCard", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 6, TITLE_CARD_COLOUR.rgba, W, H, {}}}},
         {"IntroOutro", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 12, GREY, W, H, {}}}},
@@ -126,6 +252,9 @@ std::vector<Animation> Animations()
         {"YesButton", ButtonStates(GREEN)},
         {"NoButton", ButtonStates(RED)},
     };
+    for (const Animation& animation : DressUpAnimations())
+        animations.push_back(animation);
+    return animations;
 }
 
 // Clips streamed from "Audio/": music loops are tones, the rest short blips or silence.
@@ -174,6 +303,37 @@ const Clip CLIPS[] = {
     {"QUNA0011d", 0, 4000},
     {"QUNA0011e", 0, 4000},
     {"QUNA0011f", 0, 4000},
+    // The dress-up activity's music, lines and effects.
+    {"MUS_Quilla_DressUp", 440, 32000},
+    {"QUQU0136", 0, 4000},
+    {"QUQU0137", 0, 4000},
+    {"QUQU0138", 0, 4000},
+    {"QUQU0139", 0, 4000},
+    {"QUQU0140", 0, 4000},
+    {"QUQU0141", 0, 4000},
+    {"QUQU0141b", 0, 4000},
+    {"QUQU0142", 0, 4000},
+    {"QUQU0143", 0, 4000},
+    {"QUQU0145", 0, 4000},
+    {"QUQU0147", 0, 4000},
+    {"QUQU0148", 0, 4000},
+    {"QUQU0150", 0, 4000},
+    {"QUQU0151", 0, 4000},
+    {"QUQU0152", 0, 4000},
+    {"QUQU0153", 0, 4000},
+    {"QUNA0145", 0, 4000},
+    {"QUNA0145b", 0, 4000},
+    {"QUNA0147", 0, 4000},
+    {"QUNA0148", 0, 4000},
+    {"QUNA0149", 0, 4000},
+    {"QUNA0150", 0, 4000},
+    {"SFX_Camera", 900, 1600},
+    {"SFX_Snapback", 700, 1600},
+    {"SFX_DressupSpace", 500, 3200},
+    {"SFX_DressupPirate", 520, 3200},
+    {"SFX_DressupOpera", 540, 3200},
+    {"SFX_DressupBeach", 560, 3200},
+    {"SFX_DressupCircus", 580, 3200},
 };
 
 // Memory sounds the sound manager keeps resident.
@@ -196,7 +356,8 @@ formats::AnimFrame FullFrame(const Sequence& sequence)
     // One solid 16x16 texture, repeated over the rectangle.
     for (int16_t y = 0; y < static_cast<int16_t>(sequence.height); y += TILE)
         for (int16_t x = 0; x < static_cast<int16_t>(sequence.width); x += TILE)
-            block.tiles.push_back({x, y, 0, 0});
+            block.tiles.push_back(
+                {static_cast<int16_t>(sequence.left + x), static_cast<int16_t>(sequence.top + y), 0, 0});
     frame.layers = {block};
     frame.width = TILE;
     frame.height = TILE;
@@ -216,9 +377,15 @@ formats::AnimSequence MakeSequence(const Sequence& sequence)
     for (const Point& point : sequence.points)
         out.points.push_back(
             {il::HashString(point.name), std::vector<formats::AnimPoint>(sequence.frames, {point.x, point.y})});
-    const formats::AnimRect hotspot = {0, 0, static_cast<int16_t>(sequence.width - 1),
-                                       static_cast<int16_t>(sequence.height - 1)};
-    out.rects.push_back({il::HashLiteral("Hotspot0"), std::vector<formats::AnimRect>(sequence.frames, hotspot)});
+    formats::AnimRectSeries hotspots = {il::HashLiteral("Hotspot0"), {}};
+    for (uint32_t i = 0; i < sequence.frames; ++i)
+    {
+        const int16_t grown = static_cast<int16_t>(sequence.growth * std::min(i, sequence.frames - 1 - i));
+        hotspots.frames.push_back({sequence.left, sequence.top,
+                                   static_cast<int16_t>(sequence.left + sequence.width - 1 + grown),
+                                   static_cast<int16_t>(sequence.top + sequence.height - 1 + grown)});
+    }
+    out.rects.push_back(hotspots);
     return out;
 }
 
