@@ -429,4 +429,37 @@ TEST_F(DressUpGame, TheBackButtonDuringASnapBackOrTheIntroFreesNothingTwice)
     EXPECT_TRUE(RunTo(PICKER));
     EXPECT_EQ(1u, Save().GetData_RoundsCompleted(1));
 }
+// Each hint once per rotation after the hint click; with every item found the
+// find-more-items hint is never dealt.
+TEST_F(DressUpGame, HintsDealEachTypeOnceAfterTheHintClick)
+{
+    const struct
+    {
+        il::u32 found;
+        bool findMore;
+    } cases[] = {{511u, true}, {0x7FFFFFFFu, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.found);
+        // A fresh game for each save.
+        TearDown();
+        SetUp();
+        RunTo(31);
+        Save().SetData_ItemsFound(c.found);
+        Save().SetData_ItemsShown(c.found);
+        A2Scene* scene = EnterAndSettle();
+        ASSERT_NE(nullptr, scene);
+        const size_t mark = Mark();
+        for (int i = 0; i < (c.findMore ? 4 : 3); ++i)
+        {
+            scene->PressedHint();
+            for (int f = 0; f < 100 && !scene->GetSequencer().IsEmpty(); ++f)
+                Frame();
+        }
+        EXPECT_EQ(c.findMore ? 4 : 3, CountSince(mark, "h_KROM_HintButtonSfx_6"));
+        for (const char* clip : {"QUNA0147", "QUNA0148", "QUNA0149"})
+            EXPECT_EQ(1, CountSince(mark, clip)) << clip;
+        EXPECT_EQ(c.findMore ? 1 : 0, CountSince(mark, "QUNA0150"));
+    }
+}
 } // namespace
