@@ -178,7 +178,7 @@ int A2ItemWindow::StylusDown(const il::Vector2& point)
     ResetView();
     // Behind any flash still queued: the click waits for it.
     ClickSound();
-    if (A2Scene* scene = static_cast<A2Scene*>(m_pool.GetScene<il::Scene>()))
+    if (A2Scene* scene = dynamic_cast<A2Scene*>(m_pool.GetScene<il::Scene>()))
         scene->StartDraggingItem(m_pItem, point);
     return HIT_DRAG_STARTED;
 }

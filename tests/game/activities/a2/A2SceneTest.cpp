@@ -292,6 +292,11 @@ TEST_F(DressUpGame, WindowsStepOnlyThroughFoundItemsUnlessAllAreFound)
     Tap(LEFT_ARROWS[1]);
     EXPECT_EQ(16u, static_cast<il::u32>(scene->GetWindow(1)->GetItem()->GetType()));
     il::Settings::s_pSettings->SetBoolValue("All Dress Up Items Found", false);
+    // The only found item of its category: both arrows click and keep it.
+    Save().SetData_ItemsFound(1u << 6);
+    Tap(RIGHT_ARROWS[0]);
+    Tap(LEFT_ARROWS[0]);
+    EXPECT_EQ(6u, static_cast<il::u32>(scene->GetWindow(0)->GetItem()->GetType()));
 }
 
 TEST_F(DressUpGame, AThemedSetChangesTheBackdropAndRewardsOnce)
