@@ -12,6 +12,7 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/activities/a2/A2Item.h"
+#include "game/activities/a2/A2Layout.h"
 #include "game/activities/a2/A2Scene.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSeqItems.h"
@@ -20,25 +21,16 @@
 
 namespace game
 {
+using A2Layout::Hits;
+using A2Layout::PointOf;
+
 namespace
 {
-const il::u32 HOTSPOT = il::HashLiteral("Hotspot0");
 const il::u32 SFX_CATEGORY = 10;
 const il::u32 SFX_PRIORITY = 100;
 const il::u32 FLASH_PAUSE_MS = 250;
 const char* const WINDOW_POINTS[A2DressUpItems::CATEGORY_COUNT] = {"AccessoryWindow", "HatWindow", "OutfitWindow"};
 const char* const ARROW_SIDES[2] = {"Right", "Left"};
-
-il::Vector2 PointOf(const il::TileAnimation* animation, const char* name)
-{
-    const il::Vector3 point = animation->GetPoint(il::HashString(name), -1, il::AnimFile::CURRENT_SEQUENCE);
-    return il::Vector2(point.x, point.y);
-}
-
-bool Hits(const il::TileAnimation* animation, const il::Vector2& p)
-{
-    return animation->GetRect(HOTSPOT, -1, il::AnimFile::CURRENT_SEQUENCE).Contains(p.x, p.y);
-}
 
 il::u32 ArrowSequence(int arrow, const char* state) { return il::HashString(std::string(ARROW_SIDES[arrow]) + state); }
 

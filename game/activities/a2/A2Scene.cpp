@@ -13,6 +13,7 @@
 #include "framework/ui/Button.h"
 #include "game/activities/a2/A2Item.h"
 #include "game/activities/a2/A2ItemWindow.h"
+#include "game/activities/a2/A2Layout.h"
 #include "game/activities/a2/A2Quilla.h"
 #include "game/shell/DoneSceneSeqItem.h"
 #include "game/shell/GameSaveGame.h"
@@ -20,6 +21,9 @@
 
 namespace game
 {
+using A2Layout::Hits;
+using A2Layout::PointOf;
+
 bool A2Scene::s_bIsFirstItemActivation = true;
 il::u16 A2Scene::s_uiItemActivations = 0;
 il::u16 A2Scene::s_uiTimesArrowsWerePressed = 0;
@@ -67,17 +71,6 @@ bool AllItemsFound()
 {
     const il::u32 all = A2DressUpItems::ALL_ITEMS_MASK;
     return (Save().GetData_ItemsFound() & all) == all;
-}
-
-il::Vector2 PointOf(const il::TileAnimation* animation, const char* name)
-{
-    const il::Vector3 point = animation->GetPoint(il::HashString(name), -1, il::AnimFile::CURRENT_SEQUENCE);
-    return il::Vector2(point.x, point.y);
-}
-
-bool Hits(const il::TileAnimation* animation, const il::Vector2& p)
-{
-    return animation->GetRect(HOTSPOT, -1, il::AnimFile::CURRENT_SEQUENCE).Contains(p.x, p.y);
 }
 
 void Award(bool badge, il::u32 number)
