@@ -279,11 +279,15 @@ TEST_F(DressUpGame, WindowsStepOnlyThroughFoundItemsUnlessAllAreFound)
         bool right;
         il::u32 expected;
     } steps[] = {{true, 4}, {true, 5}, {true, 17}, {true, 3}, {false, 17}, {false, 5}};
+    const size_t mark = Mark();
     for (const auto& step : steps)
     {
         Tap(step.right ? RIGHT_ARROWS[2] : LEFT_ARROWS[2]);
         EXPECT_EQ(step.expected, static_cast<il::u32>(outfits->GetItem()->GetType()));
     }
+    // Only the first arrow press of the program run is explained.
+    EXPECT_EQ(1, CountSince(mark, "QUNA0145b"));
+    EXPECT_EQ(6, CountSince(mark, "h_KROM_MenuSelectSfx_6"));
     il::Settings::s_pSettings->SetBoolValue("All Dress Up Items Found", true);
     Tap(RIGHT_ARROWS[2]);
     EXPECT_EQ(17u, static_cast<il::u32>(outfits->GetItem()->GetType()));
