@@ -4,7 +4,10 @@
 #include "engine/core/Hash.h"
 #include "engine/graphics/AnimDataMap.h"
 #include "engine/graphics/TileAnimation.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/sound/SoundPlayer.h"
 #include "game/shell/GameSaveGame.h"
+#include "game/shell/GameSoundManager.h"
 #include "tests/support/AnimFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +45,10 @@ protected:
     void SetUp() override
     {
         game::GameSaveGame::Create();
+        // Voices and clicks go through the game's sound manager; no clip is on file.
+        il::SoundPlayer::Create(16, false);
+        il::SoundPlayer::m_pSoundPlayer->Initialize("Audio/");
+        game::GameSoundManager::Create();
         using testsupport::TileResource;
         m_folder.Save("A2_PlacedItems", TileResource({Sequence("Red_Ribbons", 1)}));
         m_folder.Save("A2_PlacedItems_Small", TileResource({Sequence("Red_Ribbons", 1)}));
@@ -57,7 +64,13 @@ protected:
                       TileResource({Sequence("Default", 1), Sequence("Space", 1), Sequence("Circus", 1)}));
         SaveSploink(true);
     }
-    void TearDown() override { game::GameSaveGame::Destroy(); }
+    void TearDown() override
+    {
+        il::SoundManager::Destroy();
+        il::SoundPlayer::m_pSoundPlayer->Shutdown();
+        il::SoundPlayer::Destroy();
+        game::GameSaveGame::Destroy();
+    }
 
     // The driver grows to twice its width and half its height, then back; without a
     // hotspot when asked.
