@@ -438,6 +438,28 @@ TEST_F(DressUpGame, TheBackButtonDuringASnapBackOrTheIntroFreesNothingTwice)
     EXPECT_TRUE(RunTo(PICKER));
     EXPECT_EQ(1u, Save().GetData_RoundsCompleted(1));
 }
+TEST_F(DressUpGame, AnArrowPressCutsTheArrowFlashShort)
+{
+    A2Scene* scene = EnterAndSettle();
+    ASSERT_NE(nullptr, scene);
+    game::A2ItemWindow* window = scene->GetWindow(2);
+    scene->FlashItemArrows();
+    Frame();
+    EXPECT_EQ(il::HashLiteral("Left_Highlight"),
+              window->GetArrow(game::A2ItemWindow::LEFT_ARROW)->GetLastSequenceHash());
+    Touch(RIGHT_ARROWS[2]);
+    Frame();
+    // The other windows' flashes run on.
+    EXPECT_FALSE(scene->GetWindow(0)->GetSequencer().IsEmpty());
+    Frame();
+    EXPECT_EQ(il::HashLiteral("Left_Idle"), window->GetArrow(game::A2ItemWindow::LEFT_ARROW)->GetLastSequenceHash());
+    EXPECT_EQ(il::HashLiteral("Right_Pressed"),
+              window->GetArrow(game::A2ItemWindow::RIGHT_ARROW)->GetLastSequenceHash());
+    Lift(RIGHT_ARROWS[2]);
+    Frames(6);
+    EXPECT_EQ(il::HashLiteral("Right_Idle"), window->GetArrow(game::A2ItemWindow::RIGHT_ARROW)->GetLastSequenceHash());
+}
+
 // Each hint once per rotation after the hint click; with every item found the
 // find-more-items hint is never dealt.
 TEST_F(DressUpGame, HintsDealEachTypeOnceAfterTheHintClick)
