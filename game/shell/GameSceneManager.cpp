@@ -14,6 +14,7 @@
 #include "framework/ui/Logger.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/ScreenTransition.h"
+#include "game/activities/a2/A2Scene.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
 #include "game/menus/MainMenu.h"
@@ -47,6 +48,7 @@ const il::u32 ACTIVITY_COUNT = 5;
 const il::u32 PAUSED_CATEGORIES = 10;
 const il::u32 LAST_BADGE = 29;
 const il::u32 ACHIEVEMENT_ID_BASE = 30;
+const il::u32 DRESS_UP = 13;
 const il::u32 COOKING = 15;
 const il::u32 DISHES_FOR_ACHIEVEMENT = 20;
 const il::u32 DISHES_ACHIEVEMENT = 4;
@@ -293,6 +295,8 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         return BuildMenuScene(new MicroModMenu(nullptr, nullptr));
     if (id == PLAY_AGAIN)
         return BuildMenuScene(new PlayAgain(nullptr, nullptr));
+    if (id == DRESS_UP)
+        return new A2Scene(firstTime);
     for (const SceneBuilder& builder : SCENE_BUILDERS)
         if (builder.id == id)
             return builder.build();

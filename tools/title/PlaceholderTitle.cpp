@@ -1,17 +1,10 @@
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/TitleArt.h"
 
 #include "engine/core/Hash.h"
-#include "engine/graphics/AnimFile.h"
 #include "tools/formats/ModelWriter.h"
-#include "tools/formats/OggWriter.h"
-#include "tools/formats/TileAnimWriter.h"
 #include "tools/formats/WavWriter.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,49 +25,6 @@ const char* const MICRO_MOD_PACKAGES[4] = {"000001", "000002", "000003", "000004
 
 namespace
 {
-const uint8_t PIXEL_FORMAT = 20;
-const uint16_t TILE = 16;
-const uint32_t SCREEN_W = 320;
-const uint32_t SCREEN_H = 240;
-
-struct Point
-{
-    const char* name;
-    int16_t x, y;
-};
-
-// One sequence: a rectangle of a colour, some frames long, with named points; the
-// rectangle is also the sequence's "Hotspot0" and its bounds.
-struct Sequence
-{
-    const char* name;
-    uint32_t frames;
-    uint32_t rgba;
-    uint16_t width, height;
-    std::vector<Point> points;
-    bool restsHidden = false;
-    // Added to the colour once per frame, so that each frame looks different.
-    uint32_t frameStep = 0;
-    // A world character's frame: "Collision" and "Body0" rectangles over the
-    // picture and a "SoundFX" marker on the first frame.
-    bool character = false;
-};
-
-struct Animation
-{
-    const char* name;
-    std::vector<Sequence> sequences;
-};
-
-const uint32_t BLACK = 0x000000FFu;
-const uint32_t WHITE = 0xFFFFFFFFu;
-const uint32_t YELLOW = 0xF8E020FFu;
-const uint32_t GREEN = 0x20C040FFu;
-const uint32_t RED = 0xE03020FFu;
-const uint32_t GREY = 0x808080FFu;
-const uint16_t W = SCREEN_W;
-const uint16_t H = SCREEN_H;
-
 // Where the menus' buttons stand on their backgrounds.
 const std::vector<Point> MAIN_MENU_POINTS = {
     {"Activity", 24, 40}, {"Story", 128, 40}, {"MicroMod", 24, 160}, {"Badge", 232, 160}};
@@ -115,6 +65,13 @@ std::vector<Sequence> PromptPicture(uint32_t rgba, const char* shown, const char
 std::vector<Sequence> BadgeFrames(const char* name, uint32_t rgba, uint32_t frames, uint16_t w, uint16_t h)
 {
     return {{name, frames, rgba, w, h, {{"Origin", 0, 0}}}};
+}
+
+// A sequence whose colour changes by step every frame.
+Sequence Stepped(Sequence sequence, uint32_t step)
+{
+    sequence.frameStep = step;
+    return sequence;
 }
 
 // One small picture per sequence name, each its own colour.
@@ -171,9 +128,9 @@ std::vector<Animation> Animations()
          {{"Idle", 1, BADGE_BOOK_COLOUR.rgba, W, BADGE_BOOK_H, BADGE_BOOK_POINTS},
           {"WithStar", 1, BADGE_BOOK_STAR_COLOUR.rgba, W, BADGE_BOOK_H, BADGE_BOOK_POINTS}}},
         {"M3_Badge",
-         {{"Achieved", 30, 0xF01000FFu, 40, 40, {{"Origin", 0, 0}}, false, 0x00080000u},
-          {"Unachieved", 30, 0x404040FFu, 40, 40, {{"Origin", 0, 0}}, false, 0x00000400u}}},
-        {"M3_BadgeTally", {{"Tally", 31, 0x101010FFu, 48, 24, {{"Origin", 0, 0}}, false, 0x00000800u}}},
+         {Stepped({"Achieved", 30, 0xF01000FFu, 40, 40, {{"Origin", 0, 0}}}, 0x00080000u),
+          Stepped({"Unachieved", 30, 0x404040FFu, 40, 40, {{"Origin", 0, 0}}}, 0x00000400u)}},
+        {"M3_BadgeTally", {Stepped({"Tally", 31, 0x101010FFu, 48, 24, {{"Origin", 0, 0}}}, 0x00000800u)}},
         {"M3_PageTurn", ButtonStates(YELLOW)},
         {"M3_PageTurnBack", ButtonStates(GREEN)},
         {"M4_Background", {{"Idle", 1, MICRO_MOD_COLOUR.rgba, W, H, MICRO_MOD_POINTS}}},
@@ -182,117 +139,6 @@ std::vector<Animation> Animations()
         {"M4_CheckCross", Pictures({"Locked", "UnlitY", "LitY", "LitX", "UnlitX"}, 0x202020FFu, 0x30302000u, 32, 32)},
         {"M5_Background", {{"Idle", 1, PLAY_AGAIN_COLOUR.rgba, W, H, PLAY_AGAIN_POINTS}}},
     };
-}
-
-// The heroine of story mode: her movement libraries (standing, idles, walking and
-// cat-carrying sequences, two frames each) and her two lip-flap libraries with every
-// gesture of her clip table (one frame each).
-const char* const QUILLA_MOVEMENT[] = {"Front_Pose_Hold",
-                                       "Front_Winter_Clothes",
-                                       "Left",
-                                       "Right",
-                                       "Transition_From_Walk_Right_to_Front",
-                                       "Transition_From_Front_to_Walk_Right",
-                                       "Transition_From_Walk_Left_to_Front",
-                                       "Transition_From_Front_to_Walk_Left",
-                                       "Front_Mogga",
-                                       "Left_with_Mogga",
-                                       "Right_with_Mogga",
-                                       "Transition_From_Walk_Right_to_Front_Mogga",
-                                       "Transition_From_Front_to_Walk_Right_Mogga",
-                                       "Transition_From_Walk_Left_to_Front_Mogga",
-                                       "Transition_From_Front_to_Walk_Left_Mogga"};
-
-const char* const QUILLA_GESTURES[] = {"Idle1",
-                                       "Idle6Talk",
-                                       "Idle16",
-                                       "Idle12",
-                                       "Idle24",
-                                       "Idle12Talk",
-                                       "Idle16Talk",
-                                       "Nod3",
-                                       "BothArms",
-                                       "NodOnce",
-                                       "OneArm",
-                                       "LookUp",
-                                       "Stretch",
-                                       "Idle",
-                                       "LookDown",
-                                       "Front_Idle1",
-                                       "Front_Idle6Talk",
-                                       "Front_NodOnce",
-                                       "Front_BothArms",
-                                       "Front_Idle16Talk",
-                                       "Front_Idle12Talk",
-                                       "Front_HandHip",
-                                       "Front_LookDown",
-                                       "Front_Stretch",
-                                       "Front_Nod3",
-                                       "Front_OneArm",
-                                       "Front_ArmSwing",
-                                       "Side_Idle1",
-                                       "Side_Idle6Talk",
-                                       "Side_Idle16",
-                                       "Side_NodOnce",
-                                       "Side_Idle12",
-                                       "Side_Idle24",
-                                       "Side_Idle16Talk",
-                                       "Side_BothArms",
-                                       "Side_Nod3",
-                                       "Side_Idle12Talk",
-                                       "Side_Idle",
-                                       "Side_LookDown",
-                                       "Side_ArmSwing",
-                                       "Side_HandHip",
-                                       "Side_LookUp",
-                                       "Front_Mogga_LipFlap0",
-                                       "Front_Mogga_LipFlap1",
-                                       "Front_Mogga_LipFlap2",
-                                       "Front_Mogga_LipFlap3"};
-
-// The heroine's own clips ("QUQU" and these numbers with their suffixes).
-const char* const QUILLA_CLIPS =
-    "0014 0015 0016 0017 0018 0019 0020 0021 0022 0023 0024 0025 0026 0027 0028 0030 0031 0032 0033 0034 0035 0036 "
-    "0037 0038 0039 0040 0041 0042 0043 0043b 0044 0045 0046 0047 0048 0049 0050 0051 0052 0053 0053b 0053c 0054 "
-    "0054b 0054c 0055 0056 0057 0058 0059 0060 0061 0062 0063 0064 0065 0066 0067 0068 0069 0070 0072 0073 0074 0075 "
-    "0076 0077 0078 0079 0080 0081 0082 0083 0084 0084b 0084c 0084d 0084e 0085 0085b 0086 0088 0089 0090 0091 0092 "
-    "0094 0096 0097 0098 0099 0100 0101 0102 0103 0104 0105 0106 0107 0107b 0108 0109 0110 0111 0113 0114 0115 0116 "
-    "0117 0119";
-
-std::vector<Animation> QuillaAnimations()
-{
-    std::vector<Sequence> movement;
-    for (const char* name : QUILLA_MOVEMENT)
-    {
-        Sequence sequence = {name, 2, YELLOW, 32, 64, {{"Origin", 16, 64}}};
-        sequence.character = true;
-        movement.push_back(sequence);
-    }
-    std::vector<Sequence> gestures;
-    for (const char* name : QUILLA_GESTURES)
-        gestures.push_back({name, 1, RED, 32, 64, {{"Origin", 16, 64}}});
-    return {{"Quilla_Movement_Dress", movement},
-            {"Quilla_Movement_Winter_Clothes", movement},
-            {"Quilla_LipFlap_Library", gestures},
-            {"Quilla_LipFlap_Winter", gestures}};
-}
-
-// Tones of distinct lengths, from 125 ms up in steps of 20 ms, so that a test tells
-// them apart (short, as every test that writes the title encodes them all).
-bool WriteQuillaClips(const std::string& folder)
-{
-    std::istringstream numbers(QUILLA_CLIPS);
-    std::string number;
-    for (uint32_t i = 0; numbers >> number; ++i)
-    {
-        tools::OggClip ogg;
-        ogg.toneHz = 440;
-        ogg.frames = 2000 + 320 * i;
-        ogg.amplitude = 0.2f;
-        if (!tools::WriteOggClip(folder + "/Audio/QUQU" + number + ".ogg", ogg))
-            return false;
-    }
-    return true;
 }
 
 // Clips streamed from "Audio/": music loops are tones, the rest short blips or silence.
@@ -366,90 +212,14 @@ const uint32_t MENU_TONE_HZ = 500;
 // Memory sounds the sound manager keeps resident.
 const char* const RESIDENT_SOUNDS[] = {"SFX_TracingLoop", "SFX_DinnerTable"};
 
-// Makes the folder and any missing parent.
-bool MakeFolder(const std::string& path)
-{
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        if (mkdir(path.substr(0, slash).c_str(), 0755) != 0 && errno != EEXIST)
-            return false;
-    return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
-}
-
-formats::AnimFrame FullFrame(const Sequence& sequence, uint32_t index)
-{
-    formats::AnimFrame frame;
-    formats::AnimLayerBlock block;
-    block.name = il::HashLiteral("Main");
-    // One solid 16x16 texture, repeated over the rectangle.
-    for (int16_t y = 0; y < static_cast<int16_t>(sequence.height); y += TILE)
-        for (int16_t x = 0; x < static_cast<int16_t>(sequence.width); x += TILE)
-            block.tiles.push_back({x, y, 0, 0});
-    frame.layers = {block};
-    frame.width = TILE;
-    frame.height = TILE;
-    frame.pixels = formats::SolidPixels(PIXEL_FORMAT, TILE, TILE, sequence.rgba + index * sequence.frameStep);
-    return frame;
-}
-
-formats::AnimSequence MakeSequence(const Sequence& sequence)
-{
-    formats::AnimSequence out;
-    out.name = il::HashString(sequence.name);
-    for (uint32_t i = 0; i < sequence.frames; ++i)
-        out.frames.push_back(FullFrame(sequence, i));
-    // The reward pop-up rests on its first frame between notices: nothing to see there.
-    if (sequence.restsHidden)
-        out.frames.front().layers.front().tiles.clear();
-    for (const Point& point : sequence.points)
-        out.points.push_back(
-            {il::HashString(point.name), std::vector<formats::AnimPoint>(sequence.frames, {point.x, point.y})});
-    const formats::AnimRect hotspot = {0, 0, static_cast<int16_t>(sequence.width - 1),
-                                       static_cast<int16_t>(sequence.height - 1)};
-    out.rects.push_back({il::HashLiteral("Hotspot0"), std::vector<formats::AnimRect>(sequence.frames, hotspot)});
-    // The bounds, which taps on the animation are first tested against.
-    out.rects.push_back({il::AnimFile::BOUNDS_RECT, std::vector<formats::AnimRect>(sequence.frames, hotspot)});
-    if (sequence.character)
-    {
-        for (const char* rect : {"Collision", "Body0"})
-            out.rects.push_back({il::HashString(rect), std::vector<formats::AnimRect>(sequence.frames, hotspot)});
-        std::vector<uint32_t> markers(sequence.frames, 0);
-        markers.front() = il::HashLiteral("SFX_FootstepsTrans");
-        out.callbacks.push_back({il::HashLiteral("SoundFX"), markers});
-    }
-    return out;
-}
-
-bool WriteAnimation(const std::string& folder, const Animation& animation)
-{
-    formats::AnimResource resource;
-    resource.format = PIXEL_FORMAT;
-    resource.storage = 0;
-    resource.layers = {{il::HashLiteral("Main"), 0}};
-    for (const Sequence& sequence : animation.sequences)
-        resource.sequences.push_back(MakeSequence(sequence));
-    return formats::SaveTileAnim(folder + "/AnimData/" + animation.name, formats::WriteTileAnim(resource));
-}
-
 bool WriteClips(const std::string& folder)
 {
     for (const Clip& clip : CLIPS)
-    {
-        tools::OggClip ogg;
-        ogg.toneHz = clip.toneHz;
-        ogg.frames = clip.frames;
-        ogg.amplitude = 0.2f;
-        if (!tools::WriteOggClip(folder + "/Audio/" + clip.name + ".ogg", ogg))
+        if (!WriteTone(folder, clip.name, clip.toneHz, clip.frames))
             return false;
-    }
     for (uint32_t i = 0; i < sizeof(MENU_TONES) / sizeof(MENU_TONES[0]); ++i)
-    {
-        tools::OggClip ogg;
-        ogg.toneHz = MENU_TONE_HZ + 5 * i;
-        ogg.frames = MENU_TONE_FRAMES + MENU_TONE_STEP_FRAMES * i;
-        ogg.amplitude = 0.2f;
-        if (!tools::WriteOggClip(folder + "/Audio/" + MENU_TONES[i] + ".ogg", ogg))
+        if (!WriteTone(folder, MENU_TONES[i], MENU_TONE_HZ + 5 * i, MENU_TONE_FRAMES + MENU_TONE_STEP_FRAMES * i))
             return false;
-    }
     const std::vector<int16_t> silence(1600, 0);
     for (const char* name : RESIDENT_SOUNDS)
         if (!tools::WriteFile(folder + "/Audio/Memory/" + name + ".wav", tools::MakePcm16Wav(silence, 1, 16000)))
@@ -506,6 +276,13 @@ formats::Bytes TransitionModel()
     model.sequences = {flashback};
     return formats::WriteModel(model);
 }
+
+// The parts of the game that write their own art and sounds.
+using PartWriter = bool (*)(const std::string& folder);
+const PartWriter PARTS[] = {
+    WriteHeroineArt,
+    WriteDressUpArt,
+};
 } // namespace
 
 bool WritePlaceholderPackages(const std::string& downloads)
@@ -528,13 +305,13 @@ bool WritePlaceholderTitle(const std::string& folder)
     for (const std::string sub : {"", "/AnimData", "/Audio", "/Audio/Memory", "/Models"})
         if (!MakeFolder(folder + sub))
             return false;
-    for (const Animation& animation : Animations())
-        if (!WriteAnimation(folder, animation))
+    if (!WriteAnimations(folder, Animations()) ||
+        !tools::WriteFile(folder + "/Models/ScreenTransition.mmd", TransitionModel()) || !WriteClips(folder) ||
+        !WriteMetaInfo(folder))
+        return false;
+    for (PartWriter part : PARTS)
+        if (!part(folder))
             return false;
-    for (const Animation& animation : QuillaAnimations())
-        if (!WriteAnimation(folder, animation))
-            return false;
-    return tools::WriteFile(folder + "/Models/ScreenTransition.mmd", TransitionModel()) && WriteClips(folder) &&
-           WriteQuillaClips(folder) && WriteMetaInfo(folder);
+    return true;
 }
 } // namespace placeholder

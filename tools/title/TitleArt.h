@@ -1,0 +1,72 @@
+#pragma once
+// The placeholder title's building blocks, shared by the files that write each part of
+// the game's art: a sequence is a rectangle of one colour, some frames long, with named
+// points; the rectangle is also its "Hotspot0" and its bounds. Each part of the game
+// has its own writer (below), which the title runs in turn.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace placeholder
+{
+const uint32_t SCREEN_W = 320;
+const uint32_t SCREEN_H = 240;
+const uint16_t W = SCREEN_W;
+const uint16_t H = SCREEN_H;
+
+const uint32_t BLACK = 0x000000FFu;
+const uint32_t WHITE = 0xFFFFFFFFu;
+const uint32_t YELLOW = 0xF8E020FFu;
+const uint32_t GREEN = 0x20C040FFu;
+const uint32_t RED = 0xE03020FFu;
+const uint32_t GREY = 0x808080FFu;
+const uint32_t PINK = 0xF0A0C0FFu;
+const uint32_t BLUE = 0x4060E0FFu;
+
+struct Point
+{
+    const char* name;
+    int16_t x, y;
+};
+
+struct Sequence
+{
+    std::string name;
+    uint32_t frames;
+    uint32_t rgba;
+    uint16_t width, height;
+    std::vector<Point> points;
+    // Nothing drawn on the first frame (the reward pop-up rests there between notices).
+    bool restsHidden = false;
+    // Where the rectangle's top-left corner stands in animation space.
+    int16_t left = 0, top = 0;
+    // How many pixels "Hotspot0" grows per frame towards the middle frame, and
+    // shrinks after it.
+    int16_t growth = 0;
+    // Added to the colour once per frame, so that each frame looks different.
+    uint32_t frameStep = 0;
+    // A world character's frame: "Collision" and "Body0" rectangles over the picture
+    // and a "SoundFX" marker on the first frame.
+    bool character = false;
+};
+
+struct Animation
+{
+    std::string name;
+    std::vector<Sequence> sequences;
+    // The layer every frame is drawn on.
+    const char* layer = "Main";
+};
+
+// Makes the folder and any missing parent.
+bool MakeFolder(const std::string& path);
+// Writes "AnimData/<name>" (the animation) under the title folder.
+bool WriteAnimation(const std::string& folder, const Animation& animation);
+bool WriteAnimations(const std::string& folder, const std::vector<Animation>& animations);
+// Writes "Audio/<name>.ogg": a tone of toneHz (0: silence), frames samples at 16 kHz.
+bool WriteTone(const std::string& folder, const std::string& name, uint32_t toneHz, uint32_t frames);
+
+// The parts of the game, each writing its own art and sounds into the title folder.
+bool WriteHeroineArt(const std::string& folder);
+bool WriteDressUpArt(const std::string& folder);
+} // namespace placeholder
