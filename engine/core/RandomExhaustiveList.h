@@ -79,6 +79,19 @@ public:
         return item;
     }
 
+    // The next item; after the last one the same order again from the start, without
+    // a new shuffle (kept orders and lists that reshuffle themselves deal this way).
+    T Deal()
+    {
+        assert(!m_items.empty());
+        if (m_uDealt == m_items.size())
+            Rewind();
+        const T& item = m_items[m_uCursor];
+        ++m_uCursor;
+        ++m_uDealt;
+        return item;
+    }
+
     // Empties the list; it deals again once it is filled and reset.
     void Clear()
     {

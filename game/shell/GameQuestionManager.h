@@ -79,6 +79,8 @@ private:
     // rounds completed and question-list positions 5 (ids 12 to 16).
     bool SaveIndex(il::u32 slots, const char* field, int& index);
     void StoreLevel();
+    // Level and sublevel into the activity's ranges (SetMaxLevel, SetSublevelsPerLevel).
+    void ClampLevel();
     void ShowLevelUp();
 };
 } // namespace game

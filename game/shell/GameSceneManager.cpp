@@ -14,6 +14,7 @@
 #include "framework/ui/Logger.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/ScreenTransition.h"
+#include "game/activities/a3/A3Scene.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuShell.h"
@@ -282,6 +283,8 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         return BuildMenuScene(new MainMenu(firstTime, TakeNewBadges(), TakeNewExtras(), nullptr, nullptr));
     if (id == ACTIVITY_PICKER)
         return BuildMenuScene(new ActivityPicker(nullptr, nullptr));
+    if (id == A3Scene::SCENE_ID)
+        return new A3Scene(firstTime);
     for (const SceneBuilder& builder : SCENE_BUILDERS)
         if (builder.id == id)
             return builder.build();
