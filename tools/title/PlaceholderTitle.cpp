@@ -1,8 +1,10 @@
 #include "tools/title/PlaceholderTitle.h"
 
 #include "engine/core/Hash.h"
+#include "tools/formats/FontWriter.h"
 #include "tools/formats/ModelWriter.h"
 #include "tools/formats/OggWriter.h"
+#include "tools/formats/TextureFileWriter.h"
 #include "tools/formats/TileAnimWriter.h"
 #include "tools/formats/WavWriter.h"
 
@@ -38,18 +40,22 @@ struct Point
 // rectangle is also the sequence's "Hotspot0".
 struct Sequence
 {
-    const char* name;
+    std::string name;
     uint32_t frames;
     uint32_t rgba;
     uint16_t width, height;
     std::vector<Point> points;
     bool restsHidden = false;
+    // Where the rectangle's top-left corner stands.
+    int16_t x = 0, y = 0;
 };
 
 struct Animation
 {
-    const char* name;
+    std::string name;
     std::vector<Sequence> sequences;
+    // The layer every frame is drawn on.
+    const char* layer = "Main";
 };
 
 const uint32_t BLACK = 0x000000FFu;
@@ -79,13 +85,154 @@ std::vector<Sequence> ButtonStates(uint32_t rgba, const std::vector<Point>& poin
 // in a second colour).
 std::vector<Sequence> PromptPicture(uint32_t rgba, const char* shown, const char* other, uint32_t otherRgba)
 {
-    const std::vector<Point> origin = {{"Origin", 32, 32}};
+    // The demonstration's stylus points with its "Tip".
+    const std::vector<Point> origin = {{"Origin", 32, 32}, {"Tip", 32, 32}};
     return {{shown, 1, rgba, 64, 64, origin}, {other, 1, otherRgba, 64, 64, origin, otherRgba == 0}};
 }
 
 std::vector<Sequence> BadgeFrames(const char* name, uint32_t rgba, uint32_t frames, uint16_t w, uint16_t h)
 {
     return {{name, frames, rgba, w, h, {{"Origin", 0, 0}}}};
+}
+
+// --- The painting activity ---------------------------------------------------------
+// Areas stand side by side in strips above the HUD's row of pots; each painting's
+// colour map carries every area's key over its strip.
+const int A3_AREA_COUNTS[A3_PAINTINGS] = {5, 6, 6, 6, 6, 6, 6, 6, 7, 6};
+const uint16_t A3_AREA_KEYS[] = {0xF800, 0x07FF, 0xFFE0, 0x001F, 0x07E0, 0x0000, 0xFB20};
+const int16_t A3_AREA_LEFT = 8, A3_AREA_STEP = 44, A3_AREA_TOP = 24;
+const uint16_t A3_AREA_W = 32, A3_AREA_H = 144;
+const int16_t A3_POT_LEFT = 32, A3_POT_STEP = 64, A3_POT_Y = 216;
+const char* const A3_GESTURES[] = {"Idle24",      "Idle1",    "Idle6Talk",  "Idle12Talk",  "Idle16Talk",
+                                   "NodOnceTalk", "Nod3Talk", "OneArmTalk", "HandHipTalk", "LookDownTalk"};
+
+Sequence A3AreaLook(int area, const std::string& look, uint32_t rgba)
+{
+    const std::vector<Point> placement = {
+        {"CurriculumPlacement", static_cast<int16_t>(A3AreaPoint(area).x), static_cast<int16_t>(A3AreaPoint(area).y)}};
+    Sequence sequence = {look, 1, rgba, A3_AREA_W, A3_AREA_H, placement};
+    sequence.x = static_cast<int16_t>(A3_AREA_LEFT + A3_AREA_STEP * area);
+    sequence.y = A3_AREA_TOP;
+    return sequence;
+}
+
+Animation A3Painting(int painting)
+{
+    const std::vector<Point> origin = {{"Origin", 32, 24}};
+    Animation animation = {
+        "A3_Painting" + std::to_string(painting + 1),
+        {{"IntroThumbnail", 1, GREEN, 64, 48, origin}, {"OutroThumbnail", 1, YELLOW, 64, 48, origin}},
+        "Body"};
+    Sequence complete = {"Complete", 1, GREEN, 304, A3_AREA_H, {}};
+    complete.x = A3_AREA_LEFT;
+    complete.y = A3_AREA_TOP;
+    animation.sequences.push_back(complete);
+    const struct
+    {
+        const char* look;
+        uint32_t rgba;
+    } LOOKS[] = {{"Unfilled", WHITE}, {"Filled", RED}, {"HL", YELLOW}};
+    for (int area = 0; area < A3_AREA_COUNTS[painting]; ++area)
+        for (const auto& look : LOOKS)
+            animation.sequences.push_back(A3AreaLook(area, "Area" + std::to_string(area + 1) + look.look, look.rgba));
+    return animation;
+}
+
+std::vector<Animation> A3Animations()
+{
+    std::vector<Animation> animations;
+    for (int painting = 0; painting < A3_PAINTINGS; ++painting)
+        animations.push_back(A3Painting(painting));
+    animations.push_back({"A3_Background",
+                          {{"Intro", 1, GREY, W, H, {{"Origin", 0, 0}, {"Painting", 160, 100}}},
+                           {"Outro", 1, GREY, W, H, {{"Origin", 0, 0}, {"Painting", 160, 100}}}}});
+    std::vector<Point> paints;
+    static const char* const PAINT[] = {"Paint1", "Paint2", "Paint3", "Paint4", "Paint5"};
+    for (int pot = 0; pot < 5; ++pot)
+        paints.push_back(
+            {PAINT[pot], static_cast<int16_t>(A3PotPoint(pot).x), static_cast<int16_t>(A3PotPoint(pot).y)});
+    Sequence hud = {"Idle", 1, GREY, W, 48, paints};
+    hud.y = 192;
+    animations.push_back({"A3_Hud", {hud}});
+    const std::vector<Point> potOrigin = {{"Origin", 16, 16}};
+    Animation pot = {"A3_PaintPot", {}};
+    for (const char* look : {"Idle", "Selected", "Exhausted", "Idle2", "Selected2", "Exhausted2"})
+        pot.sequences.push_back({look, 1, look[0] == 'S' ? YELLOW : RED, 32, 32, potOrigin});
+    animations.push_back(pot);
+    static const char* const DOTS[] = {"NoDots", "Dot1",  "Dot2",  "Dot3",  "Dot4",  "Dot5",  "Dot6",
+                                       "Dot7",   "Dot8",  "Dot9",  "Dot10", "Dot11", "Dot12", "Dot13",
+                                       "Dot14",  "Dot15", "Dot16", "Dot17", "Dot18", "Dot19", "Dot20"};
+    Animation cues = {"A3_VisualCues", {}};
+    for (const char* dots : DOTS)
+        cues.sequences.push_back({dots, 1, BLACK, 16, 16, {{"Origin", 8, 8}}});
+    animations.push_back(cues);
+    Animation quilla = {"A3_Quilla", {}};
+    for (const char* gesture : A3_GESTURES)
+        quilla.sequences.push_back({gesture, 2, RED, 64, 96, {}});
+    animations.push_back(quilla);
+    return animations;
+}
+
+// The colour map: 5-6-5 texels, stored bottom row first, white outside the areas.
+formats::Bytes A3ColourMap(int painting)
+{
+    formats::Bytes pixels(SCREEN_W * SCREEN_H * 2, 0xFF);
+    for (int area = 0; area < A3_AREA_COUNTS[painting]; ++area)
+    {
+        const uint32_t left = static_cast<uint32_t>(A3_AREA_LEFT + A3_AREA_STEP * area);
+        for (uint32_t y = A3_AREA_TOP; y < A3_AREA_TOP + A3_AREA_H; ++y)
+            for (uint32_t x = left; x < left + A3_AREA_W; ++x)
+            {
+                const size_t at = 2 * ((SCREEN_H - 1 - y) * SCREEN_W + x);
+                pixels[at] = static_cast<uint8_t>(A3_AREA_KEYS[area] & 0xFF);
+                pixels[at + 1] = static_cast<uint8_t>(A3_AREA_KEYS[area] >> 8);
+            }
+    }
+    return formats::WriteTextureFile(3, SCREEN_W, SCREEN_H, pixels, true);
+}
+
+// Clips, number clips and music of the painting activity: silence, and tones for music.
+bool WriteA3Sounds(const std::string& folder)
+{
+    std::vector<std::string> silent = {"SFX_SemiCorrect",
+                                       "h_KROM_WrongAnswerSfx_6",
+                                       "h_KROM_CorrectAnswerSfx_6",
+                                       "QUNA0358b",
+                                       "QUNA0378b",
+                                       "QUNA0155b",
+                                       "QUNA0155c",
+                                       "QUNA0162b"};
+    for (int n = 151; n <= 173; ++n)
+        silent.push_back("QUNA0" + std::to_string(n));
+    for (int n = 154; n <= 170; ++n)
+        silent.push_back("QUQU0" + std::to_string(n));
+    for (char c = 'b'; c <= 'k'; ++c)
+        silent.push_back(std::string("QUQU0165") + c);
+    for (int n = 358; n <= 397; ++n)
+        silent.push_back("QUNA0" + std::to_string(n));
+    tools::OggClip clip;
+    clip.toneHz = 0;
+    clip.frames = 1600;
+    clip.amplitude = 0.2f;
+    for (const std::string& name : silent)
+        if (!tools::WriteOggClip(folder + "/Audio/" + name + ".ogg", clip))
+            return false;
+    clip.toneHz = 262;
+    clip.frames = 32000;
+    for (const char* music : {"MUS_Quilla_Artist", "MUS_Quilla_Artist_MM"})
+        if (!tools::WriteOggClip(folder + "/Audio/" + music + ".ogg", clip))
+            return false;
+    return true;
+}
+
+bool WriteA3Assets(const std::string& folder)
+{
+    for (int painting = 0; painting < A3_PAINTINGS; ++painting)
+        if (!tools::WriteFile(folder + "/Textures/A3_Painting" + std::to_string(painting + 1) + ".tex",
+                              A3ColourMap(painting)))
+            return false;
+    const formats::FontSource font = formats::MakeBlockFont("0123456789+-= Dot", 6, 10);
+    return formats::WriteFontFiles(folder + "/Fonts", "VTCurry", 10, font) && WriteA3Sounds(folder);
 }
 
 // Every animation the boot path and the shell's windows name.
@@ -188,15 +335,15 @@ bool MakeFolder(const std::string& path)
     return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
-formats::AnimFrame FullFrame(const Sequence& sequence)
+formats::AnimFrame FullFrame(const Sequence& sequence, const char* layer)
 {
     formats::AnimFrame frame;
     formats::AnimLayerBlock block;
-    block.name = il::HashLiteral("Main");
+    block.name = il::HashString(layer);
     // One solid 16x16 texture, repeated over the rectangle.
     for (int16_t y = 0; y < static_cast<int16_t>(sequence.height); y += TILE)
         for (int16_t x = 0; x < static_cast<int16_t>(sequence.width); x += TILE)
-            block.tiles.push_back({x, y, 0, 0});
+            block.tiles.push_back({static_cast<int16_t>(sequence.x + x), static_cast<int16_t>(sequence.y + y), 0, 0});
     frame.layers = {block};
     frame.width = TILE;
     frame.height = TILE;
@@ -204,20 +351,20 @@ formats::AnimFrame FullFrame(const Sequence& sequence)
     return frame;
 }
 
-formats::AnimSequence MakeSequence(const Sequence& sequence)
+formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
 {
     formats::AnimSequence out;
     out.name = il::HashString(sequence.name);
     for (uint32_t i = 0; i < sequence.frames; ++i)
-        out.frames.push_back(FullFrame(sequence));
+        out.frames.push_back(FullFrame(sequence, layer));
     // The reward pop-up rests on its first frame between notices: nothing to see there.
     if (sequence.restsHidden)
         out.frames.front().layers.front().tiles.clear();
     for (const Point& point : sequence.points)
         out.points.push_back(
             {il::HashString(point.name), std::vector<formats::AnimPoint>(sequence.frames, {point.x, point.y})});
-    const formats::AnimRect hotspot = {0, 0, static_cast<int16_t>(sequence.width - 1),
-                                       static_cast<int16_t>(sequence.height - 1)};
+    const formats::AnimRect hotspot = {sequence.x, sequence.y, static_cast<int16_t>(sequence.x + sequence.width - 1),
+                                       static_cast<int16_t>(sequence.y + sequence.height - 1)};
     out.rects.push_back({il::HashLiteral("Hotspot0"), std::vector<formats::AnimRect>(sequence.frames, hotspot)});
     return out;
 }
@@ -227,9 +374,9 @@ bool WriteAnimation(const std::string& folder, const Animation& animation)
     formats::AnimResource resource;
     resource.format = PIXEL_FORMAT;
     resource.storage = 0;
-    resource.layers = {{il::HashLiteral("Main"), 0}};
+    resource.layers = {{il::HashString(animation.layer), 0}};
     for (const Sequence& sequence : animation.sequences)
-        resource.sequences.push_back(MakeSequence(sequence));
+        resource.sequences.push_back(MakeSequence(sequence, animation.layer));
     return formats::SaveTileAnim(folder + "/AnimData/" + animation.name, formats::WriteTileAnim(resource));
 }
 
@@ -302,15 +449,27 @@ formats::Bytes TransitionModel()
 }
 } // namespace
 
+ScreenPoint A3AreaPoint(int area)
+{
+    return {A3_AREA_LEFT + A3_AREA_STEP * area + A3_AREA_W / 2, A3_AREA_TOP + A3_AREA_H / 2};
+}
+
+ScreenPoint A3PotPoint(int pot) { return {A3_POT_LEFT + A3_POT_STEP * pot, A3_POT_Y}; }
+
+int A3AreaCount(int painting) { return painting >= 0 && painting < A3_PAINTINGS ? A3_AREA_COUNTS[painting] : 0; }
+
 bool WritePlaceholderTitle(const std::string& folder)
 {
-    for (const std::string sub : {"", "/AnimData", "/Audio", "/Audio/Memory", "/Models"})
+    for (const std::string sub : {"", "/AnimData", "/Audio", "/Audio/Memory", "/Models", "/Textures", "/Fonts"})
         if (!MakeFolder(folder + sub))
             return false;
     for (const Animation& animation : Animations())
         if (!WriteAnimation(folder, animation))
             return false;
+    for (const Animation& animation : A3Animations())
+        if (!WriteAnimation(folder, animation))
+            return false;
     return tools::WriteFile(folder + "/Models/ScreenTransition.mmd", TransitionModel()) && WriteClips(folder) &&
-           WriteMetaInfo(folder);
+           WriteA3Assets(folder) && WriteMetaInfo(folder);
 }
 } // namespace placeholder
