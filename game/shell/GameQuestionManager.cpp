@@ -70,8 +70,16 @@ void GameQuestionManager::Setup()
         il::AutomationPrintf("Name=A%u", static_cast<unsigned>(id - FIRST_ACTIVITY_ID + 1));
 }
 
+void GameQuestionManager::SetMaxLevel(il::u32 m)
+{
+    ilfw::QuestionManager::SetMaxLevel(m);
+    m_bLevelsDeclared = true;
+}
+
 void GameQuestionManager::ClampLevel()
 {
+    if (!m_bLevelsDeclared)
+        return;
     // A damaged save or a debug setting may name a level the activity does not have;
     // the activity's ranges decide, so that every level and sublevel has its row.
     const il::u32 level = std::min(std::max<il::u32>(GetLevel(), 1), std::max<il::u32>(GetMaxLevel(), 1));

@@ -1,0 +1,339 @@
+// The painting activity in the whole game on the placeholder title: reached from the
+// main menu through the picker, played to its end by a script that knows nothing of
+// the deal, and its kept painting order, taps, hints and tutorials against the save
+// record and the stand-in's sounds and tutorial requests.
+#include "game/activities/a3/A3Scene.h"
+#include "StandIn.h"
+#include "StandInApp.h"
+#include "StandInAudio.h"
+#include "StandInDisplay.h"
+#include "StandInFiles.h"
+#include "StandInInput.h"
+#include "StandInProfile.h"
+#include "engine/graphics/TileAnimation.h"
+#include "framework/ui/BadgeManager.h"
+#include "game/activities/a3/A3Area.h"
+#include "game/activities/a3/A3AreaSet.h"
+#include "game/menus/ActivityPicker.h"
+#include "game/menus/MainMenu.h"
+#include "game/shell/GameApp.h"
+#include "game/shell/GameSaveGame.h"
+#include "game/shell/GameSceneManager.h"
+#include "game/shell/GameUtil.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestSupport.h"
+#include "tools/title/PlaceholderTitle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+using game::A3Painting;
+using game::A3QuestionManager;
+using game::A3Scene;
+using game::GameSceneManager;
+
+const int MAX_FRAMES = 800;
+const il::u32 PICKER = 32;
+
+class PaintingGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        standin::UseFolderTree(m_folder.Path());
+        standin::SetPlayerID(1);
+        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        standin::UseManualClock(true);
+        m_app.reset(new game::GameApp(nullptr));
+        m_app->Enter();
+        RunToScene(31);
+    }
+    void TearDown() override
+    {
+        if (m_app)
+            m_app->Exit();
+        m_app.reset();
+    }
+
+    static GameSceneManager& Scenes() { return *GameSceneManager::Get(); }
+    static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
+
+    void Frame()
+    {
+        m_app->Update();
+        standin::AdvanceClock(100);
+    }
+    bool RunToScene(il::u32 id)
+    {
+        for (int i = 0; i < MAX_FRAMES; ++i)
+        {
+            if (Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty())
+                return true;
+            Frame();
+        }
+        ADD_FAILURE() << "scene " << id << " not reached; at " << Scenes().GetSceneId();
+        return false;
+    }
+    // Main menu, activity button, picker, painting button.
+    A3Scene* EnterPainting()
+    {
+        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
+        menu->Select(menu->GetButton(game::MainMenu::eActivityButton));
+        Scenes().DoneScene(ilfw::ExitReason::eDone);
+        RunToScene(PICKER);
+        game::ActivityPicker* picker = dynamic_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());
+        picker->Select(picker->GetButton(3));
+        Scenes().DoneScene(ilfw::ExitReason::eDone);
+        RunToScene(A3Scene::SCENE_ID);
+        return Painting();
+    }
+    static A3Scene* Painting() { return dynamic_cast<A3Scene*>(Scenes().GetScene()); }
+    // Frames until the round waits for an answer with nothing queued; false when the
+    // scene has gone.
+    bool Idle()
+    {
+        for (int i = 0; i < MAX_FRAMES; ++i)
+        {
+            A3Scene* scene = Painting();
+            if (scene == nullptr)
+                return false;
+            A3QuestionManager& manager = scene->GetQuestionManager();
+            if (manager.GetState() == A3QuestionManager::eWaitForAnswer && manager.GetSequencer().IsEmpty() &&
+                !scene->IsInputLocked())
+                return true;
+            Frame();
+        }
+        ADD_FAILURE() << "the painting never waited for an answer";
+        return false;
+    }
+    void Tap(placeholder::ScreenPoint point)
+    {
+        standin::TouchDown(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
+        standin::FlushEvents();
+        Frame();
+        standin::TouchUp(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
+        standin::FlushEvents();
+        Frame();
+    }
+    // The clips started since the mark, by name.
+    static std::vector<std::string> ClipsSince(size_t mark)
+    {
+        std::vector<std::string> clips;
+        const std::vector<standin::AudioStart> starts = standin::AudioStarts();
+        for (size_t i = mark; i < starts.size(); ++i)
+            clips.push_back(std::filesystem::path(starts[i].path).stem().string());
+        return clips;
+    }
+    static size_t Mark() { return standin::AudioStarts().size(); }
+    static bool Contains(const std::vector<std::string>& clips, const std::vector<std::string>& wanted)
+    {
+        return std::search(clips.begin(), clips.end(), wanted.begin(), wanted.end()) != clips.end();
+    }
+
+    testsupport::TempFolder m_folder;
+    std::unique_ptr<game::GameApp> m_app;
+};
+
+// The script tries every pot on every unpainted area, whatever the deal.
+TEST_F(PaintingGame, AScriptTryingEveryPotOnEveryAreaFinishesThePaintingAndThePickerFollows)
+{
+    ASSERT_TRUE(Save().GetData_A3FirstInstruction());
+    const unsigned long badgesBefore = ilfw::BadgeManager::sm_pInstance->GetAwardedCount();
+    A3Scene* scene = EnterPainting();
+    ASSERT_NE(scene, nullptr);
+    const il::u16 painting = scene->GetPaintingIndex();
+    const il::u16 areas = scene->GetAreaSet()->Size();
+    EXPECT_EQ(areas, placeholder::A3AreaCount(painting));
+    ASSERT_TRUE(Idle());
+    // The first visit's demonstration painted one area and counted a correct answer.
+    EXPECT_FALSE(Save().GetData_A3FirstInstruction());
+    EXPECT_EQ(scene->GetTotalFilledCount(), 1);
+    EXPECT_EQ(scene->GetQuestionManager().GetCaCount(), 1u);
+
+    bool left = false;
+    for (il::u16 k = 0; k < areas && !left; ++k)
+        for (int pot = 0; pot < 5 && !left && scene->GetAreaSet()->GetArea(k)->IsActive(); ++pot)
+        {
+            Tap(placeholder::A3PotPoint(pot));
+            left = !Idle();
+            if (!left)
+            {
+                Tap(placeholder::A3AreaPoint(k));
+                left = !Idle();
+            }
+        }
+    ASSERT_TRUE(left);
+    EXPECT_EQ(Scenes().GetLastLeft(), A3Scene::SCENE_ID);
+    ASSERT_TRUE(RunToScene(PICKER));
+    EXPECT_EQ(Save().GetData_RoundsCompleted(2), 1u);
+    EXPECT_EQ(Save().GetData_ItemListPosition(2), 1u);
+    const il::u16 frame = Save().GetData_LastPictureFrame();
+    ASSERT_LT(frame, 3);
+    EXPECT_EQ(Save().GetData_PictureFrame(frame), painting + 1);
+    // Badge 14 for the first round.
+    EXPECT_EQ(ilfw::BadgeManager::sm_pInstance->GetAwardedCount(), badgesBefore + 1);
+}
+
+TEST_F(PaintingGame, TenVisitsDealEveryPaintingOnceAndTheEleventhANewOrder)
+{
+    Save().SetData_ItemListPosition(2, 0);
+    Save().SetData_ItemListSeed(2, 4242);
+    std::unique_ptr<A3Scene> scene(new A3Scene(false));
+    std::set<il::u16> dealt;
+    std::vector<il::u16> order;
+    for (int visit = 0; visit < 10; ++visit)
+    {
+        scene->Enter();
+        order.push_back(scene->GetPaintingIndex());
+        dealt.insert(scene->GetPaintingIndex());
+        EXPECT_EQ(Save().GetData_ItemListPosition(2), visit + 1u);
+        EXPECT_EQ(scene->GetAreaSet()->Size(), placeholder::A3AreaCount(scene->GetPaintingIndex()));
+    }
+    EXPECT_EQ(dealt.size(), 10u);
+    scene->Enter();
+    EXPECT_EQ(Save().GetData_ItemListPosition(2), 1u);
+    EXPECT_NE(Save().GetData_ItemListSeed(2), 4242u);
+
+    // The same seed and position deal the same painting, in another scene too; a
+    // damaged position starts a new order with a log line.
+    for (il::u32 position : {0u, 3u, 9u})
+    {
+        Save().SetData_ItemListPosition(2, position);
+        Save().SetData_ItemListSeed(2, 4242);
+        scene.reset(new A3Scene(false));
+        scene->Enter();
+        EXPECT_EQ(scene->GetPaintingIndex(), order[position]) << position;
+    }
+    Save().SetData_ItemListPosition(2, 77);
+    scene->Enter();
+    EXPECT_EQ(Save().GetData_ItemListPosition(2), 1u);
+    EXPECT_TRUE(testsupport::LogContains("painting position 77 out of range"));
+}
+// Levels 1.2: numerals on pots and areas. The flow's answers to pots, wrong groups,
+// painted areas, pot-less taps and the hint cycle with its tutorial.
+TEST_F(PaintingGame, PotsAreasAndHintsAnswerAsTheFlowSays)
+{
+    Save().SetData_A3FirstInstruction(false);
+    Save().SetData_ActivityLevel(2, 1);
+    Save().SetData_ActivitySublevel(2, 2);
+    A3Scene* scene = EnterPainting();
+    ASSERT_NE(scene, nullptr);
+    A3QuestionManager& manager = scene->GetQuestionManager();
+    ASSERT_TRUE(Idle());
+    game::A3Area* area = scene->GetAreaSet()->GetArea(0);
+    int right = -1, wrong = -1;
+    for (int i = 0; i < 5; ++i)
+        (scene->GetPaintPot(static_cast<il::u16>(i))->m_uGroup == area->m_uGroup ? right : wrong) = i;
+    const il::u16 value = scene->GetPaintPot(static_cast<il::u16>(right))->m_uValue;
+    const il::u16 other = scene->GetPaintPot(static_cast<il::u16>(wrong))->m_uValue;
+    const auto mid = [](il::u16 n) { return game::GameUtil::NumberMiddleInflection(n); };
+    const auto end = [](il::u16 n) { return game::GameUtil::NumberEndInflection(n); };
+
+    // Without a pot: a nudge for the area, prompts for the hint button.
+    size_t mark = Mark();
+    Tap(placeholder::A3AreaPoint(0));
+    Idle();
+    EXPECT_EQ(ClipsSince(mark), std::vector<std::string>{"QUNA0157"});
+    mark = Mark();
+    scene->PressedHint();
+    Idle();
+    EXPECT_TRUE(Contains(ClipsSince(mark), {"QUQU0168", "QUNA0169"}));
+    mark = Mark();
+    scene->PressedHint();
+    Idle();
+    EXPECT_TRUE(Contains(ClipsSince(mark), {"QUQU0169", "QUNA0170"}));
+
+    // A pot of another group: its number, then two wrong answers (the second
+    // highlights an area of that pot's group); each a wrong first try on an area
+    // not yet answered.
+    mark = Mark();
+    Tap(placeholder::A3PotPoint(wrong));
+    Idle();
+    EXPECT_TRUE(Contains(ClipsSince(mark), {end(other), "QUNA0159", mid(other), "QUNA0160"}));
+    Tap(placeholder::A3AreaPoint(0));
+    Idle();
+    EXPECT_EQ(manager.GetWaCount(), 1u);
+    mark = Mark();
+    Tap(placeholder::A3AreaPoint(0));
+    Idle();
+    EXPECT_TRUE(Contains(ClipsSince(mark), {"h_KROM_WrongAnswerSfx_6", "QUNA0167"}));
+    EXPECT_EQ(manager.GetWaCount(), 1u);
+    EXPECT_TRUE(area->IsActive());
+
+    // The right pot: the hint cycle, its second press the numeral tutorial.
+    Tap(placeholder::A3PotPoint(right));
+    Idle();
+    mark = Mark();
+    scene->PressedHint();
+    Idle();
+    EXPECT_TRUE(Contains(ClipsSince(mark), {"h_KROM_HintButtonSfx_6", "QUNA0159", mid(value), "QUNA0160"}));
+    EXPECT_FALSE(area->GetHighlight()->IsVisible());
+    scene->PressedHint();
+    Idle();
+    const std::vector<standin::TutorialRequest> tutorials = standin::TutorialRequests();
+    ASSERT_EQ(tutorials.size(), 1u);
+    EXPECT_EQ(tutorials[0].path, standin::GetFolders().tutorials + "/MN_Tutorials.swf");
+    EXPECT_EQ(tutorials[0].arguments, "tutorialId=MN.1.1&myNum=" + std::to_string(value));
+    scene->PressedHint();
+    EXPECT_TRUE(area->GetHighlight()->IsVisible());
+    Idle();
+
+    // Right: the area's question is said and it is painted; a painted area is then
+    // wrong but no first try any more.
+    mark = Mark();
+    Tap(placeholder::A3AreaPoint(0));
+    Idle();
+    EXPECT_TRUE(Contains(ClipsSince(mark), {"h_KROM_CorrectAnswerSfx_6", end(value)}));
+    EXPECT_FALSE(area->IsActive());
+    EXPECT_FALSE(area->GetHighlight()->IsVisible());
+    const il::u32 wrongs = manager.GetWaCount();
+    if (!manager.IsPotReady())
+    {
+        Tap(placeholder::A3PotPoint(wrong));
+        Idle();
+    }
+    Tap(placeholder::A3AreaPoint(0));
+    Idle();
+    EXPECT_FALSE(area->IsActive());
+    EXPECT_EQ(manager.GetWaCount(), wrongs);
+}
+
+TEST_F(PaintingGame, OutOfRangeLevelsFromTheSaveAreClampedAndEveryLevelDealsValues)
+{
+    const struct
+    {
+        il::u8 level, sublevel;
+        il::u32 wantLevel, wantSublevel;
+        A3Painting::VisualTypes potLooks, areaLooks;
+    } cases[] = {
+        {3, 9, 3, 4, game::A3Painting::eNumeral, game::A3Painting::eThreeTerm},
+        {0, 0, 1, 1, game::A3Painting::eDots, game::A3Painting::eDots},
+        {7, 2, 3, 2, game::A3Painting::eNumeral, game::A3Painting::eSubtraction},
+        {2, 3, 2, 3, game::A3Painting::eNumeral, game::A3Painting::eDots},
+    };
+    for (const auto& c : cases)
+    {
+        Save().SetData_ActivityLevel(2, c.level);
+        Save().SetData_ActivitySublevel(2, c.sublevel);
+        std::unique_ptr<A3Scene> scene(new A3Scene(false));
+        scene->Enter();
+        scene->Play();
+        const A3QuestionManager& manager = scene->GetQuestionManager();
+        EXPECT_EQ(manager.GetLevel(), c.wantLevel) << int(c.level) << "." << int(c.sublevel);
+        EXPECT_EQ(manager.GetSublevel(), c.wantSublevel) << int(c.level) << "." << int(c.sublevel);
+        EXPECT_EQ(manager.GetPotVisualType(), c.potLooks);
+        EXPECT_EQ(manager.GetAreaVisualType(), c.areaLooks);
+        EXPECT_EQ(scene->GetPotCount(), 5);
+        EXPECT_NE(scene->GetPaintPot(0)->m_uValue, 0);
+    }
+    EXPECT_TRUE(testsupport::LogContains("level 3.9 out of range; playing 3.4"));
+}
+} // namespace
