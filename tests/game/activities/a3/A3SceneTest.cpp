@@ -10,6 +10,7 @@
 #include "StandInFiles.h"
 #include "StandInInput.h"
 #include "StandInProfile.h"
+#include "engine/core/Settings.h"
 #include "engine/graphics/TileAnimation.h"
 #include "framework/ui/BadgeManager.h"
 #include "game/activities/a3/A3Area.h"
@@ -335,5 +336,46 @@ TEST_F(PaintingGame, OutOfRangeLevelsFromTheSaveAreClampedAndEveryLevelDealsValu
         EXPECT_NE(scene->GetPaintPot(0)->m_uValue, 0);
     }
     EXPECT_TRUE(testsupport::LogContains("level 3.9 out of range; playing 3.4"));
+}
+// Ten idle seconds in a waiting round prompt for a pot (first the first-prompt pair),
+// or, with a pot ready, for an area. The debug skip deals the next painting into the
+// same scene with nothing of the old one current.
+TEST_F(PaintingGame, IdlePromptsFollowThePotAndTheDebugSkipStartsTheNextPaintingClean)
+{
+    Save().SetData_A3FirstInstruction(false);
+    A3Scene* scene = EnterPainting();
+    ASSERT_NE(scene, nullptr);
+    A3QuestionManager& manager = scene->GetQuestionManager();
+    const auto idleFor = [this](int frames)
+    {
+        const size_t mark = Mark();
+        for (int i = 0; i < frames; ++i)
+            Frame();
+        Idle();
+        return ClipsSince(mark);
+    };
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(idleFor(95).empty());
+    EXPECT_TRUE(Contains(idleFor(10), {"QUQU0168", "QUNA0169"}));
+    EXPECT_TRUE(Contains(idleFor(105), {"QUQU0169", "QUNA0170"}));
+    Tap(placeholder::A3PotPoint(0));
+    Idle();
+    EXPECT_TRUE(Contains(idleFor(105), {"QUQU0170", "QUNA0173"}));
+    ASSERT_TRUE(manager.IsPotReady());
+
+    const il::u32 position = Save().GetData_ItemListPosition(2);
+    scene->PressedA();
+    EXPECT_EQ(Save().GetData_ItemListPosition(2), position);
+    il::Settings::s_pSettings->SetBoolValue("Can Skip To Next Content", true);
+    scene->PressedA();
+    EXPECT_EQ(Save().GetData_ItemListPosition(2), position + 1);
+    EXPECT_FALSE(manager.IsPotReady());
+    EXPECT_EQ(manager.GetCurrentPot(), nullptr);
+    EXPECT_EQ(manager.GetCurrentArea(), nullptr);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(scene->GetTotalFilledCount(), 0);
+    Tap(placeholder::A3AreaPoint(0));
+    EXPECT_TRUE(Idle());
+    il::Settings::s_pSettings->SetBoolValue("Can Skip To Next Content", false);
 }
 } // namespace
