@@ -74,6 +74,7 @@ public:
     A3Painting::VisualTypes GetPotVisualType() const { return m_potVisualType; }
     A3Painting::VisualTypes GetAreaVisualType() const { return m_areaVisualType; }
     il::TileAnimation* GetStylusPointer() const { return m_pStylus; }
+    il::u32 GetQuestionId() const { return m_uQuestionId; }
 
 private:
     // The row of the level table for the current level and sublevel.

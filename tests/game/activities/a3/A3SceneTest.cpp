@@ -15,6 +15,7 @@
 #include "framework/ui/BadgeManager.h"
 #include "game/activities/a3/A3Area.h"
 #include "game/activities/a3/A3AreaSet.h"
+#include "game/activities/a3/A3PaintPot.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
 #include "game/shell/GameApp.h"
@@ -307,18 +308,30 @@ TEST_F(PaintingGame, PotsAreasAndHintsAnswerAsTheFlowSays)
     EXPECT_EQ(manager.GetWaCount(), wrongs);
 }
 
-TEST_F(PaintingGame, OutOfRangeLevelsFromTheSaveAreClampedAndEveryLevelDealsValues)
+// Every row of the level table, and saved levels out of range clamped to a row.
+TEST_F(PaintingGame, EachLevelDealsItsValuesInItsLooksAndOutOfRangeLevelsAreClamped)
 {
     const struct
     {
         il::u8 level, sublevel;
         il::u32 wantLevel, wantSublevel;
-        A3Painting::VisualTypes potLooks, areaLooks;
+        il::u16 first, last, step;
+        A3Painting::VisualTypes pots, areas;
+        il::u32 questionId;
     } cases[] = {
-        {3, 9, 3, 4, game::A3Painting::eNumeral, game::A3Painting::eThreeTerm},
-        {0, 0, 1, 1, game::A3Painting::eDots, game::A3Painting::eDots},
-        {7, 2, 3, 2, game::A3Painting::eNumeral, game::A3Painting::eSubtraction},
-        {2, 3, 2, 3, game::A3Painting::eNumeral, game::A3Painting::eDots},
+        {1, 1, 1, 1, 1, 5, 1, A3Painting::eDots, A3Painting::eDots, 3},
+        {1, 2, 1, 2, 1, 5, 1, A3Painting::eNumeral, A3Painting::eNumeral, 17},
+        {1, 3, 1, 3, 1, 10, 1, A3Painting::eNumeral, A3Painting::eNumeral, 18},
+        {2, 1, 2, 1, 11, 20, 1, A3Painting::eNumeral, A3Painting::eNumeral, 19},
+        {2, 2, 2, 2, 1, 10, 1, A3Painting::eDots, A3Painting::eNumeral, 20},
+        {2, 3, 2, 3, 1, 10, 1, A3Painting::eNumeral, A3Painting::eDots, 21},
+        {3, 1, 3, 1, 1, 10, 1, A3Painting::eNumeral, A3Painting::eAddition, 22},
+        {3, 2, 3, 2, 1, 9, 1, A3Painting::eNumeral, A3Painting::eSubtraction, 23},
+        {3, 3, 3, 3, 2, 20, 2, A3Painting::eNumeral, A3Painting::eDoubles, 24},
+        {3, 4, 3, 4, 1, 10, 1, A3Painting::eNumeral, A3Painting::eThreeTerm, 25},
+        {3, 9, 3, 4, 1, 10, 1, A3Painting::eNumeral, A3Painting::eThreeTerm, 25},
+        {0, 0, 1, 1, 1, 5, 1, A3Painting::eDots, A3Painting::eDots, 3},
+        {7, 2, 3, 2, 1, 9, 1, A3Painting::eNumeral, A3Painting::eSubtraction, 23},
     };
     for (const auto& c : cases)
     {
@@ -328,15 +341,43 @@ TEST_F(PaintingGame, OutOfRangeLevelsFromTheSaveAreClampedAndEveryLevelDealsValu
         scene->Enter();
         scene->Play();
         const A3QuestionManager& manager = scene->GetQuestionManager();
-        EXPECT_EQ(manager.GetLevel(), c.wantLevel) << int(c.level) << "." << int(c.sublevel);
-        EXPECT_EQ(manager.GetSublevel(), c.wantSublevel) << int(c.level) << "." << int(c.sublevel);
-        EXPECT_EQ(manager.GetPotVisualType(), c.potLooks);
-        EXPECT_EQ(manager.GetAreaVisualType(), c.areaLooks);
-        EXPECT_EQ(scene->GetPotCount(), 5);
-        EXPECT_NE(scene->GetPaintPot(0)->m_uValue, 0);
+        const std::string where = std::to_string(c.level) + "." + std::to_string(c.sublevel);
+        EXPECT_EQ(manager.GetLevel(), c.wantLevel) << where;
+        EXPECT_EQ(manager.GetSublevel(), c.wantSublevel) << where;
+        EXPECT_EQ(manager.GetPotVisualType(), c.pots) << where;
+        EXPECT_EQ(manager.GetAreaVisualType(), c.areas) << where;
+        EXPECT_EQ(manager.GetQuestionId(), c.questionId) << where;
+        ASSERT_EQ(scene->GetPotCount(), 5) << where;
+        std::set<il::u16> values, groups;
+        for (il::u16 i = 0; i < 5; ++i)
+        {
+            const game::A3PaintPot& pot = *scene->GetPaintPot(i);
+            values.insert(pot.m_uValue);
+            groups.insert(pot.m_uGroup);
+            EXPECT_GE(pot.m_uValue, c.first) << where;
+            EXPECT_LE(pot.m_uValue, c.last) << where;
+            EXPECT_EQ((pot.m_uValue - c.first) % c.step, 0) << where;
+            EXPECT_EQ(pot.m_visualType, c.pots) << where;
+        }
+        // Five values at least: every pot its own value and group.
+        EXPECT_EQ(values.size(), 5u) << where;
+        EXPECT_EQ(groups.size(), 5u) << where;
+        for (il::u16 k = 0; k < scene->GetAreaSet()->Size(); ++k)
+        {
+            const game::A3Area& area = *scene->GetAreaSet()->GetArea(k);
+            EXPECT_EQ(area.m_visualType, c.areas) << where;
+            for (il::u16 i = 0; i < 5; ++i)
+            {
+                if (scene->GetPaintPot(i)->m_uGroup == area.m_uGroup)
+                {
+                    EXPECT_EQ(area.m_uValue, scene->GetPaintPot(i)->m_uValue) << where;
+                }
+            }
+        }
     }
     EXPECT_TRUE(testsupport::LogContains("level 3.9 out of range; playing 3.4"));
 }
+
 // Ten idle seconds in a waiting round prompt for a pot (first the first-prompt pair),
 // or, with a pot ready, for an area. The debug skip deals the next painting into the
 // same scene with nothing of the old one current.
