@@ -10,12 +10,15 @@
 #include "engine/graphics/AnimDataMap.h"
 #include "engine/graphics/AnimationEngine.h"
 #include "engine/graphics/TileAnimation.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/sound/SoundPlayer.h"
 #include "framework/scenes/Sequencer.h"
 #include "game/activities/a3/A3Area.h"
 #include "game/activities/a3/A3AreaInputMap.h"
 #include "game/activities/a3/A3AreaSet.h"
 #include "game/activities/a3/A3PaintPot.h"
 #include "game/activities/a3/A3Quilla.h"
+#include "game/shell/GameSoundManager.h"
 #include "game/shell/GameUtil.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
@@ -396,6 +399,9 @@ TEST_F(PaintingParts, TheHeroineSpeaksWithTheGesturesOfHerTableAndOnlyTheVoiceFo
     context.m_pAnimDataMap = m_data.get();
     il::ContextPool pool;
     pool.m_pAnimationContext = &context;
+    il::SoundPlayer::Create(16, false);
+    il::SoundPlayer::m_pSoundPlayer->Initialize("Audio/");
+    game::GameSoundManager::Create();
     game::A3Quilla quilla(pool);
     size_t gestures = 0;
     for (const auto& row : quilla.GetLipSynchData())
@@ -418,5 +424,8 @@ TEST_F(PaintingParts, TheHeroineSpeaksWithTheGesturesOfHerTableAndOnlyTheVoiceFo
     EXPECT_EQ(quilla.GetLipSynchData().count("QUQU0999"), 0u);
     sequencer.Update(100);
     EXPECT_TRUE(sequencer.IsEmpty());
+    il::SoundManager::Destroy();
+    il::SoundPlayer::m_pSoundPlayer->Shutdown();
+    il::SoundPlayer::Destroy();
 }
 } // namespace
