@@ -34,12 +34,6 @@ GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
 
 il::u32 Random(il::u32 n) { return il::GameHost::s_pGameHost->GetRandomU32(n); }
 
-// Values first to last in steps; the pots' and the areas' looks; the usage-log id.
-const struct
-{
-    il::u32 level, sublevel;
-} LEVEL_KEYS[] = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}, {3, 4}};
-
 // One badge per milestone of rounds completed.
 const struct
 {
@@ -67,16 +61,16 @@ const struct
 const A3QuestionManager::LevelRow& A3QuestionManager::RowFor(il::u32 level, il::u32 sublevel)
 {
     static const LevelRow ROWS[] = {
-        {1, 5, 1, A3Painting::eDots, A3Painting::eDots, 3},
-        {1, 5, 1, A3Painting::eNumeral, A3Painting::eNumeral, 17},
-        {1, 10, 1, A3Painting::eNumeral, A3Painting::eNumeral, 18},
-        {11, 20, 1, A3Painting::eNumeral, A3Painting::eNumeral, 19},
-        {1, 10, 1, A3Painting::eDots, A3Painting::eNumeral, 20},
-        {1, 10, 1, A3Painting::eNumeral, A3Painting::eDots, 21},
-        {1, 10, 1, A3Painting::eNumeral, A3Painting::eAddition, 22},
-        {1, 9, 1, A3Painting::eNumeral, A3Painting::eSubtraction, 23},
-        {2, 20, 2, A3Painting::eNumeral, A3Painting::eDoubles, 24},
-        {1, 10, 1, A3Painting::eNumeral, A3Painting::eThreeTerm, 25},
+        {1, 1, 1, 5, 1, A3Painting::eDots, A3Painting::eDots, 3},
+        {1, 2, 1, 5, 1, A3Painting::eNumeral, A3Painting::eNumeral, 17},
+        {1, 3, 1, 10, 1, A3Painting::eNumeral, A3Painting::eNumeral, 18},
+        {2, 1, 11, 20, 1, A3Painting::eNumeral, A3Painting::eNumeral, 19},
+        {2, 2, 1, 10, 1, A3Painting::eDots, A3Painting::eNumeral, 20},
+        {2, 3, 1, 10, 1, A3Painting::eNumeral, A3Painting::eDots, 21},
+        {3, 1, 1, 10, 1, A3Painting::eNumeral, A3Painting::eAddition, 22},
+        {3, 2, 1, 9, 1, A3Painting::eNumeral, A3Painting::eSubtraction, 23},
+        {3, 3, 2, 20, 2, A3Painting::eNumeral, A3Painting::eDoubles, 24},
+        {3, 4, 1, 10, 1, A3Painting::eNumeral, A3Painting::eThreeTerm, 25},
     };
     // Levels 1 and 2 take their third row from sublevel 3 on; any other level is 3.
     // The game base has clamped level and sublevel; the row is clamped once more so
@@ -85,9 +79,9 @@ const A3QuestionManager::LevelRow& A3QuestionManager::RowFor(il::u32 level, il::
         level = 3;
     const il::u32 top = level == 3 ? 4 : 3;
     sublevel = sublevel < 1 ? 1 : (sublevel > top ? top : sublevel);
-    for (size_t i = 0; i < sizeof(LEVEL_KEYS) / sizeof(LEVEL_KEYS[0]); ++i)
-        if (LEVEL_KEYS[i].level == level && LEVEL_KEYS[i].sublevel == sublevel)
-            return ROWS[i];
+    for (const LevelRow& row : ROWS)
+        if (row.level == level && row.sublevel == sublevel)
+            return row;
     return ROWS[0];
 }
 

@@ -77,13 +77,16 @@ public:
     il::u32 GetQuestionId() const { return m_uQuestionId; }
 
 private:
-    // The row of the level table for the current level and sublevel.
+    // A row of the level table: values first to last in steps, the pots' and the
+    // areas' looks and the usage-log question id.
     struct LevelRow
     {
+        il::u32 level, sublevel;
         il::u16 first, last, step;
         A3Painting::VisualTypes pot, area;
         il::u32 questionId;
     };
+    // The row for the level and sublevel.
     static const LevelRow& RowFor(il::u32 level, il::u32 sublevel);
 
     // Voice, waited for, skippable.
