@@ -419,4 +419,59 @@ TEST_F(PaintingGame, IdlePromptsFollowThePotAndTheDebugSkipStartsTheNextPainting
     EXPECT_TRUE(Idle());
     il::Settings::s_pSettings->SetBoolValue("Can Skip To Next Content", false);
 }
+// The hint's second press by the areas' looks: the facts' tutorials get the first
+// unpainted area of the pot's group, three-term facts none (that press speaks and
+// highlights). A scene of its own, driven frame by frame.
+TEST_F(PaintingGame, TheSecondHintStartsTheTutorialOfTheAreasFactType)
+{
+    const struct
+    {
+        il::u8 sublevel;
+        const char* file; // "": no tutorial
+        const char* id;
+    } cases[] = {
+        {1, "EnglishMathFactsTutorial.so", "MF.1.1"},
+        {2, "EnglishMathFactsTutorial.so", "MF.1.2"},
+        {3, "EnglishMathFactsTutorial.so", "MF.1.1"},
+        {4, "", ""},
+    };
+    Save().SetData_A3FirstInstruction(false);
+    for (const auto& c : cases)
+    {
+        Save().SetData_ActivityLevel(2, 3);
+        Save().SetData_ActivitySublevel(2, c.sublevel);
+        std::unique_ptr<A3Scene> scene(new A3Scene(false));
+        scene->Enter();
+        scene->Play();
+        A3QuestionManager& manager = scene->GetQuestionManager();
+        for (int i = 0; i < MAX_FRAMES &&
+                        !(manager.GetState() == A3QuestionManager::eWaitForAnswer && manager.GetSequencer().IsEmpty());
+             ++i)
+        {
+            // The game's frame plays the sounds the scene waits for.
+            scene->Update(100);
+            Frame();
+        }
+        ASSERT_EQ(manager.GetState(), A3QuestionManager::eWaitForAnswer);
+        game::A3PaintPot* pot = scene->GetPaintPot(0);
+        manager.PaintPotPressed(pot);
+        game::A3Area* first = scene->GetAnArea(pot);
+        ASSERT_NE(first, nullptr);
+        const size_t before = standin::TutorialRequests().size();
+        manager.PlayHint();
+        EXPECT_FALSE(first->GetHighlight()->IsVisible());
+        manager.PlayHint();
+        const std::vector<standin::TutorialRequest> requests = standin::TutorialRequests();
+        if (*c.file == '\0')
+        {
+            EXPECT_EQ(requests.size(), before);
+            EXPECT_TRUE(first->GetHighlight()->IsVisible());
+            continue;
+        }
+        ASSERT_EQ(requests.size(), before + 1) << c.id;
+        EXPECT_EQ(requests.back().path, standin::GetFolders().tutorials + "/" + c.file);
+        EXPECT_FALSE(first->GetTutorialVariables().empty());
+        EXPECT_EQ(requests.back().arguments, std::string("tutorialId=") + c.id + first->GetTutorialVariables());
+    }
+}
 } // namespace
