@@ -474,4 +474,49 @@ TEST_F(PaintingGame, TheSecondHintStartsTheTutorialOfTheAreasFactType)
         EXPECT_EQ(requests.back().arguments, std::string("tutorialId=") + c.id + first->GetTutorialVariables());
     }
 }
+// The round's end: the painting hangs in an empty frame (any frame when none is
+// empty), the milestones of rounds completed give their badge or achievement once,
+// and a second end on the same manager does nothing.
+TEST_F(PaintingGame, TheRoundsEndHangsThePaintingAndAwardsItsMilestonesOnce)
+{
+    const struct
+    {
+        il::u16 frames[3];
+        std::set<il::u16> candidates;
+        il::u32 roundsBefore;
+        int badges;       // new badges
+        bool achievement; // achievement 5 awarded
+    } cases[] = {
+        {{100, 3, 100}, {0, 2}, 4, 1, false},
+        {{4, 10, 7}, {0, 1, 2}, 15, 0, true},
+        {{100, 100, 100}, {0, 1, 2}, 7, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        for (int i = 0; i < 3; ++i)
+            Save().SetData_PictureFrame(i, c.frames[i]);
+        Save().SetData_RoundsCompleted(2, c.roundsBefore);
+        Save().SetData_AchievementAwarded(5, false);
+        std::unique_ptr<A3Scene> scene(new A3Scene(false));
+        scene->Enter();
+        const unsigned long badges = ilfw::BadgeManager::sm_pInstance->GetAwardedCount();
+        A3QuestionManager& manager = scene->GetQuestionManager();
+        manager.RoundComplete();
+        const il::u16 frame = Save().GetData_LastPictureFrame();
+        EXPECT_EQ(c.candidates.count(frame), 1u) << c.roundsBefore;
+        EXPECT_EQ(Save().GetData_PictureFrame(frame), scene->GetPaintingIndex() + 1);
+        for (il::u16 i = 0; i < 3; ++i)
+        {
+            if (i != frame)
+            {
+                EXPECT_EQ(Save().GetData_PictureFrame(i), c.frames[i]);
+            }
+        }
+        EXPECT_EQ(Save().GetData_RoundsCompleted(2), c.roundsBefore + 1);
+        EXPECT_EQ(ilfw::BadgeManager::sm_pInstance->GetAwardedCount(), badges + c.badges);
+        EXPECT_EQ(Save().GetData_AchievementAwarded(5), c.achievement);
+        manager.RoundComplete();
+        EXPECT_EQ(Save().GetData_RoundsCompleted(2), c.roundsBefore + 1);
+    }
+}
 } // namespace
