@@ -67,12 +67,19 @@ public:
     T GetNext()
     {
         assert(!m_items.empty());
+        // With shuffling off Deal starts the same order again.
         if (m_uDealt == m_items.size())
-        {
             Shuffle();
-            if (m_uDealt == m_items.size())
-                Rewind();
-        }
+        return Deal();
+    }
+
+    // The next item; after the last one the same order again from the start, without
+    // a new shuffle (kept orders and lists that reshuffle themselves deal this way).
+    T Deal()
+    {
+        assert(!m_items.empty());
+        if (m_uDealt == m_items.size())
+            Rewind();
         const T& item = m_items[m_uCursor];
         ++m_uCursor;
         ++m_uDealt;

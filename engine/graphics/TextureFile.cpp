@@ -18,7 +18,7 @@ const u32 MAX_SIDE = 4096;
 const u32 MAX_PIXEL_TYPE = 8;
 } // namespace
 
-TextureFile::TextureFile() : m_uPixelType(0), m_uWidth(0), m_uHeight(0), m_pPixels(nullptr) {}
+TextureFile::TextureFile() : m_uPixelType(0), m_uWidth(0), m_uHeight(0), m_pPixels(nullptr), m_bComplete(false) {}
 
 TextureFile::~TextureFile() { Clear(); }
 
@@ -29,6 +29,7 @@ void TextureFile::Clear()
     m_uPixelType = 0;
     m_uWidth = 0;
     m_uHeight = 0;
+    m_bComplete = false;
 }
 
 u64 TextureFile::PixelDataSize(u32 pixelType, u32 width, u32 height)
@@ -81,10 +82,15 @@ void TextureFile::Load(const std::string& path)
             AutomationPrintf("Damaged texture file: %s (pixels do not inflate)\n", path.c_str());
             Clear();
         }
+        else
+        {
+            m_bComplete = length == dataSize;
+        }
     }
     else
     {
         memcpy(m_pPixels, bytes + HEADER_SIZE, std::min<u32>(dataSize, size - HEADER_SIZE));
+        m_bComplete = size - HEADER_SIZE >= dataSize;
     }
     Loader::UnloadFile(bytes);
 }

@@ -38,6 +38,9 @@ public:
     u32 GetHeight() const { return m_uHeight; }
     const u8* GetPixels() const { return m_pPixels; }
     u8* GetPixels() { return m_pPixels; }
+    // Whether the file held every texel of its size (a short file or stream reads as
+    // zero past its end); readers that take texels as data check it.
+    bool IsComplete() const { return m_bComplete; }
 
 private:
     void Clear();
@@ -46,5 +49,6 @@ private:
     u32 m_uWidth;
     u32 m_uHeight;
     u8* m_pPixels;
+    bool m_bComplete;
 };
 } // namespace il

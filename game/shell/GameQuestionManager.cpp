@@ -6,6 +6,8 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 
+#include <algorithm>
+
 namespace game
 {
 namespace
@@ -61,10 +63,35 @@ void GameQuestionManager::Setup()
         if (sublevel != 0)
             SetSublevel(sublevel);
     }
+    ClampLevel();
     ilfw::QuestionManager::Setup();
     const il::u32 id = GetActivityId();
     if (id >= FIRST_ACTIVITY_ID && id - FIRST_ACTIVITY_ID < ACTIVITY_COUNT)
         il::AutomationPrintf("Name=A%u", static_cast<unsigned>(id - FIRST_ACTIVITY_ID + 1));
+}
+
+void GameQuestionManager::SetMaxLevel(il::u32 m)
+{
+    ilfw::QuestionManager::SetMaxLevel(m);
+    m_bLevelsDeclared = true;
+}
+
+void GameQuestionManager::ClampLevel()
+{
+    if (!m_bLevelsDeclared)
+        return;
+    // A damaged save or a debug setting may name a level the activity does not have;
+    // the activity's ranges decide, so that every level and sublevel has its row.
+    const il::u32 level = std::min(std::max<il::u32>(GetLevel(), 1), std::max<il::u32>(GetMaxLevel(), 1));
+    const il::u32 sublevel =
+        std::min(std::max<il::u32>(GetSublevel(), 1), std::max<il::u32>(GetSublevelsPerLevel(level), 1));
+    if (level == GetLevel() && sublevel == GetSublevel())
+        return;
+    il::AutomationPrintf("GameQuestionManager: level %u.%u out of range; playing %u.%u\n",
+                         static_cast<unsigned>(GetLevel()), static_cast<unsigned>(GetSublevel()),
+                         static_cast<unsigned>(level), static_cast<unsigned>(sublevel));
+    SetLevel(level);
+    SetSublevel(sublevel);
 }
 
 void GameQuestionManager::AskQuestion()

@@ -46,6 +46,9 @@ public:
     void IncrementWaCount(il::u32 n) override;
     bool SublevelUp() override;
     bool SublevelDown() override;
+    // Also marks the activity's levels as declared: Setup then keeps level and
+    // sublevel within them.
+    void SetMaxLevel(il::u32 m) override;
 
     // The contract an activity fills in.
     virtual il::u32 GetActivityId() { return FIRST_ACTIVITY_ID; }
@@ -65,6 +68,8 @@ protected:
     // No wrong (correct) first answer counted since this manager was built.
     bool m_bNoWaYet;
     bool m_bNoCaYet;
+    // The activity has declared its levels (SetMaxLevel).
+    bool m_bLevelsDeclared = false;
 
 private:
     // Whether the period is complete and the correct first answers' share (whole
@@ -79,6 +84,9 @@ private:
     // rounds completed and question-list positions 5 (ids 12 to 16).
     bool SaveIndex(il::u32 slots, const char* field, int& index);
     void StoreLevel();
+    // Level and sublevel into the activity's declared ranges (SetMaxLevel,
+    // SetSublevelsPerLevel); nothing for an activity that declared none.
+    void ClampLevel();
     void ShowLevelUp();
 };
 } // namespace game

@@ -15,6 +15,7 @@
 #include "framework/ui/Menu.h"
 #include "framework/ui/ScreenTransition.h"
 #include "game/activities/a2/A2Scene.h"
+#include "game/activities/a3/A3Scene.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
 #include "game/menus/MainMenu.h"
@@ -297,6 +298,8 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         return BuildMenuScene(new PlayAgain(nullptr, nullptr));
     if (id == DRESS_UP)
         return new A2Scene(firstTime);
+    if (id == A3Scene::SCENE_ID)
+        return new A3Scene(firstTime);
     for (const SceneBuilder& builder : SCENE_BUILDERS)
         if (builder.id == id)
             return builder.build();

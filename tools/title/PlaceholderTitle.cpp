@@ -58,7 +58,8 @@ std::vector<Sequence> ButtonStates(uint32_t rgba, const std::vector<Point>& poin
 // in a second colour).
 std::vector<Sequence> PromptPicture(uint32_t rgba, const char* shown, const char* other, uint32_t otherRgba)
 {
-    const std::vector<Point> origin = {{"Origin", 32, 32}};
+    // The demonstration's stylus points with its "Tip".
+    const std::vector<Point> origin = {{"Origin", 32, 32}, {"Tip", 32, 32}};
     return {{shown, 1, rgba, 64, 64, origin}, {other, 1, otherRgba, 64, 64, origin, otherRgba == 0}};
 }
 
@@ -282,6 +283,7 @@ using PartWriter = bool (*)(const std::string& folder);
 const PartWriter PARTS[] = {
     WriteHeroineArt,
     WriteDressUpArt,
+    WritePaintingArt,
 };
 } // namespace
 

@@ -32,6 +32,17 @@ extern const SceneColour PLAY_AGAIN_COLOUR;
 // The package numbers of the four micro-mods.
 extern const char* const MICRO_MOD_PACKAGES[4];
 
+// The painting activity's layout: where pot 0 to 4 and area k of every painting stand
+// (screen pixels, the middle of each), and how many areas each painting 0 to 9 has.
+struct ScreenPoint
+{
+    int x, y;
+};
+const int A3_PAINTINGS = 10;
+ScreenPoint A3PotPoint(int pot);
+ScreenPoint A3AreaPoint(int area);
+int A3AreaCount(int painting);
+
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);
 // Writes the four micro-mod packages, each a folder named after its number with its

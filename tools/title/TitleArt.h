@@ -69,4 +69,5 @@ bool WriteTone(const std::string& folder, const std::string& name, uint32_t tone
 // The parts of the game, each writing its own art and sounds into the title folder.
 bool WriteHeroineArt(const std::string& folder);
 bool WriteDressUpArt(const std::string& folder);
+bool WritePaintingArt(const std::string& folder);
 } // namespace placeholder

@@ -165,4 +165,24 @@ TEST_F(RandomExhaustiveListTest, GeneratorMirrorsNegativeLimits)
         EXPECT_EQ(generator(c.n), expected);
     }
 }
+
+// Deal repeats the order it was shuffled into; GetNext shuffles afresh after the last.
+TEST_F(RandomExhaustiveListTest, DealRepeatsTheShuffledOrderWhereGetNextReshuffles)
+{
+    il::RandomExhaustiveList<int> dealt = Filled(8, true);
+    Seed(99);
+    dealt.Reset();
+    std::vector<int> first, second;
+    for (int i = 0; i < 8; ++i)
+        first.push_back(dealt.Deal());
+    for (int i = 0; i < 8; ++i)
+        second.push_back(dealt.Deal());
+    EXPECT_EQ(first, second);
+
+    il::RandomExhaustiveList<int> next = Filled(8, true);
+    Seed(99);
+    next.Reset();
+    EXPECT_EQ(Deal(next, 8), first);
+    EXPECT_NE(Deal(next, 8), first);
+}
 } // namespace
