@@ -1,0 +1,6 @@
+#include "game/explore/Clickable.h"
+
+namespace game
+{
+bool bRunning = false;
+} // namespace game
