@@ -3,6 +3,8 @@
 
 #include <cassert>
 #include <cstddef>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace il
@@ -11,21 +13,56 @@ namespace il
 // push it back when done, so the last object returned is the first reused. The
 // store deletes only the objects it holds when it is destroyed; objects out on loan
 // at that moment are not its to delete.
+//
+// A store of raw blocks holds storage for one T each with nothing constructed in it,
+// for objects without a default constructor: Construct builds a T in a popped block
+// and Destroy runs its destructor and pushes the block back.
 template <typename T>
 class Prealloc : public NoCopy
 {
 public:
-    explicit Prealloc(unsigned int count)
+    struct RawBlocks
+    {
+    };
+
+    explicit Prealloc(unsigned int count) : m_bRaw(false)
     {
         m_apFree.reserve(count);
         for (unsigned int i = 0; i < count; ++i)
             m_apFree.push_back(new T[1]);
     }
 
+    Prealloc(unsigned int count, RawBlocks) : m_bRaw(true)
+    {
+        m_apFree.reserve(count);
+        for (unsigned int i = 0; i < count; ++i)
+            m_apFree.push_back(reinterpret_cast<T*>(new unsigned char[sizeof(T)]));
+    }
+
     ~Prealloc() override
     {
         for (T* pObject : m_apFree)
-            delete[] pObject;
+        {
+            if (m_bRaw)
+                delete[] reinterpret_cast<unsigned char*>(pObject);
+            else
+                delete[] pObject;
+        }
+    }
+
+    // Raw stores only; the store must not be empty.
+    template <typename... Args>
+    T* Construct(Args&&... args)
+    {
+        assert(m_bRaw);
+        return new (Pop()) T(std::forward<Args>(args)...);
+    }
+
+    void Destroy(T* pObject)
+    {
+        assert(m_bRaw);
+        pObject->~T();
+        Push(pObject);
     }
 
     bool IsEmpty() const { return m_apFree.empty(); }
@@ -44,5 +81,6 @@ public:
 
 private:
     std::vector<T*> m_apFree;
+    bool m_bRaw;
 };
 } // namespace il
