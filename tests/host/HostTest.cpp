@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <png.h>
@@ -391,5 +393,109 @@ TEST(HostGame, TheMenuSkinOfAPackageSurvivesARestart)
                 << shot << " channel " << channel;
     }
 }
+// Every scene a player reaches from the main menu, end to end: the host taps its way
+// in from the main menu (open for input by frame 170), lets the scene run, leaves it
+// by its back button and the menus' back buttons, and ends by Home. The host's log
+// shows the scenes loading in that order; the usage log has the activity's start and
+// exit; the screenshot taken back in the menu before it shows that menu.
+struct SceneRun
+{
+    const char* name;
+    std::string script;
+    // Lines that must appear in the host's output, in this order.
+    std::vector<const char*> log;
+    // Usage-log records that must appear.
+    std::vector<const char*> usage;
+    // The screenshot "back" shows this colour at the centre.
+    placeholder::SceneColour back;
+};
+
+// Taps of the main menu's activity button, the picker's slot and back button.
+const char* const ACTIVITY_TAP = "170 tap 40 50\n";
+const char* const PICKER_BACK = "420 tap 30 210\n";
+const char* const HOME = "490 press Home\n491 release Home\n";
+
+std::string ActivityScript(const char* slotTap)
+{
+    // In at 230, the scene runs 11 s (a dream-world change plays 5 s of it), back at
+    // 340 to the picker, back at 420 to the main menu.
+    return std::string(ACTIVITY_TAP) + slotTap + "330 screenshot inside\n340 tap 20 10\n400 screenshot back\n" +
+           PICKER_BACK + HOME;
+}
+
+std::vector<SceneRun> SceneRuns()
+{
+    return {
+        {"dress-up",
+         ActivityScript("230 tap 160 56\n"),
+         {"Load animation: M2_Background", "Load animation: A2_Background", "Playing audio file: MUS_Quilla_DressUp",
+          "Load animation: M2_Background", "Load animation: M1_Background"},
+         {"CActivityStart", "CActivityExit"},
+         placeholder::PICKER_COLOUR},
+        {"painting",
+         ActivityScript("230 tap 272 56\n"),
+         {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A3_Background",
+          "Playing audio file: MUS_Quilla_Artist", "Load animation: M2_Background", "Load animation: M1_Background"},
+         {"CActivityStart", "CActivityExit"},
+         placeholder::PICKER_COLOUR},
+        {"badge book",
+         "170 tap 250 170\n330 screenshot inside\n340 tap 20 195\n400 screenshot back\n490 press Home\n"
+         "491 release Home\n",
+         {"Load animation: M3_Background", "Load animation: M1_Background"},
+         {},
+         placeholder::MAIN_MENU_COLOUR},
+    };
+}
+
+class HostScenes : public ::testing::TestWithParam<SceneRun>
+{
+};
+
+TEST_P(HostScenes, GoesInFromTheMainMenuAndComesBack)
+{
+    const SceneRun& scene = GetParam();
+    TempFolder folder;
+    ASSERT_TRUE(placeholder::WritePlaceholderTitle(folder / "Device/Title"));
+    folder.WriteFile("script.txt", scene.script);
+    const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
+                                         "1", "--frame-ms", "100", "--frames", "600", "--script", folder / "script.txt",
+                                         "--shots", folder.Path()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    size_t at = run.errors.find("Load animation: M1_Background");
+    for (const char* line : scene.log)
+    {
+        ASSERT_NE(at, std::string::npos);
+        at = run.errors.find(line, at + 1);
+        EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << run.errors;
+    }
+    EXPECT_NE(run.errors.find("the application ended itself"), std::string::npos) << run.errors;
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(folder / "Device/LocalData/Player1/UsageLog.txt");
+    const std::string usage(bytes.begin(), bytes.end());
+    for (const char* record : scene.usage)
+        EXPECT_NE(usage.find(std::string(record) + "\t"), std::string::npos) << record << " in\n" << usage;
+    const Picture inside = ReadPng(folder / "inside.png");
+    const Picture back = ReadPng(folder / "back.png");
+    ASSERT_EQ(back.width, 320u);
+    ASSERT_EQ(inside.width, 320u);
+    const std::vector<int> centre = back.At(160, 120);
+    int insideDifference = 0;
+    for (int channel = 0; channel < 3; ++channel)
+    {
+        const int expected = static_cast<int>((scene.back.rgba >> (24 - 8 * channel)) & 0xFF);
+        EXPECT_NEAR(centre[channel], expected, 12) << "channel " << channel;
+        insideDifference += std::abs(inside.At(160, 120)[channel] - expected);
+    }
+    EXPECT_GT(insideDifference, 36) << "the scene itself was never on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, HostScenes, ::testing::ValuesIn(SceneRuns()),
+                         [](const ::testing::TestParamInfo<SceneRun>& info)
+                         {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
 #endif
 } // namespace
