@@ -142,9 +142,10 @@ bool FamilyMember::ClickedOn(il::Vector2 point)
 {
     if (m_pOwnAnim == nullptr)
         m_pOwnAnim = GetIdleAnim();
-    // Talking members answer whatever their visibility or a running room object.
+    // Talking members answer whatever their visibility or a running room object
+    // (once Init has built them).
     if (m_kind == eTalking)
-        return HandleClick(point);
+        return m_pOwnAnim != nullptr && HandleClick(point);
     if (!TakesTap(point))
         return false;
     switch (m_kind)

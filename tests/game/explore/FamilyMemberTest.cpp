@@ -1,6 +1,10 @@
 #include "game/explore/FamilyMember.h"
 
 #include "FamilyFixture.h"
+#include "engine/graphics/ScreenManager.h"
+#include "game/explore/GameScrollerNavScene.h"
+#include "game/explore/StoryWalker.h"
+#include "tests/framework/levels/LevelScene.h"
 #include "tests/support/TestSupport.h"
 
 namespace
@@ -539,5 +543,93 @@ TEST_F(Family, DeletedMembersLeaveNothingQueued)
     ASSERT_TRUE(later->ClickedOn(At(5, 5)));
     RunRoomOut();
     EXPECT_TRUE(RoomSeq().IsEmpty());
+}
+
+// The living room as the current scene: its walking heroine on its sequencer.
+class LivingRoomFamily : public Family
+{
+protected:
+    void SetUp() override
+    {
+        Family::SetUp();
+        // A world scene needs the screen for its backgrounds.
+        il::ScreenManager::Create();
+        for (const char* pool : {"PlayerCollision", "PlayerInteraction", "PlayerBody"})
+            m_scene.pools.AddDefinition(pool, 0, false);
+        m_living.reset(new game::GameScrollerNavScene(0));
+        m_walker.reset(new game::StoryWalker(m_scene.pool, m_living->sequencer,
+                                             m_scene.animData.GetAnimData("Quilla_Movement_Dress")));
+        m_walker->Init();
+        m_living->quilla = m_walker.get();
+        m_living->pan1Point = il::Vector3(il::Fixed(480), il::Fixed(120), il::Fixed(0));
+        m_living->walking = false;
+        m_living->boneHud = m_hud.get();
+        exploretest::SceneAccess::Set(ilfw::SceneManager::sm_pInstance, m_living.get());
+    }
+
+    void DestroyCharacters() override
+    {
+        m_livingMembers.clear();
+        exploretest::SceneAccess::Set(ilfw::SceneManager::sm_pInstance, nullptr);
+        m_living.reset();
+        m_walker.reset();
+        il::ScreenManager::Destroy();
+        Family::DestroyCharacters();
+    }
+
+    FamilyMember* AddHere(const char* name, const char* first)
+    {
+        m_livingMembers.emplace_back(new FamilyMember(name, first, m_pool, m_living->sequencer, MEMBER_X));
+        return m_livingMembers.back().get();
+    }
+
+    void RunLivingRoomOut()
+    {
+        for (int frame = 0; frame < 400 && !m_living->sequencer.IsEmpty(); ++frame)
+        {
+            SoundFixture::Frame(40);
+            il::SoundManager::sm_pInstance->Update(40);
+            m_engine.Update(40);
+            m_scene.animations.Update(40);
+            for (auto& member : m_livingMembers)
+                member->Update(40);
+            m_living->sequencer.Update(40);
+        }
+    }
+
+    leveltest::LevelScene m_scene;
+    std::unique_ptr<game::GameScrollerNavScene> m_living;
+    std::unique_ptr<game::StoryWalker> m_walker;
+    std::vector<std::unique_ptr<FamilyMember>> m_livingMembers;
+};
+
+// The walker's heroine is the heroine; the pick-up marks the living room's flag, gives
+// the walker the cat-carrying set and walks her back to "Pan1"; the bone offered in
+// the living room is fed.
+TEST_F(LivingRoomFamily, PetsActOnTheLivingRoom)
+{
+    EXPECT_EQ(FamilyMember::GetScrollerScene(), m_living.get());
+    EXPECT_EQ(FamilyMember::GetQuillaCharacter(), static_cast<game::ExplorationQuilla*>(m_walker.get()));
+    FamilyMember* cat = AddHere("Mogga", "Mogga_Sleeping_Idle");
+    ASSERT_TRUE(cat->ClickedOn(At(5, 5)));
+    EXPECT_TRUE(m_living->busy);
+    EXPECT_EQ(m_living->targetX, il::Fixed(MEMBER_X + 33));
+    m_living->walking = false;
+    RunLivingRoomOut();
+    EXPECT_TRUE(m_living->moggaQueried);
+    EXPECT_EQ(m_walker->frontHold, H("Front_Mogga"));
+    EXPECT_EQ(m_living->targetX, il::Fixed(480));
+    EXPECT_FALSE(m_living->busy);
+    EXPECT_TRUE(Save().GetData_MoggaCarried());
+    EXPECT_EQ(m_room->moggaQueried, 0);
+
+    FamilyMember* dog = AddHere("Dobbo", "Dobbo_Idle_Wag");
+    Save().SetData_BoneCarried(true);
+    m_living->boneOffered = true;
+    dog->m_bBoneReady = true;
+    ASSERT_TRUE(dog->ClickedOn(At(5, 5)));
+    EXPECT_FALSE(m_living->boneOffered);
+    EXPECT_FALSE(Save().GetData_BoneCarried());
+    EXPECT_EQ(m_hud->GetLastSequenceHash(), H("BoneHud0"));
 }
 } // namespace
