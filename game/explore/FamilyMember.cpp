@@ -34,7 +34,7 @@ const il::u32 EFFECTS_CATEGORY = 10;
 const il::u32 EFFECTS_PRIORITY = 100;
 } // namespace
 
-const char* const FamilyMember::SFXs[3] = {"QURU0009", "SFX_DobboTrick", "SFX_DobboChew"};
+const char* const SFXs[3] = {"QURU0009", "SFX_DobboTrick", "SFX_DobboChew"};
 
 FamilyMember::Kind FamilyMember::KindOf(const char* name)
 {

@@ -25,6 +25,9 @@ class ExplorationQuilla;
 class GameScrollerNavScene;
 class GameSimpleNavScene;
 
+// The sounds that "SoundFX" markers of the members' animations may name.
+extern const char* const SFXs[3];
+
 class FamilyMember : public ExplorationCharacter
 {
 public:
@@ -33,8 +36,6 @@ public:
     static constexpr il::u32 EXCITED_ID = 440;
     static constexpr il::u32 DOG_ID = 441;
     static constexpr il::u32 BARK_PERIOD_MS = 6000;
-    // The sounds that "SoundFX" markers of the members' animations may name.
-    static const char* const SFXs[3];
     // The dog's tricks by trick number.
     static const char* const DobboTricks[5];
 
@@ -57,8 +58,6 @@ public:
     ilfw::Sequencer* GetSceneSequencer() const { return m_pSequencer; }
     const char* GetName() const { return m_pName; }
     il::TileAnimation* GetOwnAnim() const { return m_pOwnAnim; }
-    il::Fixed GetMemberDepth() const { return m_depth; }
-    const il::Vector2& GetMemberPosition() const { return m_position; }
     il::u32 GetBarkClock() const { return m_uBarkClock; }
 
     // The current room, by the type of the scene manager's current scene; null outside.
