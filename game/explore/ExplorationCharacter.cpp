@@ -38,8 +38,9 @@ ilfw::SequencerItem* Call(ExplorationCharacter* character)
     return new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<ExplorationCharacter, F>, character);
 }
 
-// Counts a tap on a talking character in the save record.
-void CountTap()
+} // namespace
+
+void ExplorationCharacter::CountFamilyTap()
 {
     if (GameSaveGame::s_pSaveGame == nullptr)
         return;
@@ -48,7 +49,6 @@ void CountTap()
     if (taps == TAPS_FOR_ACHIEVEMENT && GameSceneManager::Get() != nullptr)
         GameSceneManager::Get()->AwardAchievement(TAPS_ACHIEVEMENT);
 }
-} // namespace
 
 ExplorationCharacter::ExplorationCharacter(il::ContextPool& pool, ilfw::Sequencer* sequencer)
     : m_pPool(&pool), m_pSequencer(sequencer)
@@ -57,16 +57,20 @@ ExplorationCharacter::ExplorationCharacter(il::ContextPool& pool, ilfw::Sequence
 
 ExplorationCharacter::~ExplorationCharacter()
 {
-    // The room's sequencer lives on: what still points at this character goes first.
-    if (!m_queued.empty())
-    {
-        CompositeSeqItem::DisownAll(m_queued);
-        m_pSequencer->TerminateItemID(CompositeSeqItem::DISOWNED_ID, true);
-    }
+    DropQueued();
     DestroyAnim(m_pIdleAnim);
     DestroyAnim(m_pLipFlapAnim);
     for (Conversation* conversation : m_conversations)
         delete conversation;
+}
+
+void ExplorationCharacter::DropQueued()
+{
+    // The room's sequencer lives on: what still points at this character goes first.
+    if (m_queued.empty())
+        return;
+    CompositeSeqItem::DisownAll(m_queued);
+    m_pSequencer->TerminateItemID(CompositeSeqItem::DISOWNED_ID, true);
 }
 
 il::TileAnimation* ExplorationCharacter::BuildAnim(const std::string& library, bool visible)
@@ -280,7 +284,7 @@ bool ExplorationCharacter::HandleClick(const il::Vector2& point)
     const il::Rectangle hotspot = m_pIdleAnim->GetRect(il::HashLiteral("Hotspot0"), -1, il::AnimFile::CURRENT_SEQUENCE);
     if (!hotspot.Contains(point.x, point.y))
         return false;
-    CountTap();
+    CountFamilyTap();
     m_pSequencer->TerminateItemID(SPEECH_ID, true);
     PlayRandomConversation();
     return true;

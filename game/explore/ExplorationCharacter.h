@@ -112,6 +112,12 @@ public:
     bool busy = false;
 
 protected:
+    // A tap on a talking family member or diner in the save record's shared counter;
+    // the 30th earns the achievement.
+    static void CountFamilyTap();
+    // Removes every queued item tagged with this character; a subclass whose own
+    // members those items reach calls it before it deletes them.
+    void DropQueued();
     // The gesture item and speech for a clip whose gestures are listed under key.
     void QueueSpeech(const std::string& key, const std::string& sound, bool speech);
     void PlayFirstOf(const SequenceList& list);

@@ -116,6 +116,10 @@ public:
     GameExitPopUp& GetExitPopUp() { return m_exitPopUp; }
     bool WasCreatedThisRun(il::u32 id) const { return id < SCENE_ID_COUNT && m_bCreatedThisRun[id]; }
 
+    // Set by the clickable bone when the save's first bone is found; the dog's excited
+    // reaction reads it. Nothing clears it before the title ends.
+    bool firstBoneHint = false;
+
 private:
     GameSceneManager();
 

@@ -23,7 +23,8 @@ const char* const QUILLA_MOVEMENT[] = {"Front_Pose_Hold",
                                        "Transition_From_Walk_Right_to_Front_Mogga",
                                        "Transition_From_Front_to_Walk_Right_Mogga",
                                        "Transition_From_Walk_Left_to_Front_Mogga",
-                                       "Transition_From_Front_to_Walk_Left_Mogga"};
+                                       "Transition_From_Front_to_Walk_Left_Mogga",
+                                       "Picks_up_Mogga"};
 
 const char* const QUILLA_GESTURES[] = {"Idle1",
                                        "Idle6Talk",

@@ -57,11 +57,14 @@ formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
     // The bounds, which taps on the animation are first tested against.
     out.rects.push_back({il::AnimFile::BOUNDS_RECT, hotspots});
     if (sequence.character)
-    {
         for (const char* rect : {"Collision", "Body0"})
             out.rects.push_back({il::HashString(rect), hotspots});
+    for (const std::string& rect : sequence.rects)
+        out.rects.push_back({il::HashString(rect), hotspots});
+    if (sequence.character || sequence.soundMarker != nullptr)
+    {
         std::vector<uint32_t> markers(sequence.frames, 0);
-        markers.front() = il::HashLiteral("SFX_FootstepsTrans");
+        markers.front() = il::HashString(sequence.soundMarker != nullptr ? sequence.soundMarker : "SFX_FootstepsTrans");
         out.callbacks.push_back({il::HashLiteral("SoundFX"), markers});
     }
     return out;

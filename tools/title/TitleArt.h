@@ -48,6 +48,10 @@ struct Sequence
     // A world character's frame: "Collision" and "Body0" rectangles over the picture
     // and a "SoundFX" marker on the first frame.
     bool character = false;
+    // More rectangles over the picture, as "Hotspot0" (a word bubble's "Hotspot1").
+    std::vector<std::string> rects = {};
+    // A "SoundFX" marker naming this sound on the first frame.
+    const char* soundMarker = nullptr;
 };
 
 struct Animation
@@ -70,4 +74,5 @@ bool WriteTone(const std::string& folder, const std::string& name, uint32_t tone
 bool WriteHeroineArt(const std::string& folder);
 bool WriteDressUpArt(const std::string& folder);
 bool WritePaintingArt(const std::string& folder);
+bool WriteFamilyArt(const std::string& folder);
 } // namespace placeholder
