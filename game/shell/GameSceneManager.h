@@ -116,6 +116,10 @@ public:
     GameExitPopUp& GetExitPopUp() { return m_exitPopUp; }
     bool WasCreatedThisRun(il::u32 id) const { return id < SCENE_ID_COUNT && m_bCreatedThisRun[id]; }
 
+    // Set when the save's first bone is picked up; the dog's reaction then adds the
+    // narrator's hints. Never cleared while the manager exists.
+    bool firstBoneHint = false;
+
 private:
     GameSceneManager();
 
