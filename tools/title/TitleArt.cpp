@@ -54,6 +54,14 @@ formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
                             static_cast<int16_t>(sequence.top + sequence.height - 1 + grown)});
     }
     out.rects.push_back({il::HashLiteral("Hotspot0"), hotspots});
+    if (sequence.hotspot1)
+        out.rects.push_back({il::HashLiteral("Hotspot1"), hotspots});
+    if (sequence.marker != nullptr && sequence.markerFrame < sequence.frames)
+    {
+        std::vector<uint32_t> markers(sequence.frames, 0);
+        markers[sequence.markerFrame] = il::HashString(sequence.marker);
+        out.callbacks.push_back({il::HashLiteral("SoundFX"), markers});
+    }
     // The bounds, which taps on the animation are first tested against.
     out.rects.push_back({il::AnimFile::BOUNDS_RECT, hotspots});
     if (sequence.character)

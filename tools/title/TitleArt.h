@@ -48,6 +48,11 @@ struct Sequence
     // A world character's frame: "Collision" and "Body0" rectangles over the picture
     // and a "SoundFX" marker on the first frame.
     bool character = false;
+    // A "SoundFX" marker carrying the hash of this name on frame markerFrame (none when
+    // null), and a "Hotspot1" rectangle the same as "Hotspot0".
+    const char* marker = nullptr;
+    uint32_t markerFrame = 0;
+    bool hotspot1 = false;
 };
 
 struct Animation
@@ -70,4 +75,5 @@ bool WriteTone(const std::string& folder, const std::string& name, uint32_t tone
 bool WriteHeroineArt(const std::string& folder);
 bool WriteDressUpArt(const std::string& folder);
 bool WritePaintingArt(const std::string& folder);
+bool WriteClickablesArt(const std::string& folder);
 } // namespace placeholder
