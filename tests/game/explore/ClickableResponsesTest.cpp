@@ -282,7 +282,11 @@ TEST_F(ClickableTap, PianoPlays)
         const std::string tune = "SFX_Piano_Click0" + std::to_string(row.play);
         ASSERT_TRUE(HearSoon(10, tune)) << tune;
         EXPECT_TRUE(piano->GetResponseAnim()->IsVisible());
-        EXPECT_FALSE(Her()->IsVisible());
+        // (After a remark her own idle restore shows her body again.)
+        if (row.remark == nullptr)
+        {
+            EXPECT_FALSE(Her()->IsVisible());
+        }
         EXPECT_EQ(m_music->GetVolume(), 35u);
         while (Playing(10).find(tune) != std::string::npos)
             Frame();

@@ -207,7 +207,10 @@ TEST_F(ClickableObject, HeroineMarkersQueueOrCutHerLine)
     for (int i = 0; i < 200 && Playing(1).find("QUQU0101") == std::string::npos; ++i)
         Frame();
     EXPECT_NE(Playing(1).find("QUQU0101"), std::string::npos);
+    // Her idle restore still queued ahead of it runs first.
     object->OnSoundFXCallback(H("QUQU0096"));
+    EXPECT_EQ(Playing(1).find("QUQU0101"), std::string::npos);
+    Frame();
     EXPECT_NE(Playing(1).find("QUQU0096"), std::string::npos);
 }
 
