@@ -14,9 +14,9 @@ namespace
 {
 const uint16_t SIDE = 32;
 // The sounds that the objects' "SoundFX" markers stand for (the game's table of marker
-// names), less the heroine's clips, which her own part of the title writes.
+// names), less the heroine's clips that her own part of the title writes.
 const char* const MARKER_SOUNDS =
-    "SFX_Teapot01 SFX_Teapot02 SFX_Teapot03 SFX_ToasterClick01 SFX_ToasterClick02 SFX_ToasterClick03 "
+    "QUQU0093 SFX_Teapot01 SFX_Teapot02 SFX_Teapot03 SFX_ToasterClick01 SFX_ToasterClick02 SFX_ToasterClick03 "
     "SFX_PlantGrows SFX_WindowRain SFX_WindowSnow SFX_WindowBird SFX_TissueSneeze SFX_TowelClick01 "
     "SFX_TowelClick02 SFX_TowelClick03 SFX_FlushNumberOne SFX_FlushNumberTwo SFX_MirrorFog01 "
     "SFX_MirrorFog02 SFX_MirrorFog03 SFX_MirrorFog04 SFX_MirrorFog05 SFX_CutleryDuel SFX_CuttingBoard01 "
