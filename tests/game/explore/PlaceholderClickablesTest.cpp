@@ -5,9 +5,7 @@
 
 #include "CharacterFixture.h"
 #include "engine/graphics/AnimFile.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
-#include "tools/title/PlaceholderTitle.h"
 
 #include <filesystem>
 
@@ -47,27 +45,15 @@ const RoomObjects ROOMS[] = {
      5},
 };
 
-class PlaceholderClickables : public exploretest::CharacterFixture
+class PlaceholderClickables : public exploretest::PlaceholderFixture
 {
 protected:
-    void SetUp() override
-    {
-        SoundFixture::SetUp();
-        standin::UseFolderTree(m_folder.Path());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
-        il::PathRegistry::Destroy();
-        il::PathRegistry::Create();
-        SetUpServices();
-    }
-
     // Its hotspot's centre in the current frame.
     static il::Vector2 Centre(const game::Clickable& object)
     {
         const il::Rectangle rect = object.anim->GetRect(H("Hotspot0"), -1, il::AnimFile::CURRENT_SEQUENCE);
         return il::Vector2((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     }
-
-    testsupport::TempFolder m_folder;
 };
 
 TEST_F(PlaceholderClickables, EveryObjectStandsAnswersAndSounds)
