@@ -1,6 +1,7 @@
 #include "game/explore/GameScrollerNavScene.h"
 
 #include "engine/graphics/TileAnimation.h"
+#include "game/explore/RoomServices.h"
 #include "game/explore/StoryWalker.h"
 
 namespace game
@@ -20,5 +21,12 @@ void GameScrollerNavScene::MoveQuillaTo(il::Fixed x)
         quilla->GetTileAnimation()->Play(x < targetX ? quilla->frontToLeft : quilla->frontToRight, 0);
     walking = true;
     targetX = x;
+}
+
+void GameScrollerNavScene::LaunchActivity() { RoomServices::LaunchActivity(*this, sequencer); }
+
+void GameScrollerNavScene::PlaceMogga(bool enableInputAfter)
+{
+    RoomServices::PlaceMogga(*this, sequencer, enableInputAfter);
 }
 } // namespace game

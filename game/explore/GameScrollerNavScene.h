@@ -31,10 +31,14 @@ public:
     il::Window* GetView(il::u32) override { return nullptr; }
 
     void EnableInput() { busy = false; }
+    void DisableInput() { busy = true; }
     bool IsQuillaStopped() { return !walking; }
     // Turns her towards x and starts the walk there; nothing when x is the target.
     void MoveQuillaTo(il::Fixed x);
     void MoveQuillaToZeroPosition() { MoveQuillaTo(pan1Point.x); }
+    // As the one-screen room's.
+    void LaunchActivity();
+    void PlaceMogga(bool enableInputAfter);
 
     // Owned by the arena that holds it.
     StoryWalker* quilla = nullptr;
@@ -43,6 +47,8 @@ public:
     bool busy = false;
     bool walking = true;
     il::Fixed targetX;
+    // The level's spawn points "Pan0" (the left pan) and "Pan1".
+    il::Vector3 pan0Point;
     il::Vector3 pan1Point;
     bool moggaQueried = false;
     il::TileAnimation* boneHud = nullptr;

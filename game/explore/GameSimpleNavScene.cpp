@@ -3,6 +3,7 @@
 #include "engine/core/Hash.h"
 #include "engine/graphics/TileAnimation.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/RoomServices.h"
 #include "game/explore/WalkingSet.h"
 
 namespace game
@@ -53,4 +54,11 @@ void GameSimpleNavScene::SetMovementHashes(const char* library, const char* hold
 }
 
 std::vector<il::u32> GameSimpleNavScene::GetQuillaIdleSequences() { return {il::HashLiteral("Front_Pose_Hold")}; }
+
+void GameSimpleNavScene::LaunchActivity() { RoomServices::LaunchActivity(*this, sequencer); }
+
+void GameSimpleNavScene::PlaceMogga(bool enableInputAfter)
+{
+    RoomServices::PlaceMogga(*this, sequencer, enableInputAfter);
+}
 } // namespace game

@@ -41,6 +41,13 @@ public:
                            const char* rightWalkToFront, const char* frontToRightWalk, const char* leftWalkToFront,
                            const char* frontToLeftWalk);
 
+    // Puts the cat down first when she carries it, drops the queued steps with id 441
+    // and queues the exit into the story's activity (exit reason 6).
+    void LaunchActivity();
+    // She puts the cat down: input locked, the cat-carried byte cleared, input unlocked
+    // at the end when asked. Her walk there and back comes with the room flow.
+    void PlaceMogga(bool enableInputAfter);
+
     virtual void SetMoggaQueried() {}
     virtual bool IsOutside() { return false; }
     virtual std::vector<il::u32> GetQuillaIdleSequences();
@@ -59,6 +66,9 @@ public:
     il::u32 leftWalk = 0;
     il::u32 leftToFront = 0;
     il::u32 frontToLeft = 0;
+    // The room's background (not owned here: the room flow builds it); its point
+    // "Quilla" is where the snowball flies from.
+    il::TileAnimation* background = nullptr;
     il::TileAnimation* boneHud = nullptr;
     bool boneOffered = false;
 

@@ -4,6 +4,16 @@
 // scene, an activity) there is no room, and the services do nothing.
 #include "engine/core/Types.h"
 
+namespace il
+{
+class Scene;
+}
+
+namespace ilfw
+{
+class Sequencer;
+}
+
 namespace game
 {
 class GameScrollerNavScene;
@@ -18,5 +28,10 @@ public:
     static GameScrollerNavScene* GetScrollerRoom();
     // The sequence the heroine currently stands in; false outside the rooms.
     static bool GetFrontHold(il::u32& frontHold);
+
+    // What both room kinds do to launch the story's activity and to put the cat down
+    // (see GameSimpleNavScene::LaunchActivity and PlaceMogga).
+    static void LaunchActivity(il::Scene& room, ilfw::Sequencer& sequencer);
+    static void PlaceMogga(il::Scene& room, ilfw::Sequencer& sequencer, bool enableInputAfter);
 };
 } // namespace game

@@ -61,7 +61,8 @@ const ilfw::RecordField GAME_FIELDS[] = {
     Unchecked("A5FiguresTraced", O::A5_FIGURES_TRACED, 4, 1, 0),
     Unchecked("RecipesMade", O::RECIPES_MADE, 1, 1, 0),
     Flags("CookingFromStory", O::COOKING_FROM_STORY, 1, 0),
-    Flags("PianoToday", O::PIANO_TODAY, 1, 0),
+    // The piano plays of the day, 1 to 7 once played.
+    Ranged("PianoToday", O::PIANO_TODAY, 1, 1, 0, 7, NONE, 0),
     Unchecked("RoomsVisited", O::ROOMS_VISITED, 1, 1, 0),
     Unchecked("Reserved412", O::RESERVED_412, 1, 1, 0),
     Unchecked("StoryCounters", O::STORY_COUNTERS, 4, 8, 0),

@@ -136,7 +136,7 @@ public:
     QUILLA_SAVE_FIELD(il::u32, A5FiguresTraced, A5_FIGURES_TRACED)
     QUILLA_SAVE_FIELD(il::u8, RecipesMade, RECIPES_MADE)
     QUILLA_SAVE_FIELD(bool, CookingFromStory, COOKING_FROM_STORY)
-    QUILLA_SAVE_FIELD(bool, PianoToday, PIANO_TODAY)
+    QUILLA_SAVE_FIELD(il::u8, PianoToday, PIANO_TODAY)
     QUILLA_SAVE_FIELD(il::u8, RoomsVisited, ROOMS_VISITED)
     QUILLA_SAVE_ARRAY(il::u32, StoryCounters, STORY_COUNTERS)
     QUILLA_SAVE_FIELD(il::u8, KitchenClicks, KITCHEN_CLICKS)

@@ -59,7 +59,7 @@ const std::vector<const char*> TABLE_IDLES = {"Dinner_Table_Idle_1",    "Dinner_
 
 Sequence WithMarker(Sequence sequence, const char* marker)
 {
-    sequence.soundMarker = marker;
+    sequence.marker = marker;
     return sequence;
 }
 

@@ -61,10 +61,14 @@ formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
             out.rects.push_back({il::HashString(rect), hotspots});
     for (const std::string& rect : sequence.rects)
         out.rects.push_back({il::HashString(rect), hotspots});
-    if (sequence.character || sequence.soundMarker != nullptr)
+    // A world character's footsteps unless the sequence names its own sound.
+    const char* marker = sequence.marker != nullptr ? sequence.marker
+                         : sequence.character       ? "SFX_FootstepsTrans"
+                                                    : nullptr;
+    if (marker != nullptr && sequence.markerFrame < sequence.frames)
     {
         std::vector<uint32_t> markers(sequence.frames, 0);
-        markers.front() = il::HashString(sequence.soundMarker != nullptr ? sequence.soundMarker : "SFX_FootstepsTrans");
+        markers[sequence.markerFrame] = il::HashString(marker);
         out.callbacks.push_back({il::HashLiteral("SoundFX"), markers});
     }
     return out;

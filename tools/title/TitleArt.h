@@ -50,8 +50,10 @@ struct Sequence
     bool character = false;
     // More rectangles over the picture, as "Hotspot0" (a word bubble's "Hotspot1").
     std::vector<std::string> rects = {};
-    // A "SoundFX" marker naming this sound on the first frame.
-    const char* soundMarker = nullptr;
+    // A "SoundFX" marker carrying the hash of this name on frame markerFrame (none when
+    // null; a world character's footsteps when it has none of its own).
+    const char* marker = nullptr;
+    uint32_t markerFrame = 0;
 };
 
 struct Animation
@@ -75,4 +77,5 @@ bool WriteHeroineArt(const std::string& folder);
 bool WriteDressUpArt(const std::string& folder);
 bool WritePaintingArt(const std::string& folder);
 bool WriteFamilyArt(const std::string& folder);
+bool WriteClickablesArt(const std::string& folder);
 } // namespace placeholder

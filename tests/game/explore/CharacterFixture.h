@@ -15,6 +15,8 @@
 #include "game/shell/GameSoundManager.h"
 #include "tests/engine/sound/SoundFixture.h"
 #include "tests/support/AnimFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/title/PlaceholderTitle.h"
 
 #include <filesystem>
 #include <memory>
@@ -123,5 +125,22 @@ protected:
     il::AnimationContext m_context;
     il::ContextPool m_pool;
     ilfw::Sequencer m_sequencer;
+};
+
+// The same services over the placeholder title instead of the fixture's own libraries.
+class PlaceholderFixture : public CharacterFixture
+{
+protected:
+    void SetUp() override
+    {
+        SoundFixture::SetUp();
+        standin::UseFolderTree(m_folder.Path());
+        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        il::PathRegistry::Destroy();
+        il::PathRegistry::Create();
+        SetUpServices();
+    }
+
+    testsupport::TempFolder m_folder;
 };
 } // namespace exploretest

@@ -3,27 +3,14 @@
 #include "game/explore/ExplorationQuilla.h"
 
 #include "CharacterFixture.h"
-#include "tests/support/TempFolder.h"
-#include "tools/title/PlaceholderTitle.h"
 
 namespace
 {
 using exploretest::H;
 
-// The fixture's services over the placeholder title instead of its own libraries.
-class PlaceholderHeroine : public exploretest::CharacterFixture
+class PlaceholderHeroine : public exploretest::PlaceholderFixture
 {
 protected:
-    void SetUp() override
-    {
-        SoundFixture::SetUp();
-        standin::UseFolderTree(m_folder.Path());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
-        il::PathRegistry::Destroy();
-        il::PathRegistry::Create();
-        SetUpServices();
-    }
-
     void DestroyCharacters() override { m_quilla.reset(); }
 
     // Frames in which the clip is heard (the gestures may outlast it).
@@ -39,7 +26,6 @@ protected:
         return heard;
     }
 
-    testsupport::TempFolder m_folder;
     std::unique_ptr<game::ExplorationQuilla> m_quilla;
 };
 
