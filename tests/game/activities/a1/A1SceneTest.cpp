@@ -116,6 +116,21 @@ protected:
         RunToScene(A1Scene::SCENE_ID);
         return Surfing();
     }
+    // The picker's surfing button again, from the picker.
+    A1Scene* EnterFromPicker()
+    {
+        game::ActivityPicker* picker = dynamic_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());
+        picker->Select(picker->GetButton(1));
+        Scenes().DoneScene(ilfw::ExitReason::eDone);
+        RunToScene(A1Scene::SCENE_ID);
+        return Surfing();
+    }
+    // The back button, then the picker.
+    void Back()
+    {
+        Tap({16, 16});
+        ASSERT_TRUE(RunToScene(PICKER));
+    }
     static A1Scene* Surfing() { return dynamic_cast<A1Scene*>(Scenes().GetScene()); }
     // Frames until the round waits for an answer with nothing queued anywhere; false
     // when the scene has gone.
@@ -188,6 +203,15 @@ protected:
     static bool Has(const std::vector<std::string>& clips, const std::string& clip)
     {
         return std::find(clips.begin(), clips.end(), clip) != clips.end();
+    }
+    // The first clip of the question's long form.
+    static bool OpensTheQuestion(const std::vector<std::string>& clips, il::u32 type)
+    {
+        static const char* const OPENINGS[] = {"QUNA0113", "QUNA0114", "QUNA0115", "QUNA0115",
+                                               "QUNA0117", "QUNA0119", "QUNA0121", "QUNA0121"};
+        const std::string opening = OPENINGS[type];
+        // The number questions open with "QUNA0122" for any number but 1.
+        return Has(clips, opening) || (type >= 6 && Has(clips, "QUNA0122"));
     }
     static int CountRecords(const std::string& kind, const std::string& questionId)
     {
@@ -264,5 +288,158 @@ TEST_F(SurfingGame, ARoundAnsweredByTapsOnOptionsAndAnimalsEndsDoneAndIsCounted)
     EXPECT_EQ(ilfw::BadgeManager::sm_pInstance->GetAwardedCount(), badgesBefore + 1);
     EXPECT_EQ(Settings().GetU32Value("Background Music Level"), 70u);
     EXPECT_EQ(il::SoundManager::sm_pInstance->GetBackgroundMusic()->GetVolume(), 70u);
+}
+
+// Hints alternate a replay and a hint; at 3.1 and 3.2 the hint is the maths tutorial
+// (no hint clip), at 3.3 the spoken hint with the right option lit until it ends.
+TEST_F(SurfingGame, HintPressesAlternateReplayAndHintOrTheTutorial)
+{
+    const struct
+    {
+        il::u8 sublevel;
+        const char* tutorial;
+        const char* logId;
+    } cases[] = {{1, "MN.1.2", "14"}, {2, "MN.1.3", "15"}, {3, nullptr, "16"}};
+    Save().SetData_ActivityLevel(SURFING, 3);
+    bool first = true;
+    for (const auto& c : cases)
+    {
+        Save().SetData_ActivitySublevel(SURFING, c.sublevel);
+        A1Scene* scene = first ? EnterSurfing() : EnterFromPicker();
+        first = false;
+        ASSERT_NE(scene, nullptr);
+        A1QuestionManager& manager = scene->GetQuestionManager();
+        ASSERT_TRUE(Idle());
+        const il::u16 count = manager.GetCurrentQuestion().counts[0];
+        const size_t requests = standin::TutorialRequests().size();
+        const int hints = CountRecords("CHintRequest", c.logId);
+
+        size_t mark = Mark();
+        scene->PressedHint();
+        ASSERT_TRUE(Idle());
+        std::vector<std::string> clips = ClipsSince(mark);
+        ASSERT_FALSE(clips.empty());
+        EXPECT_EQ(clips.front(), "h_KROM_HintButtonSfx_6");
+        const il::u32 type = manager.GetCurrentQuestion().type;
+        EXPECT_TRUE(OpensTheQuestion(clips, type)) << int(c.sublevel);
+
+        mark = Mark();
+        scene->PressedHint();
+        if (c.tutorial == nullptr)
+        {
+            EXPECT_TRUE(manager.GetHud()->GetRightHighlight()->IsVisible());
+        }
+        ASSERT_TRUE(Idle());
+        clips = ClipsSince(mark);
+        const std::vector<standin::TutorialRequest> tutorials = standin::TutorialRequests();
+        if (c.tutorial != nullptr)
+        {
+            ASSERT_EQ(tutorials.size(), requests + 1);
+            EXPECT_EQ(tutorials.back().path, standin::GetFolders().tutorials + "/MN_Tutorials.swf");
+            EXPECT_EQ(tutorials.back().arguments,
+                      std::string("tutorialId=") + c.tutorial + "&myNum=" + std::to_string(count));
+            EXPECT_FALSE(Has(clips, "QUNA0143"));
+        }
+        else
+        {
+            EXPECT_EQ(tutorials.size(), requests);
+            EXPECT_TRUE(Contains(clips, {"h_KROM_HintButtonSfx_6", "QUNA0143"}));
+            EXPECT_FALSE(manager.GetHud()->GetRightHighlight()->IsVisible());
+        }
+
+        mark = Mark();
+        scene->PressedHint();
+        ASSERT_TRUE(Idle());
+        EXPECT_TRUE(OpensTheQuestion(ClipsSince(mark), type));
+        EXPECT_EQ(CountRecords("CHintRequest", c.logId), hints + 3);
+        Back();
+    }
+}
+
+// A release on nothing: the first explained, with the options lit, later ones only
+// click. Ten quiet seconds replay the question. The back button while the question is
+// spoken and while the animals slide in touches nothing freed, and leaving before
+// the first round of a period starts a new order.
+TEST_F(SurfingGame, InvalidPressesIdleReplaysAndTheBackButtonAtAwkwardMoments)
+{
+    A1Scene* scene = EnterSurfing();
+    ASSERT_NE(scene, nullptr);
+    A1QuestionManager& manager = scene->GetQuestionManager();
+    ASSERT_TRUE(Idle());
+    size_t mark = Mark();
+    Tap({300, 150});
+    EXPECT_TRUE(manager.GetHud()->GetHighlight(0)->IsVisible());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(ClipsSince(mark), std::vector<std::string>({"h_KROM_DefaultClickSfx_6", "QUNA0140"}));
+    EXPECT_FALSE(manager.GetHud()->GetHighlight(0)->IsVisible());
+    mark = Mark();
+    Tap({300, 150});
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(ClipsSince(mark), std::vector<std::string>({"h_KROM_DefaultClickSfx_6"}));
+    EXPECT_EQ(manager.GetState(), A1QuestionManager::eWaitForAnswer);
+
+    mark = Mark();
+    for (int i = 0; i < 105; ++i)
+        Frame();
+    EXPECT_TRUE(Has(ClipsSince(mark), "QUNA0113"));
+
+    // Back while the question is spoken again.
+    ASSERT_TRUE(Idle());
+    scene->PressedHint();
+    Frame();
+    EXPECT_FALSE(manager.GetSequencer().IsEmpty());
+    Back();
+    EXPECT_EQ(Save().GetData_ListPosition(SURFING), 0u);
+
+    // Back while the animals slide in.
+    Save().SetData_ActivityRound(SURFING, 1);
+    scene = EnterFromPicker();
+    ASSERT_NE(scene, nullptr);
+    for (int i = 0; i < MAX_FRAMES && scene->GetQuestionManager().GetState() != A1QuestionManager::eSetupQuestion; ++i)
+        Frame();
+    Frame();
+    EXPECT_FALSE(scene->GetQuestionManager().GetAnimalSet()->IsFinishedSequence());
+    Back();
+    // Within a period the order is kept.
+    EXPECT_EQ(Save().GetData_ListPosition(SURFING), 1u);
+}
+
+// A kept seed and position deal the same next question in the scene; a round that
+// ends an assessment period starts a new order, and its first round earns both badges.
+TEST_F(SurfingGame, TheKeptOrderResumesAndAPeriodsEndStartsANewOne)
+{
+    Save().SetData_ListSeed(SURFING, 4242);
+    Save().SetData_ListPosition(SURFING, 3);
+    game::A1Question expected;
+    {
+        A1QuestionManager order(nullptr);
+        order.SetLevel(1);
+        order.SetSublevel(1);
+        order.SetRoundCount(1);
+        order.GetQuestionSet().Initialize();
+        order.GetQuestionSet().SetupNextQuestion();
+        expected = order.GetCurrentQuestion();
+    }
+    Save().SetData_ListPosition(SURFING, 3);
+    Save().SetData_ActivityRound(SURFING, 1);
+    const unsigned long badgesBefore = ilfw::BadgeManager::sm_pInstance->GetAwardedCount();
+    A1Scene* scene = EnterSurfing();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(Idle());
+    const game::A1Question& dealt = scene->GetQuestionManager().GetCurrentQuestion();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dealt.animals[i], expected.animals[i]);
+    EXPECT_EQ(Save().GetData_ListPosition(SURFING), 4u);
+    for (int question = 0; question < 3; ++question)
+    {
+        ASSERT_TRUE(Idle());
+        Tap(OptionPoint(Option(true)));
+    }
+    ASSERT_TRUE(RunToScene(PICKER));
+    // Three right first answers end the period: up to 1.2, and a new order.
+    EXPECT_EQ(Save().GetData_ActivitySublevel(SURFING), 2);
+    EXPECT_EQ(Save().GetData_ListPosition(SURFING), 0u);
+    EXPECT_NE(Save().GetData_ListSeed(SURFING), 4242u);
+    EXPECT_EQ(ilfw::BadgeManager::sm_pInstance->GetAwardedCount(), badgesBefore + 2);
 }
 } // namespace
