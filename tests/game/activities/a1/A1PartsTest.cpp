@@ -24,6 +24,7 @@
 #include "game/activities/a1/A1QuestionManager.h"
 #include "game/activities/a1/A1Quilla.h"
 #include "game/shell/GameSoundManager.h"
+#include "tests/game/activities/a1/A1Clips.h"
 #include "tests/support/AnimFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
@@ -40,6 +41,10 @@
 
 namespace
 {
+using a1test::ClipsSince;
+using a1test::Contains;
+using a1test::Has;
+using a1test::Mark;
 using game::A1Answer;
 using game::A1Animals::Animals;
 namespace Animal = game::A1Animals;
@@ -129,15 +134,6 @@ protected:
             m_engine.Update(100);
         }
     }
-    static std::vector<std::string> ClipsSince(size_t mark)
-    {
-        std::vector<std::string> clips;
-        const std::vector<standin::AudioStart> starts = standin::AudioStarts();
-        for (size_t i = mark; i < starts.size(); ++i)
-            clips.push_back(std::filesystem::path(starts[i].path).stem().string());
-        return clips;
-    }
-    static size_t Mark() { return standin::AudioStarts().size(); }
 
     testsupport::TempFolder m_folder;
     std::unique_ptr<il::AnimDataMap> m_data;

@@ -28,6 +28,7 @@
 #include "game/shell/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "tests/game/activities/a1/A1Clips.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -42,6 +43,10 @@
 
 namespace
 {
+using a1test::ClipsSince;
+using a1test::Contains;
+using a1test::Has;
+using a1test::Mark;
 using game::A1Answer;
 using game::A1QuestionManager;
 using game::A1Scene;
@@ -185,24 +190,6 @@ protected:
                                                                    il::AnimFile::CURRENT_SEQUENCE));
         ADD_FAILURE() << "no animal carries the right answer";
         return {0, 0};
-    }
-    // The clips started since the mark, by name.
-    static std::vector<std::string> ClipsSince(size_t mark)
-    {
-        std::vector<std::string> clips;
-        const std::vector<standin::AudioStart> starts = standin::AudioStarts();
-        for (size_t i = mark; i < starts.size(); ++i)
-            clips.push_back(std::filesystem::path(starts[i].path).stem().string());
-        return clips;
-    }
-    static size_t Mark() { return standin::AudioStarts().size(); }
-    static bool Contains(const std::vector<std::string>& clips, const std::vector<std::string>& wanted)
-    {
-        return std::search(clips.begin(), clips.end(), wanted.begin(), wanted.end()) != clips.end();
-    }
-    static bool Has(const std::vector<std::string>& clips, const std::string& clip)
-    {
-        return std::find(clips.begin(), clips.end(), clip) != clips.end();
     }
     // The first clip of the question's long form.
     static bool OpensTheQuestion(const std::vector<std::string>& clips, il::u32 type)
