@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -428,5 +429,64 @@ TEST_F(SurfingGame, TheKeptOrderResumesAndAPeriodsEndStartsANewOne)
     EXPECT_EQ(Save().GetData_ListPosition(SURFING), 0u);
     EXPECT_NE(Save().GetData_ListSeed(SURFING), 4242u);
     EXPECT_EQ(ilfw::BadgeManager::sm_pInstance->GetAwardedCount(), badgesBefore + 2);
+}
+
+// The round's badges and achievements by the rounds played before, a wrong first try,
+// and the level before and after the round's levelling.
+TEST_F(SurfingGame, ARoundEarnsItsBadgesAndAchievements)
+{
+    const struct
+    {
+        il::u32 roundsBefore;
+        il::u32 level, sublevel, roundCount, rightFirst;
+        bool wrongFirst;
+        std::set<il::u32> badges, achievements;
+    } cases[] = {
+        {0, 1, 1, 0, 0, false, {17, 18}, {}},
+        {0, 1, 1, 0, 0, true, {17}, {}},
+        {4, 1, 1, 0, 0, false, {18, 19}, {}},
+        {19, 1, 1, 0, 0, true, {}, {3}},
+        // Kept at 1.5, or reached from 1.4; not when 1.5 levels up to 2.1.
+        {7, 1, 5, 0, 0, true, {}, {15}},
+        {7, 1, 4, 1, 5, true, {}, {15}},
+        {7, 1, 5, 1, 5, true, {}, {}},
+        // The top sublevel played, or reached.
+        {7, 3, 3, 0, 0, true, {}, {16}},
+        {7, 3, 2, 1, 5, true, {}, {16}},
+    };
+    ilfw::BadgeManager& badges = *ilfw::BadgeManager::sm_pInstance;
+    for (const auto& c : cases)
+    {
+        const std::string where = std::to_string(c.roundsBefore) + " rounds, " + std::to_string(c.level) + "." +
+                                  std::to_string(c.sublevel) + (c.wrongFirst ? ", a wrong first try" : "");
+        for (il::u32 badge : {17u, 18u, 19u})
+        {
+            badges.GetBadges()[badge].awarded = false;
+            Save().SetData_Badge(static_cast<int>(badge), false);
+        }
+        for (il::u32 achievement : {3u, 15u, 16u})
+            Save().SetData_AchievementAwarded(static_cast<int>(achievement), false);
+        Save().SetData_RoundsCompleted(SURFING, c.roundsBefore);
+        std::unique_ptr<A1Scene> scene(new A1Scene(false));
+        A1QuestionManager& manager = scene->GetQuestionManager();
+        manager.SetLevel(c.level);
+        manager.SetSublevel(c.sublevel);
+        manager.SetRoundCount(c.roundCount);
+        manager.SetCaCount(c.rightFirst);
+        manager.SetWaCount(0);
+        if (c.wrongFirst)
+            manager.IncrementWaCount(0);
+        manager.RoundComplete();
+        std::set<il::u32> badgesGot, achievementsGot;
+        for (il::u32 badge : {17u, 18u, 19u})
+            if (badges.GetBadges()[badge].awarded)
+                badgesGot.insert(badge);
+        for (il::u32 achievement : {3u, 15u, 16u})
+            if (Save().GetData_AchievementAwarded(static_cast<int>(achievement)))
+                achievementsGot.insert(achievement);
+        EXPECT_EQ(badgesGot, c.badges) << where;
+        EXPECT_EQ(achievementsGot, c.achievements) << where;
+        EXPECT_EQ(Save().GetData_RoundsCompleted(SURFING), c.roundsBefore + 1) << where;
+    }
 }
 } // namespace
