@@ -247,17 +247,25 @@ TEST_F(SurfingParts, ATrickSoundMatchesTheTrickOfItsAnimal)
     }
 }
 
-// An idle of one frame starts on its only frame.
-TEST_F(SurfingParts, AOneFrameIdleStartsOnFrameZero)
+// An idle of one frame, or none, starts on frame 0.
+TEST_F(SurfingParts, AnIdleOfOneFrameOrNoneStartsOnFrameZero)
 {
-    formats::AnimSequence idle = testsupport::TileSequence(il::HashLiteral("Pelican_Idle"), 1);
-    ASSERT_TRUE(formats::SaveTileAnim(m_folder / "Title/AnimData/A1_Pelican",
-                                      formats::WriteTileAnim(testsupport::TileResource({idle}))));
-    game::A1AnimalSet& set = *Context().GetAnimalSet();
-    for (int i = 0; i < 3; ++i)
+    for (uint32_t frames : {1u, 0u})
     {
-        set.AddAnimal(Animal::Pelican, nullptr);
-        EXPECT_EQ(set.GetAnimation(static_cast<il::u16>(i))->GetCurrentFrame(), 0);
+        formats::AnimSequence idle = testsupport::TileSequence(il::HashLiteral("Pelican_Idle"), frames);
+        formats::AnimSequence other = testsupport::TileSequence(il::HashLiteral("Pelican_Reward1"), 2);
+        ASSERT_TRUE(formats::SaveTileAnim(m_folder / "Title/AnimData/A1_Pelican",
+                                          formats::WriteTileAnim(testsupport::TileResource({idle, other}))));
+        m_context.reset();
+        m_data.reset(new il::AnimDataMap());
+        m_animation.m_pAnimDataMap = m_data.get();
+        m_background.reset();
+        game::A1AnimalSet& set = *Context().GetAnimalSet();
+        for (int i = 0; i < 3; ++i)
+        {
+            set.AddAnimal(Animal::Pelican, nullptr);
+            EXPECT_EQ(set.GetAnimation(static_cast<il::u16>(i))->GetCurrentFrame(), 0) << frames;
+        }
     }
 }
 
