@@ -24,7 +24,7 @@
 #include "game/activities/a1/A1QuestionManager.h"
 #include "game/activities/a1/A1Quilla.h"
 #include "game/shell/GameSoundManager.h"
-#include "tests/game/activities/a1/A1Clips.h"
+#include "tests/game/activities/a1/A1TestSupport.h"
 #include "tests/support/AnimFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         standin::UseFolderTree(m_folder.Path());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        a1test::LinkTitle(m_folder.Path(), true);
         il::PathRegistry::Destroy();
         il::PathRegistry::Create();
         il::GameHost::Create();
@@ -103,6 +103,14 @@ protected:
         EXPECT_EQ(CountedAnswer::s_live, 0);
     }
 
+    // Writes the test's own version of an animation in place of the title's link.
+    void SaveAnim(const std::string& name, const std::vector<formats::AnimSequence>& sequences)
+    {
+        const std::string stem = m_folder / ("Title/AnimData/" + name);
+        for (const char* extension : {".anim", ".tex", ".til"})
+            std::filesystem::remove(stem + extension);
+        ASSERT_TRUE(formats::SaveTileAnim(stem, formats::WriteTileAnim(testsupport::TileResource(sequences))));
+    }
     il::TileAnimation* Background()
     {
         if (!m_background)
@@ -254,8 +262,7 @@ TEST_F(SurfingParts, AnIdleOfOneFrameOrNoneStartsOnFrameZero)
     {
         formats::AnimSequence idle = testsupport::TileSequence(il::HashLiteral("Pelican_Idle"), frames);
         formats::AnimSequence other = testsupport::TileSequence(il::HashLiteral("Pelican_Reward1"), 2);
-        ASSERT_TRUE(formats::SaveTileAnim(m_folder / "Title/AnimData/A1_Pelican",
-                                          formats::WriteTileAnim(testsupport::TileResource({idle, other}))));
+        SaveAnim("A1_Pelican", {idle, other});
         m_context.reset();
         m_data.reset(new il::AnimDataMap());
         m_animation.m_pAnimDataMap = m_data.get();
@@ -339,8 +346,7 @@ TEST_F(SurfingParts, APointOnASharedHotspotEdgeBelongsToTheLowerOption)
             {il::HashString("Option" + std::to_string(i)), {{static_cast<int16_t>(10 + 20 * i), 5}}});
         plate.rects.push_back({il::HashString("Hotspot" + std::to_string(i)), {{edges[i][0], 0, edges[i][1], 10}}});
     }
-    ASSERT_TRUE(formats::SaveTileAnim(m_folder / "Title/AnimData/A1_Hud",
-                                      formats::WriteTileAnim(testsupport::TileResource({plate}))));
+    SaveAnim("A1_Hud", {plate});
     game::A1Hud& hud = *Context().GetHud();
     A1Answer* answers[] = {new game::A1CountingAnswer(false, "1"), new game::A1CountingAnswer(true, "2"),
                            new game::A1CountingAnswer(false, "4")};

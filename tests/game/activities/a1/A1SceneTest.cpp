@@ -28,7 +28,7 @@
 #include "game/shell/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
-#include "tests/game/activities/a1/A1Clips.h"
+#include "tests/game/activities/a1/A1TestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -74,7 +74,7 @@ protected:
     {
         standin::UseFolderTree(m_folder.Path());
         standin::SetPlayerID(1);
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        a1test::LinkTitle(m_folder.Path(), false);
         standin::UseManualClock(true);
         m_app.reset(new game::GameApp(nullptr));
         m_app->Enter();
