@@ -93,9 +93,12 @@ protected:
     static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
     static il::Settings& Settings() { return *il::Settings::s_pSettings; }
 
+    // One frame of the title without drawing (drawing is slow under the ARM emulator
+    // and nothing here reads the screen).
     void Frame()
     {
-        m_app->Update();
+        m_app->GetTitle().HandleInput();
+        m_app->GetTitle().Update();
         standin::AdvanceClock(100);
     }
     bool RunToScene(il::u32 id)
@@ -280,69 +283,71 @@ TEST_F(SurfingGame, ARoundAnsweredByTapsOnOptionsAndAnimalsEndsDoneAndIsCounted)
 
 // Hints alternate a replay and a hint; at 3.1 and 3.2 the hint is the maths tutorial
 // (no hint clip), at 3.3 the spoken hint with the right option lit until it ends.
-TEST_F(SurfingGame, HintPressesAlternateReplayAndHintOrTheTutorial)
+struct HintCase
 {
-    const struct
-    {
-        il::u8 sublevel;
-        const char* tutorial;
-        const char* logId;
-    } cases[] = {{1, "MN.1.2", "14"}, {2, "MN.1.3", "15"}, {3, nullptr, "16"}};
+    il::u8 sublevel;
+    const char* tutorial;
+    const char* logId;
+};
+
+class SurfingHints : public SurfingGame, public ::testing::WithParamInterface<HintCase>
+{
+};
+
+TEST_P(SurfingHints, HintPressesAlternateReplayAndHintOrTheTutorial)
+{
+    const HintCase& c = GetParam();
     Save().SetData_ActivityLevel(SURFING, 3);
-    bool first = true;
-    for (const auto& c : cases)
+    Save().SetData_ActivitySublevel(SURFING, c.sublevel);
+    A1Scene* scene = EnterSurfing();
+    ASSERT_NE(scene, nullptr);
+    A1QuestionManager& manager = scene->GetQuestionManager();
+    ASSERT_TRUE(Idle());
+    const il::u16 count = manager.GetCurrentQuestion().counts[0];
+    const il::u32 type = manager.GetCurrentQuestion().type;
+
+    size_t mark = Mark();
+    scene->PressedHint();
+    ASSERT_TRUE(Idle());
+    std::vector<std::string> clips = ClipsSince(mark);
+    ASSERT_FALSE(clips.empty());
+    EXPECT_EQ(clips.front(), "h_KROM_HintButtonSfx_6");
+    EXPECT_TRUE(OpensTheQuestion(clips, type));
+
+    mark = Mark();
+    scene->PressedHint();
+    if (c.tutorial == nullptr)
     {
-        Save().SetData_ActivitySublevel(SURFING, c.sublevel);
-        A1Scene* scene = first ? EnterSurfing() : EnterFromPicker();
-        first = false;
-        ASSERT_NE(scene, nullptr);
-        A1QuestionManager& manager = scene->GetQuestionManager();
-        ASSERT_TRUE(Idle());
-        const il::u16 count = manager.GetCurrentQuestion().counts[0];
-        const size_t requests = standin::TutorialRequests().size();
-        const int hints = CountRecords("CHintRequest", c.logId);
-
-        size_t mark = Mark();
-        scene->PressedHint();
-        ASSERT_TRUE(Idle());
-        std::vector<std::string> clips = ClipsSince(mark);
-        ASSERT_FALSE(clips.empty());
-        EXPECT_EQ(clips.front(), "h_KROM_HintButtonSfx_6");
-        const il::u32 type = manager.GetCurrentQuestion().type;
-        EXPECT_TRUE(OpensTheQuestion(clips, type)) << int(c.sublevel);
-
-        mark = Mark();
-        scene->PressedHint();
-        if (c.tutorial == nullptr)
-        {
-            EXPECT_TRUE(manager.GetHud()->GetRightHighlight()->IsVisible());
-        }
-        ASSERT_TRUE(Idle());
-        clips = ClipsSince(mark);
-        const std::vector<standin::TutorialRequest> tutorials = standin::TutorialRequests();
-        if (c.tutorial != nullptr)
-        {
-            ASSERT_EQ(tutorials.size(), requests + 1);
-            EXPECT_EQ(tutorials.back().path, standin::GetFolders().tutorials + "/MN_Tutorials.swf");
-            EXPECT_EQ(tutorials.back().arguments,
-                      std::string("tutorialId=") + c.tutorial + "&myNum=" + std::to_string(count));
-            EXPECT_FALSE(Has(clips, "QUNA0143"));
-        }
-        else
-        {
-            EXPECT_EQ(tutorials.size(), requests);
-            EXPECT_TRUE(Contains(clips, {"h_KROM_HintButtonSfx_6", "QUNA0143"}));
-            EXPECT_FALSE(manager.GetHud()->GetRightHighlight()->IsVisible());
-        }
-
-        mark = Mark();
-        scene->PressedHint();
-        ASSERT_TRUE(Idle());
-        EXPECT_TRUE(OpensTheQuestion(ClipsSince(mark), type));
-        EXPECT_EQ(CountRecords("CHintRequest", c.logId), hints + 3);
-        Back();
+        EXPECT_TRUE(manager.GetHud()->GetRightHighlight()->IsVisible());
     }
+    ASSERT_TRUE(Idle());
+    clips = ClipsSince(mark);
+    const std::vector<standin::TutorialRequest> tutorials = standin::TutorialRequests();
+    if (c.tutorial != nullptr)
+    {
+        ASSERT_EQ(tutorials.size(), 1u);
+        EXPECT_EQ(tutorials.back().path, standin::GetFolders().tutorials + "/MN_Tutorials.swf");
+        EXPECT_EQ(tutorials.back().arguments,
+                  std::string("tutorialId=") + c.tutorial + "&myNum=" + std::to_string(count));
+        EXPECT_FALSE(Has(clips, "QUNA0143"));
+    }
+    else
+    {
+        EXPECT_TRUE(tutorials.empty());
+        EXPECT_TRUE(Contains(clips, {"h_KROM_HintButtonSfx_6", "QUNA0143"}));
+        EXPECT_FALSE(manager.GetHud()->GetRightHighlight()->IsVisible());
+    }
+
+    mark = Mark();
+    scene->PressedHint();
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(OpensTheQuestion(ClipsSince(mark), type));
+    EXPECT_EQ(CountRecords("CHintRequest", c.logId), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sublevels, SurfingHints,
+                         ::testing::Values(HintCase{1, "MN.1.2", "14"}, HintCase{2, "MN.1.3", "15"},
+                                           HintCase{3, nullptr, "16"}));
 
 // A release on nothing: the first explained, with the options lit, later ones only
 // click. Ten quiet seconds replay the question. The back button while the question is
