@@ -14,6 +14,7 @@
 #include "framework/ui/Logger.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/ScreenTransition.h"
+#include "game/activities/a1/A1Scene.h"
 #include "game/activities/a2/A2Scene.h"
 #include "game/activities/a3/A3Scene.h"
 #include "game/menus/ActivityPicker.h"
@@ -296,6 +297,8 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         return BuildMenuScene(new MicroModMenu(nullptr, nullptr));
     if (id == PLAY_AGAIN)
         return BuildMenuScene(new PlayAgain(nullptr, nullptr));
+    if (id == A1Scene::SCENE_ID)
+        return new A1Scene(firstTime);
     if (id == DRESS_UP)
         return new A2Scene(firstTime);
     if (id == A3Scene::SCENE_ID)

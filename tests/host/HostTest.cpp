@@ -426,6 +426,12 @@ std::string ActivityScript(const char* slotTap)
 std::vector<SceneRun> SceneRuns()
 {
     return {
+        {"surfing",
+         ActivityScript("230 tap 48 56\n"),
+         {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A1_Background",
+          "Playing audio file: MUS_Quilla_HangFour", "Load animation: M2_Background", "Load animation: M1_Background"},
+         {"CActivityStart", "CActivityExit"},
+         placeholder::PICKER_COLOUR},
         {"dress-up",
          ActivityScript("230 tap 160 56\n"),
          {"Load animation: M2_Background", "Load animation: A2_Background", "Playing audio file: MUS_Quilla_DressUp",

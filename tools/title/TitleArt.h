@@ -29,6 +29,13 @@ struct Point
     int16_t x, y;
 };
 
+// A named rectangle in animation space, edges included.
+struct Rect
+{
+    const char* name;
+    int16_t left, top, right, bottom;
+};
+
 struct Sequence
 {
     std::string name;
@@ -54,6 +61,9 @@ struct Sequence
     // null; a world character's footsteps when it has none of its own).
     const char* marker = nullptr;
     uint32_t markerFrame = 0;
+    // Rectangle series of their own on every frame; one named "Hotspot0" replaces the
+    // rectangle's own.
+    std::vector<Rect> areas = {};
 };
 
 struct Animation
@@ -78,4 +88,5 @@ bool WriteDressUpArt(const std::string& folder);
 bool WritePaintingArt(const std::string& folder);
 bool WriteFamilyArt(const std::string& folder);
 bool WriteClickablesArt(const std::string& folder);
+bool WriteSurfingArt(const std::string& folder);
 } // namespace placeholder
