@@ -70,4 +70,5 @@ bool WriteTone(const std::string& folder, const std::string& name, uint32_t tone
 bool WriteHeroineArt(const std::string& folder);
 bool WriteDressUpArt(const std::string& folder);
 bool WritePaintingArt(const std::string& folder);
+bool WriteSkatingArt(const std::string& folder);
 } // namespace placeholder
