@@ -473,8 +473,17 @@ TEST_F(SkatingGame, FreeSkateSummaryAndTrackRotationOverVisits)
         SCOPED_TRACE(visit.track);
         const size_t start = Mark();
         ASSERT_NE(EnterSkating(), nullptr);
+        const bool first = visit.track == VISITS[0].track;
         ASSERT_TRUE(RunUntil([] { return QMan()->GetStage() == A5Stages::FreeSkate; }));
-        EXPECT_TRUE(Contains(ClipsSince(start), {visit.track}));
+        ASSERT_TRUE(RunUntil([] { return QMan()->GetSequencer().IsEmpty(); }));
+        // Only the first visit since start-up has the intro music and lines, and its
+        // explanation comes before the track.
+        const std::vector<std::string> intro = ClipsSince(start);
+        EXPECT_EQ(first, Contains(intro, {"MUS_Skating_Intro", "QUQU0230"}));
+        EXPECT_EQ(first ? 1 : 0, Count(intro, "QUQU0001"));
+        EXPECT_TRUE(Contains(intro, {"QUQU0230b"}));
+        EXPECT_TRUE(Contains(intro, first ? std::vector<std::string>{"QUNA0347", visit.track}
+                                          : std::vector<std::string>{visit.track, "QUNA0347", "QUNA0348"}));
         for (il::u16 i = 0; i < visit.roses; ++i)
             QMan()->RoseWasCollected(nullptr);
         const size_t mark = Mark();
@@ -605,5 +614,23 @@ TEST_F(SkatingGame, FreeSkateTouchesRosesAndCollection)
     clips = ClipsSince(mark);
     EXPECT_TRUE(Contains(clips, {"SFX_BriefApplause"}));
     EXPECT_TRUE(Contains(clips, {"QUQU0261"}));
+}
+} // namespace
+
+namespace
+{
+// The debug restart rebuilds the heroine and the question manager while the old
+// manager's queue still holds her lines and moves.
+TEST_F(SkatingGame, DebugRestartRebuildsTheRoundMidIntroduction)
+{
+    Settings().SetBoolValue("Can Skip To Next Content", true);
+    A5Scene* scene = EnterSkating();
+    ASSERT_TRUE(RunUntil([] { return QMan()->GetState() == QM::eIntroduction; }));
+    Frame();
+    ASSERT_FALSE(QMan()->GetSequencer().IsEmpty());
+    scene->PressedA();
+    EXPECT_EQ(il::u32(QM::eSetup), QMan()->GetState()); // the introduction is queued
+    EXPECT_EQ(A5Stages::FigureTracing, QMan()->GetStage());
+    ASSERT_TRUE(RunUntil([] { return QMan()->GetState() == QM::eWaitForAnswer; }));
 }
 } // namespace
