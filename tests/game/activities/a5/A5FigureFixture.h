@@ -3,6 +3,7 @@
 // line (or as each test lays them), the animation under every name the figure may
 // pick. The owner only records what the figure reports, so each test sees the
 // judgement itself; the tracing tests and the skater's tests share it.
+#include "StandIn.h"
 #include "StandInFiles.h"
 #include "engine/core/Hash.h"
 #include "engine/core/PathRegistry.h"

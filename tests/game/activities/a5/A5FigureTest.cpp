@@ -275,7 +275,7 @@ TEST_F(FigureFixture, DigitFourSkipsItsSegmentFromPointSevenToEight)
 
 TEST_F(FigureFixture, FigureWithoutPointsCompletesAtOnceAsAutoCompleted)
 {
-    testsupport::LogLines();
+    standin::ClearDebugLines();
     A5Figure& figure = Make(A5Figures::Star, {});
     figure.Start();
     EXPECT_EQ(std::vector<std::string>{"Completed(1)"}, m_owner.m_reports);

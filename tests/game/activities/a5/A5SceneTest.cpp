@@ -177,7 +177,20 @@ protected:
             clips.push_back(std::filesystem::path(starts[i].path).stem().string());
         return clips;
     }
-    static size_t Mark() { return standin::AudioStarts().size(); }
+    // Also clears the log, for Attempted.
+    static size_t Mark()
+    {
+        standin::ClearDebugLines();
+        return standin::AudioStarts().size();
+    }
+    // The clip started since the mark, or was skipped at the sound manager's global
+    // limit (how many clips still sound depends on where the random roses fell).
+    static bool Attempted(size_t mark, const std::string& clip)
+    {
+        const std::vector<std::string> clips = ClipsSince(mark);
+        return std::find(clips.begin(), clips.end(), clip) != clips.end() ||
+               testsupport::LogContains("sound skipped [" + clip + "]");
+    }
     static bool Contains(const std::vector<std::string>& clips, const std::vector<std::string>& wanted)
     {
         return std::search(clips.begin(), clips.end(), wanted.begin(), wanted.end()) != clips.end();
@@ -229,7 +242,7 @@ TEST_F(SkatingGame, AScriptTracesTheRoundThenFreeSkatesAndThePickerFollows)
         TraceFigure();
         ASSERT_TRUE(RunUntil([&] { return QMan()->GetFiguresFinished() == traced.size(); }));
         // She skates the figure to the applause, whichever variant was dealt.
-        EXPECT_TRUE(Contains(ClipsSince(mark), {"h_KROM_CorrectAnswerSfx_6"}));
+        EXPECT_TRUE(Attempted(mark, "h_KROM_CorrectAnswerSfx_6"));
         EXPECT_EQ(0, Count(ClipsSince(mark), "SFX_GentleError"));
     }
     ASSERT_EQ(3u, traced.size());
@@ -343,7 +356,7 @@ TEST_F(SkatingGame, DamagedOrOddRinkMasksGiveSanePoints)
     };
     for (const auto& bad : BAD)
     {
-        testsupport::LogLines();
+        standin::ClearDebugLines();
         scene->LoadRinkMask(bad.path);
         EXPECT_FALSE(scene->HasRinkMask()) << bad.situation;
         EXPECT_TRUE(testsupport::LogContains("A5Scene: rink mask")) << bad.situation;
@@ -398,7 +411,7 @@ TEST_F(SkatingGame, FiguresAreDealtByLevelAndResumeAcrossVisits)
     for (const auto& row : ROWS)
     {
         SCOPED_TRACE(row.situation);
-        testsupport::LogLines();
+        standin::ClearDebugLines();
         // The old scene stores its level on the way out.
         scene.reset();
         Save().SetData_ActivityLevel(SLOT, row.level);
@@ -521,7 +534,7 @@ TEST_F(SkatingGame, RoseTablesFollowTheVariantAndCutoff)
         EXPECT_STREQ(row.closing, A5QuestionManager::ClosingTrack(row.variant));
     }
     // A damaged rotation byte plays the last track and writes a valid one back.
-    testsupport::LogLines();
+    standin::ClearDebugLines();
     Save().SetData_A5Rotation(7);
     std::unique_ptr<A5Scene> scene(new A5Scene(false));
     scene->Enter();
@@ -602,18 +615,22 @@ TEST_F(SkatingGame, FreeSkateTouchesRosesAndCollection)
     // A landed rose under her is collected, with applause.
     game::A5Rose* rose = generator.GetRose(game::A5RoseGenerator::ROSE_COUNT - 1);
     ASSERT_TRUE(rose->IsActive());
+    // The others out of her way: hidden roses are never collected.
+    for (il::u32 i = 0; i + 1 < game::A5RoseGenerator::ROSE_COUNT; ++i)
+        generator.GetRose(i)->Deactivate();
     const il::u16 out = generator.GetActiveCount();
+    const il::u16 collected = QMan()->GetRosesCollected();
     mark = Mark();
     const il::Vector3 at = rose->GetPosition();
     quilla->SetPosition(il::Vector2(at.x, at.y));
     Frame();
     Frame();
     EXPECT_FALSE(rose->IsActive());
-    EXPECT_EQ(1, QMan()->GetRosesCollected());
+    EXPECT_EQ(collected + 1, QMan()->GetRosesCollected());
     EXPECT_EQ(out - 1, generator.GetActiveCount());
-    clips = ClipsSince(mark);
-    EXPECT_TRUE(Contains(clips, {"SFX_BriefApplause"}));
-    EXPECT_TRUE(Contains(clips, {"QUQU0261"}));
+    EXPECT_TRUE(Attempted(mark, "SFX_BriefApplause"));
+    // Her line for the first rose comes once, whichever rose that was.
+    EXPECT_EQ(collected == 0, Attempted(mark, "QUQU0261"));
 }
 } // namespace
 
