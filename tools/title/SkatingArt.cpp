@@ -75,7 +75,7 @@ std::vector<ScreenPoint> Join(std::vector<ScreenPoint> a, const std::vector<Scre
 
 std::string PointName(size_t index)
 {
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof(name), "N%03u", static_cast<unsigned>(index + 1));
     return name;
 }

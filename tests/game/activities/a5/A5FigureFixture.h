@@ -81,7 +81,7 @@ protected:
         m_names.clear();
         for (const GuidePoint& point : points)
         {
-            char name[8];
+            char name[16];
             std::snprintf(name, sizeof(name), "N%03d", point.number);
             m_names.push_back(name);
         }
