@@ -51,7 +51,7 @@ const int A5_FIGURES = 21;
 std::vector<ScreenPoint> A5FigurePoints(int figure);
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;
-const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 96000;
+const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 64000;
 
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);
