@@ -89,4 +89,5 @@ bool WritePaintingArt(const std::string& folder);
 bool WriteFamilyArt(const std::string& folder);
 bool WriteClickablesArt(const std::string& folder);
 bool WriteSurfingArt(const std::string& folder);
+bool WriteSkatingArt(const std::string& folder);
 } // namespace placeholder
