@@ -29,6 +29,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/activities/a1/A1TestSupport.h"
+#include "tests/game/shell/WholeGameFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -54,7 +55,7 @@ using game::A1Scene;
 using game::GameSceneManager;
 
 const int MAX_FRAMES = 1500;
-const il::u32 PICKER = 32;
+using gametest::PICKER;
 const int SURFING = 0;
 
 struct ScreenPoint
@@ -67,73 +68,26 @@ ScreenPoint Middle(const il::Rectangle& rect)
     return {(rect.left + rect.right).ToInt() / 2, (rect.top + rect.bottom).ToInt() / 2};
 }
 
-class SurfingGame : public ::testing::Test
+class SurfingGame : public gametest::WholeGame
 {
 protected:
     void SetUp() override
     {
-        standin::UseFolderTree(m_folder.Path());
-        standin::SetPlayerID(1);
-        a1test::LinkTitle(m_folder.Path(), false);
-        standin::UseManualClock(true);
-        m_app.reset(new game::GameApp(nullptr));
-        m_app->Enter();
-        RunToScene(31);
+        WholeGame::SetUp();
         Save().SetData_ActivityLevel(SURFING, 1);
         Save().SetData_ActivitySublevel(SURFING, 1);
     }
-    void TearDown() override
-    {
-        if (m_app)
-            m_app->Exit();
-        m_app.reset();
-    }
+    // Nothing here reads the screen.
+    bool Draws() const override { return false; }
+    int MaxFrames() const override { return MAX_FRAMES; }
 
-    static GameSceneManager& Scenes() { return *GameSceneManager::Get(); }
-    static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
-    static il::Settings& Settings() { return *il::Settings::s_pSettings; }
-
-    // One frame of the title without drawing (drawing is slow under the ARM emulator
-    // and nothing here reads the screen).
-    void Frame()
-    {
-        m_app->GetTitle().HandleInput();
-        m_app->GetTitle().Update();
-        standin::AdvanceClock(100);
-    }
-    bool RunToScene(il::u32 id)
-    {
-        for (int i = 0; i < MAX_FRAMES; ++i)
-        {
-            if (Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty())
-                return true;
-            Frame();
-        }
-        ADD_FAILURE() << "scene " << id << " not reached; at " << Scenes().GetSceneId();
-        return false;
-    }
-    // Main menu, activity button, picker, surfing button.
+    // Main menu (unless at the picker), activity button, picker, surfing button.
     A1Scene* EnterSurfing()
     {
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        menu->Select(menu->GetButton(game::MainMenu::eActivityButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        RunToScene(PICKER);
-        game::ActivityPicker* picker = dynamic_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());
-        picker->Select(picker->GetButton(1));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        RunToScene(A1Scene::SCENE_ID);
+        EnterActivity(1, A1Scene::SCENE_ID);
         return Surfing();
     }
-    // The picker's surfing button again, from the picker.
-    A1Scene* EnterFromPicker()
-    {
-        game::ActivityPicker* picker = dynamic_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());
-        picker->Select(picker->GetButton(1));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        RunToScene(A1Scene::SCENE_ID);
-        return Surfing();
-    }
+    A1Scene* EnterFromPicker() { return EnterSurfing(); }
     // The back button, then the picker.
     void Back()
     {
@@ -212,9 +166,6 @@ protected:
                 ++count;
         return count;
     }
-
-    testsupport::TempFolder m_folder;
-    std::unique_ptr<game::GameApp> m_app;
 };
 
 // Level 1.1, three questions: a wrong option, then the right one; a right animal in

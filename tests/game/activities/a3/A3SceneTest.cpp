@@ -22,6 +22,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameUtil.h"
+#include "tests/game/shell/WholeGameFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -43,58 +44,15 @@ using game::A3Scene;
 using game::GameSceneManager;
 
 const int MAX_FRAMES = 800;
-const il::u32 PICKER = 32;
+using gametest::PICKER;
 
-class PaintingGame : public ::testing::Test
+class PaintingGame : public gametest::WholeGame
 {
 protected:
-    void SetUp() override
-    {
-        standin::UseFolderTree(m_folder.Path());
-        standin::SetPlayerID(1);
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
-        standin::UseManualClock(true);
-        m_app.reset(new game::GameApp(nullptr));
-        m_app->Enter();
-        RunToScene(31);
-    }
-    void TearDown() override
-    {
-        if (m_app)
-            m_app->Exit();
-        m_app.reset();
-    }
-
-    static GameSceneManager& Scenes() { return *GameSceneManager::Get(); }
-    static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
-
-    void Frame()
-    {
-        m_app->Update();
-        standin::AdvanceClock(100);
-    }
-    bool RunToScene(il::u32 id)
-    {
-        for (int i = 0; i < MAX_FRAMES; ++i)
-        {
-            if (Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty())
-                return true;
-            Frame();
-        }
-        ADD_FAILURE() << "scene " << id << " not reached; at " << Scenes().GetSceneId();
-        return false;
-    }
     // Main menu, activity button, picker, painting button.
     A3Scene* EnterPainting()
     {
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        menu->Select(menu->GetButton(game::MainMenu::eActivityButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        RunToScene(PICKER);
-        game::ActivityPicker* picker = dynamic_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());
-        picker->Select(picker->GetButton(3));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        RunToScene(A3Scene::SCENE_ID);
+        EnterActivity(3, A3Scene::SCENE_ID);
         return Painting();
     }
     static A3Scene* Painting() { return dynamic_cast<A3Scene*>(Scenes().GetScene()); }
@@ -139,9 +97,6 @@ protected:
     {
         return std::search(clips.begin(), clips.end(), wanted.begin(), wanted.end()) != clips.end();
     }
-
-    testsupport::TempFolder m_folder;
-    std::unique_ptr<game::GameApp> m_app;
 };
 
 // The script tries every pot on every unpainted area, whatever the deal.

@@ -21,6 +21,7 @@
 #include "game/shell/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "tests/game/shell/WholeGameFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/formats/TextureFileWriter.h"
@@ -45,63 +46,17 @@ using game::GameSceneManager;
 using QM = ilfw::QuestionManager;
 
 const int MAX_FRAMES = 3000;
-const il::u32 PICKER = 32;
+using gametest::PICKER;
 const int SLOT = A5QuestionManager::SAVE_SLOT;
 
-class SkatingGame : public ::testing::Test
+class SkatingGame : public gametest::WholeGame
 {
 protected:
-    void SetUp() override
-    {
-        standin::UseFolderTree(m_folder.Path());
-        standin::SetPlayerID(1);
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
-        standin::UseManualClock(true);
-        m_app.reset(new game::GameApp(nullptr));
-        m_app->Enter();
-        RunToScene(31);
-    }
-    void TearDown() override
-    {
-        if (m_app)
-            m_app->Exit();
-        m_app.reset();
-    }
-
-    static GameSceneManager& Scenes() { return *GameSceneManager::Get(); }
-    static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
-    static il::Settings& Settings() { return *il::Settings::s_pSettings; }
-
-    void Frame()
-    {
-        m_app->Update();
-        standin::AdvanceClock(100);
-    }
-    bool RunToScene(il::u32 id)
-    {
-        for (int i = 0; i < MAX_FRAMES; ++i)
-        {
-            if (Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty())
-                return true;
-            Frame();
-        }
-        ADD_FAILURE() << "scene " << id << " not reached; at " << Scenes().GetSceneId();
-        return false;
-    }
-    // Main menu, activity button, picker, skating button.
+    int MaxFrames() const override { return MAX_FRAMES; }
+    // Main menu (unless at the picker), activity button, picker, skating button.
     A5Scene* EnterSkating()
     {
-        if (Scenes().GetSceneId() != PICKER)
-        {
-            game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-            menu->Select(menu->GetButton(game::MainMenu::eActivityButton));
-            Scenes().DoneScene(ilfw::ExitReason::eDone);
-            RunToScene(PICKER);
-        }
-        game::ActivityPicker* picker = dynamic_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());
-        picker->Select(picker->GetButton(5));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        RunToScene(A5Scene::SCENE_ID);
+        EnterActivity(5, A5Scene::SCENE_ID);
         return Skating();
     }
     static A5Scene* Skating() { return dynamic_cast<A5Scene*>(Scenes().GetScene()); }
@@ -215,8 +170,6 @@ protected:
         return 0;
     }
 
-    testsupport::TempFolder m_folder;
-    std::unique_ptr<game::GameApp> m_app;
     il::Vector2 m_stylus;
     bool m_bDown = false;
 };

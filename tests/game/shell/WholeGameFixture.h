@@ -1,0 +1,149 @@
+#pragma once
+// The whole game on the placeholder title, in-process: the title written once per test
+// process (slow under the ARM emulator) and linked into each test's folder tree, the
+// application entered and run to the main menu under the manual clock, and the way
+// from the main menu through the activity picker into an activity.
+#include "StandIn.h"
+#include "StandInFiles.h"
+#include "StandInProfile.h"
+#include "engine/core/Settings.h"
+#include "framework/scenes/SceneData.h"
+#include "game/menus/ActivityPicker.h"
+#include "game/menus/MainMenu.h"
+#include "game/shell/GameApp.h"
+#include "game/shell/GameSaveGame.h"
+#include "game/shell/GameSceneManager.h"
+#include "tests/support/TempFolder.h"
+#include "tools/title/PlaceholderTitle.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace gametest
+{
+// The process's title, written by the first test that asks.
+inline const testsupport::TempFolder& SharedTitle()
+{
+    static std::unique_ptr<testsupport::TempFolder> title;
+    if (!title)
+    {
+        title.reset(new testsupport::TempFolder());
+        EXPECT_TRUE(placeholder::WritePlaceholderTitle(*title / "Title"));
+    }
+    return *title;
+}
+
+// Puts the shared title into the tree at folder. With ownAnimData the animation
+// folder is the test's own, of links to each file, so that a test may replace a file
+// without touching the others' title.
+inline void LinkTitle(const std::string& folder, bool ownAnimData)
+{
+    namespace fs = std::filesystem;
+    const fs::path shared = SharedTitle() / "Title";
+    const fs::path title = folder + "/Title";
+    std::error_code error;
+    fs::remove_all(title, error);
+    if (!ownAnimData)
+    {
+        fs::create_directory_symlink(shared, title, error);
+        ASSERT_FALSE(error) << error.message();
+        return;
+    }
+    fs::create_directories(title / "AnimData");
+    for (const fs::directory_entry& entry : fs::directory_iterator(shared))
+        if (entry.path().filename() != "AnimData")
+            fs::create_directory_symlink(entry.path(), title / entry.path().filename(), error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(shared / "AnimData"))
+        fs::create_symlink(entry.path(), title / "AnimData" / entry.path().filename(), error);
+    ASSERT_FALSE(error) << error.message();
+}
+
+const il::u32 MAIN_MENU = 31;
+const il::u32 PICKER = 32;
+
+class WholeGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        standin::UseFolderTree(m_folder.Path());
+        standin::SetPlayerID(1);
+        LinkTitle(m_folder.Path(), OwnAnimData());
+        standin::UseManualClock(true);
+        m_app.reset(new game::GameApp(nullptr));
+        m_app->Enter();
+        RunToScene(MAIN_MENU);
+    }
+
+    void TearDown() override
+    {
+        if (m_app)
+            m_app->Exit();
+        m_app.reset();
+    }
+
+    // A test that replaces animation files of the title asks for its own folder of them.
+    virtual bool OwnAnimData() const { return false; }
+    // Tests that never read the screen may leave drawing out (slow under the emulator).
+    virtual bool Draws() const { return true; }
+    virtual int MaxFrames() const { return 800; }
+
+    static game::GameSceneManager& Scenes() { return *game::GameSceneManager::Get(); }
+    static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
+    static il::Settings& Settings() { return *il::Settings::s_pSettings; }
+
+    // One frame of 100 ms.
+    void Frame()
+    {
+        if (Draws())
+        {
+            m_app->Update();
+        }
+        else
+        {
+            m_app->GetTitle().HandleInput();
+            m_app->GetTitle().Update();
+        }
+        standin::AdvanceClock(100);
+    }
+
+    // Frames until the scene is current, built and its changes done.
+    bool RunToScene(il::u32 id)
+    {
+        for (int i = 0; i < MaxFrames(); ++i)
+        {
+            if (Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty())
+                return true;
+            Frame();
+        }
+        ADD_FAILURE() << "scene " << id << " not reached; at " << Scenes().GetSceneId();
+        return false;
+    }
+
+    // From the main menu (or the picker) through the picker's button into the scene.
+    bool EnterActivity(int button, il::u32 scene)
+    {
+        if (Scenes().GetSceneId() != PICKER)
+        {
+            game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
+            if (menu == nullptr)
+                return false;
+            menu->Select(menu->GetButton(game::MainMenu::eActivityButton));
+            Scenes().DoneScene(ilfw::ExitReason::eDone);
+            RunToScene(PICKER);
+        }
+        game::ActivityPicker* picker = dynamic_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());
+        if (picker == nullptr)
+            return false;
+        picker->Select(picker->GetButton(button));
+        Scenes().DoneScene(ilfw::ExitReason::eDone);
+        return RunToScene(scene);
+    }
+
+    testsupport::TempFolder m_folder;
+    std::unique_ptr<game::GameApp> m_app;
+};
+} // namespace gametest
