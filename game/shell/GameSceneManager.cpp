@@ -16,6 +16,7 @@
 #include "framework/ui/ScreenTransition.h"
 #include "game/activities/a2/A2Scene.h"
 #include "game/activities/a3/A3Scene.h"
+#include "game/activities/a4/A4Scene.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
 #include "game/menus/MainMenu.h"
@@ -300,6 +301,8 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         return new A2Scene(firstTime);
     if (id == A3Scene::SCENE_ID)
         return new A3Scene(firstTime);
+    if (id == A4Scene::SCENE_ID)
+        return new A4Scene(firstTime);
     for (const SceneBuilder& builder : SCENE_BUILDERS)
         if (builder.id == id)
             return builder.build();

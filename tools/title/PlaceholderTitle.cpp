@@ -284,6 +284,7 @@ const PartWriter PARTS[] = {
     WriteHeroineArt,
     WriteDressUpArt,
     WritePaintingArt,
+    WriteCookingArt,
 };
 } // namespace
 

@@ -43,6 +43,16 @@ ScreenPoint A3PotPoint(int pot);
 ScreenPoint A3AreaPoint(int area);
 int A3AreaCount(int painting);
 
+// The cooking activity's layout (screen pixels): the middle of the tray's slot 0 to 3
+// for one or two ingredients, the tray's right edge, the middle of place 0 to 9 of
+// the counted pieces, the Done button, the bowl's middle and its landing point.
+ScreenPoint A4SlotPoint(int ingredients, int slot);
+ScreenPoint A4TrayRightEdge();
+ScreenPoint A4PlacePoint(int place);
+ScreenPoint A4DonePoint();
+ScreenPoint A4BowlSpot();
+ScreenPoint A4BowlLanding();
+
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);
 // Writes the four micro-mod packages, each a folder named after its number with its

@@ -53,7 +53,14 @@ formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
                             static_cast<int16_t>(sequence.left + sequence.width - 1 + grown),
                             static_cast<int16_t>(sequence.top + sequence.height - 1 + grown)});
     }
-    out.rects.push_back({il::HashLiteral("Hotspot0"), hotspots});
+    const bool ownHotspot = std::any_of(sequence.rects.begin(), sequence.rects.end(),
+                                        [](const Rect& rect) { return std::string(rect.name) == "Hotspot0"; });
+    if (!ownHotspot)
+        out.rects.push_back({il::HashLiteral("Hotspot0"), hotspots});
+    for (const Rect& rect : sequence.rects)
+        out.rects.push_back(
+            {il::HashString(rect.name),
+             std::vector<formats::AnimRect>(sequence.frames, {rect.left, rect.top, rect.right, rect.bottom})});
     // The bounds, which taps on the animation are first tested against.
     out.rects.push_back({il::AnimFile::BOUNDS_RECT, hotspots});
     if (sequence.character)

@@ -29,6 +29,13 @@ struct Point
     int16_t x, y;
 };
 
+// A named rectangle of every frame, in animation space, edges included.
+struct Rect
+{
+    const char* name;
+    int16_t left, top, right, bottom;
+};
+
 struct Sequence
 {
     std::string name;
@@ -48,6 +55,9 @@ struct Sequence
     // A world character's frame: "Collision" and "Body0" rectangles over the picture
     // and a "SoundFX" marker on the first frame.
     bool character = false;
+    // Named rectangles besides the picture's; one named "Hotspot0" replaces the
+    // picture's own.
+    std::vector<Rect> rects = {};
 };
 
 struct Animation
@@ -70,4 +80,5 @@ bool WriteTone(const std::string& folder, const std::string& name, uint32_t tone
 bool WriteHeroineArt(const std::string& folder);
 bool WriteDressUpArt(const std::string& folder);
 bool WritePaintingArt(const std::string& folder);
+bool WriteCookingArt(const std::string& folder);
 } // namespace placeholder
