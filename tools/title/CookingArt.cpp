@@ -162,6 +162,8 @@ bool WriteA4Sounds(const std::string& folder)
 }
 } // namespace
 
+const SceneColour A4_KITCHEN_COLOUR = {"A4_Background", BROWN};
+
 ScreenPoint A4SlotPoint(int ingredients, int slot)
 {
     static const int ONE_Y[] = {112, 152, 192, 64};

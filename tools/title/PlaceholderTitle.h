@@ -46,6 +46,8 @@ int A3AreaCount(int painting);
 // The cooking activity's layout (screen pixels): the middle of the tray's slot 0 to 3
 // for one or two ingredients, the tray's right edge, the middle of place 0 to 9 of
 // the counted pieces, the Done button, the bowl's middle and its landing point.
+// The kitchen's colour, which fills the middle of the screen as a round starts.
+extern const SceneColour A4_KITCHEN_COLOUR;
 ScreenPoint A4SlotPoint(int ingredients, int slot);
 ScreenPoint A4TrayRightEdge();
 ScreenPoint A4PlacePoint(int place);
