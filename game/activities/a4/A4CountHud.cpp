@@ -27,14 +27,7 @@ const il::u32 TEXT_W = 128, TEXT_H = 64, TEXT_GLYPHS = 2;
 const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
 const il::u32 ORIGIN = il::HashLiteral("Origin");
 const il::u32 IDLE = il::HashLiteral("Idle");
-
-il::TextProperties Style(const il::Vector3& colour)
-{
-    il::TextProperties style = il::TextProperties::Make(colour, 1, il::Vector3(1, 1, 1), 0.75, 0, 0);
-    style.horizontalAlignment = 2;
-    style.verticalAlignment = 2;
-    return style;
-}
+const il::u32 CENTRE = 2;
 
 il::Vector2 XY(const il::Vector3& v) { return il::Vector2(v.x, v.y); }
 
@@ -50,9 +43,9 @@ void PrepareText(il::TextSurface& text)
 A4CountHud::A4CountHud(il::ContextPool* pool, ilfw::Sequencer& sequencer)
     : m_sequencer(sequencer), m_pPool(pool), m_pView(nullptr), m_uIngredientCount(0), m_uSlotCounts{}, m_pSlots{},
       m_pBoard(nullptr), m_pLayout(nullptr), m_slotIngredients{},
-      m_numberStyle(
-          Style(il::Vector3(il::Fixed::FromRaw(26214), il::Fixed::FromRaw(26214), il::Fixed::FromRaw(26214)))),
-      m_countStyle(Style(il::Vector3(1, 1, 1))), m_pFont(nullptr)
+      m_numberStyle(MakeTextStyle(
+          il::Vector3(il::Fixed::FromRaw(26214), il::Fixed::FromRaw(26214), il::Fixed::FromRaw(26214)), CENTRE)),
+      m_countStyle(MakeTextStyle(il::Vector3(1, 1, 1), CENTRE)), m_pFont(nullptr)
 {
     if (il::Scene* scene = pool->GetScene<il::Scene>())
         m_pView = scene->GetView(0);
@@ -212,6 +205,15 @@ void A4CountHud::DrawCount(Recipes::eIngredient ingredient, il::u16 count)
     const il::u16 slot = m_slotOfIngredient.emplace(ingredient, 0).first->second;
     m_uSlotCounts[slot] = count;
     DrawText(m_countTexts[slot], FormatCount(count), m_countStyle);
+}
+
+il::TextProperties A4CountHud::MakeTextStyle(const il::Vector3& colour, il::u32 horizontalAlignment)
+{
+    const il::Vector3 white(1, 1, 1);
+    il::TextProperties style = il::TextProperties::Make(colour, 1, white, 0.75, 0, 0);
+    style.horizontalAlignment = horizontalAlignment;
+    style.verticalAlignment = 2;
+    return style;
 }
 
 std::string A4CountHud::FormatCount(il::u16 count)

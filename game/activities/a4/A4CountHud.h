@@ -44,6 +44,9 @@ public:
     void ShowNumberToCount(il::u16 number);
     void DrawCount(Recipes::eIngredient ingredient, il::u16 count);
     void HideCountText();
+    // The cooking texts' style: the colour at full alpha, a white shadow (off), centred
+    // vertically, aligned horizontally as given.
+    static il::TextProperties MakeTextStyle(const il::Vector3& colour, il::u32 horizontalAlignment);
     // A count as drawn on the board and over the bowl: "%d", at most three characters.
     static std::string FormatCount(il::u16 count);
 

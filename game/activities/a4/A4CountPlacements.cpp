@@ -29,15 +29,6 @@ const il::u32 LABEL_W = 128, LABEL_H = 64, LABEL_GLYPHS = 2;
 const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
 const il::u32 ORIGIN = il::HashLiteral("Origin");
 
-il::TextProperties LabelStyle()
-{
-    const il::Vector3 white(1, 1, 1);
-    il::TextProperties style = il::TextProperties::Make(white, 1, white, 0.75, 0, 0);
-    style.horizontalAlignment = 2;
-    style.verticalAlignment = 2;
-    return style;
-}
-
 void HoldFrame0(il::TileAnimation* animation, const std::string& sequence)
 {
     animation->Hold(il::HashString(sequence), 0, animation->GetHFlip(), animation->GetVFlip());
@@ -47,7 +38,7 @@ void HoldFrame0(il::TileAnimation* animation, const std::string& sequence)
 A4CountPlacements::A4CountPlacements(il::ContextPool* pool, ilfw::Sequencer& sequencer, A4Bowl* bowl)
     : m_pPool(pool), m_pBowl(bowl), m_sequencer(sequencer), m_roundIngredients{}, m_pieces{}, m_silhouettes{},
       m_pPlaceLayout(nullptr), m_uRoundIngredientCount(0), m_uNextSilhouettePlace(0), m_bVanish(false),
-      m_countCentre(180, 120), m_labelStyle(LabelStyle()),
+      m_countCentre(180, 120), m_labelStyle(A4CountHud::MakeTextStyle(il::Vector3(1, 1, 1), 2)),
       m_pFont(nullptr), m_uExisting{}, m_uPlaced{}, m_uLimit{SLOTS, SLOTS}, m_uDraggedIndex(0), m_iDraggedSlot(-1),
       m_dragStart(0, 0, 0)
 {

@@ -1,8 +1,8 @@
 #include "game/activities/a4/A4CountQuestionSet.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameHost.h"
 #include "game/activities/a4/A4Count.h"
+#include "game/activities/a4/A4KeptOrder.h"
 #include "game/shell/GameQuestionManager.h"
 #include "game/shell/GameSaveGame.h"
 
@@ -131,26 +131,13 @@ void A4CountQuestionSet::Initialize()
     const il::u32 row = sublevel >= 1 && sublevel <= count ? sublevel - 1 : count - 1;
     (this->*rows[row])();
 
-    il::GameHost& host = *il::GameHost::s_pGameHost;
     il::u32 position = Save() != nullptr ? Save()->GetData_ListPosition(LIST_INDEX) : GetCount();
-    il::u32 seed = 0;
-    if (position < GetCount())
-        seed = Save()->GetData_ListSeed(LIST_INDEX);
-    else
-    {
-        if (position > GetCount() && position != GameQuestionManager::LIST_RESHUFFLE)
-            il::AutomationPrintf("A4CountQuestionSet: position %u beyond %u questions; a new order\n",
-                                 static_cast<unsigned>(position), static_cast<unsigned>(GetCount()));
-        seed = host.GenerateRandomSeed();
-        if (Save() != nullptr)
-            Save()->SetData_ListSeed(LIST_INDEX, seed);
-        position = 0;
-    }
-    host.SetRandomSeed(seed);
-    m_questions.Reset();
-    m_questions.SetPosition(position);
-    // Later draws must not follow the kept seed.
-    host.GenerateRandomSeed();
+    il::u32 seed = Save() != nullptr ? Save()->GetData_ListSeed(LIST_INDEX) : 0;
+    if (position > GetCount() && position != GameQuestionManager::LIST_RESHUFFLE)
+        il::AutomationPrintf("A4CountQuestionSet: position %u beyond %u questions; a new order\n",
+                             static_cast<unsigned>(position), static_cast<unsigned>(GetCount()));
+    if (ResumeKeptOrder(m_questions, position, seed) && Save() != nullptr)
+        Save()->SetData_ListSeed(LIST_INDEX, seed);
 }
 
 A4CountQuestionData A4CountQuestionSet::GetNext()

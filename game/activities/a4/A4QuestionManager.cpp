@@ -1,7 +1,6 @@
 #include "game/activities/a4/A4QuestionManager.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameHost.h"
 #include "engine/core/Hash.h"
 #include "engine/core/RandomExhaustiveList.h"
 #include "engine/graphics/TileAnimation.h"
@@ -9,6 +8,7 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "game/activities/a4/A4Bowl.h"
 #include "game/activities/a4/A4Count.h"
+#include "game/activities/a4/A4KeptOrder.h"
 #include "game/activities/a4/A4PendingStage.h"
 #include "game/activities/a4/A4Quilla.h"
 #include "game/activities/a4/A4QuillaVOSeqItem.h"
@@ -113,26 +113,13 @@ eRecipe A4QuestionManager::DealRecipe()
     il::RandomExhaustiveList<eRecipe> order;
     for (eRecipe recipe : {eFruitSalad, eSmoothie, ePizza, eSoup, eSalad})
         order.Add(recipe);
-    il::GameHost& host = *il::GameHost::s_pGameHost;
     il::u32 position = Save() != nullptr ? Save()->GetData_ItemListPosition(ACTIVITY_INDEX) : RECIPE_COUNT;
-    il::u32 seed = 0;
-    if (position < RECIPE_COUNT)
-        seed = Save()->GetData_ItemListSeed(ACTIVITY_INDEX);
-    else
-    {
-        if (position > RECIPE_COUNT)
-            il::AutomationPrintf("A4QuestionManager: recipe position %u out of range; a new order\n",
-                                 static_cast<unsigned>(position));
-        seed = host.GenerateRandomSeed();
-        if (Save() != nullptr)
-            Save()->SetData_ItemListSeed(ACTIVITY_INDEX, seed);
-        position = 0;
-    }
-    host.SetRandomSeed(seed);
-    order.Reset();
-    // Later draws must not follow the kept seed.
-    host.GenerateRandomSeed();
-    order.SetPosition(position);
+    il::u32 seed = Save() != nullptr ? Save()->GetData_ItemListSeed(ACTIVITY_INDEX) : 0;
+    if (position > RECIPE_COUNT)
+        il::AutomationPrintf("A4QuestionManager: recipe position %u out of range; a new order\n",
+                             static_cast<unsigned>(position));
+    if (ResumeKeptOrder(order, position, seed) && Save() != nullptr)
+        Save()->SetData_ItemListSeed(ACTIVITY_INDEX, seed);
     const eRecipe recipe = order.Deal();
     if (Save() != nullptr)
         Save()->SetData_ItemListPosition(ACTIVITY_INDEX, position + 1);

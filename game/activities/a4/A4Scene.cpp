@@ -8,6 +8,7 @@
 #include "engine/graphics/TileAnimation.h"
 #include "engine/sound/SoundManager.h"
 #include "game/activities/a4/A4Bowl.h"
+#include "game/activities/a4/A4CountHud.h"
 #include "game/activities/a4/A4QuestionManager.h"
 #include "game/activities/a4/A4Quilla.h"
 
@@ -31,21 +32,13 @@ const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
 const il::u32 ORIGIN = il::HashLiteral("Origin");
 const il::u32 BG_INTRO = il::HashLiteral("BgIntro");
 
-il::TextProperties CheatStyle()
-{
-    const il::Vector3 white(1, 1, 1);
-    il::TextProperties style = il::TextProperties::Make(white, 1, white, 0.75, 0, 0);
-    style.horizontalAlignment = 0;
-    style.verticalAlignment = 2;
-    return style;
-}
 } // namespace
 
 A4Scene::A4Scene(bool firstTime)
     : GameActivityScene(firstTime), m_pFinishedFood(nullptr), m_pBackground(nullptr), m_pBowl(nullptr),
       m_pQuilla(nullptr),
       m_pQuestionManager(nullptr), m_recipeChoices{eAny, eFruitSalad, eSmoothie, ePizza, eSoup, eSalad},
-      m_pCheatFont(nullptr), m_cheatStyle(CheatStyle())
+      m_pCheatFont(nullptr), m_cheatStyle(A4CountHud::MakeTextStyle(il::Vector3(1, 1, 1), 0))
 {
     m_itChosenRecipe = m_recipeChoices.begin();
     m_cheatText.Initialise(CHEAT_W, CHEAT_H, CHEAT_GLYPHS);
