@@ -271,6 +271,20 @@ TEST_F(CookingGame, TheChooserPicksARecipeWithoutTouchingTheKeptOrder)
     EXPECT_FALSE(scene->GetCheatText().IsVisible());
     EXPECT_EQ(Save().GetData_ItemListPosition(COOKING), 3u);
     EXPECT_EQ(Save().GetData_ItemListSeed(COOKING), 99u);
+
+    // A press while the counting stage runs starts again: the stage and everything
+    // queued for the old recipe go first.
+    A4QuestionManager& round = *scene->GetQuestionManager();
+    for (int i = 0; i < MAX_FRAMES && round.GetStage() == nullptr; ++i)
+        scene->Update(100);
+    ASSERT_NE(round.GetStage(), nullptr);
+    scene->PressedDpad(false, true, false, false);
+    scene->PressedA();
+    EXPECT_EQ(round.GetStage(), nullptr);
+    EXPECT_EQ(round.GetRecipe()->GetRecipeType(), R::ePizza);
+    for (int i = 0; i < MAX_FRAMES && round.GetStage() == nullptr; ++i)
+        scene->Update(100);
+    ASSERT_NE(dynamic_cast<A4Count*>(round.GetStage()), nullptr);
     il::Settings::s_pSettings->SetBoolValue("Choose Recipe", false);
 }
 
@@ -526,6 +540,11 @@ TEST_F(CookingGame, AddedPiecesDragBackToTheTrayWhilePiecesThereFromTheStartStay
     EXPECT_EQ(placements.GetPiece(0, existing + 1), nullptr);
     Tap(Slot(0));
     ASSERT_NE(placements.GetPiece(0, existing + 1), nullptr);
+    // An ingredient outside the question has no row.
+    EXPECT_EQ(placements.GetIngredientIndex(R::eBroth), game::A4CountPlacements::NOT_IN_ROUND);
+    EXPECT_TRUE(placements.AtLimit(R::eBroth));
+    EXPECT_EQ(placements.GetNumberPlaced(R::eBroth), 0);
+    EXPECT_EQ(placements.PlaceIngredient(R::eBroth, false, true), nullptr);
     EXPECT_EQ(at(placements.GetPiece(0, existing + 1)).x, placeholder::A4PlacePoint(existing + 1).x);
 }
 
