@@ -7,6 +7,7 @@
 
 #include "tools/formats/FontWriter.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -155,8 +156,16 @@ bool WriteA4Sounds(const std::string& folder)
         silent.push_back("QUQU0" + std::to_string(n));
     for (int n = 174; n <= 280; ++n)
         silent.push_back("QUNA0" + std::to_string(n));
+    // One silent clip encoded, the others its copies: encoding is slow under the ARM
+    // emulator, and every test that writes the title pays for it.
+    if (!WriteTone(folder, silent.front(), 0, 1600))
+        return false;
+    const std::string first = folder + "/Audio/" + silent.front() + ".ogg";
+    std::error_code error;
     for (const std::string& name : silent)
-        if (!WriteTone(folder, name, 0, 1600))
+        if (name != silent.front() &&
+            !std::filesystem::copy_file(first, folder + "/Audio/" + name + ".ogg",
+                                        std::filesystem::copy_options::overwrite_existing, error))
             return false;
     return WriteTone(folder, "MUS_Quilla_RivadoVezu", 330, 32000);
 }

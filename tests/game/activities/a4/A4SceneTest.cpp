@@ -53,11 +53,24 @@ const int COOKING = 3;
 class CookingGame : public ::testing::Test
 {
 protected:
+    // The title is written once for the suite (slow under the ARM emulator); each
+    // test's folder tree links to it and keeps its own save.
+    static void SetUpTestSuite()
+    {
+        s_title.reset(new testsupport::TempFolder());
+        ASSERT_TRUE(placeholder::WritePlaceholderTitle(*s_title / "Title"));
+    }
+    static void TearDownTestSuite() { s_title.reset(); }
+
     void SetUp() override
     {
         standin::UseFolderTree(m_folder.Path());
         standin::SetPlayerID(1);
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        // The tree comes with an empty title folder: the link takes its place.
+        std::error_code error;
+        std::filesystem::remove(m_folder / "Title", error);
+        std::filesystem::create_symlink(*s_title / "Title", m_folder / "Title", error);
+        ASSERT_FALSE(error) << error.message();
         standin::UseManualClock(true);
         m_app.reset(new game::GameApp(nullptr));
         m_app->Enter();
@@ -160,9 +173,12 @@ protected:
     }
     static std::string End(il::u16 n) { return game::GameUtil::NumberEndInflection(n); }
 
+    static std::unique_ptr<testsupport::TempFolder> s_title;
     testsupport::TempFolder m_folder;
     std::unique_ptr<game::GameApp> m_app;
 };
+
+std::unique_ptr<testsupport::TempFolder> CookingGame::s_title;
 
 // Level 1.1 from the story kitchen: the script taps the tray until the stage judges.
 TEST_F(CookingGame, AScriptTappingTheTrayFinishesTheRoundAndThePickerFollows)
