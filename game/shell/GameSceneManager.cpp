@@ -17,6 +17,7 @@
 #include "game/activities/a1/A1Scene.h"
 #include "game/activities/a2/A2Scene.h"
 #include "game/activities/a3/A3Scene.h"
+#include "game/activities/a4/A4Scene.h"
 #include "game/activities/a5/A5Scene.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
@@ -306,6 +307,8 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         return new A3Scene(firstTime);
     if (id == A5Scene::SCENE_ID)
         return new A5Scene(firstTime);
+    if (id == A4Scene::SCENE_ID)
+        return new A4Scene(firstTime);
     for (const SceneBuilder& builder : SCENE_BUILDERS)
         if (builder.id == id)
             return builder.build();

@@ -52,6 +52,17 @@ std::vector<ScreenPoint> A5FigurePoints(int figure);
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;
 const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 64000;
+// The cooking activity's layout (screen pixels): the middle of the tray's slot 0 to 3
+// for one or two ingredients, the tray's right edge, the middle of place 0 to 9 of
+// the counted pieces, the Done button, the bowl's middle and its landing point.
+// The kitchen's colour, which fills the middle of the screen as a round starts.
+extern const SceneColour A4_KITCHEN_COLOUR;
+ScreenPoint A4SlotPoint(int ingredients, int slot);
+ScreenPoint A4TrayRightEdge();
+ScreenPoint A4PlacePoint(int place);
+ScreenPoint A4DonePoint();
+ScreenPoint A4BowlSpot();
+ScreenPoint A4BowlLanding();
 
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);

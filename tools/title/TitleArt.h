@@ -90,4 +90,5 @@ bool WriteFamilyArt(const std::string& folder);
 bool WriteClickablesArt(const std::string& folder);
 bool WriteSurfingArt(const std::string& folder);
 bool WriteSkatingArt(const std::string& folder);
+bool WriteCookingArt(const std::string& folder);
 } // namespace placeholder

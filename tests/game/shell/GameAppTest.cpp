@@ -247,8 +247,8 @@ TEST_F(RunningGame, RefusedScenesGoBackToTheMainMenu)
 }
 
 // The picker's cooking button leads into the dream world: no fade, the fantasy sound,
-// and the new scene (the main menu, cooking being refused) frozen under the capture
-// transition, which starts on the picker's picture and ends on the new scene's.
+// and the new scene (the cooking kitchen) frozen under the capture transition, which
+// starts on the picker's picture and ends on the new scene's.
 TEST_F(RunningGame, ChangesIntoTheDreamWorldPlayTheCaptureTransitionInsteadOfAFade)
 {
     const uint32_t menuColour = RunTo(31);
@@ -267,7 +267,7 @@ TEST_F(RunningGame, ChangesIntoTheDreamWorldPlayTheCaptureTransitionInsteadOfAFa
     EXPECT_TRUE(Started("SFX_FantasyTransition"));
     EXPECT_TRUE(transition->IsPlaying());
     EXPECT_FALSE(ilfw::ScreenTransition::sm_pInstance->IsFadedOrTransitioning());
-    EXPECT_EQ(Scenes().GetSceneId(), 31u);
+    EXPECT_EQ(Scenes().GetSceneId(), 15u);
     ASSERT_NE(Scenes().GetScene(), nullptr);
     EXPECT_TRUE(Scenes().GetScene()->IsInputLocked());
     Frame();
@@ -279,7 +279,7 @@ TEST_F(RunningGame, ChangesIntoTheDreamWorldPlayTheCaptureTransitionInsteadOfAFa
     // 100 ms frames over the 5000 ms transition.
     EXPECT_GE(frames, 49u);
     EXPECT_LE(frames, 52u);
-    EXPECT_TRUE(Near(RunTo(31), menuColour));
+    EXPECT_TRUE(Near(RunTo(15), placeholder::A4_KITCHEN_COLOUR.rgba));
     EXPECT_FALSE(Scenes().GetScene()->IsInputLocked());
 }
 

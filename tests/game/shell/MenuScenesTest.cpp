@@ -347,7 +347,7 @@ TEST_F(MenuScenes, PlayAgainAnswersLeadOnByTheRequestedRecord)
             Press(row.key);
         EXPECT_TRUE(prompt.IsInputLocked());
         EXPECT_EQ(Scenes().GetPendingSceneData().id, row.next) << row.id;
-        RunTo(row.next == 15 ? 31 : row.next);
+        RunTo(row.next);
     }
 }
 

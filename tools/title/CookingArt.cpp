@@ -1,0 +1,199 @@
+// The cooking activity: the kitchen with the bowl in the middle, the tray on the left
+// with its ingredient slots, the pieces' places in two rows above the bowl (its landing
+// point lies below them), the Done button bottom right, the heroine's three poses with
+// her gestures, the fonts, clips and music. No two tap areas overlap.
+#include "tools/title/PlaceholderTitle.h"
+#include "tools/title/TitleArt.h"
+
+#include "tools/formats/FontWriter.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace placeholder
+{
+namespace
+{
+const uint32_t ORANGE = 0xF09030FFu;
+const uint32_t BROWN = 0x806040FFu;
+
+const char* const A4_GESTURES[] = {"Idle24", "Idle1",   "Idle5Talk", "Idle6Talk", "Idle12Talk", "Idle16Talk",
+                                   "Nod3",   "NodOnce", "OneArm",    "BothArms",  "HandHip",    "LookUp"};
+const char* const A4_INGREDIENTS[] = {"Banana",       "Apple",         "Orange",     "Pear",           "Pineapple",
+                                      "Strawberry",   "Onion",         "Mushroom",   "Sausage",        "Tomato",
+                                      "Anchovy",      "Carrot",        "Celery",     "Broccoli",       "Potato",
+                                      "Pepper",       "Cucumber",      "Blueberry",  "Yogurt",         "TomatoSauce",
+                                      "Broth",        "SaladDressing", "LemonSlice", "Salt",           "SlicedMango",
+                                      "PeanutButter", "CottonCandy",   "Bubblegum",  "PeppermintStick"};
+const char* const A4_DISHES[] = {"FruitSalad", "Smoothie", "Pizza", "Soup", "Salad"};
+
+// Pieces are 24 pixels square, slots 32, both on their middle.
+const uint16_t PIECE = 24, SLOT = 32;
+
+Point Named(const char* name, ScreenPoint point)
+{
+    return {name, static_cast<int16_t>(point.x), static_cast<int16_t>(point.y)};
+}
+
+Rect SlotHotspot(const char* name, ScreenPoint point)
+{
+    return {name, static_cast<int16_t>(point.x - SLOT / 2), static_cast<int16_t>(point.y - SLOT / 2),
+            static_cast<int16_t>(point.x + SLOT / 2 - 1), static_cast<int16_t>(point.y + SLOT / 2 - 1)};
+}
+
+// The tray's layout for one or two ingredients: slot places and hotspots, and the
+// tray's right edge; a small marker stands by the number to count.
+Sequence TrayLayout(const std::string& name, bool two, uint32_t frames)
+{
+    static const char* const POINTS[] = {"Ingredient0", "Ingredient1", "Ingredient2", "Ingredient3"};
+    static const char* const RECTS[] = {"Hotspot0", "Hotspot1", "Hotspot2", "Hotspot3"};
+    Sequence layout = {name, frames, BLUE, 8, 8, {{"Origin", 0, 0}, Named("RightEdge", A4TrayRightEdge())}};
+    layout.left = 100;
+    layout.top = 220;
+    for (int i = 0; i < 4; ++i)
+    {
+        layout.points.push_back(Named(POINTS[i], A4SlotPoint(two ? 2 : 1, i)));
+        layout.areas.push_back(SlotHotspot(RECTS[i], A4SlotPoint(two ? 2 : 1, i)));
+    }
+    return layout;
+}
+
+Sequence Centred(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t size)
+{
+    return {name, frames, rgba,
+            size, size,   {{"Origin", static_cast<int16_t>(size / 2), static_cast<int16_t>(size / 2)}}};
+}
+
+std::vector<Animation> A4Animations()
+{
+    const std::vector<Point> kitchen = {{"Origin", 0, 0}, Named("Bowl", A4BowlSpot())};
+    std::vector<Animation> animations = {
+        {"A4_Background", {{"BgIntro", 1, BROWN, W, H, kitchen}, {"BgCount", 1, BROWN, W, H, kitchen}}},
+        {"A4_Board", {{"Idle", 1, ORANGE, 80, 160, {{"Origin", 80, 0}}}}},
+        {"A4_CountHud",
+         {TrayLayout("OneIngredients", false, 1), TrayLayout("TwoIngredients", true, 1),
+          TrayLayout("OneIngredients_Highlight", false, 3), TrayLayout("TwoIngredients_Highlight", true, 3)}},
+        {"A4_DoneButton",
+         {Centred("Idle", 1, GREEN, 40), Centred("Press", 1, YELLOW, 40), Centred("Flash", 3, WHITE, 40)}},
+    };
+    // The bowl: 96 by 48 on its "Origin", the landing point below the pieces' rows.
+    Animation bowl = {"A4_Bowl", {}};
+    for (int stage = 1; stage <= 5; ++stage)
+    {
+        Sequence look = {"Stage" + std::to_string(stage),
+                         1,
+                         WHITE,
+                         96,
+                         48,
+                         {{"Origin", 48, 24}, {"Destination", 48, static_cast<int16_t>(A4BowlLanding().y - 96)}}};
+        look.frameStep = 0;
+        look.rgba = WHITE - static_cast<uint32_t>(stage) * 0x20202000u;
+        bowl.sequences.push_back(look);
+    }
+    animations.push_back(bowl);
+    Animation places = {"A4_CountPlacements", {{"Idle", 1, BLACK, 8, 8, {{"Origin", 0, 0}}}}};
+    places.sequences[0].left = 312;
+    places.sequences[0].top = 232;
+    for (int place = 0; place < 10; ++place)
+    {
+        static const char* const PLACES[] = {"Placement0", "Placement1", "Placement2", "Placement3", "Placement4",
+                                             "Placement5", "Placement6", "Placement7", "Placement8", "Placement9"};
+        places.sequences[0].points.push_back(Named(PLACES[place], A4PlacePoint(place)));
+    }
+    places.sequences[0].points.push_back(Named("DoneButton", A4DonePoint()));
+    places.sequences[0].points.push_back({"NumberToCount", 48, 224});
+    animations.push_back(places);
+    Animation ingredients = {"A4_Ingredients", {}};
+    std::set<std::string> names(std::begin(A4_INGREDIENTS), std::end(A4_INGREDIENTS));
+    names.insert("Uknown");
+    for (const std::string& name : names)
+    {
+        ingredients.sequences.push_back(Centred(name, 1, RED, PIECE));
+        ingredients.sequences.push_back(Centred(name + "Highlight", 2, YELLOW, PIECE));
+        ingredients.sequences.push_back(Centred(name + "Silhouette", 1, GREY, PIECE));
+    }
+    animations.push_back(ingredients);
+    Animation food = {"A4_FinishedFood", {}};
+    for (const char* dish : A4_DISHES)
+        food.sequences.push_back(Centred(std::string(dish) + "_Far", 1, GREEN, 48));
+    animations.push_back(food);
+    // The heroine: the cooking pose stands at the right edge on its "Origin".
+    Animation cooking = {"A4_Quilla", {}}, intro = {"A4_QuillaIntro", {}}, last = {"A4_QuillaFinal", {}};
+    for (const char* gesture : A4_GESTURES)
+    {
+        const uint32_t frames = std::string(gesture) == "Idle24" ? 2 : 1;
+        cooking.sequences.push_back({gesture, frames, PINK, 56, 150, {{"Origin", 56, 0}}});
+        Sequence pose = {gesture, frames, PINK, 64, 150, {}};
+        pose.left = 240;
+        pose.top = 40;
+        intro.sequences.push_back(pose);
+        last.sequences.push_back(pose);
+    }
+    animations.push_back(cooking);
+    animations.push_back(intro);
+    animations.push_back(last);
+    return animations;
+}
+
+// The round's and the counting stage's clips: silence; the music: a tone.
+bool WriteA4Sounds(const std::string& folder)
+{
+    std::vector<std::string> silent = {"SFX_Applause01",
+                                       "SFX_Applause02",
+                                       "SFX_Applause03",
+                                       "SFX_Chop",
+                                       "SFX_BoardSlideOn",
+                                       "SFX_BoardSlideOff",
+                                       "QUQU0207b",
+                                       "QUQU0207c",
+                                       "QUNA0278b",
+                                       "QUNA0278c",
+                                       "QUNA0304",
+                                       "h_KROM_CorrectAnswerSfx_6",
+                                       "h_KROM_WrongAnswerSfx_6"};
+    for (int n = 171; n <= 229; ++n)
+        silent.push_back("QUQU0" + std::to_string(n));
+    for (int n = 174; n <= 280; ++n)
+        silent.push_back("QUNA0" + std::to_string(n));
+    // One silent clip encoded, the others its copies: encoding is slow under the ARM
+    // emulator, and every test that writes the title pays for it.
+    if (!WriteTone(folder, silent.front(), 0, 1600))
+        return false;
+    const std::string first = folder + "/Audio/" + silent.front() + ".ogg";
+    std::error_code error;
+    for (const std::string& name : silent)
+        if (name != silent.front() &&
+            !std::filesystem::copy_file(first, folder + "/Audio/" + name + ".ogg",
+                                        std::filesystem::copy_options::overwrite_existing, error))
+            return false;
+    return WriteTone(folder, "MUS_Quilla_RivadoVezu", 330, 32000);
+}
+} // namespace
+
+const SceneColour A4_KITCHEN_COLOUR = {"A4_Background", BROWN};
+
+ScreenPoint A4SlotPoint(int ingredients, int slot)
+{
+    static const int ONE_Y[] = {112, 152, 192, 64};
+    static const int TWO_Y[] = {96, 144, 192, 56};
+    const int i = slot >= 0 && slot < 4 ? slot : 0;
+    return {48, ingredients == 2 ? TWO_Y[i] : ONE_Y[i]};
+}
+
+ScreenPoint A4TrayRightEdge() { return {88, 48}; }
+ScreenPoint A4PlacePoint(int place) { return {112 + 24 * (place % 5), place < 5 ? 40 : 72}; }
+ScreenPoint A4DonePoint() { return {280, 208}; }
+ScreenPoint A4BowlSpot() { return {160, 120}; }
+ScreenPoint A4BowlLanding() { return {160, 136}; }
+
+bool WriteCookingArt(const std::string& folder)
+{
+    const formats::FontSource digits = formats::MakeBlockFont("0123456789", 9, 17);
+    const formats::FontSource debug =
+        formats::MakeBlockFont("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ: ", 5, 9);
+    return MakeFolder(folder + "/Fonts") && MakeFolder(folder + "/Audio") && WriteAnimations(folder, A4Animations()) &&
+           formats::WriteFontFiles(folder + "/Fonts", "VTCurry", 17, digits) &&
+           formats::WriteFontFiles(folder + "/Fonts", "Debug", 9, debug) && WriteA4Sounds(folder);
+}
+} // namespace placeholder
