@@ -14,6 +14,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSoundManager.h"
 #include "tests/engine/sound/SoundFixture.h"
+#include "tests/game/shell/SharedTitle.h"
 #include "tests/support/AnimFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -135,7 +136,7 @@ protected:
     {
         SoundFixture::SetUp();
         standin::UseFolderTree(m_folder.Path());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        gametest::LinkTitle(m_folder.Path(), false);
         il::PathRegistry::Destroy();
         il::PathRegistry::Create();
         SetUpServices();

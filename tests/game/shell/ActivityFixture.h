@@ -18,6 +18,7 @@
 #include "framework/ui/Title.h"
 #include "game/shell/GameActivityScene.h"
 #include "game/shell/GameSoundManager.h"
+#include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -131,7 +132,7 @@ protected:
     void SetUp() override
     {
         standin::UseFolderTree(m_folder.Path());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        gametest::LinkTitle(m_folder.Path(), false);
         standin::UseManualClock(true);
         m_title.Enter();
         game::GameSoundManager::Create();

@@ -24,6 +24,7 @@
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/QuillaScreenTransition.h"
 #include "tests/game/shell/NearColour.h"
+#include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -55,7 +56,7 @@ protected:
     {
         standin::UseFolderTree(m_folder.Path());
         standin::SetPlayerID(1);
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        gametest::LinkTitle(m_folder.Path(), false);
         standin::UseManualClock(true);
         standin::KeepSwappedScreen(true);
         m_app.reset(new game::GameApp(nullptr));

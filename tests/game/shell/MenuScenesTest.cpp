@@ -20,6 +20,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/shell/NearColour.h"
+#include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -59,7 +60,7 @@ protected:
     {
         standin::UseFolderTree(m_folder.Path());
         standin::SetPlayerID(PLAYER);
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        gametest::LinkTitle(m_folder.Path(), false);
         ASSERT_TRUE(placeholder::WritePlaceholderPackages(m_folder / "Downloads"));
         standin::UseManualClock(true);
         standin::KeepSwappedScreen(true);
