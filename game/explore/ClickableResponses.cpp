@@ -37,7 +37,6 @@ const il::u32 MANY_TAPS_ACHIEVEMENT = 2;
 const il::u32 PIANO_BADGE = 11;
 const il::u32 SNOWBALL_BADGE = 13;
 const il::u32 PIANO_PLAYS = 7;
-const il::u32 LAUNCH_ACTIVITY_ID = 441;
 const int COOKING = 4;
 const il::Fixed DOLL_OFFSET = il::Fixed(94);
 const il::Fixed DOLL_WALK_OFFSET = il::Fixed(80);

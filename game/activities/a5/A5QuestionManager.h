@@ -176,7 +176,7 @@ private:
     il::u8 m_uMusicVariant;
     il::StreamingSound m_freeSkateMusic;
     il::StreamingSound m_mainMusic;
-    A5Scene* m_pScene;
+    [[maybe_unused]] A5Scene* m_pScene;
     A5Quilla* m_pQuilla;
     il::TextProperties m_textProperties;
     il::Font* m_pFont;

@@ -47,7 +47,7 @@ public:
 private:
     void DrawDelay();
 
-    A5QuestionManager* m_pQMan;
+    [[maybe_unused]] A5QuestionManager* m_pQMan;
     il::ContextPool* m_pPool;
     A5Quilla* m_pQuilla;
     bool m_bActive;
