@@ -12,6 +12,7 @@
 
 namespace il
 {
+class Camera;
 class GLTexture;
 class Screen;
 class Window;
@@ -20,6 +21,17 @@ class Window;
 void ApplyOrthographicProjection(const Screen* screen, Fixed nearPlane, Fixed farPlane);
 // One window in its own size, optionally with the origin at its centre.
 void ApplyOrthographicProjection(const Window* window, Fixed nearPlane, Fixed farPlane);
+// A world-space drawing pass of a view: construction saves both matrices, applies the
+// view's projection (depth 0 to -1000) and the camera; destruction restores both and
+// leaves GL_MODELVIEW current, for the screen-space layers drawn after it.
+class CameraPass
+{
+public:
+    CameraPass(const Window& view, Camera& camera);
+    ~CameraPass();
+    CameraPass(const CameraPass&) = delete;
+    CameraPass& operator=(const CameraPass&) = delete;
+};
 // Draws the texture on the axis-aligned rectangle between corner and oppositeCorner
 // (their z is not used), with texCorner's texture coordinates at corner and
 // texOppositeCorner's at the opposite one. Leaves blending on (with the blend function

@@ -1,6 +1,7 @@
 // The GL half of the 2D drawing utilities.
 #include "engine/graphics/GraphicsUtil2D.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/FrameBufferCopy.h"
 #include "engine/graphics/GLTexture.h"
 #include "engine/graphics/Screen.h"
@@ -78,6 +79,26 @@ void ApplyOrthographicProjection(const Window* window, Fixed nearPlane, Fixed fa
         Ortho(Fixed(), size.y, size.x, Fixed(), nearPlane, farPlane);
     else
         Ortho(Fixed(), size.x, size.y, Fixed(), nearPlane, farPlane);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+CameraPass::CameraPass(const Window& view, Camera& camera)
+{
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    ApplyOrthographicProjection(&view, Fixed(), Fixed(-1000));
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    camera.Apply();
+}
+
+CameraPass::~CameraPass()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
 }
 

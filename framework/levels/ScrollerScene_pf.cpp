@@ -20,22 +20,13 @@ void ScrollerScene::DrawBackgrounds()
 // The world layer draws through the camera; the overlay layer in screen space after.
 void ScrollerScene::Draw(ScrollerView& view)
 {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    il::ApplyOrthographicProjection(&view, il::Fixed(), il::Fixed(-1000));
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    view.GetCamera().Apply();
-    DrawBackgrounds();
-    m_worldLayer.m_onScreenRect = view.GetCamera().GetVisibleRectangle();
-    m_worldLayer.Draw();
-    DrawForegrounds();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    {
+        il::CameraPass pass(view, view.GetCamera());
+        DrawBackgrounds();
+        m_worldLayer.m_onScreenRect = view.GetCamera().GetVisibleRectangle();
+        m_worldLayer.Draw();
+        DrawForegrounds();
+    }
     m_overlayLayer.Draw();
 }
 } // namespace ilfw

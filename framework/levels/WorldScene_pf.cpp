@@ -29,34 +29,27 @@ void WorldScene::DrawBackgrounds(WorldSceneView&)
 
 void WorldScene::Draw(WorldSceneView& view)
 {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    il::ApplyOrthographicProjection(&view, il::Fixed(), il::Fixed(-1000));
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    view.GetCamera().Apply();
-    DrawBackgrounds(view);
-    if (m_contextPool.m_pPhysicsContext != nullptr && m_contextPool.m_pPhysicsContext->m_pPhysicsEngine != nullptr)
-        m_contextPool.m_pPhysicsContext->m_pPhysicsEngine->Draw();
-    il::AnimationContext* world = m_contextPool.m_pAnimationContext;
-    if (world != nullptr && world->m_pAnimationEngine != nullptr)
     {
-        world->m_pAnimationEngine->m_onScreenRect = view.GetCamera().GetVisibleRectangle();
-        world->m_pAnimationEngine->Draw();
+        il::CameraPass pass(view, view.GetCamera());
+        DrawBackgrounds(view);
+        if (m_contextPool.m_pPhysicsContext != nullptr && m_contextPool.m_pPhysicsContext->m_pPhysicsEngine != nullptr)
+            m_contextPool.m_pPhysicsContext->m_pPhysicsEngine->Draw();
+        il::AnimationContext* world = m_contextPool.m_pAnimationContext;
+        if (world != nullptr && world->m_pAnimationEngine != nullptr)
+        {
+            world->m_pAnimationEngine->m_onScreenRect = view.GetCamera().GetVisibleRectangle();
+            world->m_pAnimationEngine->Draw();
+        }
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        if (m_bForegroundPresent)
+        {
+            glEnable(GL_ALPHA_TEST);
+            glAlphaFuncx(GL_GREATER, FOREGROUND_ALPHA_REFERENCE);
+            m_foreground.Draw();
+            glDisable(GL_ALPHA_TEST);
+        }
     }
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    if (m_bForegroundPresent)
-    {
-        glEnable(GL_ALPHA_TEST);
-        glAlphaFuncx(GL_GREATER, FOREGROUND_ALPHA_REFERENCE);
-        m_foreground.Draw();
-        glDisable(GL_ALPHA_TEST);
-    }
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
     il::AnimationContext* overlay = m_contextPool.m_pSecondAnimationContext;
     if (overlay != nullptr && overlay->m_pAnimationEngine != nullptr)
         overlay->m_pAnimationEngine->Draw();
