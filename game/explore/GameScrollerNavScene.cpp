@@ -563,7 +563,12 @@ void GameScrollerNavScene::UpdatePhysics(il::u32)
     arena->PostPhysics();
 }
 
-void GameScrollerNavScene::Draw(GameScrollerNavSceneView& sceneView) { ilfw::WorldScene::Draw(sceneView); }
+void GameScrollerNavScene::Draw(GameScrollerNavSceneView& sceneView)
+{
+    // A room left for a missing level shows nothing until it ends.
+    if (m_bBuilt)
+        ilfw::WorldScene::Draw(sceneView);
+}
 
 // --- The heroine's walk and idles ----------------------------------------------------
 

@@ -11,7 +11,8 @@ GameScrollerNavSceneView::GameScrollerNavSceneView(GameScrollerNavScene& scene)
 
 void GameScrollerNavSceneView::Update(il::u32 ms)
 {
-    if (m_room.IsPaused())
+    // A room left for a missing level has no background to follow.
+    if (m_room.IsPaused() || !m_room.IsBuilt())
         return;
     ilfw::WorldSceneView::Update(ms);
     m_room.UpdateBackgrounds(*this);

@@ -162,9 +162,10 @@ TEST_F(LivingRoom, TearDownMidWalkWithAHighlightAndAHintQueuedIsClean)
     GameScrollerNavScene* room = Enter(Visit());
     ASSERT_NE(room, nullptr);
     ASSERT_TRUE(Settle());
-    room->PlayHint();
+    // The highlight first: a hint that flashes the arrows would hold it back.
     room->HighlightRandomClickable();
     EXPECT_FALSE(room->highlightSequencer.IsEmpty());
+    room->PlayHint();
     room->MoveQuillaTo(Fixed(300));
     Frame();
     EXPECT_TRUE(room->walking);
