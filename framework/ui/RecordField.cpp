@@ -54,7 +54,10 @@ il::s64 RecordField::Load(const il::u8* entry) const
     case 2:
         return m_bSigned ? static_cast<il::s16>(il::ReadU16LE(entry)) : il::ReadU16LE(entry);
     default:
-        return m_bSigned ? static_cast<il::s32>(il::ReadU32LE(entry)) : il::ReadU32LE(entry);
+        // Each branch widened on its own: a conditional of s32 and u32 would make the
+        // signed value unsigned (-1 read as 4294967295).
+        return m_bSigned ? static_cast<il::s64>(static_cast<il::s32>(il::ReadU32LE(entry)))
+                         : static_cast<il::s64>(il::ReadU32LE(entry));
     }
 }
 

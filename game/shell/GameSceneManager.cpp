@@ -19,6 +19,7 @@
 #include "game/activities/a3/A3Scene.h"
 #include "game/activities/a4/A4Scene.h"
 #include "game/activities/a5/A5Scene.h"
+#include "game/explore/GameScrollerNavScene.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
 #include "game/menus/MainMenu.h"
@@ -313,7 +314,12 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         if (builder.id == id)
             return builder.build();
     if (id == STORY)
-        ChooseStoryScene(); // the rooms are not part of the game yet: refused below
+    {
+        // The rooms not part of the game yet are refused below.
+        const StoryScene story = ChooseStoryScene();
+        if (story.kind == StoryScene::eLivingRoom)
+            return new GameScrollerNavScene(firstTime, story.view, story.leftArrow, story.rightArrow);
+    }
     return nullptr;
 }
 

@@ -1,6 +1,10 @@
 // The host end to end: quilla-host runs the test module (tests/host/module) in a child
 // process, under the build's emulator in the cross build. The module writes what it
 // saw to calls.txt in the title folder; screenshots are read back as PNG files.
+#include "StandInFiles.h"
+#include "engine/core/GameHost.h"
+#include "engine/core/PathRegistry.h"
+#include "game/shell/GameSaveGame.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -516,5 +520,81 @@ INSTANTIATE_TEST_SUITE_P(Game, HostScenes, ::testing::ValuesIn(SceneRuns()),
                                      name += *c;
                              return name;
                          });
+// The story's living room end to end, from a save prepared with the game's own save
+// code in the player's folder: the heroine stands in the right half, the arrow walks
+// her to the left half while the screen scrolls, the next arrow walks her off the
+// level into the next room, which is not part of the game yet: the main menu again.
+void WriteStorySave(const TempFolder& folder, il::u32 location)
+{
+    standin::UseFolderTree(folder / "Device");
+    standin::SetPlayerID(1);
+    il::GameHost::Create();
+    il::PathRegistry::Create();
+    game::GameSaveGame::Create();
+    game::GameSaveGame& save = *game::GameSaveGame::s_pSaveGame;
+    save.ResetData();
+    save.SetData_TimeOfDay(4);
+    save.SetData_CurrentRoom(location);
+    save.SetData_FirstMorningDone(true);
+    EXPECT_TRUE(save.WriteAllData());
+    game::GameSaveGame::Destroy();
+    il::PathRegistry::Destroy();
+    il::GameHost::Destroy();
+}
+
+TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
+{
+    TempFolder folder;
+    ASSERT_TRUE(placeholder::WritePlaceholderTitle(folder / "Device/Title"));
+    WriteStorySave(folder, 3);
+    ASSERT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
+    // The story button at 170, in the room's right half by 250; the left arrow at 260
+    // walks her across, and again at 350 out of the room.
+    folder.WriteFile("script.txt", "170 tap 144 50\n250 screenshot right\n260 tap 16 116\n340 screenshot left\n"
+                                   "350 tap 16 116\n470 screenshot back\n490 press Home\n491 release Home\n");
+    const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
+                                         "1", "--frame-ms", "100", "--frames", "600", "--script", folder / "script.txt",
+                                         "--shots", folder.Path()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    size_t at = run.errors.find("Load animation: M1_Background");
+    for (const char* line : {"Load animation: Livingroom_Clickables", "Exiting because of Quilla is offscreen",
+                             "scene 20 is not part of the game yet", "the application ended itself"})
+    {
+        ASSERT_NE(at, std::string::npos);
+        at = run.errors.find(line, at + 1);
+        EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << run.errors;
+    }
+    // A corner of the floor that nothing covers, in each half's colour, then the menu.
+    const struct
+    {
+        const char* shot;
+        uint32_t rgba;
+    } shots[] = {{"right", placeholder::LIVING_ROOM_PAN_COLOURS[1].rgba},
+                 {"left", placeholder::LIVING_ROOM_PAN_COLOURS[0].rgba},
+                 {"back", placeholder::MAIN_MENU_COLOUR.rgba}};
+    for (const auto& shot : shots)
+    {
+        const Picture picture = ReadPng(folder / (std::string(shot.shot) + ".png"));
+        ASSERT_EQ(picture.width, 320u) << shot.shot;
+        const std::vector<int> pixel =
+            shot.rgba == placeholder::MAIN_MENU_COLOUR.rgba ? picture.At(160, 120) : picture.At(220, 195);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(pixel[channel], static_cast<int>((shot.rgba >> (24 - 8 * channel)) & 0xFF), 12)
+                << shot.shot << " channel " << channel;
+    }
+    // She left walking left from the left half: location 1, walk-in side -1 (which a
+    // restart reads back as it was written).
+    standin::UseFolderTree(folder / "Device");
+    standin::SetPlayerID(1);
+    il::GameHost::Create();
+    il::PathRegistry::Create();
+    game::GameSaveGame::Create();
+    EXPECT_TRUE(game::GameSaveGame::s_pSaveGame->ReadAllData());
+    EXPECT_EQ(game::GameSaveGame::s_pSaveGame->GetData_CurrentRoom(), 1u);
+    EXPECT_EQ(game::GameSaveGame::s_pSaveGame->GetData_PendingWalkIn(), -1);
+    game::GameSaveGame::Destroy();
+    il::PathRegistry::Destroy();
+    il::GameHost::Destroy();
+}
 #endif
 } // namespace

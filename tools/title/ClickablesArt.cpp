@@ -52,6 +52,8 @@ struct ObjectArt
     Kind kind;
     int16_t left, top;
     std::vector<const char*> clickMarkers;
+    // Points of its own beside "Origin" on every sequence.
+    std::vector<Point> points = {};
 };
 
 struct RoomArt
@@ -115,10 +117,11 @@ const std::vector<RoomArt>& Rooms()
          YELLOW,
          {{"Book", ORDINARY, 8, 150, {"SFX_BookPages"}},
           {"Lamp", ORDINARY, 48, 20, {"SFX_LampOn", "SFX_LampOff"}},
-          {"Piano", ORDINARY, 88, 100, {}},
+          // The piano stands in the room's right half.
+          {"Piano", ORDINARY, 408, 100, {}},
           {"Sofa", ORDINARY, 150, 130, {"QUQU0101", "SFX_SofaClick02"}},
           {"Blocks", ORDINARY, 48, 200, {"SFX_BlocksClick01", "SFX_BlocksClick02"}},
-          {"PictureFrame", DOOR, 150, 20, {}},
+          {"PictureFrame", DOOR, 150, 20, {}, PictureFrameSlots()},
           {"Bone1", BONE, 8, 210, {}},
           {"Bone2", BONE, 100, 210, {}},
           {"Bone3", BONE, 200, 210, {}},
@@ -150,6 +153,7 @@ const std::vector<RoomArt>& Rooms()
 Sequence Square(const std::string& name, uint32_t frames, uint32_t rgba, const ObjectArt& object)
 {
     Sequence sequence = {name, frames, rgba, SIDE, SIDE, {ORIGIN}};
+    sequence.points.insert(sequence.points.end(), object.points.begin(), object.points.end());
     sequence.left = object.left;
     sequence.top = object.top;
     sequence.frameStep = 0x10101000u;
@@ -201,6 +205,9 @@ std::vector<Animation> ClickablesAnimations()
         Animation library = {room.library, {}};
         for (const ObjectArt& object : room.objects)
             AddObject(object, room.rgba, library.sequences);
+        if (std::string(room.library) == "Livingroom_Clickables")
+            for (const Sequence& painting : MiniPaintings())
+                library.sequences.push_back(painting);
         animations.push_back(library);
     }
     animations.push_back({"Backyard_Anims", {Response("Snowball_Click1", 6, "SFX_SnowballHit")}});
@@ -209,10 +216,15 @@ std::vector<Animation> ClickablesAnimations()
                            Response("Jump_Down", 2)}});
     animations.push_back({"Livingroom_Sofa_Clickable", {Response("Click1", 6, "SFX_QuillaUpSofa")}});
     animations.push_back({"BedRoom_Anims", {Response("doll_click1", 6)}});
-    const ObjectArt left = {"Active", ORDINARY, 0, 100, {}};
-    const ObjectArt right = {"Active", ORDINARY, 288, 100, {}};
-    animations.push_back({"ArrowLeft", {Square("Active", 1, GREEN, left), Square("Select", 1, WHITE, left)}});
-    animations.push_back({"ArrowRight", {Square("Active", 1, GREEN, right), Square("Select", 1, WHITE, right)}});
+    // "Middle" is where the d-pad taps the arrow.
+    const ObjectArt left = {"Active", ORDINARY, 0, 100, {}, {{"Middle", 16, 116}}};
+    const ObjectArt right = {"Active", ORDINARY, 288, 100, {}, {{"Middle", 304, 116}}};
+    animations.push_back(
+        {"ArrowLeft",
+         {Square("Active", 1, GREEN, left), Square("Select", 1, WHITE, left), Square("Trigger", 1, YELLOW, left)}});
+    animations.push_back(
+        {"ArrowRight",
+         {Square("Active", 1, GREEN, right), Square("Select", 1, WHITE, right), Square("Trigger", 1, YELLOW, right)}});
     return animations;
 }
 

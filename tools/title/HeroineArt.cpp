@@ -24,7 +24,13 @@ const char* const QUILLA_MOVEMENT[] = {"Front_Pose_Hold",
                                        "Transition_From_Front_to_Walk_Right_Mogga",
                                        "Transition_From_Walk_Left_to_Front_Mogga",
                                        "Transition_From_Front_to_Walk_Left_Mogga",
-                                       "Picks_up_Mogga"};
+                                       "Picks_up_Mogga",
+                                       "Puts_down_Mogga",
+                                       "Front_Pose_Hold_Blink",
+                                       "Front_Pose_to_Zero",
+                                       "Swings_Arms_Idle",
+                                       "Stretches_Idle",
+                                       "Front_Zero_to_Pose"};
 
 const char* const QUILLA_GESTURES[] = {"Idle1",
                                        "Idle6Talk",

@@ -91,4 +91,12 @@ bool WriteClickablesArt(const std::string& folder);
 bool WriteSurfingArt(const std::string& folder);
 bool WriteSkatingArt(const std::string& folder);
 bool WriteCookingArt(const std::string& folder);
+bool WriteLivingRoomArt(const std::string& folder);
+
+// The living room's part of its clickables library (LivingRoomArt.cpp): the picture
+// frame's three slot points and the mini paintings shown there.
+std::vector<Point> PictureFrameSlots();
+std::vector<Sequence> MiniPaintings();
+// The sequence names of "DressUpCollectibles", items 9 to 30.
+extern const char* const GIFT_ITEM_NAMES[22];
 } // namespace placeholder

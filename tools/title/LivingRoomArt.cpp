@@ -1,0 +1,180 @@
+// The living room: its level (an arena two screens wide with the five spawn points and
+// one wall), its tiled background (a colour per pan), its ambience, the cat's mat, the
+// bone display, the gift boxes with every dress-up item, the picture frame's slots
+// and mini paintings (added to the room's clickables library), and the room's lines.
+#include "engine/core/Hash.h"
+#include "tools/formats/LevelWriter.h"
+#include "tools/formats/TileWriter.h"
+#include "tools/title/PlaceholderTitle.h"
+#include "tools/title/TitleArt.h"
+
+#include <sys/stat.h>
+
+#include <sstream>
+#include <string>
+
+namespace placeholder
+{
+const SceneColour LIVING_ROOM_PAN_COLOURS[2] = {{"BG_LivingRoom", 0xC08040FFu}, {"BG_LivingRoom", 0x4080C0FFu}};
+
+namespace
+{
+const Point ORIGIN = {"Origin", 160, 120};
+const uint16_t TILE_SIZE = 32;
+const uint32_t MAT_RGBA = 0x806040FFu;
+const uint32_t GIFT_RGBA = 0xE040E0FFu;
+
+// The level's spawn points: the standing places lie where the camera, clamped to the
+// arena, shows exactly one pan.
+struct SpawnPlace
+{
+    const char* name;
+    ScreenPoint at;
+};
+const SpawnPlace SPAWNS[] = {
+    {"Pan0", LIVING_ROOM_PAN0},
+    {"Pan1", LIVING_ROOM_PAN1},
+    {"FamilyMember", LIVING_ROOM_FAMILY_MEMBER},
+    {"CollectibleBoxL", LIVING_ROOM_BOX_L},
+    {"CollectibleBoxR", LIVING_ROOM_BOX_R},
+};
+
+// The room's lines and sounds that no other part of the title writes.
+const char* const ROOM_SOUNDS = "QUNA0097b QUNA0097c QUNA0097d QUMO0001 QUMO0004 QUDA0014 QUNA0100 QUNA0104 QUNA0105 "
+                                "QUNA0107 QUNA0108 QUNA0110 SFX_MoggaPurr SFX_DressCollect SFX_HotspotFlash "
+                                "h_KROM_MenuSelectSfx_6 h_KROM_DefaultClickSfx_6 h_KROM_HintButtonSfx_6";
+
+// 5-5-5-1 pixel of an RGBA colour.
+uint16_t Pixel5551(uint32_t rgba)
+{
+    const uint32_t r = (rgba >> 27) & 0x1F, g = (rgba >> 19) & 0x1F, b = (rgba >> 11) & 0x1F;
+    return static_cast<uint16_t>(r << 11 | g << 6 | b << 1 | 1);
+}
+
+bool WriteLevel(const std::string& folder)
+{
+    formats::LevelArena arena;
+    arena.name = "LivingRoom";
+    arena.left = 0;
+    arena.right = LIVING_ROOM_WIDTH - 1;
+    arena.top = 0;
+    arena.bottom = static_cast<int32_t>(SCREEN_H) - 1;
+    for (const SpawnPlace& spawn : SPAWNS)
+    {
+        formats::LevelAgent agent;
+        agent.type = il::HashLiteral("SpawnPoint");
+        agent.name = spawn.name;
+        agent.x = spawn.at.x;
+        agent.y = spawn.at.y;
+        // The agent's name is its "id" attribute, the hash of the name (as a signed field).
+        agent.attributes = {{il::HashLiteral("id"), static_cast<int32_t>(il::HashString(spawn.name))}};
+        arena.agents.push_back(agent);
+    }
+    formats::LevelWriter writer;
+    writer.Arena("Arena", arena);
+    formats::LevelGeometry floor;
+    floor.name = "Floor";
+    floor.shapes = {{{0, 232}, {LIVING_ROOM_WIDTH - 1, 232}, {LIVING_ROOM_WIDTH - 1, 239}, {0, 239}}};
+    writer.Geometry("Wall", floor);
+    return MakeFolder(folder + "/Levels") && writer.Save(folder + "/Levels/BG_LivingRoom.fun");
+}
+
+bool WriteBackground(const std::string& folder)
+{
+    formats::TileSource source;
+    source.columns = static_cast<uint16_t>(LIVING_ROOM_WIDTH / TILE_SIZE);
+    source.rows = static_cast<uint16_t>((SCREEN_H + TILE_SIZE - 1) / TILE_SIZE);
+    for (const SceneColour& pan : LIVING_ROOM_PAN_COLOURS)
+        source.pictures.push_back(formats::SolidTile(TILE_SIZE, Pixel5551(pan.rgba)));
+    for (uint16_t r = 0; r < source.rows; ++r)
+        for (uint16_t c = 0; c < source.columns; ++c)
+            source.cells.push_back(c < source.columns / 2 ? 0 : 1);
+    return formats::WriteTileFiles(folder + "/Levels", "BG_LivingRoom", formats::WriteTiles(source));
+}
+
+Sequence Centred(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t width, uint16_t height)
+{
+    Sequence sequence = {name, frames, rgba, width, height, {ORIGIN}};
+    sequence.left = static_cast<int16_t>(ORIGIN.x - width / 2);
+    sequence.top = static_cast<int16_t>(ORIGIN.y - height / 2);
+    return sequence;
+}
+
+Sequence At(const std::string& name, uint32_t frames, uint32_t rgba, int16_t left, int16_t top, uint16_t side)
+{
+    Sequence sequence = {name, frames, rgba, side, side, {ORIGIN}};
+    sequence.left = left;
+    sequence.top = top;
+    return sequence;
+}
+
+std::vector<Animation> RoomAnimations()
+{
+    Animation ambience = {"BG_Livingroom_Ambient",
+                          {At("Idle", 2, GREY, 4, 4, 8), At("Idle2", 2, GREY, LIVING_ROOM_WIDTH - 12, 4, 8)}};
+    Sequence mat = Centred("Idle", 1, MAT_RGBA, 48, 16);
+    mat.top = static_cast<int16_t>(ORIGIN.y + 40);
+    // The bone display sits in the screen's top-right corner.
+    Animation hud = {"BoneCollectHud",
+                     {At("BoneHud0", 1, GREY, 284, 4, 32), At("BoneHud1", 2, WHITE, 284, 4, 32),
+                      At("BoneHud1_Highlight", 2, YELLOW, 284, 4, 32)}};
+    Animation gifts = {"DressUpCollectibles",
+                       {Centred("GiftBox", 1, GIFT_RGBA, 24, 24), Centred("Frame", 1, WHITE, 96, 96)}};
+    for (uint32_t item = 0; item < 22; ++item)
+        gifts.sequences.push_back(Centred(GIFT_ITEM_NAMES[item], 1, 0x203060FFu + item * 0x08040000u, 48, 48));
+    return {ambience, {"CatMat", {mat}}, hud, gifts};
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// Short tones; a sound another part of the title already wrote keeps its own length.
+bool WriteRoomSounds(const std::string& folder)
+{
+    std::istringstream names(ROOM_SOUNDS);
+    std::string name;
+    while (names >> name)
+        if (!Exists(folder + "/Audio/" + name + ".ogg") && !WriteTone(folder, name, 500, 1600))
+            return false;
+    return true;
+}
+} // namespace
+
+// The sequence names of "DressUpCollectibles", items 9 to 30.
+const char* const GIFT_ITEM_NAMES[22] = {
+    "Headband", "PirateHat",      "BikeHelmet", "Beret",  "SpaceHelmet", "TopHat",     "CowHood",   "LemonHood",
+    "Cow",      "Lemon",          "Ghost",      "Pirate", "Pajamas",     "PaintSmock", "SpaceSuit", "Tails",
+    "BallGown", "PainterPalette", "EyePatch",   "Wand",   "HighHeels",   "WinterBoots"};
+
+std::vector<Point> PictureFrameSlots()
+{
+    static const char* const NAMES[3] = {"PictureSlot1", "PictureSlot2", "PictureSlot3"};
+    std::vector<Point> slots;
+    for (int i = 0; i < 3; ++i)
+        slots.push_back(
+            {NAMES[i], static_cast<int16_t>(LIVING_ROOM_SLOTS[i].x), static_cast<int16_t>(LIVING_ROOM_SLOTS[i].y)});
+    return slots;
+}
+
+std::vector<Sequence> MiniPaintings()
+{
+    std::vector<Sequence> paintings;
+    for (int n = 0; n <= 10; ++n)
+    {
+        const std::string name = n == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(n);
+        paintings.push_back(Centred(name, 1, MiniPaintingColour(n), 6, 6));
+    }
+    return paintings;
+}
+
+uint32_t MiniPaintingColour(int painting) { return 0x10E0A0FFu + static_cast<uint32_t>(painting) * 0x14000000u; }
+
+bool WriteLivingRoomArt(const std::string& folder)
+{
+    return WriteLevel(folder) && WriteBackground(folder) && WriteAnimations(folder, RoomAnimations()) &&
+           WriteRoomSounds(folder);
+}
+} // namespace placeholder
