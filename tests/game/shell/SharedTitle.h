@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gametest
 {
@@ -25,28 +27,42 @@ inline const testsupport::TempFolder& SharedTitle()
     return *title;
 }
 
-// Puts the shared title into the tree at folder. With ownAnimData the animation
-// folder is the test's own, of links to each file, so that a test may replace a file
-// without touching the others' title.
-inline void LinkTitle(const std::string& folder, bool ownAnimData)
+// Puts the shared title into the tree at folder, each of the named subfolders (e.g.
+// "AnimData") as the test's own folder of links to each file, so that a test may
+// replace a file there without touching the others' title. Remove the link before
+// writing: writing through it would change the shared file.
+inline void LinkTitleOwning(const std::string& folder, const std::vector<std::string>& ownFolders)
 {
     namespace fs = std::filesystem;
     const fs::path shared = SharedTitle() / "Title";
     const fs::path title = folder + "/Title";
     std::error_code error;
     fs::remove_all(title, error);
-    if (!ownAnimData)
+    if (ownFolders.empty())
     {
         fs::create_directory_symlink(shared, title, error);
         ASSERT_FALSE(error) << error.message();
         return;
     }
-    fs::create_directories(title / "AnimData");
+    fs::create_directories(title, error);
     for (const fs::directory_entry& entry : fs::directory_iterator(shared))
-        if (entry.path().filename() != "AnimData")
-            fs::create_directory_symlink(entry.path(), title / entry.path().filename(), error);
-    for (const fs::directory_entry& entry : fs::directory_iterator(shared / "AnimData"))
-        fs::create_symlink(entry.path(), title / "AnimData" / entry.path().filename(), error);
+    {
+        const std::string name = entry.path().filename().string();
+        if (std::find(ownFolders.begin(), ownFolders.end(), name) == ownFolders.end())
+        {
+            fs::create_directory_symlink(entry.path(), title / name, error);
+            continue;
+        }
+        fs::create_directory(title / name, error);
+        for (const fs::directory_entry& file : fs::directory_iterator(entry.path()))
+            fs::create_symlink(file.path(), title / name / file.path().filename(), error);
+    }
     ASSERT_FALSE(error) << error.message();
+}
+
+// The whole title linked, or with ownAnimData the animation folder the test's own.
+inline void LinkTitle(const std::string& folder, bool ownAnimData)
+{
+    LinkTitleOwning(folder, ownAnimData ? std::vector<std::string>{"AnimData"} : std::vector<std::string>{});
 }
 } // namespace gametest
