@@ -11,24 +11,50 @@ foreach(gtest_target gtest gtest_main gmock gmock_main)
     endif()
 endforeach()
 
-# quilla_add_test(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>])
+# quilla_add_test(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>] [COST <seconds>])
 # One test executable per source folder; CTest runs it as one test (under
 # qemu-arm in the cross build, through CMAKE_CROSSCOMPILING_EMULATOR), or, with
 # SHARDS, as n tests that each run every n-th of its cases (GoogleTest's sharding),
-# so that a long folder runs in parallel and stays inside the time limit.
+# so that a long folder runs in parallel and stays inside the time limit. COST is a
+# test's (each shard's) rough time under the emulator: on a fresh build folder, with
+# no times of an earlier run yet, CTest starts the costly tests first so that none of
+# them starts last and runs on alone.
 function(quilla_add_test name)
-    cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS;COST" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} quilla_test_support GTest::gmock gtest_main)
+    if(NOT ARG_COST)
+        set(ARG_COST 0)
+    endif()
+    set(properties TIMEOUT 600 COST ${ARG_COST})
+    set(environment "")
+    # Tests of the game read the run's one placeholder title (see quilla_shared_title).
+    if("quilla_placeholder" IN_LIST ARG_LIBS AND QUILLA_SHARED_TITLE_DIR)
+        list(APPEND properties FIXTURES_REQUIRED shared_title)
+        list(APPEND environment "QUILLA_SHARED_TITLE=${QUILLA_SHARED_TITLE_DIR}")
+    endif()
     if(NOT ARG_SHARDS)
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+        set_tests_properties(${name} PROPERTIES ${properties} ENVIRONMENT "${environment}")
         return()
     endif()
     math(EXPR last "${ARG_SHARDS} - 1")
     foreach(shard RANGE ${last})
         add_test(NAME ${name}_${shard} COMMAND ${name})
-        set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT 600
-            ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+        set_tests_properties(${name}_${shard} PROPERTIES ${properties}
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard};${environment}")
     endforeach()
+endfunction()
+
+# quilla_shared_title(): the placeholder title written once per test run, before every
+# test that links the title's writer (the "shared_title" fixture): writing it takes
+# minutes under the emulator, so the game's tests link it rather than each writing its
+# own. The old one goes first, so that no file the writer stopped writing lingers.
+function(quilla_shared_title)
+    set(QUILLA_SHARED_TITLE_DIR ${CMAKE_BINARY_DIR}/shared-title PARENT_SCOPE)
+    add_test(NAME shared_title_clear COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/shared-title)
+    set_tests_properties(shared_title_clear PROPERTIES FIXTURES_SETUP shared_title_clear)
+    add_test(NAME shared_title_write COMMAND quilla-title ${CMAKE_BINARY_DIR}/shared-title/Title)
+    set_tests_properties(shared_title_write PROPERTIES TIMEOUT 600 COST 1000 FIXTURES_SETUP shared_title
+        FIXTURES_REQUIRED shared_title_clear)
 endfunction()

@@ -5,6 +5,7 @@
 #include "engine/core/GameHost.h"
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
+#include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -330,12 +331,20 @@ TEST(Host, ModuleExportsOnlyItsEntry)
     dlclose(module);
 }
 #ifdef QUILLA_GAME_MODULE_PATH
+// The device's title: the process's shared placeholder title, linked (the game only
+// reads it).
+void LinkDeviceTitle(const TempFolder& folder)
+{
+    folder.MakeFolder("Device");
+    gametest::LinkTitle(folder / "Device", false);
+}
+
 // The game itself, as the device would run it, on the placeholder title: the logo, the
 // title card and the main menu on screen, then home in the menu ends the application.
 TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
 {
     TempFolder folder;
-    ASSERT_TRUE(placeholder::WritePlaceholderTitle(folder / "Device/Title"));
+    LinkDeviceTitle(folder);
     folder.WriteFile("script.txt", "12 screenshot logo\n42 screenshot card\n90 screenshot menu\n95 press Home\n"
                                    "96 release Home\n");
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
@@ -370,7 +379,7 @@ TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
 TEST(HostGame, TheMenuSkinOfAPackageSurvivesARestart)
 {
     TempFolder folder;
-    ASSERT_TRUE(placeholder::WritePlaceholderTitle(folder / "Device/Title"));
+    LinkDeviceTitle(folder);
     ASSERT_TRUE(placeholder::WritePlaceholderPackages(folder / "Device/Downloads"));
     // The main menu is open for input by frame 170; the micro-mods button, then the
     // skin's check, then back.
@@ -478,7 +487,7 @@ TEST_P(HostScenes, GoesInFromTheMainMenuAndComesBack)
 {
     const SceneRun& scene = GetParam();
     TempFolder folder;
-    ASSERT_TRUE(placeholder::WritePlaceholderTitle(folder / "Device/Title"));
+    LinkDeviceTitle(folder);
     folder.WriteFile("script.txt", scene.script);
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
                                          "1", "--frame-ms", "100", "--frames", "600", "--script", folder / "script.txt",
@@ -545,7 +554,7 @@ void WriteStorySave(const TempFolder& folder, il::u32 location)
 TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
 {
     TempFolder folder;
-    ASSERT_TRUE(placeholder::WritePlaceholderTitle(folder / "Device/Title"));
+    LinkDeviceTitle(folder);
     WriteStorySave(folder, 3);
     ASSERT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
     // The story button at 170, in the room's right half by 250; the left arrow at 260

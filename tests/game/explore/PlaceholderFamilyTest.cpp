@@ -3,6 +3,7 @@
 #include "CharacterFixture.h"
 #include "game/explore/DinnerCharacter.h"
 #include "game/explore/FamilyMember.h"
+#include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -13,14 +14,14 @@ namespace
 using exploretest::H;
 using game::FamilyMember;
 
-// The title is written once for the suite; the tests only read it.
+// The process's shared title linked once for the suite; the tests only read it.
 class PlaceholderFamily : public exploretest::CharacterFixture
 {
 protected:
     static void SetUpTestSuite()
     {
         s_folder.reset(new testsupport::TempFolder());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(*s_folder / "Title"));
+        gametest::LinkTitle(s_folder->Path(), false);
     }
     static void TearDownTestSuite() { s_folder.reset(); }
 

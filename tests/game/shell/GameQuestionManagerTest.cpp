@@ -19,6 +19,7 @@
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameSoundManager.h"
 #include "tests/framework/scenes/DoneRecorder.h"
+#include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/formats/OggWriter.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -153,11 +155,14 @@ protected:
         standin::UseManualClock(true);
         standin::UseFolderTree(m_folder.Path());
         standin::SetPlayerID(1);
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
-        // A click long enough to see the flow wait for it.
+        // The shared title with clips of the test's own.
+        gametest::LinkTitleOwning(m_folder.Path(), {"Audio"});
+        // A click long enough to see the flow wait for it, in place of the title's link.
         tools::OggClip click;
         click.frames = HINT_CLICK_MS * 16;
-        ASSERT_TRUE(tools::WriteOggClip(m_folder / "Title/Audio/h_KROM_HintButtonSfx_6.ogg", click));
+        const std::string clickPath = m_folder / "Title/Audio/h_KROM_HintButtonSfx_6.ogg";
+        std::remove(clickPath.c_str());
+        ASSERT_TRUE(tools::WriteOggClip(clickPath, click));
         il::PathRegistry::Create();
         il::Settings::Create();
         il::Settings::s_pSettings->RegisterU32("Background Music Level", 70, 0, 100, 5, "1.Global", nullptr);

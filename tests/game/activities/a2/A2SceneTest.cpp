@@ -19,8 +19,7 @@
 #include "game/shell/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
-#include "tests/support/TempFolder.h"
-#include "tools/title/PlaceholderTitle.h"
+#include "tests/game/shell/WholeGameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +32,7 @@ using game::A2Scene;
 using game::GameSceneManager;
 
 const il::u32 DRESS_UP = 13;
-const il::u32 PICKER = 32;
-const uint32_t MAX_FRAMES = 400;
+using gametest::PICKER;
 
 // Placeholder layout: the heroine stands on (40, 56)-(87, 151); each window's icon
 // at x 240-271, the windows' tops at y 8, 84 and 160; arrows 16 pixels square.
@@ -51,81 +49,33 @@ const Spot CAMERA = {160, 210};
 const Spot DONE = {20, 215};
 const Spot BACK = {10, 10};
 
-class DressUpGame : public ::testing::Test
+class DressUpGame : public gametest::WholeGame
 {
 protected:
-    // The title is written once for the suite (slow under the ARM emulator); each
-    // test's folder tree links to it and keeps its own save.
-    static void SetUpTestSuite()
-    {
-        s_title.reset(new testsupport::TempFolder());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(*s_title / "Title"));
-    }
-    static void TearDownTestSuite() { s_title.reset(); }
-
     void SetUp() override
     {
-        standin::UseFolderTree(m_folder.Path());
-        standin::SetPlayerID(1);
-        // The tree comes with an empty title folder: the link takes its place.
-        std::error_code error;
-        std::filesystem::remove(m_folder / "Title", error);
-        std::filesystem::create_symlink(*s_title / "Title", m_folder / "Title", error);
-        ASSERT_FALSE(error) << error.message();
-        standin::UseManualClock(true);
-        m_app.reset(new game::GameApp(nullptr));
-        m_app->Enter();
         A2Scene::s_bIsFirstItemActivation = true;
         A2Scene::s_uiItemActivations = 0;
         A2Scene::s_uiTimesArrowsWerePressed = 0;
+        WholeGame::SetUp();
     }
-    void TearDown() override
-    {
-        if (m_app)
-            m_app->Exit();
-        m_app.reset();
-    }
+    // Nothing here reads the screen.
+    bool Draws() const override { return false; }
 
-    static GameSceneManager& Scenes() { return *GameSceneManager::Get(); }
-    static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
     static A2Scene* Scene()
     {
         return Scenes().GetSceneId() == DRESS_UP ? dynamic_cast<A2Scene*>(Scenes().GetScene()) : nullptr;
     }
 
-    void Frame()
-    {
-        m_app->Update();
-        standin::AdvanceClock(100);
-    }
     void Frames(int n)
     {
         for (int i = 0; i < n; ++i)
             Frame();
     }
-    bool RunTo(il::u32 id)
-    {
-        for (uint32_t i = 0; i < MAX_FRAMES; ++i)
-        {
-            Frame();
-            if (Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty())
-                return true;
-        }
-        return false;
-    }
     // Main menu, activity picker, dress-up: the scene as it starts its intro.
     A2Scene* Enter()
     {
-        EXPECT_TRUE(RunTo(31));
-        auto* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        EXPECT_NE(nullptr, menu);
-        menu->Select(menu->GetButton(game::MainMenu::eActivityButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        EXPECT_TRUE(RunTo(PICKER));
-        auto* picker = static_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());
-        picker->Select(picker->GetButton(2));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        EXPECT_TRUE(RunTo(DRESS_UP));
+        EXPECT_TRUE(EnterActivity(2, DRESS_UP));
         return Scene();
     }
     // Enters and lets the intro run out.
@@ -185,13 +135,7 @@ protected:
             n += std::filesystem::path(starts[i].path).stem().string() == clip;
         return n;
     }
-
-    static std::unique_ptr<testsupport::TempFolder> s_title;
-    testsupport::TempFolder m_folder;
-    std::unique_ptr<game::GameApp> m_app;
 };
-
-std::unique_ptr<testsupport::TempFolder> DressUpGame::s_title;
 
 TEST_F(DressUpGame, AFirstVisitAnnouncesNothingAndPlaysTheIntro)
 {
@@ -212,7 +156,6 @@ TEST_F(DressUpGame, AFirstVisitAnnouncesNothingAndPlaysTheIntro)
 
 TEST_F(DressUpGame, NewFindsOpenTheirWindowsOnTheNewestAndCatchUpTheAnnouncedMask)
 {
-    RunTo(31);
     // Two new hats and one accessory; bit 31 is no item and announces nothing.
     const il::u32 found = 511u | (1u << 10) | (1u << 14) | (1u << 26) | 0x80000000u;
     Save().SetData_ItemsFound(found);
@@ -284,7 +227,6 @@ TEST_F(DressUpGame, DropsDressTheHeroineOrGlideBack)
 
 TEST_F(DressUpGame, WindowsStepOnlyThroughFoundItemsUnlessAllAreFound)
 {
-    RunTo(31);
     Save().SetData_ItemsFound(511u | (1u << 17));
     Save().SetData_ItemsShown(511u | (1u << 17));
     A2Scene* scene = EnterAndSettle();
@@ -433,7 +375,7 @@ TEST_F(DressUpGame, DoneWaitsForTheClosingLineAndCountsTheVisitOnce)
     // Item input is ignored from now on.
     Tap(CAMERA);
     EXPECT_TRUE(Save().GetData_NoPhotoYet());
-    EXPECT_TRUE(RunTo(PICKER));
+    EXPECT_TRUE(RunToScene(PICKER));
     EXPECT_TRUE(StartedSince(mark, "QUQU0152"));
     EXPECT_EQ(1u, Save().GetData_RoundsCompleted(1));
 }
@@ -451,7 +393,7 @@ TEST_F(DressUpGame, TheBackButtonDuringASnapBackOrTheIntroFreesNothingTwice)
     Lift(OFF_QUILLA);
     Frame();
     Tap(BACK);
-    EXPECT_TRUE(RunTo(PICKER));
+    EXPECT_TRUE(RunToScene(PICKER));
     EXPECT_EQ(1u, Save().GetData_RoundsCompleted(1));
 }
 TEST_F(DressUpGame, AnArrowPressCutsTheArrowFlashShort)
@@ -491,7 +433,6 @@ TEST_F(DressUpGame, HintsDealEachTypeOnceAfterTheHintClick)
         // A fresh game for each save.
         TearDown();
         SetUp();
-        RunTo(31);
         Save().SetData_ItemsFound(c.found);
         Save().SetData_ItemsShown(c.found);
         A2Scene* scene = EnterAndSettle();

@@ -20,6 +20,7 @@
 #include "game/activities/a3/A3Quilla.h"
 #include "game/shell/GameSoundManager.h"
 #include "game/shell/GameUtil.h"
+#include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/formats/TextureFileWriter.h"
@@ -47,7 +48,9 @@ protected:
     void SetUp() override
     {
         standin::UseFolderTree(m_folder.Path());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(m_folder / "Title"));
+        // The shared title, with textures of the test's own: the colour-map tests
+        // replace them.
+        gametest::LinkTitleOwning(m_folder.Path(), {"Textures"});
         il::PathRegistry::Destroy();
         il::PathRegistry::Create();
         il::GameHost::Create();
@@ -76,8 +79,9 @@ protected:
     }
     void WriteMap(il::u16 painting, const formats::Bytes& bytes)
     {
-        ASSERT_TRUE(
-            tools::WriteFile((m_folder / "Title/Textures/A3_Painting") + std::to_string(painting + 1) + ".tex", bytes));
+        const std::string path = (m_folder / "Title/Textures/A3_Painting") + std::to_string(painting + 1) + ".tex";
+        std::remove(path.c_str());
+        ASSERT_TRUE(tools::WriteFile(path, bytes));
     }
 
     testsupport::TempFolder m_folder;

@@ -49,6 +49,8 @@ using gametest::PICKER;
 class PaintingGame : public gametest::WholeGame
 {
 protected:
+    // Nothing here reads the screen.
+    bool Draws() const override { return false; }
     // Main menu, activity button, picker, painting button.
     A3Scene* EnterPainting()
     {

@@ -20,6 +20,7 @@
 #include "game/activities/a4/A4QuillaVOSeqItem.h"
 #include "game/activities/a4/A4Recipe.h"
 #include "game/shell/GameSoundManager.h"
+#include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -45,23 +46,10 @@ il::Fixed Raw(il::s32 raw) { return il::Fixed::FromRaw(raw); }
 class CookingParts : public ::testing::Test
 {
 protected:
-    // The title is written once for the suite (slow under the ARM emulator); each
-    // test's folder tree links to it and keeps its own save.
-    static void SetUpTestSuite()
-    {
-        s_title.reset(new testsupport::TempFolder());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(*s_title / "Title"));
-    }
-    static void TearDownTestSuite() { s_title.reset(); }
-
     void SetUp() override
     {
         standin::UseFolderTree(m_folder.Path());
-        // The tree comes with an empty title folder: the link takes its place.
-        std::error_code error;
-        std::filesystem::remove(m_folder / "Title", error);
-        std::filesystem::create_symlink(*s_title / "Title", m_folder / "Title", error);
-        ASSERT_FALSE(error) << error.message();
+        gametest::LinkTitle(m_folder.Path(), false);
         il::PathRegistry::Destroy();
         il::PathRegistry::Create();
         il::GameHost::Create();
@@ -98,15 +86,12 @@ protected:
         return dealt;
     }
 
-    static std::unique_ptr<testsupport::TempFolder> s_title;
     testsupport::TempFolder m_folder;
     std::unique_ptr<il::AnimDataMap> m_data;
     il::AnimationEngine m_engine;
     il::AnimationContext m_context;
     il::ContextPool m_pool;
 };
-
-std::unique_ptr<testsupport::TempFolder> CookingParts::s_title;
 
 TEST(CookingNames, RecipesAndIngredientsAreNamedAsTheAssets)
 {

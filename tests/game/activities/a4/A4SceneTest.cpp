@@ -24,6 +24,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameUtil.h"
+#include "tests/game/shell/WholeGameFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -47,78 +48,32 @@ using game::GameSceneManager;
 namespace R = game::Recipes;
 
 const int MAX_FRAMES = 1200;
-const il::u32 PICKER = 32;
+using gametest::PICKER;
 const int COOKING = 3;
 
-class CookingGame : public ::testing::Test
+class CookingGame : public gametest::WholeGame
 {
 protected:
-    // The title is written once for the suite (slow under the ARM emulator); each
-    // test's folder tree links to it and keeps its own save.
-    static void SetUpTestSuite()
-    {
-        s_title.reset(new testsupport::TempFolder());
-        ASSERT_TRUE(placeholder::WritePlaceholderTitle(*s_title / "Title"));
-    }
-    static void TearDownTestSuite() { s_title.reset(); }
-
     void SetUp() override
     {
-        standin::UseFolderTree(m_folder.Path());
-        standin::SetPlayerID(1);
-        // The tree comes with an empty title folder: the link takes its place.
-        std::error_code error;
-        std::filesystem::remove(m_folder / "Title", error);
-        std::filesystem::create_symlink(*s_title / "Title", m_folder / "Title", error);
-        ASSERT_FALSE(error) << error.message();
-        standin::UseManualClock(true);
-        m_app.reset(new game::GameApp(nullptr));
-        m_app->Enter();
-        RunToScene(31);
+        WholeGame::SetUp();
         A4Count::m_bFirstPlayThisPoweron = true;
     }
-    void TearDown() override
-    {
-        if (m_app)
-            m_app->Exit();
-        m_app.reset();
-    }
+    // No test reads the screen; one that taps a piece draws, since hit tests look at
+    // the tiles of the frame a draw decodes.
+    bool Draws() const override { return m_draws; }
+    int MaxFrames() const override { return MAX_FRAMES; }
 
-    static GameSceneManager& Scenes() { return *GameSceneManager::Get(); }
-    static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
     static void Level(il::u8 level, il::u8 sublevel)
     {
         Save().SetData_ActivityLevel(COOKING, level);
         Save().SetData_ActivitySublevel(COOKING, sublevel);
     }
 
-    void Frame()
-    {
-        m_app->Update();
-        standin::AdvanceClock(100);
-    }
-    bool RunToScene(il::u32 id)
-    {
-        for (int i = 0; i < MAX_FRAMES; ++i)
-        {
-            if (Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty())
-                return true;
-            Frame();
-        }
-        ADD_FAILURE() << "scene " << id << " not reached; at " << Scenes().GetSceneId();
-        return false;
-    }
     // Main menu, activity button, picker, cooking button.
     A4Scene* EnterCooking()
     {
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        menu->Select(menu->GetButton(game::MainMenu::eActivityButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        RunToScene(PICKER);
-        game::ActivityPicker* picker = dynamic_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());
-        picker->Select(picker->GetButton(4));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
-        RunToScene(A4Scene::SCENE_ID);
+        EnterActivity(4, A4Scene::SCENE_ID);
         return Cooking();
     }
     static A4Scene* Cooking() { return dynamic_cast<A4Scene*>(Scenes().GetScene()); }
@@ -173,12 +128,8 @@ protected:
     }
     static std::string End(il::u16 n) { return game::GameUtil::NumberEndInflection(n); }
 
-    static std::unique_ptr<testsupport::TempFolder> s_title;
-    testsupport::TempFolder m_folder;
-    std::unique_ptr<game::GameApp> m_app;
+    bool m_draws = false;
 };
-
-std::unique_ptr<testsupport::TempFolder> CookingGame::s_title;
 
 // Level 1.1 from the story kitchen: the script taps the tray until the stage judges.
 TEST_F(CookingGame, AScriptTappingTheTrayFinishesTheRoundAndThePickerFollows)
@@ -513,6 +464,7 @@ TEST_F(CookingGame, TapsWithinTheTapDelayAreDropped)
 // Level 2.3: pieces in the bowl from the start stay; added ones drag back to the tray.
 TEST_F(CookingGame, AddedPiecesDragBackToTheTrayWhilePiecesThereFromTheStartStay)
 {
+    m_draws = true;
     Level(2, 3);
     ASSERT_NE(EnterCooking(), nullptr);
     ASSERT_TRUE(Waiting());

@@ -52,6 +52,8 @@ const int SLOT = A5QuestionManager::SAVE_SLOT;
 class SkatingGame : public gametest::WholeGame
 {
 protected:
+    // Nothing here reads the screen (the canvas keeps its pixels itself).
+    bool Draws() const override { return false; }
     int MaxFrames() const override { return MAX_FRAMES; }
     // Main menu (unless at the picker), activity button, picker, skating button.
     A5Scene* EnterSkating()
