@@ -27,11 +27,8 @@ const il::Fixed HUD_DEPTH = 100;
 const il::Fixed PICTURE_DEPTH = 199;
 const il::Fixed CUT_LINE_DEPTH = 400;
 const il::Fixed BOARD_DEPTH = 600;
-const il::Fixed DEFAULT_VIEW_W = 320;
-const il::u32 ORIGIN = il::HashLiteral("Origin");
 const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
 const il::u32 IDLE = il::HashLiteral("Idle");
-const il::u32 HOTSPOT = il::HashLiteral("Hotspot0");
 const char* const HINT_CLICK = "h_KROM_HintButtonSfx_6";
 
 il::u16 Draw(il::u32 n) { return static_cast<il::u16>(il::GameHost::s_pGameHost->GetRandomU32(n)); }
@@ -58,28 +55,9 @@ A4Chop::~A4Chop()
 {
     // Queued items point at the picture, the board and the cut line.
     GetSequencer().Empty();
-    RemoveAndDelete(m_pPicture);
-    RemoveAndDelete(m_pBoard);
-    RemoveAndDelete(m_pCutLine);
-}
-
-void A4Chop::RemoveAndDelete(il::TileAnimation*& animation)
-{
-    if (animation == nullptr)
-        return;
-    m_pPool->m_pAnimationContext->m_pAnimationEngine->RemoveAnimation(animation);
-    delete animation;
-    animation = nullptr;
-}
-
-il::TileAnimation* A4Chop::MakeAnimation(const char* data, il::Fixed depth)
-{
-    il::AnimationContext& context = *m_pPool->m_pAnimationContext;
-    il::TileAnimation* animation = new il::TileAnimation(context.m_pAnimDataMap->GetAnimData(data));
-    context.m_pAnimationEngine->AddAnimation(animation);
-    animation->SetAnchor(ORIGIN);
-    animation->SetPosition(il::Vector3(0, 0, depth));
-    return animation;
+    DeleteOwned(m_pPicture);
+    DeleteOwned(m_pBoard);
+    DeleteOwned(m_pCutLine);
 }
 
 void A4Chop::Setup(bool first)
@@ -110,15 +88,13 @@ il::Vector2 A4Chop::BoardPoint() const
     return il::Vector2(point.x, point.y);
 }
 
-il::Fixed A4Chop::ViewWidth() const { return m_pView != nullptr ? m_pView->GetSize().x : DEFAULT_VIEW_W; }
-
 void A4Chop::InitBoard()
 {
     if (m_pBoard == nullptr)
     {
         m_pBoard = MakeAnimation("A4_Board", BOARD_DEPTH);
         m_pBoard->Hold(il::HashLiteral("Chop"));
-        m_pBoard->SetAnchor(ORIGIN);
+        m_pBoard->SetAnchor(il::HashLiteral("Origin"));
         m_pBoard->SetPosition(BoardPoint());
         m_pBoard->SetVisible(true);
     }
@@ -130,7 +106,7 @@ void A4Chop::SeqStep(void (*step)(void*)) { SeqFunction(new ilfw::ClassFuncSeqIt
 void A4Chop::SetUpQuestion()
 {
     const il::Vector2 target = BoardPoint();
-    const il::Vector2 start(target.x - ViewWidth(), target.y);
+    const il::Vector2 start(target.x - GetViewWidth(), target.y);
     m_pBoard->SetPosition(start);
     m_pPicture->SetPosition(start);
     m_pPicture->SetHScale(1);
@@ -191,17 +167,11 @@ void A4Chop::InitCutLine()
     m_pCutLine->SetVisible(true);
 }
 
-bool A4Chop::OnCutLine(il::Vector2 position) const
-{
-    const il::Rectangle area = m_pCutLine->GetRect(HOTSPOT, -1, CURRENT);
-    return area.left <= position.x && position.x <= area.right && area.top <= position.y && position.y <= area.bottom;
-}
-
 void A4Chop::StylusUp(il::Vector2 position)
 {
     if (IsInputLocked() || !m_pCutLine->IsVisible() || m_uCurrent >= m_uIngredientCount)
         return;
-    if (!OnCutLine(position))
+    if (!InHotspot(m_pCutLine, position))
     {
         if (m_bReminderArmed)
         {
@@ -245,7 +215,7 @@ void A4Chop::FeedbackCa()
 void A4Chop::FinishQuestion()
 {
     const il::Vector2 rest = BoardPoint();
-    const il::Vector2 off(rest.x + ViewWidth(), rest.y);
+    const il::Vector2 off(rest.x + GetViewWidth(), rest.y);
     const A4Sfx& sfx = m_pManager->GetSfx();
     SeqWait(FLIGHT_WAIT_MS);
     // Only the last ingredient's flight fills the bowl: one step per stage.

@@ -56,11 +56,7 @@ public:
     il::TileAnimation* GetCutLine() const { return m_pCutLine; }
 
 private:
-    il::TileAnimation* MakeAnimation(const char* data, il::Fixed depth);
-    void RemoveAndDelete(il::TileAnimation*& animation);
     il::Vector2 BoardPoint() const;
-    il::Fixed ViewWidth() const;
-    bool OnCutLine(il::Vector2 position) const;
     void SeqStep(void (*step)(void*));
 
     A4ChopDialogue m_dialogue;

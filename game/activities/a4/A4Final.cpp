@@ -28,12 +28,10 @@ const il::Fixed FOOD_DEPTH = 199;
 const il::Fixed IN_FRONT = 0;
 const il::Fixed PUFF_ON_CHOICE = 30;
 const il::Fixed PUFF_ON_DISH = 20;
-const il::Fixed DEFAULT_VIEW_W = 320;
 const il::u32 ORIGIN = il::HashLiteral("Origin");
 const il::u32 DESTINATION = il::HashLiteral("Destination");
 const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
 const il::u32 IDLE = il::HashLiteral("Idle");
-const il::u32 HOTSPOT = il::HashLiteral("Hotspot0");
 const char* const HINT_CLICK = "h_KROM_HintButtonSfx_6";
 const char* const PLACE_NAMES[A4Final::PLACES] = {"Placement0", "Placement1", "Placement2", "Placement3"};
 
@@ -61,15 +59,9 @@ A4Final::~A4Final()
 {
     // Queued items point at the extras and the puff.
     GetSequencer().Empty();
-    il::AnimationEngine& engine = *m_pPool->m_pAnimationContext->m_pAnimationEngine;
     for (il::TileAnimation*& picture : m_pPictures)
-    {
-        engine.RemoveAnimation(picture);
-        delete picture;
-        picture = nullptr;
-    }
-    engine.RemoveAnimation(m_pPuff);
-    delete m_pPuff;
+        DeleteOwned(picture);
+    DeleteOwned(m_pPuff);
     // Back to the opening look, the dish seen from afar.
     if (m_pBackground != nullptr)
         m_pBackground->Hold(il::HashLiteral("BgIntro"));
@@ -77,16 +69,6 @@ A4Final::~A4Final()
         m_pQuilla->SetState(A4Quilla::eIntro);
     if (m_pFinishedFood != nullptr)
         m_pFinishedFood->Hold(il::HashString(DishLook(m_pRecipe, "_Far")));
-}
-
-il::TileAnimation* A4Final::MakeAnimation(const char* data, il::Fixed depth)
-{
-    il::AnimationContext& context = *m_pPool->m_pAnimationContext;
-    il::TileAnimation* animation = new il::TileAnimation(context.m_pAnimDataMap->GetAnimData(data));
-    context.m_pAnimationEngine->AddAnimation(animation);
-    animation->SetAnchor(ORIGIN);
-    animation->SetPosition(il::Vector3(0, 0, depth));
-    return animation;
 }
 
 il::Vector2 A4Final::HudPoint(const std::string& name) const
@@ -144,7 +126,7 @@ void A4Final::Setup(bool first)
 
 void A4Final::SlideIngredientsIn()
 {
-    const il::Fixed away = (m_pView != nullptr ? m_pView->GetSize().x : DEFAULT_VIEW_W) * il::Fixed(1.5);
+    const il::Fixed away = GetViewWidth() * il::Fixed(1.5);
     std::map<il::TileAnimation*, il::Vector2> targets;
     for (il::u16 place = 0; place < PLACES; ++place)
     {
@@ -155,18 +137,12 @@ void A4Final::SlideIngredientsIn()
     SeqMoveAnims(targets, SLIDE_MS);
 }
 
-bool A4Final::Hits(il::u16 place, il::Vector2 position) const
-{
-    const il::Rectangle area = m_pPictures[place]->GetRect(HOTSPOT, -1, CURRENT);
-    return area.left <= position.x && position.x <= area.right && area.top <= position.y && position.y <= area.bottom;
-}
-
 void A4Final::StylusUp(il::Vector2 position)
 {
     if (IsInputLocked())
         return;
     for (il::u16 place = 0; place < PLACES; ++place)
-        if (Hits(place, position))
+        if (InHotspot(m_pPictures[place], position))
         {
             Choose(place);
             return;

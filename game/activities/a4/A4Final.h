@@ -40,9 +40,7 @@ public:
     il::TileAnimation* GetPuff() const { return m_pPuff; }
 
 private:
-    il::TileAnimation* MakeAnimation(const char* data, il::Fixed depth);
     il::Vector2 HudPoint(const std::string& name) const;
-    bool Hits(il::u16 place, il::Vector2 position) const;
     void Choose(il::u16 place);
     void ShowPuff();
     void HideChosen();

@@ -31,8 +31,6 @@ const il::Fixed HUD_DEPTH = 100;
 const il::Fixed HIGHLIGHT_DEPTH = 198;
 const il::Fixed ANSWER_DEPTH = 199;
 const il::Fixed SCREEN_H = 240;
-const il::Fixed DEFAULT_VIEW_W = 320;
-const il::u32 ORIGIN = il::HashLiteral("Origin");
 const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
 const il::u32 HOTSPOT = il::HashLiteral("Hotspot0");
 const char* const PLACES[A4Measure::SLOTS] = {"Placement0", "Placement1", "Placement2"};
@@ -67,25 +65,9 @@ A4Measure::~A4Measure()
 {
     // Queued items point at the answers and the highlight.
     GetSequencer().Empty();
-    il::AnimationEngine& engine = *m_pPool->m_pAnimationContext->m_pAnimationEngine;
     for (il::TileAnimation*& answer : m_pAnswers)
-    {
-        engine.RemoveAnimation(answer);
-        delete answer;
-        answer = nullptr;
-    }
-    engine.RemoveAnimation(m_pHighlight);
-    delete m_pHighlight;
-}
-
-il::TileAnimation* A4Measure::MakeAnimation(const std::string& data, il::Fixed depth)
-{
-    il::AnimationContext& context = *m_pPool->m_pAnimationContext;
-    il::TileAnimation* animation = new il::TileAnimation(context.m_pAnimDataMap->GetAnimData(data));
-    animation->SetAnchor(ORIGIN);
-    animation->SetPosition(il::Vector3(0, 0, depth));
-    context.m_pAnimationEngine->AddAnimation(animation);
-    return animation;
+        DeleteOwned(answer);
+    DeleteOwned(m_pHighlight);
 }
 
 void A4Measure::Setup(bool first)
@@ -123,8 +105,6 @@ void A4Measure::PlaceInDepth(il::TileAnimation* answer, il::Vector2 position)
 {
     answer->SetPosition(il::Vector3(position.x, position.y, ANSWER_DEPTH - position.y / SCREEN_H));
 }
-
-il::Fixed A4Measure::ViewWidth() const { return m_pView != nullptr ? m_pView->GetSize().x : DEFAULT_VIEW_W; }
 
 void A4Measure::Update(il::u32 ms) { A4Question::Update(ms); }
 
@@ -166,7 +146,7 @@ void A4Measure::SlideAnswersOn()
         places.Add(place);
     places.Reset();
     std::map<il::TileAnimation*, il::Vector2> targets;
-    const il::Fixed away = ViewWidth() * il::Fixed(1.5);
+    const il::Fixed away = GetViewWidth() * il::Fixed(1.5);
     for (il::TileAnimation* answer : m_pAnswers)
     {
         if (answer == nullptr)
@@ -190,8 +170,7 @@ bool A4Measure::Hits(il::u16 slot, il::Vector2 point) const
                              static_cast<unsigned>(slot), name.c_str());
         return false;
     }
-    const il::Rectangle hotspot = answer->GetRect(HOTSPOT, -1, CURRENT);
-    return hotspot.left <= point.x && point.x <= hotspot.right && hotspot.top <= point.y && point.y <= hotspot.bottom;
+    return InHotspot(answer, point);
 }
 
 void A4Measure::StylusUp(il::Vector2 point)
@@ -260,7 +239,7 @@ void A4Measure::AwardMilestone()
 void A4Measure::SlideWrongAnswersOff()
 {
     std::map<il::TileAnimation*, il::Vector2> targets;
-    const il::Fixed away = ViewWidth() * il::Fixed(1.5);
+    const il::Fixed away = GetViewWidth() * il::Fixed(1.5);
     for (il::u16 slot = 1; slot < SLOTS; ++slot)
         if (m_pAnswers[slot] != nullptr)
         {
@@ -278,12 +257,8 @@ void A4Measure::SlideRightAnswerOff()
 
 void A4Measure::RemoveWrongAnswer(il::u16 slot)
 {
-    if (slot < SLOTS && m_pAnswers[slot] != nullptr)
-    {
-        m_pPool->m_pAnimationContext->m_pAnimationEngine->RemoveAnimation(m_pAnswers[slot]);
-        delete m_pAnswers[slot];
-        m_pAnswers[slot] = nullptr;
-    }
+    if (slot < SLOTS)
+        DeleteOwned(m_pAnswers[slot]);
     HideHighlight();
 }
 

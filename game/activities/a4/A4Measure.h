@@ -60,12 +60,10 @@ public:
     Recipes::eIngredient GetIngredient() const { return m_eIngredient; }
 
 private:
-    il::TileAnimation* MakeAnimation(const std::string& data, il::Fixed depth);
     void PlaceInDepth(il::TileAnimation* answer, il::Vector2 position);
     // Whether the tap lies on the slot's answer; an answer without its sequence or
     // hotspot is reported and never hit.
     bool Hits(il::u16 slot, il::Vector2 point) const;
-    il::Fixed ViewWidth() const;
     void AwardMilestone();
 
     A4MeasureDialogue m_dialogue;

@@ -1,11 +1,8 @@
 #include "game/activities/a4/A4MeasureQuestionSet.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameHost.h"
 #include "game/activities/a4/A4KeptOrder.h"
 #include "game/activities/a4/A4Measure.h"
-#include "game/shell/GameQuestionManager.h"
-#include "game/shell/GameSaveGame.h"
 
 #include <iterator>
 
@@ -28,8 +25,6 @@ const char* const KIND_NAMES[] = {"Need", "Most", "Least", "Middle"};
 
 const il::u16 L21_AMOUNTS[][3] = {{1, 2, 3}, {2, 1, 3}, {3, 2, 4}, {4, 3, 5}, {5, 3, 4}};
 const il::u16 L23_AMOUNTS[][3] = {{1, 2, 4}, {2, 1, 5}, {3, 1, 4}, {4, 2, 5}, {5, 2, 4}};
-
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
 
 il::u32 Random(il::u32 n) { return static_cast<il::u16>(il::GameHost::s_pGameHost->GetRandomU32(n)); }
 } // namespace
@@ -144,20 +139,8 @@ void A4MeasureQuestionSet::Initialize()
     m_questions.Clear();
     (this->*ChooseFamily(level, sublevel))();
 
-    il::u32 position = Save() != nullptr ? Save()->GetData_ListPosition(LIST_INDEX) : GetCount();
-    il::u32 seed = Save() != nullptr ? Save()->GetData_ListSeed(LIST_INDEX) : 0;
-    if (position > GetCount() && position != GameQuestionManager::LIST_RESHUFFLE)
-        il::AutomationPrintf("A4MeasureQuestionSet: position %u beyond %u questions; a new order\n",
-                             static_cast<unsigned>(position), static_cast<unsigned>(GetCount()));
-    if (ResumeKeptOrder(m_questions, position, seed) && Save() != nullptr)
-        Save()->SetData_ListSeed(LIST_INDEX, seed);
+    ResumeSavedOrder(m_questions, LIST_INDEX, "A4MeasureQuestionSet");
 }
 
-A4MeasureQuestionData A4MeasureQuestionSet::GetNext()
-{
-    const A4MeasureQuestionData question = m_questions.Deal();
-    if (Save() != nullptr)
-        Save()->SetData_ListPosition(LIST_INDEX, m_questions.GetDealtCount());
-    return question;
-}
+A4MeasureQuestionData A4MeasureQuestionSet::GetNext() { return DealSaved(m_questions, LIST_INDEX); }
 } // namespace game
