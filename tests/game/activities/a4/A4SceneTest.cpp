@@ -207,8 +207,8 @@ TEST_F(CookingGame, AScriptTappingTheTrayFinishesTheRoundAndThePickerFollows)
         if (clip.compare(0, 7, "QUQU018") == 0 || clip == "QUQU0190" || clip == "QUQU0191")
             heard.push_back(clip);
     EXPECT_EQ(heard, counts);
-    // The later stages: taps on the cut line, the right answer and the first extra.
-    const auto tapLaterStage = [this]()
+    // The later stages, undrawn: taps on the cut line, the right answer and the first extra.
+    const auto tapLaterStage = []()
     {
         game::A4Question* stage = Round()->GetStage();
         il::TileAnimation* target = nullptr;
@@ -220,15 +220,20 @@ TEST_F(CookingGame, AScriptTappingTheTrayFinishesTheRoundAndThePickerFollows)
             target = measure->GetAnswer(0);
         else if (game::A4Final* final = dynamic_cast<game::A4Final*>(stage))
             target = final->GetPicture(0);
-        if (target != nullptr)
-            Tap({target->GetPosition().x.ToInt(), target->GetPosition().y.ToInt()});
+        if (target == nullptr)
+            return;
+        const il::Vector2 point(target->GetPosition().x, target->GetPosition().y);
+        Cooking()->StylusDown(point);
+        Cooking()->StylusUp(point);
     };
     for (int i = 0; i < MAX_FRAMES && Round() != nullptr && Round()->GetState() != A4QuestionManager::eRoundComplete &&
                     Round()->GetState() != A4QuestionManager::eLeaving;
          ++i)
     {
         tapLaterStage();
-        Frame();
+        m_app->GetTitle().HandleInput();
+        m_app->GetTitle().Update();
+        standin::AdvanceClock(100);
     }
     ASSERT_NE(Cooking(), nullptr);
     // One step of fullness from each of counting, chopping and measuring.
