@@ -28,6 +28,8 @@ namespace a4test
 {
 const int COOKING = 3;
 const int PICKER_BUTTON = 4;
+// More taps than any round's script needs: a script that stops getting anywhere fails.
+const int MAX_TAPS = 80;
 
 class CookingStages : public gametest::WholeGame
 {
@@ -124,7 +126,7 @@ protected:
     // Plays stages until the stage of that index waits for a tap.
     bool PlayTo(il::u32 index)
     {
-        while (Ready())
+        for (int tap = 0; tap < MAX_TAPS && Ready(); ++tap)
         {
             if (Round()->GetStageIndex() == index)
                 return true;

@@ -151,7 +151,7 @@ TEST_P(CookingRound, TheScriptPlaysAllFourStagesToTheEnd)
     ASSERT_TRUE(EnterCooking(recipe));
     std::vector<il::u32> stages;
     R::eIngredient extra = R::eNoIngredient;
-    while (Ready())
+    for (int tap = 0; tap < a4test::MAX_TAPS && Ready(); ++tap)
     {
         const il::u32 index = Round()->GetStageIndex();
         if (stages.empty() || stages.back() != index)
