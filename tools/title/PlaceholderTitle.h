@@ -63,6 +63,15 @@ ScreenPoint A4PlacePoint(int place);
 ScreenPoint A4DonePoint();
 ScreenPoint A4BowlSpot();
 ScreenPoint A4BowlLanding();
+// The cooking stages after counting (screen pixels): where the chopping board rests
+// (the chop picture's middle), the middle of the cut line before cut 1 to 4, the
+// middle of the measuring tray's place 0 to 2, of the final extras' place 0 to 3, and
+// the dish's opening where the chosen extra goes.
+ScreenPoint A4ChopBoardPoint();
+ScreenPoint A4CutLinePoint(int cut);
+ScreenPoint A4MeasurePlacePoint(int place);
+ScreenPoint A4FinalPlacePoint(int place);
+ScreenPoint A4FinalDestination();
 
 // The living room, a level two screens wide (level pixels): the heroine's standing
 // places in pan 0 and pan 1, where the family member stands (and the cat's mat lies),

@@ -1,10 +1,7 @@
 #include "game/activities/a4/A4CountQuestionSet.h"
 
-#include "engine/core/Debug.h"
 #include "game/activities/a4/A4Count.h"
 #include "game/activities/a4/A4KeptOrder.h"
-#include "game/shell/GameQuestionManager.h"
-#include "game/shell/GameSaveGame.h"
 
 #include <iterator>
 
@@ -30,7 +27,6 @@ const il::u16 L13_PAIRS[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
 const il::u16 L14_PAIRS[][2] = {{1, 3}, {1, 2}, {2, 3}, {2, 1}, {3, 2}, {3, 1}};
 const il::u16 L15_PAIRS[][2] = {{1, 4}, {2, 4}, {3, 4}, {4, 1}};
 
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
 } // namespace
 
 A4CountQuestionSet::A4CountQuestionSet(A4Count* owner) : m_pOwner(owner) {}
@@ -131,20 +127,8 @@ void A4CountQuestionSet::Initialize()
     const il::u32 row = sublevel >= 1 && sublevel <= count ? sublevel - 1 : count - 1;
     (this->*rows[row])();
 
-    il::u32 position = Save() != nullptr ? Save()->GetData_ListPosition(LIST_INDEX) : GetCount();
-    il::u32 seed = Save() != nullptr ? Save()->GetData_ListSeed(LIST_INDEX) : 0;
-    if (position > GetCount() && position != GameQuestionManager::LIST_RESHUFFLE)
-        il::AutomationPrintf("A4CountQuestionSet: position %u beyond %u questions; a new order\n",
-                             static_cast<unsigned>(position), static_cast<unsigned>(GetCount()));
-    if (ResumeKeptOrder(m_questions, position, seed) && Save() != nullptr)
-        Save()->SetData_ListSeed(LIST_INDEX, seed);
+    ResumeSavedOrder(m_questions, LIST_INDEX, "A4CountQuestionSet");
 }
 
-A4CountQuestionData A4CountQuestionSet::GetNext()
-{
-    const A4CountQuestionData question = m_questions.Deal();
-    if (Save() != nullptr)
-        Save()->SetData_ListPosition(LIST_INDEX, m_questions.GetDealtCount());
-    return question;
-}
+A4CountQuestionData A4CountQuestionSet::GetNext() { return DealSaved(m_questions, LIST_INDEX); }
 } // namespace game

@@ -2,8 +2,10 @@
 
 #include "engine/core/ContextPool.h"
 #include "engine/core/Hash.h"
+#include "engine/graphics/AnimDataMap.h"
 #include "engine/graphics/AnimationEngine.h"
 #include "engine/graphics/TileAnimation.h"
+#include "engine/graphics/Window.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "game/activities/a4/A4QuestionManager.h"
 #include "game/activities/a4/A4Quilla.h"
@@ -19,6 +21,8 @@ namespace
 const il::u32 SKIPPABLE = 1;
 const il::u32 VOICE = 1;
 const il::u32 VOICE_PRIORITY = 100;
+// The device's screen, for a stage without a view.
+const il::Fixed SCREEN_W = 320;
 
 il::u32 IdOf(bool skippable) { return skippable ? SKIPPABLE : 0; }
 } // namespace
@@ -55,6 +59,24 @@ void A4Question::DeleteOwned(il::TileAnimation*& animation)
     delete animation;
     animation = nullptr;
 }
+
+il::TileAnimation* A4Question::MakeAnimation(const std::string& data, il::Fixed depth)
+{
+    il::AnimationContext& context = *m_pPool->m_pAnimationContext;
+    il::TileAnimation* animation = new il::TileAnimation(context.m_pAnimDataMap->GetAnimData(data));
+    context.m_pAnimationEngine->AddAnimation(animation);
+    animation->SetAnchor(il::HashLiteral("Origin"));
+    animation->SetPosition(il::Vector3(0, 0, depth));
+    return animation;
+}
+
+bool A4Question::InHotspot(const il::TileAnimation* animation, il::Vector2 point)
+{
+    const il::Rectangle area = animation->GetRect(il::HashLiteral("Hotspot0"), -1, il::HashLiteral("CurrentSequence"));
+    return area.left <= point.x && point.x <= area.right && area.top <= point.y && point.y <= area.bottom;
+}
+
+il::Fixed A4Question::GetViewWidth() const { return m_pView != nullptr ? m_pView->GetSize().x : SCREEN_W; }
 
 void A4Question::Update(il::u32 ms) { GetSequencer().Update(ms); }
 

@@ -6,6 +6,7 @@
 // scene, three owned animation slots (hud, placements, Done button), an input lock of
 // its own, the one-time end signal, the heroine's and the narrator's lines, and the
 // leveling defaults of the stages that level.
+#include "engine/core/FixedPoint.h"
 #include "engine/core/Vector2.h"
 #include "game/shell/GameQuestionManager.h"
 
@@ -85,6 +86,17 @@ protected:
     // The game base's set-up, which the two-argument form shadows.
     using GameQuestionManager::Setup;
 
+    // A new animation on the named data in the scene's engine, anchored on its
+    // "Origin" at (0, 0) and the depth; the caller owns it.
+    il::TileAnimation* MakeAnimation(const std::string& data, il::Fixed depth);
+    // Out of the engine and deleted; the pointer is cleared. Nothing for null.
+    void DeleteOwned(il::TileAnimation*& animation);
+    // Whether the point lies in the animation's "Hotspot0" of its current frame,
+    // edges included.
+    static bool InHotspot(const il::TileAnimation* animation, il::Vector2 point);
+    // The width of the scene's view (the screen's without a view).
+    il::Fixed GetViewWidth() const;
+
     A4QuestionManager* m_pManager;
     il::ContextPool* m_pPool;
     il::TileAnimation* m_pBackground;
@@ -97,8 +109,6 @@ protected:
     A4Scene* m_pScene;
 
 private:
-    void DeleteOwned(il::TileAnimation*& animation);
-
     bool m_bQuestionOver;
     bool m_bInputLocked;
 };

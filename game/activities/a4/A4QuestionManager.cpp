@@ -7,9 +7,11 @@
 #include "engine/sound/SoundManager.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "game/activities/a4/A4Bowl.h"
+#include "game/activities/a4/A4Chop.h"
 #include "game/activities/a4/A4Count.h"
+#include "game/activities/a4/A4Final.h"
 #include "game/activities/a4/A4KeptOrder.h"
-#include "game/activities/a4/A4PendingStage.h"
+#include "game/activities/a4/A4Measure.h"
 #include "game/activities/a4/A4Quilla.h"
 #include "game/activities/a4/A4QuillaVOSeqItem.h"
 #include "game/activities/a4/A4Scene.h"
@@ -142,9 +144,17 @@ void A4QuestionManager::Introduction()
 A4Question* A4QuestionManager::MakeStage(QuestionType type)
 {
     il::TileAnimation* background = m_pScene->GetBackground();
-    if (type == eCount)
+    switch (type)
+    {
+    case eChop:
+        return new A4Chop(this, *m_pPool, background, m_pRecipe);
+    case eMeasure:
+        return new A4Measure(this, *m_pPool, background, m_pRecipe);
+    case eFinal:
+        return new A4Final(this, *m_pPool, background, m_pRecipe);
+    default:
         return new A4Count(this, *m_pPool, background, m_pRecipe);
-    return new A4PendingStage(this, *m_pPool, background, m_pRecipe);
+    }
 }
 
 void A4QuestionManager::SetupQuestion()

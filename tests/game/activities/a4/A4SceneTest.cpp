@@ -13,10 +13,13 @@
 #include "engine/graphics/TileAnimation.h"
 #include "framework/ui/BadgeManager.h"
 #include "game/activities/a4/A4Bowl.h"
+#include "game/activities/a4/A4Chop.h"
 #include "game/activities/a4/A4Count.h"
 #include "game/activities/a4/A4CountHud.h"
 #include "game/activities/a4/A4CountPlacements.h"
 #include "game/activities/a4/A4CountQuestionSet.h"
+#include "game/activities/a4/A4Final.h"
+#include "game/activities/a4/A4Measure.h"
 #include "game/activities/a4/A4QuestionManager.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
@@ -155,13 +158,37 @@ TEST_F(CookingGame, AScriptTappingTheTrayFinishesTheRoundAndThePickerFollows)
         if (clip.compare(0, 7, "QUQU018") == 0 || clip == "QUQU0190" || clip == "QUQU0191")
             heard.push_back(clip);
     EXPECT_EQ(heard, counts);
+    // The later stages, undrawn: taps on the cut line, the right answer and the first extra.
+    const auto tapLaterStage = []()
+    {
+        game::A4Question* stage = Round()->GetStage();
+        il::TileAnimation* target = nullptr;
+        if (stage == nullptr || stage->IsInputLocked() || !stage->SeqIsEmpty())
+            return;
+        if (game::A4Chop* chop = dynamic_cast<game::A4Chop*>(stage))
+            target = chop->GetCutLine();
+        else if (game::A4Measure* measure = dynamic_cast<game::A4Measure*>(stage))
+            target = measure->GetAnswer(0);
+        else if (game::A4Final* final = dynamic_cast<game::A4Final*>(stage))
+            target = final->GetPicture(0);
+        if (target == nullptr)
+            return;
+        const il::Vector2 point(target->GetPosition().x, target->GetPosition().y);
+        Cooking()->StylusDown(point);
+        Cooking()->StylusUp(point);
+    };
     for (int i = 0; i < MAX_FRAMES && Round() != nullptr && Round()->GetState() != A4QuestionManager::eRoundComplete &&
                     Round()->GetState() != A4QuestionManager::eLeaving;
          ++i)
-        Frame();
+    {
+        tapLaterStage();
+        m_app->GetTitle().HandleInput();
+        m_app->GetTitle().Update();
+        standin::AdvanceClock(100);
+    }
     ASSERT_NE(Cooking(), nullptr);
-    // One step of fullness from the counting stage; the others add none yet.
-    EXPECT_EQ(Cooking()->GetBowl()->GetFullness(), 1);
+    // One step of fullness from each of counting, chopping and measuring.
+    EXPECT_EQ(Cooking()->GetBowl()->GetFullness(), 3);
     EXPECT_TRUE(Cooking()->GetFinishedFood()->IsVisible());
     ASSERT_TRUE(RunToScene(PICKER));
     EXPECT_EQ(Scenes().GetLastLeft(), A4Scene::SCENE_ID);
@@ -171,7 +198,8 @@ TEST_F(CookingGame, AScriptTappingTheTrayFinishesTheRoundAndThePickerFollows)
     EXPECT_FALSE(Save().GetData_CookingFromStory());
     EXPECT_EQ(Save().GetData_ItemListPosition(COOKING), 1u);
     EXPECT_EQ(Save().GetData_ListPosition(COOKING), 1u);
-    EXPECT_EQ(Save().GetData_ActivityCa(COOKING), 1u);
+    // The counting and the measuring stage's right first answers.
+    EXPECT_EQ(Save().GetData_ActivityCa(COOKING), 2u);
     // Badge 23 for the first recipe.
     EXPECT_TRUE(Save().GetData_Badge(23));
     EXPECT_EQ(ilfw::BadgeManager::sm_pInstance->GetAwardedCount(), badgesBefore + 1);
