@@ -175,6 +175,11 @@ protected:
         const std::vector<std::string> names = Started();
         return std::find(names.begin(), names.end(), clip) != names.end();
     }
+    static int CountStarted(const std::string& clip)
+    {
+        const std::vector<std::string> names = Started();
+        return static_cast<int>(std::count(names.begin(), names.end(), clip));
+    }
     // The clips started so far that are in names, in order.
     static std::vector<std::string> StartedOf(const std::vector<std::string>& names)
     {
