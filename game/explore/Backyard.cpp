@@ -23,7 +23,6 @@ namespace
 {
 const char* const LIBRARY = "Backyard_Clickables";
 const il::u32 VOICE_CATEGORY = 1;
-const il::u32 EFFECT_CATEGORY = 10;
 const il::u32 HIGHLIGHT_MS = 2000;
 const il::u32 BLINK_MS = 250;
 const il::Fixed SNOW_DEPTH = il::Fixed(11);
@@ -42,12 +41,6 @@ const ObjectEntry OBJECTS[] = {{"Snowball", false, 23}, {"Snowman", true, 24}, {
                                {"Icicles", false, 11},  {"Squirrel", true, 27}};
 
 GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
-
-void PlayNow(const char* clip, il::u32 category)
-{
-    if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play(clip, category, 100);
-}
 
 il::u32 RandomBelow(il::u32 n)
 {
@@ -205,13 +198,7 @@ bool Backyard::StylusDownR(il::Vector2 point)
     }
     if (m_pBone != nullptr)
         used = m_pBone->ClickedOn(point) || used;
-    if (used)
-    {
-        ClickHandled();
-        return true;
-    }
-    PlayNow("h_KROM_DefaultClickSfx_6", EFFECT_CATEGORY);
-    return false;
+    return FinishObjectTap(used);
 }
 
 void Backyard::PressedHint()
@@ -223,7 +210,7 @@ void Backyard::PressedHint()
     else if (m_uHintStep == 1)
         HintStep1();
     else
-        PlayNow(Save().GetData_BoneCarried() ? "QUNA0108" : "QUNA0107", VOICE_CATEGORY);
+        PlayNamed(Save().GetData_BoneCarried() ? "QUNA0108" : "QUNA0107", VOICE_CATEGORY);
     m_uHintStep = (m_uHintStep + 1) % 3;
     GameSimpleNavScene::PressedHint();
 }
@@ -234,35 +221,21 @@ void Backyard::HintStep0()
     {
         const BoolCall::Function highlight =
             &ilfw::ClassFuncWithParam<Backyard, bool, &Backyard::SetHighlightClickables>;
-        PlayNow("QUNA0104", VOICE_CATEGORY);
+        PlayNamed("QUNA0104", VOICE_CATEGORY);
         sequencer.AppendItem(new BoolCall(highlight, this, true));
         sequencer.AppendItem(new ilfw::WaitSeqItem(HIGHLIGHT_MS));
         sequencer.AppendItem(new BoolCall(highlight, this, false));
         return;
     }
-    GameSimpleNavScene* base = this;
-    PlayNow("QUNA0105", VOICE_CATEGORY);
-    FlashLeftArrow(true);
-    FlashRightArrow(true);
-    sequencer.AppendItem(new ilfw::WaitSeqItem(HIGHLIGHT_MS));
-    sequencer.AppendItem(new BoolCall(
-        &ilfw::ClassFuncWithParam<GameSimpleNavScene, bool, &GameSimpleNavScene::FlashLeftArrow>, base, false));
-    sequencer.AppendItem(new BoolCall(
-        &ilfw::ClassFuncWithParam<GameSimpleNavScene, bool, &GameSimpleNavScene::FlashRightArrow>, base, false));
+    PlayNamed("QUNA0105", VOICE_CATEGORY);
+    FlashArrowsFor(HIGHLIGHT_MS, 0);
 }
 
 void Backyard::HintStep1()
 {
-    const BoolCall::Function highlight = &ilfw::ClassFuncWithParam<Clickable, bool, &Clickable::Highlight>;
     const il::u32 remembered = m_pPond->anim->GetLastSequenceHash();
-    PlayNow("QUNA0112", VOICE_CATEGORY);
-    for (int blink = 0; blink < 4; ++blink)
-    {
-        sequencer.AppendItem(new BoolCall(highlight, m_pPond, true));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS));
-        sequencer.AppendItem(new BoolCall(highlight, m_pPond, false));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS));
-    }
+    PlayNamed("QUNA0112", VOICE_CATEGORY);
+    QueueBlinks(m_pPond, 4, 0);
     sequencer.AppendItem(new ilfw::PlayAnimSequenceSeqItem(m_pPond->anim, remembered, 0, false));
 }
 } // namespace game

@@ -34,7 +34,6 @@ const char* const LIBRARY = "Bathroom_Clickables";
 const il::u32 MORNING = 1;
 const il::u32 VOICE_CATEGORY = 1;
 const il::u32 EFFECT_CATEGORY = 10;
-const il::u32 FLASH_PERIOD_MS = 500;
 const il::u32 RISE_AND_SHINE_BADGE = 1;
 const il::u8 AFTER_THE_MORNING = 3;
 const il::Fixed QUILLA_DEPTH = il::Fixed(19);
@@ -57,12 +56,6 @@ struct ObjectEntry
 
 const ObjectEntry OBJECTS[] = {{"Mirror", 13},      {"Toilet", 31},  {"Towel", 33}, {"TissueBox", 29},
                                {"ToiletPaper", 32}, {"Picture", 15}, {"Floss", 8},  {"Slippers", 20}};
-
-void PlayNow(const char* clip, il::u32 category)
-{
-    if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play(clip, category, 100);
-}
 
 template <void (Bathroom::*F)()>
 ilfw::SequencerItem* Call(Bathroom* room, il::u32 id = 0)
@@ -333,13 +326,7 @@ bool Bathroom::StylusDownR(il::Vector2 point)
         used = m_objects[i]->ClickedOn(point) || used;
     if (m_pBone != nullptr)
         used = m_pBone->ClickedOn(point) || used;
-    if (used)
-    {
-        ClickHandled();
-        return true;
-    }
-    PlayNow("h_KROM_DefaultClickSfx_6", EFFECT_CATEGORY);
-    return false;
+    return FinishObjectTap(used);
 }
 
 void Bathroom::ClickedOnSink()
@@ -387,7 +374,7 @@ void Bathroom::PressedHint()
     GameSimpleNavScene::PressedHint();
     if (TimeOfDay() == MORNING)
     {
-        PlayNow(m_bFirstClick ? "QUNA0102b" : "QUNA0102", VOICE_CATEGORY);
+        PlayNamed(m_bFirstClick ? "QUNA0102b" : "QUNA0102", VOICE_CATEGORY);
         return;
     }
     ResetHint();
@@ -413,32 +400,15 @@ void Bathroom::HintStep0()
         sequencer.AppendItem(new BoolCall(highlight, this, false));
         return;
     }
-    GameSimpleNavScene* base = this;
     sequencer.AppendItem(Narration("QUNA0105", HINT_ID));
-    FlashLeftArrow(true);
-    FlashRightArrow(true);
-    sequencer.AppendItem(new ilfw::WaitSeqItem(2000, HINT_ID));
-    sequencer.AppendItem(
-        new BoolCall(&ilfw::ClassFuncWithParam<GameSimpleNavScene, bool, &GameSimpleNavScene::FlashLeftArrow>, base,
-                     false, HINT_ID));
-    sequencer.AppendItem(
-        new BoolCall(&ilfw::ClassFuncWithParam<GameSimpleNavScene, bool, &GameSimpleNavScene::FlashRightArrow>, base,
-                     false, HINT_ID));
+    FlashArrowsFor(2000, HINT_ID);
 }
 
 void Bathroom::HintStep1()
 {
-    typedef ilfw::ClassFuncSeqItemWithParam<bool> BoolCall;
-    BoolCall::Function highlight = &ilfw::ClassFuncWithParam<Clickable, bool, &Clickable::Highlight>;
     const il::u32 remembered = m_pBathtub->anim->GetLastSequenceHash();
     sequencer.AppendItem(Narration("QUNA0106", HINT_ID));
-    for (int blink = 0; blink < 4; ++blink)
-    {
-        sequencer.AppendItem(new BoolCall(highlight, m_pBathtub, true, HINT_ID));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(250, HINT_ID));
-        sequencer.AppendItem(new BoolCall(highlight, m_pBathtub, false, HINT_ID));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(250, HINT_ID));
-    }
+    QueueBlinks(m_pBathtub, 4, HINT_ID);
     sequencer.AppendItem(new ilfw::PlayAnimSequenceSeqItem(m_pBathtub->anim, remembered, 0, true));
     sequencer.AppendItem(new ilfw::WaitSeqItem(10));
 }

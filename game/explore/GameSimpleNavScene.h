@@ -193,6 +193,15 @@ protected:
     void DeleteAnim(il::TileAnimation*& animation);
     // A streaming sound played as a copy in the category.
     static void PlaySound(const char* name, il::u32 category);
+    // A sound by name at once, at volume 100 (the rooms' misses and hint lines).
+    static void PlayNamed(const char* name, il::u32 category);
+    // The end of a room's own tap test: an object used it (the offered bone is
+    // withdrawn) or the miss clicks.
+    bool FinishObjectTap(bool used);
+    // Both arrows flash now and stop after ms; the queued items carry id.
+    void FlashArrowsFor(il::u32 ms, il::u32 id);
+    // Queues times blinks of the object's highlight, 250 ms on and 250 ms off.
+    void QueueBlinks(Clickable* object, int times, il::u32 id);
     // The clip queued on the scene sequencer, waited for (category 1).
     void QueueNarration(const char* clip, il::u32 id = 0);
     // Plays a sequence of the heroine's body from frame 0; nothing without her.

@@ -3,6 +3,7 @@
 #include "engine/core/GameHost.h"
 #include "engine/core/Hash.h"
 #include "engine/graphics/TileAnimation.h"
+#include "engine/sound/SoundManager.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
@@ -25,6 +26,7 @@ const il::u32 EFFECT_CATEGORY = 10;
 const il::u32 BEDROOM = 1;
 const il::u32 KITCHEN = 4;
 const il::u32 DINNER_TIME = 10;
+const il::u32 BLINK_MS = 250;
 
 // The narrator's announcement by time of day (none after 13).
 struct Announcement
@@ -154,6 +156,48 @@ bool GameSimpleNavScene::TapRoomThings(const il::Vector2& point)
     if (familyMember != nullptr && familyMember->ClickedOn(point))
         return true;
     return TapBoneHud(point);
+}
+
+void GameSimpleNavScene::PlayNamed(const char* name, il::u32 category)
+{
+    if (il::SoundManager::sm_pInstance != nullptr)
+        il::SoundManager::sm_pInstance->Play(name, category, 100);
+}
+
+bool GameSimpleNavScene::FinishObjectTap(bool used)
+{
+    if (used)
+    {
+        ClickHandled();
+        return true;
+    }
+    PlayNamed(CLICK_SFX, EFFECT_CATEGORY);
+    return false;
+}
+
+void GameSimpleNavScene::FlashArrowsFor(il::u32 ms, il::u32 id)
+{
+    typedef ilfw::ClassFuncSeqItemWithParam<bool> FlashItem;
+    FlashLeftArrow(true);
+    FlashRightArrow(true);
+    sequencer.AppendItem(new ilfw::WaitSeqItem(ms, id));
+    sequencer.AppendItem(new FlashItem(
+        &ilfw::ClassFuncWithParam<GameSimpleNavScene, bool, &GameSimpleNavScene::FlashLeftArrow>, this, false, id));
+    sequencer.AppendItem(new FlashItem(
+        &ilfw::ClassFuncWithParam<GameSimpleNavScene, bool, &GameSimpleNavScene::FlashRightArrow>, this, false, id));
+}
+
+void GameSimpleNavScene::QueueBlinks(Clickable* object, int times, il::u32 id)
+{
+    typedef ilfw::ClassFuncSeqItemWithParam<bool> HighlightItem;
+    HighlightItem::Function highlight = &ilfw::ClassFuncWithParam<Clickable, bool, &Clickable::Highlight>;
+    for (int blink = 0; blink < times; ++blink)
+    {
+        sequencer.AppendItem(new HighlightItem(highlight, object, true, id));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS, id));
+        sequencer.AppendItem(new HighlightItem(highlight, object, false, id));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS, id));
+    }
 }
 
 void GameSimpleNavScene::AnnounceTimeOfDay()

@@ -237,6 +237,24 @@ TEST_F(RoomBase, GreetingOncePerSave)
     EXPECT_TRUE(room->sequencer.IsEmpty());
 }
 
+// A location or time of day out of range is logged and taken as 0: nothing placed,
+// no crash, and the saved values are left for the record's own checks.
+TEST_F(RoomBase, DamagedLocationAndTimeOfDay)
+{
+    Story story;
+    story.location = 99;
+    story.timeOfDay = 200;
+    standin::ClearDebugLines();
+    GameSimpleNavScene* room = Room(story, true, true, false);
+    EXPECT_TRUE(testsupport::LogContains("saved time of day 200 out of range"));
+    EXPECT_EQ(room->familyMember, nullptr);
+    room->Enter();
+    Frames(5);
+    EXPECT_TRUE(testsupport::LogContains("saved location 99 out of range"));
+    EXPECT_EQ(room->quilla, nullptr);
+    EXPECT_EQ(Save().GetData_CurrentRoom(), 99u);
+}
+
 // Closing a room while a greeting, a highlight and the member's items are queued
 // touches nothing freed.
 TEST_F(RoomBase, ClosingWithQueuedItems)
