@@ -93,6 +93,7 @@ public:
     const std::string& GetName() const { return m_name; }
     il::u32 GetClickCount() const { return m_uClickCount; }
     il::u32 GetClickSequenceCount() const { return m_uClickSequenceCount; }
+    int GetClickId() const { return m_iClickId; }
     bool IsBone() const { return m_bIsBone; }
     il::TileAnimation* GetResponseAnim() const { return m_pResponseAnim; }
     il::TileAnimation* GetWinterLipFlap() const { return m_pWinterLipFlap; }

@@ -19,4 +19,13 @@ const WalkingSet WalkingSet::MOGGA = {"Quilla_Movement_Dress",
                                       "Transition_From_Front_to_Walk_Right_Mogga",
                                       "Transition_From_Walk_Left_to_Front_Mogga",
                                       "Transition_From_Front_to_Walk_Left_Mogga"};
+
+const WalkingSet WalkingSet::WINTER = {"Quilla_Movement_Winter_Clothes",
+                                       "Front_Winter_Clothes",
+                                       "Left_Winter_Clothes",
+                                       "Right_Winter_Clothes",
+                                       "Transition_From_Walk_Right_to_Front",
+                                       "Transition_From_Front_to_Walk_Right",
+                                       "Transition_From_Walk_Left_to_Front",
+                                       "Transition_From_Front_to_Walk_Left"};
 } // namespace game

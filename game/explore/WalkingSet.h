@@ -16,5 +16,7 @@ struct WalkingSet
 
     static const WalkingSet DRESS;
     static const WalkingSet MOGGA;
+    // The backyard's winter clothes.
+    static const WalkingSet WINTER;
 };
 } // namespace game

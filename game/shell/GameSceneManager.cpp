@@ -19,6 +19,8 @@
 #include "game/activities/a3/A3Scene.h"
 #include "game/activities/a4/A4Scene.h"
 #include "game/activities/a5/A5Scene.h"
+#include "game/explore/Backyard.h"
+#include "game/explore/Bathroom.h"
 #include "game/explore/GameScrollerNavScene.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
@@ -118,6 +120,18 @@ const SceneBuilder SCENE_BUILDERS[] = {
     {29, &Build<IntroA5Scene>},
     {30, &Build<OutroA5Scene>},
 };
+
+// The story's rooms built so far; the others are refused (null).
+il::Scene* BuildStoryRoom(const StoryScene& room, bool firstTime)
+{
+    if (room.kind == StoryScene::eBathroom)
+        return new Bathroom(firstTime, room.background, room.leftArrow, room.rightArrow);
+    if (room.kind == StoryScene::eBackyard)
+        return new Backyard(firstTime, room.background, room.leftArrow, room.rightArrow);
+    if (room.kind == StoryScene::eLivingRoom)
+        return new GameScrollerNavScene(firstTime, room.view, room.leftArrow, room.rightArrow);
+    return nullptr;
+}
 
 // Time-of-day steps made when a scene is left: by any scene, or by an activity of the
 // story mode (those marked only when the last two story activities differed).
@@ -314,12 +328,7 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         if (builder.id == id)
             return builder.build();
     if (id == STORY)
-    {
-        // The rooms not part of the game yet are refused below.
-        const StoryScene story = ChooseStoryScene();
-        if (story.kind == StoryScene::eLivingRoom)
-            return new GameScrollerNavScene(firstTime, story.view, story.leftArrow, story.rightArrow);
-    }
+        return BuildStoryRoom(ChooseStoryScene(), firstTime); // rooms not built yet: refused below
     return nullptr;
 }
 

@@ -421,7 +421,42 @@ struct SceneRun
     std::vector<const char*> usage;
     // The screenshot "back" shows this colour at the centre.
     placeholder::SceneColour back;
+    // Prepares the device folder before the run (a save record for story mode).
+    void (*prepare)(const std::string& device) = nullptr;
 };
+
+// A save record of player 1 for story mode, written by the game's own save record:
+// the story stands at the location and time of day, the first morning done.
+void PrepareStory(const std::string& device, il::u32 location, il::u8 timeOfDay)
+{
+    const standin::Folders folders = standin::GetFolders();
+    standin::UseFolderTree(device);
+    standin::SetPlayerID(1);
+    il::GameHost::Create();
+    il::PathRegistry::Create();
+    game::GameSaveGame::Create();
+    game::GameSaveGame& save = *game::GameSaveGame::s_pSaveGame;
+    save.ResetData();
+    save.SetData_CurrentRoom(location);
+    save.SetData_TimeOfDay(timeOfDay);
+    save.SetData_FirstMorningDone(true);
+    EXPECT_TRUE(save.WriteAllData());
+    game::GameSaveGame::Destroy();
+    il::PathRegistry::Destroy();
+    il::GameHost::Destroy();
+    standin::SetFolders(folders);
+}
+
+void PrepareBathroom(const std::string& device) { PrepareStory(device, 0, 3); }
+void PrepareBackyard(const std::string& device) { PrepareStory(device, 5, 3); }
+
+// The story button, then (in the room by frame 200) a tap on an object, an arrow out
+// to a room not built yet, which returns to the main menu.
+std::string StoryScript(const char* object, const char* arrow)
+{
+    return std::string("170 tap 144 50\n") + object + "230 screenshot inside\n" + arrow +
+           "330 screenshot back\n340 press Home\n341 release Home\n";
+}
 
 // Taps of the main menu's activity button, the picker's slot and back button.
 const char* const ACTIVITY_TAP = "170 tap 40 50\n";
@@ -476,6 +511,20 @@ std::vector<SceneRun> SceneRuns()
          {"Load animation: M3_Background", "Load animation: M1_Background"},
          {},
          placeholder::MAIN_MENU_COLOUR},
+        {"bathroom",
+         StoryScript("205 tap 64 36\n", "240 tap 304 116\n"),
+         {"Load animation: BG_Bathroom", "Clicked on Mirror, with ID 13", "scene 20 is not part of the game yet",
+          "Load animation: M1_Background"},
+         {},
+         placeholder::MAIN_MENU_COLOUR,
+         PrepareBathroom},
+        {"backyard",
+         StoryScript("205 tap 104 156\n", "240 tap 16 116\n"),
+         {"Load animation: BG_Backyard", "Clicked on Snowman, with ID 24", "scene 20 is not part of the game yet",
+          "Load animation: M1_Background"},
+         {},
+         placeholder::MAIN_MENU_COLOUR,
+         PrepareBackyard},
     };
 }
 
@@ -489,6 +538,8 @@ TEST_P(HostScenes, GoesInFromTheMainMenuAndComesBack)
     TempFolder folder;
     LinkDeviceTitle(folder);
     folder.WriteFile("script.txt", scene.script);
+    if (scene.prepare != nullptr)
+        scene.prepare(folder / "Device");
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
                                          "1", "--frame-ms", "100", "--frames", "600", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
@@ -533,29 +584,11 @@ INSTANTIATE_TEST_SUITE_P(Game, HostScenes, ::testing::ValuesIn(SceneRuns()),
 // code in the player's folder: the heroine stands in the right half, the arrow walks
 // her to the left half while the screen scrolls, the next arrow walks her off the
 // level into the next room, which is not part of the game yet: the main menu again.
-void WriteStorySave(const TempFolder& folder, il::u32 location)
-{
-    standin::UseFolderTree(folder / "Device");
-    standin::SetPlayerID(1);
-    il::GameHost::Create();
-    il::PathRegistry::Create();
-    game::GameSaveGame::Create();
-    game::GameSaveGame& save = *game::GameSaveGame::s_pSaveGame;
-    save.ResetData();
-    save.SetData_TimeOfDay(4);
-    save.SetData_CurrentRoom(location);
-    save.SetData_FirstMorningDone(true);
-    EXPECT_TRUE(save.WriteAllData());
-    game::GameSaveGame::Destroy();
-    il::PathRegistry::Destroy();
-    il::GameHost::Destroy();
-}
-
 TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
 {
     TempFolder folder;
     LinkDeviceTitle(folder);
-    WriteStorySave(folder, 3);
+    PrepareStory(folder / "Device", 3, 4);
     ASSERT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
     // The story button at 170, in the room's right half by 250; the left arrow at 260
     // walks her across, and again at 350 out of the room.

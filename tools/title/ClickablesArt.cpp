@@ -187,6 +187,17 @@ void AddObject(const ObjectArt& object, uint32_t rgba, std::vector<Sequence>& ou
             out.push_back(Square(name + "_Highlight" + n, 2, WHITE, object));
 }
 
+// An arrow's states, each with its "Middle" (where a d-pad press taps it).
+std::vector<Sequence> ArrowSequences(const ObjectArt& arrow)
+{
+    std::vector<Sequence> sequences = {Square("Active", 1, GREEN, arrow), Square("Select", 1, WHITE, arrow),
+                                       Square("Trigger", 1, YELLOW, arrow)};
+    for (Sequence& sequence : sequences)
+        sequence.points.push_back(
+            {"Middle", static_cast<int16_t>(arrow.left + SIDE / 2), static_cast<int16_t>(arrow.top + SIDE / 2)});
+    return sequences;
+}
+
 Sequence Response(const char* name, uint32_t frames, const char* marker = nullptr)
 {
     Sequence sequence = {name, frames, RED, 48, 64, {ORIGIN}};
@@ -208,6 +219,8 @@ std::vector<Animation> ClickablesAnimations()
         if (std::string(room.library) == "Livingroom_Clickables")
             for (const Sequence& painting : MiniPaintings())
                 library.sequences.push_back(painting);
+        for (const Sequence& extra : RoomsClickablesExtras(room.library))
+            library.sequences.push_back(extra);
         animations.push_back(library);
     }
     animations.push_back({"Backyard_Anims", {Response("Snowball_Click1", 6, "SFX_SnowballHit")}});
@@ -216,15 +229,10 @@ std::vector<Animation> ClickablesAnimations()
                            Response("Jump_Down", 2)}});
     animations.push_back({"Livingroom_Sofa_Clickable", {Response("Click1", 6, "SFX_QuillaUpSofa")}});
     animations.push_back({"BedRoom_Anims", {Response("doll_click1", 6)}});
-    // "Middle" is where the d-pad taps the arrow.
-    const ObjectArt left = {"Active", ORDINARY, 0, 100, {}, {{"Middle", 16, 116}}};
-    const ObjectArt right = {"Active", ORDINARY, 288, 100, {}, {{"Middle", 304, 116}}};
-    animations.push_back(
-        {"ArrowLeft",
-         {Square("Active", 1, GREEN, left), Square("Select", 1, WHITE, left), Square("Trigger", 1, YELLOW, left)}});
-    animations.push_back(
-        {"ArrowRight",
-         {Square("Active", 1, GREEN, right), Square("Select", 1, WHITE, right), Square("Trigger", 1, YELLOW, right)}});
+    const ObjectArt left = {"Active", ORDINARY, 0, 100, {}};
+    const ObjectArt right = {"Active", ORDINARY, 288, 100, {}};
+    animations.push_back({"ArrowLeft", ArrowSequences(left)});
+    animations.push_back({"ArrowRight", ArrowSequences(right)});
     return animations;
 }
 

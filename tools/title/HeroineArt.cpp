@@ -98,6 +98,8 @@ std::vector<Animation> QuillaAnimations()
         sequence.character = true;
         movement.push_back(sequence);
     }
+    for (const Sequence& sequence : RoomsHeroineSequences())
+        movement.push_back(sequence);
     std::vector<Sequence> gestures;
     for (const char* name : QUILLA_GESTURES)
         gestures.push_back({name, 1, RED, 32, 64, {{"Origin", 16, 64}}});

@@ -22,7 +22,6 @@ namespace
 const Point ORIGIN = {"Origin", 160, 120};
 const uint16_t TILE_SIZE = 32;
 const uint32_t MAT_RGBA = 0x806040FFu;
-const uint32_t GIFT_RGBA = 0xE040E0FFu;
 
 // The level's spawn points: the standing places lie where the camera, clamped to the
 // arena, shows exactly one pan.
@@ -114,15 +113,8 @@ std::vector<Animation> RoomAnimations()
                           {At("Idle", 2, GREY, 4, 4, 8), At("Idle2", 2, GREY, LIVING_ROOM_WIDTH - 12, 4, 8)}};
     Sequence mat = Centred("Idle", 1, MAT_RGBA, 48, 16);
     mat.top = static_cast<int16_t>(ORIGIN.y + 40);
-    // The bone display sits in the screen's top-right corner.
-    Animation hud = {"BoneCollectHud",
-                     {At("BoneHud0", 1, GREY, 284, 4, 32), At("BoneHud1", 2, WHITE, 284, 4, 32),
-                      At("BoneHud1_Highlight", 2, YELLOW, 284, 4, 32)}};
-    Animation gifts = {"DressUpCollectibles",
-                       {Centred("GiftBox", 1, GIFT_RGBA, 24, 24), Centred("Frame", 1, WHITE, 96, 96)}};
-    for (uint32_t item = 0; item < 22; ++item)
-        gifts.sequences.push_back(Centred(GIFT_ITEM_NAMES[item], 1, 0x203060FFu + item * 0x08040000u, 48, 48));
-    return {ambience, {"CatMat", {mat}}, hud, gifts};
+    // The bone display and the gift boxes are the one-screen rooms' (RoomsArt.cpp).
+    return {ambience, {"CatMat", {mat}}};
 }
 
 bool Exists(const std::string& path)
@@ -142,12 +134,6 @@ bool WriteRoomSounds(const std::string& folder)
     return true;
 }
 } // namespace
-
-// The sequence names of "DressUpCollectibles", items 9 to 30.
-const char* const GIFT_ITEM_NAMES[22] = {
-    "Headband", "PirateHat",      "BikeHelmet", "Beret",  "SpaceHelmet", "TopHat",     "CowHood",   "LemonHood",
-    "Cow",      "Lemon",          "Ghost",      "Pirate", "Pajamas",     "PaintSmock", "SpaceSuit", "Tails",
-    "BallGown", "PainterPalette", "EyePatch",   "Wand",   "HighHeels",   "WinterBoots"};
 
 std::vector<Point> PictureFrameSlots()
 {

@@ -87,6 +87,15 @@ const ScreenPoint LIVING_ROOM_SLOTS[3] = {{156, 10}, {166, 10}, {176, 10}};
 extern const SceneColour LIVING_ROOM_PAN_COLOURS[2];
 uint32_t MiniPaintingColour(int painting);
 
+// The one-screen rooms (screen pixels): the backgrounds' family-member and gift-box
+// points, the middle of the bone HUD and of the bathroom's sink; the arrows' middles.
+const ScreenPoint ROOM_FAMILY_MEMBER = {90, 120};
+const ScreenPoint ROOM_GIFT_BOX = {40, 170};
+const ScreenPoint ROOM_BONE_HUD = {296, 16};
+const ScreenPoint ROOM_SINK = {64, 130};
+const ScreenPoint ROOM_LEFT_ARROW = {16, 116};
+const ScreenPoint ROOM_RIGHT_ARROW = {304, 116};
+
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);
 // Writes the four micro-mod packages, each a folder named after its number with its

@@ -97,6 +97,8 @@ bool WriteLivingRoomArt(const std::string& folder);
 // frame's three slot points and the mini paintings shown there.
 std::vector<Point> PictureFrameSlots();
 std::vector<Sequence> MiniPaintings();
-// The sequence names of "DressUpCollectibles", items 9 to 30.
-extern const char* const GIFT_ITEM_NAMES[22];
+bool WriteRoomsArt(const std::string& folder);
+// The rooms' additions to the clickables' libraries and to the heroine's movement.
+std::vector<Sequence> RoomsClickablesExtras(const std::string& library);
+std::vector<Sequence> RoomsHeroineSequences();
 } // namespace placeholder

@@ -134,8 +134,11 @@ inline formats::AnimSequence Named(const char* name, uint32_t frames, const char
 class TestRoom : public game::GameSimpleNavScene
 {
 public:
+    // The fixture builds the background and the bone display in its own engine.
     explicit TestRoom(il::ContextPool& pool) : game::GameSimpleNavScene(true, "Test_BG", false, false), m_pPool(&pool)
     {
+        DeleteAnim(background);
+        DeleteAnim(boneHud);
     }
 
     // The room rule: the sequencers go first, then what their items point at.

@@ -27,7 +27,9 @@ namespace exploretest
 class TestRoom : public game::GameSimpleNavScene
 {
 public:
-    TestRoom() : GameSimpleNavScene(true, "Room_BG", true, true) {}
+    // The bone display is the fixture's own.
+    TestRoom() : GameSimpleNavScene(true, "Room_BG", true, true) { DeleteAnim(boneHud); }
+    ~TestRoom() override { boneHud = nullptr; }
     void SetMoggaQueried() override { ++moggaQueried; }
     int moggaQueried = 0;
 };
