@@ -19,6 +19,10 @@
 #include "game/activities/a3/A3Scene.h"
 #include "game/activities/a4/A4Scene.h"
 #include "game/activities/a5/A5Scene.h"
+#include "game/explore/Bedroom.h"
+#include "game/explore/BedtimeNISScene.h"
+#include "game/explore/MorningNISScene.h"
+#include "game/explore/NightToDay.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
 #include "game/menus/MainMenu.h"
@@ -117,6 +121,24 @@ const SceneBuilder SCENE_BUILDERS[] = {
     {29, &Build<IntroA5Scene>},
     {30, &Build<OutroA5Scene>},
 };
+
+// The story scene chosen by the time of day; null for one the game does not build yet.
+il::Scene* BuildStoryScene(const StoryScene& story, bool firstTime)
+{
+    switch (story.kind)
+    {
+    case StoryScene::eBedroom:
+        return new Bedroom(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eBedtimeNis:
+        return new BedtimeNISScene(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eNightToDay:
+        return new NightToDay(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eMorningNis:
+        return new MorningNISScene(firstTime, story.background, story.leftArrow, story.rightArrow);
+    default:
+        return nullptr;
+    }
+}
 
 // Time-of-day steps made when a scene is left: by any scene, or by an activity of the
 // story mode (those marked only when the last two story activities differed).
@@ -313,7 +335,7 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         if (builder.id == id)
             return builder.build();
     if (id == STORY)
-        ChooseStoryScene(); // the rooms are not part of the game yet: refused below
+        return BuildStoryScene(ChooseStoryScene(), firstTime);
     return nullptr;
 }
 
