@@ -4,7 +4,6 @@
 #include "engine/core/Hash.h"
 #include "engine/graphics/TileAnimation.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
-#include "framework/scenes/SceneManager.h"
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
@@ -33,11 +32,7 @@ const struct
     il::u32 badge;
 } BEDTIME_BADGES[] = {{1, 6}, {7, 7}};
 
-const struct
-{
-    const char* clip;
-    const char* gestures;
-} BEDTIME_LIP_SYNCH[] = {
+const NisLipSynch::Row BEDTIME_LIP_SYNCH[] = {
     {"QUQU0054", "Idle12Talk Idle12Talk Idle1"},
     {"QUQU0054b", "Idle6Talk Idle1 NodOnce Idle6Talk Idle16 Idle12Talk Idle1 Idle12Talk Idle12 Idle6Talk Idle24"},
     {"QUQU0054c", "Idle16Talk Idle1 Idle1 Idle1 Idle16Talk Idle1"},
@@ -72,11 +67,7 @@ BedtimeNISScene::~BedtimeNISScene()
     m_lipSynch.Clear();
 }
 
-void BedtimeNISScene::InitLipSynchData4BedtimeNISScene()
-{
-    for (const auto& row : BEDTIME_LIP_SYNCH)
-        m_lipSynch.Add(row.clip, row.gestures);
-}
+void BedtimeNISScene::InitLipSynchData4BedtimeNISScene() { m_lipSynch.Add(BEDTIME_LIP_SYNCH); }
 
 void BedtimeNISScene::Enter()
 {
@@ -125,11 +116,5 @@ void BedtimeNISScene::Update(il::u32 ms)
     GameSimpleNavScene::Update(ms);
 }
 
-void BedtimeNISScene::DoNIS_Exit()
-{
-    Save().SetData_TimeOfDay(NIGHT_TO_DAY_STEP);
-    Save().SetData_PendingWalkIn(0);
-    if (ilfw::SceneManager::sm_pInstance != nullptr)
-        ilfw::SceneManager::sm_pInstance->DoneScene(ilfw::ExitReason::eDone);
-}
+void BedtimeNISScene::DoNIS_Exit() { NisLipSynch::EndScene(NIGHT_TO_DAY_STEP); }
 } // namespace game

@@ -6,7 +6,6 @@
 #include "engine/graphics/TileAnimation.h"
 #include "framework/scenes/AnimSeqItems.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
-#include "framework/scenes/SceneManager.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/shell/GameSaveGame.h"
@@ -30,11 +29,7 @@ const il::u32 CLOSING_WAIT_MS = 750;
 const il::u8 BEDROOM_STEP = 2;
 
 // Her gestures of "Quilla_LipFlap_Bedtime" by clip; the waking clip has none.
-const struct
-{
-    const char* clip;
-    const char* gestures;
-} MORNING_LIP_SYNCH[] = {
+const NisLipSynch::Row MORNING_LIP_SYNCH[] = {
     {"QUQU0014", "Idle16Talk Idle1 Stretch Idle1 Idle1"},
     {"QUQU0015", "Nod3 Idle6Talk Idle1 OneArm Idle6Talk Idle1 LookDown Idle6Talk"},
     {"QUQU0016", "Nod3 Idle1*9 Stretch Idle16Talk Idle6Talk Idle1 Nod3 Idle6Talk"},
@@ -60,11 +55,7 @@ MorningNISScene::~MorningNISScene()
     m_lipSynch.Clear();
 }
 
-void MorningNISScene::InitLipSynchData4MorningNISScene()
-{
-    for (const auto& row : MORNING_LIP_SYNCH)
-        m_lipSynch.Add(row.clip, row.gestures);
-}
+void MorningNISScene::InitLipSynchData4MorningNISScene() { m_lipSynch.Add(MORNING_LIP_SYNCH); }
 
 il::u32 MorningNISScene::DrawRuleOfLife()
 {
@@ -122,11 +113,5 @@ void MorningNISScene::SwitchQuillaVisibility()
     m_pLipFlap->SetVisible(true);
 }
 
-void MorningNISScene::DoNIS_Exit()
-{
-    GameSaveGame::s_pSaveGame->SetData_TimeOfDay(BEDROOM_STEP);
-    GameSaveGame::s_pSaveGame->SetData_PendingWalkIn(0);
-    if (ilfw::SceneManager::sm_pInstance != nullptr)
-        ilfw::SceneManager::sm_pInstance->DoneScene(ilfw::ExitReason::eDone);
-}
+void MorningNISScene::DoNIS_Exit() { NisLipSynch::EndScene(BEDROOM_STEP); }
 } // namespace game

@@ -3,9 +3,11 @@
 #include "engine/core/Hash.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenManager.h"
+#include "framework/scenes/SceneManager.h"
 #include "framework/scenes/Sequencer.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
+#include "game/shell/GameSaveGame.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -49,5 +51,13 @@ bool NisLipSynch::TouchJustDown()
     const il::Screen* screen = il::ScreenManager::Get();
     return screen != nullptr && !screen->GetTouchStates().empty() &&
            screen->GetTouchStates().front().m_bJustPressed != 0;
+}
+
+void NisLipSynch::EndScene(il::u8 timeOfDay)
+{
+    GameSaveGame::s_pSaveGame->SetData_TimeOfDay(timeOfDay);
+    GameSaveGame::s_pSaveGame->SetData_PendingWalkIn(0);
+    if (ilfw::SceneManager::sm_pInstance != nullptr)
+        ilfw::SceneManager::sm_pInstance->DoneScene(ilfw::ExitReason::eDone);
 }
 } // namespace game

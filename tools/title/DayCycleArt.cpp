@@ -58,12 +58,10 @@ Animation Talker(const char* name, uint32_t rgba, const std::vector<const char*>
     return talker;
 }
 
+// The lines not written with the heroine's or the rooms' clips.
 bool WriteDayCycleSounds(const std::string& folder)
 {
-    for (const char* name : {"QUQU0013", "QUQU0014",  "QUQU0015",  "QUQU0016",  "QUQU0017",  "QUQU0018",  "QUQU0019",
-                             "QUQU0020", "QUQU0021",  "QUQU0054",  "QUQU0054b", "QUQU0054c", "QUDA0015",  "QUDA0016",
-                             "QUDA0017", "QUQU0084b", "QUQU0084c", "QUQU0084d", "QUQU0084e", "QUQU0085b", "QUQU0091",
-                             "QUQU0092", "QUNA0100b", "QUNA0100c", "QUNA0109"})
+    for (const char* name : {"QUQU0013", "QUDA0015", "QUDA0016", "QUDA0017", "QUNA0100b", "QUNA0100c", "QUNA0109"})
         if (!WriteTone(folder, name, 500, 4800))
             return false;
     return WriteTone(folder, "SFX_Transition", 700, 1600);
