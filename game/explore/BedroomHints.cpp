@@ -66,9 +66,12 @@ void Bedroom::PressedHint()
     }
     else
     {
-        static void (Bedroom::*const HINTS[HINT_COUNT])() = {&Bedroom::ObjectsHint, &Bedroom::MirrorHint,
-                                                             &Bedroom::BoneHint};
-        (this->*HINTS[hintCounter])();
+        if (hintCounter == 0)
+            ObjectsHint();
+        else if (hintCounter == 1)
+            MirrorHint();
+        else
+            BoneHint();
         hintCounter = (hintCounter + 1) % HINT_COUNT;
     }
     QueueHintEnd();
