@@ -21,7 +21,11 @@
 #include "game/activities/a5/A5Scene.h"
 #include "game/explore/Backyard.h"
 #include "game/explore/Bathroom.h"
+#include "game/explore/Bedroom.h"
+#include "game/explore/BedtimeNISScene.h"
 #include "game/explore/GameScrollerNavScene.h"
+#include "game/explore/MorningNISScene.h"
+#include "game/explore/NightToDay.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
 #include "game/menus/MainMenu.h"
@@ -121,16 +125,28 @@ const SceneBuilder SCENE_BUILDERS[] = {
     {30, &Build<OutroA5Scene>},
 };
 
-// The story's rooms built so far; the others are refused (null).
-il::Scene* BuildStoryRoom(const StoryScene& room, bool firstTime)
+// The story scene chosen by the time of day; null for one the game does not build yet.
+il::Scene* BuildStoryScene(const StoryScene& story, bool firstTime)
 {
-    if (room.kind == StoryScene::eBathroom)
-        return new Bathroom(firstTime, room.background, room.leftArrow, room.rightArrow);
-    if (room.kind == StoryScene::eBackyard)
-        return new Backyard(firstTime, room.background, room.leftArrow, room.rightArrow);
-    if (room.kind == StoryScene::eLivingRoom)
-        return new GameScrollerNavScene(firstTime, room.view, room.leftArrow, room.rightArrow);
-    return nullptr;
+    switch (story.kind)
+    {
+    case StoryScene::eBedroom:
+        return new Bedroom(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eBedtimeNis:
+        return new BedtimeNISScene(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eNightToDay:
+        return new NightToDay(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eMorningNis:
+        return new MorningNISScene(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eBathroom:
+        return new Bathroom(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eBackyard:
+        return new Backyard(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eLivingRoom:
+        return new GameScrollerNavScene(firstTime, story.view, story.leftArrow, story.rightArrow);
+    default:
+        return nullptr;
+    }
 }
 
 // Time-of-day steps made when a scene is left: by any scene, or by an activity of the
@@ -328,7 +344,7 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         if (builder.id == id)
             return builder.build();
     if (id == STORY)
-        return BuildStoryRoom(ChooseStoryScene(), firstTime); // rooms not built yet: refused below
+        return BuildStoryScene(ChooseStoryScene(), firstTime); // null: refused below
     return nullptr;
 }
 

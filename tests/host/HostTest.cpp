@@ -525,6 +525,15 @@ std::vector<SceneRun> SceneRuns()
          {},
          placeholder::MAIN_MENU_COLOUR,
          PrepareBackyard},
+        // A new save's story: the morning cut-scene, then the wake-up bedroom with the
+        // narrator's first-morning line; Home leads back to the main menu.
+        {"story morning",
+         "170 tap 144 50\n330 screenshot inside\n340 press Home\n341 release Home\n400 screenshot back\n" +
+             std::string(HOME),
+         {"Load animation: BG_MorningNIS", "Load animation: Quilla_MorningNIS", "Playing audio file: QUQU0014",
+          "Load animation: BG_MorningNIS", "Playing audio file: QUNA0100b", "Load animation: M1_Background"},
+         {},
+         placeholder::MAIN_MENU_COLOUR},
     };
 }
 

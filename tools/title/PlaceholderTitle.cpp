@@ -281,8 +281,8 @@ formats::Bytes TransitionModel()
 // The parts of the game that write their own art and sounds.
 using PartWriter = bool (*)(const std::string& folder);
 const PartWriter PARTS[] = {
-    WriteHeroineArt, WriteDressUpArt, WritePaintingArt, WriteFamilyArt,     WriteClickablesArt,
-    WriteSurfingArt, WriteSkatingArt, WriteCookingArt,  WriteLivingRoomArt, WriteRoomsArt,
+    WriteHeroineArt, WriteDressUpArt, WritePaintingArt,   WriteFamilyArt, WriteClickablesArt, WriteSurfingArt,
+    WriteSkatingArt, WriteCookingArt, WriteLivingRoomArt, WriteRoomsArt,  WriteDayCycleArt,
 };
 } // namespace
 

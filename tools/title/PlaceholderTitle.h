@@ -96,6 +96,11 @@ const ScreenPoint ROOM_SINK = {64, 130};
 const ScreenPoint ROOM_LEFT_ARROW = {16, 116};
 const ScreenPoint ROOM_RIGHT_ARROW = {304, 116};
 
+// The day cycle: the middle of the bedroom's cat mat (under the family member's
+// place) and the night-to-day animation's length in frames.
+const ScreenPoint BEDROOM_CAT_MAT = {90, 204};
+const uint32_t NIGHT_TO_DAY_FRAMES = 24;
+
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);
 // Writes the four micro-mod packages, each a folder named after its number with its

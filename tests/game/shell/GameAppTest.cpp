@@ -240,7 +240,9 @@ TEST_F(RunningGame, RefusedScenesGoBackToTheMainMenu)
     Scenes().SetSceneData(Scenes().GetSceneDataFromTable(31));
     Save().SetData_StoryActivity(1);
     Scenes().SetGameMode(GameSceneManager::eStoryMode);
-    // Scene 20's rooms are not part of the game yet: the change lands in the menu.
+    // A story location the game has no room for: the change lands in the menu.
+    Save().SetData_TimeOfDay(3);
+    Save().SetData_CurrentRoom(9);
     Select(game::MainMenu::eStoryButton);
     Scenes().DoneScene(ilfw::ExitReason::eDone);
     EXPECT_EQ(RunTo(31) != 0, true);
