@@ -19,6 +19,7 @@
 #include "game/activities/a3/A3Scene.h"
 #include "game/activities/a4/A4Scene.h"
 #include "game/activities/a5/A5Scene.h"
+#include "game/explore/Kitchen.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
 #include "game/menus/MainMenu.h"
@@ -313,7 +314,15 @@ il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
         if (builder.id == id)
             return builder.build();
     if (id == STORY)
-        ChooseStoryScene(); // the rooms are not part of the game yet: refused below
+        return BuildStoryScene(ChooseStoryScene(), firstTime);
+    return nullptr;
+}
+
+il::Scene* GameSceneManager::BuildStoryScene(const StoryScene& story, bool firstTime)
+{
+    if (story.kind == StoryScene::eKitchen)
+        return new Kitchen(firstTime, story.background, story.leftArrow, story.rightArrow);
+    // The rooms not in the game yet are refused below.
     return nullptr;
 }
 

@@ -125,6 +125,8 @@ private:
 
     // The scene of a table record the game builds; null for an id it does not build.
     il::Scene* BuildScene(il::u32 id, bool firstTime);
+    // The story mode's room or cut-scene; null for one the game does not build yet.
+    il::Scene* BuildStoryScene(const StoryScene& story, bool firstTime);
     il::Scene* BuildMenuScene(ilfw::Menu* menu);
     // The main menu's flags: badges earned and packages downloaded since the last visit.
     bool TakeNewBadges();

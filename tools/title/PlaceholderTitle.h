@@ -73,6 +73,13 @@ const ScreenPoint ROOM_SINK = {64, 130};
 const ScreenPoint ROOM_LEFT_ARROW = {16, 116};
 const ScreenPoint ROOM_RIGHT_ARROW = {304, 116};
 
+// The kitchen (screen pixels): the middle of each diner at the dinner table and of its
+// word bubble (Mum, Dad, Bram, the baby, the heroine), and of the cat mat.
+const int KITCHEN_DINER_COUNT = 5;
+const ScreenPoint KITCHEN_DINERS[KITCHEN_DINER_COUNT] = {{30, 150}, {90, 150}, {150, 150}, {210, 150}, {270, 150}};
+const ScreenPoint KITCHEN_BUBBLES[KITCHEN_DINER_COUNT] = {{50, 101}, {110, 101}, {170, 101}, {230, 101}, {290, 101}};
+const ScreenPoint KITCHEN_CAT_MAT = {90, 176};
+
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);
 // Writes the four micro-mod packages, each a folder named after its number with its

@@ -92,6 +92,7 @@ bool WriteSurfingArt(const std::string& folder);
 bool WriteSkatingArt(const std::string& folder);
 bool WriteCookingArt(const std::string& folder);
 bool WriteRoomsArt(const std::string& folder);
+bool WriteKitchenArt(const std::string& folder);
 // The rooms' additions to the clickables' libraries and to the heroine's movement.
 std::vector<Sequence> RoomsClickablesExtras(const std::string& library);
 std::vector<Sequence> RoomsHeroineSequences();
