@@ -89,6 +89,28 @@ protected:
         return static_cast<size_t>(std::count(names.begin(), names.end(), clip));
     }
 
+    // The rooms share their arrow-flash clocks for the program run: a test that flashes
+    // the arrows brings them back to a fresh run's state (just turned to "Active").
+    void SettleArrowFlash()
+    {
+        for (game::Clickable* arrow : {K().leftArrow, K().rightArrow})
+        {
+            const bool left = arrow == K().leftArrow;
+            left ? K().FlashLeftArrow(true) : K().FlashRightArrow(true);
+            const u32 active = il::HashLiteral("Active");
+            u32 shown = arrow->anim->GetLastSequenceHash();
+            for (int ms = 0; ms < 1100; ++ms)
+            {
+                left ? K().DoFlashLeftArrow(1) : K().DoFlashRightArrow(1);
+                const u32 now = arrow->anim->GetLastSequenceHash();
+                if (now != shown && now == active)
+                    break;
+                shown = now;
+            }
+            left ? K().FlashLeftArrow(false) : K().FlashRightArrow(false);
+        }
+    }
+
     // Dinner, entered, the opening line said and the bubbles shown.
     game::Kitchen* Dinner()
     {

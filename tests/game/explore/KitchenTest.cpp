@@ -192,6 +192,7 @@ TEST_F(KitchenRoom, HintRotation)
         RunUntil([kitchen] { return kitchen->sequencer.IsEmpty(); }, 300);
         EXPECT_FALSE(kitchen->flashLeft);
     }
+    SettleArrowFlash();
     for (u32 timeOfDay : {6u, 10u})
     {
         Story ignored;
