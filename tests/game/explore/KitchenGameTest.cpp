@@ -110,12 +110,7 @@ TEST_F(KitchenGame, DinnerTalkEndsTheEvening)
     RunUntil([kitchen] { return kitchen->sequencer.IsEmpty(); });
     const placeholder::ScreenPoint dad = placeholder::KITCHEN_DINERS[1];
     EXPECT_TRUE(Tap(kitchen, il::Vector2(il::Fixed(dad.x), il::Fixed(dad.y))));
-    EXPECT_TRUE(RunUntil(
-        [this]
-        {
-            return Scenes().GetScene() == nullptr || Scenes().GetSceneId() != STORY ||
-                   dynamic_cast<game::Kitchen*>(Scenes().GetScene()) == nullptr;
-        }));
+    EXPECT_TRUE(RunUntil([] { return dynamic_cast<game::Kitchen*>(Scenes().GetScene()) == nullptr; }));
     EXPECT_EQ(Save().GetData_CurrentRoom(), 3u);
     EXPECT_EQ(Save().GetData_TimeOfDay(), 11u);
     EXPECT_EQ(Save().GetData_KitchenClicks() & game::Kitchen::DAD_TALKED, game::Kitchen::DAD_TALKED);
