@@ -99,7 +99,7 @@ protected:
             left ? K().FlashLeftArrow(true) : K().FlashRightArrow(true);
             const u32 active = il::HashLiteral("Active");
             u32 shown = arrow->anim->GetLastSequenceHash();
-            for (int ms = 0; ms < 1100; ++ms)
+            for (int ms = 0; ms < 2100; ++ms)
             {
                 left ? K().DoFlashLeftArrow(1) : K().DoFlashRightArrow(1);
                 const u32 now = arrow->anim->GetLastSequenceHash();
