@@ -15,6 +15,9 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 
+#include <cstdlib>
+#include <sstream>
+
 namespace game
 {
 namespace
@@ -129,6 +132,21 @@ void ExplorationCharacter::ClearOverridingConvoIdleSequences() { m_overridingCon
 void ExplorationCharacter::AddSequenceList(const std::string& clip, const SequenceList& list)
 {
     m_lipSynch[clip] = list;
+}
+
+ExplorationCharacter::SequenceList ExplorationCharacter::ParseSequenceList(const char* words, const char* prefix)
+{
+    SequenceList list;
+    std::istringstream stream(words);
+    std::string word;
+    while (stream >> word)
+    {
+        const size_t star = word.find('*');
+        const int count = star == std::string::npos ? 1 : std::atoi(word.c_str() + star + 1);
+        const il::u32 hash = il::HashString(prefix + word.substr(0, star));
+        list.insert(list.end(), static_cast<size_t>(count > 0 ? count : 0), hash);
+    }
+    return list;
 }
 
 Conversation* ExplorationCharacter::AddConversation(bool speech)

@@ -72,9 +72,18 @@ public:
     void SetExitConversationSequence(const SequenceList& list);
     void ClearOverridingConvoIdleSequences();
     void AddSequenceList(const std::string& clip, const SequenceList& list);
+    // The hashes of a list written as words: "Name*n" stands for n plays in a row, and
+    // each name is hashed with the prefix in front.
+    static SequenceList ParseSequenceList(const char* words, const char* prefix = "");
     // Owned by the character; the caller chains the lines onto it.
     Conversation* AddConversation(bool speech);
 
+    size_t GetConversationCount() const { return m_conversations.size(); }
+    // Null beyond the count.
+    Conversation* GetConversation(size_t index) const
+    {
+        return index < m_conversations.size() ? m_conversations[index] : nullptr;
+    }
     ilfw::Sequencer* GetSeq() const { return m_pSequencer; }
     bool IsInConversation() const { return m_bInConversation; }
 

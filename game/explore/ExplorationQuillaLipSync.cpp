@@ -1,10 +1,5 @@
 #include "game/explore/ExplorationQuilla.h"
 
-#include "engine/core/Hash.h"
-
-#include <cstdlib>
-#include <sstream>
-
 // The heroine's clip-to-gesture table: for each clip the gesture sequences of her
 // lip-flap animation, in playing order. "Name*n" stands for n plays in a row. The
 // table also holds lists for the family's clips; "#" keys are her cat-carrying
@@ -240,20 +235,7 @@ const LipSyncRow ROWS[] = {
 
 void ExplorationQuilla::InitLipSync()
 {
-    SequenceList list;
     for (const LipSyncRow& row : ROWS)
-    {
-        list.clear();
-        std::istringstream words(row.gestures);
-        std::string word;
-        while (words >> word)
-        {
-            const size_t star = word.find('*');
-            const int count = star == std::string::npos ? 1 : std::atoi(word.c_str() + star + 1);
-            const il::u32 hash = il::HashString(word.substr(0, star));
-            list.insert(list.end(), static_cast<size_t>(count), hash);
-        }
-        AddSequenceList(row.clip, list);
-    }
+        AddSequenceList(row.clip, ParseSequenceList(row.gestures));
 }
 } // namespace game

@@ -24,6 +24,7 @@
 #include "game/explore/Bedroom.h"
 #include "game/explore/BedtimeNISScene.h"
 #include "game/explore/GameScrollerNavScene.h"
+#include "game/explore/Kitchen.h"
 #include "game/explore/MorningNISScene.h"
 #include "game/explore/NightToDay.h"
 #include "game/menus/ActivityPicker.h"
@@ -138,6 +139,8 @@ il::Scene* BuildStoryScene(const StoryScene& story, bool firstTime)
         return new NightToDay(firstTime, story.background, story.leftArrow, story.rightArrow);
     case StoryScene::eMorningNis:
         return new MorningNISScene(firstTime, story.background, story.leftArrow, story.rightArrow);
+    case StoryScene::eKitchen:
+        return new Kitchen(firstTime, story.background, story.leftArrow, story.rightArrow);
     case StoryScene::eBathroom:
         return new Bathroom(firstTime, story.background, story.leftArrow, story.rightArrow);
     case StoryScene::eBackyard:

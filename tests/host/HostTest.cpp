@@ -451,11 +451,11 @@ void PrepareBathroom(const std::string& device) { PrepareStory(device, 0, 3); }
 void PrepareBackyard(const std::string& device) { PrepareStory(device, 5, 3); }
 
 // The story button, then (in the room by frame 200) a tap on an object, an arrow out
-// to a room not built yet, which returns to the main menu.
+// into the next room, and Home back to the main menu.
 std::string StoryScript(const char* object, const char* arrow)
 {
     return std::string("170 tap 144 50\n") + object + "230 screenshot inside\n" + arrow +
-           "330 screenshot back\n340 press Home\n341 release Home\n";
+           "340 press Home\n341 release Home\n400 screenshot back\n490 press Home\n491 release Home\n";
 }
 
 // Taps of the main menu's activity button, the picker's slot and back button.
@@ -513,14 +513,14 @@ std::vector<SceneRun> SceneRuns()
          placeholder::MAIN_MENU_COLOUR},
         {"bathroom",
          StoryScript("205 tap 64 36\n", "240 tap 304 116\n"),
-         {"Load animation: BG_Bathroom", "Clicked on Mirror, with ID 13", "scene 20 is not part of the game yet",
+         {"Load animation: BG_Bathroom", "Clicked on Mirror, with ID 13", "Load animation: BG_Bedroom",
           "Load animation: M1_Background"},
          {},
          placeholder::MAIN_MENU_COLOUR,
          PrepareBathroom},
         {"backyard",
          StoryScript("205 tap 104 156\n", "240 tap 16 116\n"),
-         {"Load animation: BG_Backyard", "Clicked on Snowman, with ID 24", "scene 20 is not part of the game yet",
+         {"Load animation: BG_Backyard", "Clicked on Snowman, with ID 24", "Load animation: BG_Kitchen",
           "Load animation: M1_Background"},
          {},
          placeholder::MAIN_MENU_COLOUR,
@@ -592,7 +592,7 @@ INSTANTIATE_TEST_SUITE_P(Game, HostScenes, ::testing::ValuesIn(SceneRuns()),
 // The story's living room end to end, from a save prepared with the game's own save
 // code in the player's folder: the heroine stands in the right half, the arrow walks
 // her to the left half while the screen scrolls, the next arrow walks her off the
-// level into the next room, which is not part of the game yet: the main menu again.
+// level into the next room (the bedroom); Home leads to the main menu.
 TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
 {
     TempFolder folder;
@@ -601,15 +601,18 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
     ASSERT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
     // The story button at 170, in the room's right half by 250; the left arrow at 260
     // walks her across, and again at 350 out of the room.
-    folder.WriteFile("script.txt", "170 tap 144 50\n250 screenshot right\n260 tap 16 116\n340 screenshot left\n"
-                                   "350 tap 16 116\n470 screenshot back\n490 press Home\n491 release Home\n");
+    folder.WriteFile("script.txt",
+                     "170 tap 144 50\n250 screenshot right\n260 tap 16 116\n340 screenshot left\n"
+                     "350 tap 16 116\n460 press Home\n461 release Home\n540 screenshot back\n550 press Home\n"
+                     "551 release Home\n");
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
                                          "1", "--frame-ms", "100", "--frames", "600", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
     size_t at = run.errors.find("Load animation: M1_Background");
-    for (const char* line : {"Load animation: Livingroom_Clickables", "Exiting because of Quilla is offscreen",
-                             "scene 20 is not part of the game yet", "the application ended itself"})
+    for (const char* line :
+         {"Load animation: Livingroom_Clickables", "Exiting because of Quilla is offscreen",
+          "Load animation: BG_Bedroom", "Load animation: M1_Background", "the application ended itself"})
     {
         ASSERT_NE(at, std::string::npos);
         at = run.errors.find(line, at + 1);
@@ -633,8 +636,8 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
             EXPECT_NEAR(pixel[channel], static_cast<int>((shot.rgba >> (24 - 8 * channel)) & 0xFF), 12)
                 << shot.shot << " channel " << channel;
     }
-    // She left walking left from the left half: location 1, walk-in side -1 (which a
-    // restart reads back as it was written).
+    // She left walking left from the left half into the bedroom (location 1), which
+    // took her walk-in from the right and cleared it.
     standin::UseFolderTree(folder / "Device");
     standin::SetPlayerID(1);
     il::GameHost::Create();
@@ -642,7 +645,7 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
     game::GameSaveGame::Create();
     EXPECT_TRUE(game::GameSaveGame::s_pSaveGame->ReadAllData());
     EXPECT_EQ(game::GameSaveGame::s_pSaveGame->GetData_CurrentRoom(), 1u);
-    EXPECT_EQ(game::GameSaveGame::s_pSaveGame->GetData_PendingWalkIn(), -1);
+    EXPECT_EQ(game::GameSaveGame::s_pSaveGame->GetData_PendingWalkIn(), 0);
     game::GameSaveGame::Destroy();
     il::PathRegistry::Destroy();
     il::GameHost::Destroy();

@@ -41,14 +41,6 @@ Animation Bedroom()
     return bedroom;
 }
 
-// The mat lies under the family member's place: its "Origin" goes to (x, 120).
-Animation CatMat()
-{
-    const ScreenPoint mat = BEDROOM_CAT_MAT;
-    Sequence idle = Box("Idle", 1, RED, 160 - 20, mat.y - 8, 40, 16);
-    return {"CatMat", {idle}};
-}
-
 // A talking animation: one frame per gesture, so the lines run in a second or two.
 Animation Talker(const char* name, uint32_t rgba, const std::vector<const char*>& gestures)
 {
@@ -73,7 +65,6 @@ bool WriteDayCycleArt(const std::string& folder)
     const std::vector<Animation> animations = {
         Bedroom(),
         {"BG_Bedroom_Ambient", {Box("Idle", 4, BLUE, 20, 20, 8, 8)}},
-        CatMat(),
         FullScreen("BG_MorningNIS", MORNING_RGBA, 1),
         FullScreen("BG_BedroomNIS", NIGHT_RGBA, 1),
         FullScreen("NIS_NightToDay", NIGHT_RGBA, NIGHT_TO_DAY_FRAMES),

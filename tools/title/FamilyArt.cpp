@@ -1,7 +1,7 @@
 // The family of story mode: mum, dad and the brother with their idle and lip-flap
 // libraries, the cat, the dog and the baby brother with their idles, reactions and
-// tricks ("SoundFX" markers name the members' three sounds), the diners' table
-// libraries with their word bubbles, and the members' clips, babble and effects.
+// tricks ("SoundFX" markers name the members' three sounds), and the members' clips,
+// babble and effects. The dinner table's libraries are the kitchen's (KitchenArt.cpp).
 #include "tools/title/TitleArt.h"
 
 namespace placeholder
@@ -10,7 +10,6 @@ namespace
 {
 const uint32_t BROWN = 0x905020FFu;
 const uint32_t ORANGE = 0xF08020FFu;
-const uint32_t TEAL = 0x20A0A0FFu;
 
 struct Library
 {
@@ -33,7 +32,7 @@ std::vector<Sequence> Figures(const std::vector<const char*>& names, uint32_t fr
 }
 
 const Library TALKERS_IDLE[] = {
-    {"Mum", {"Phone_Nod", "Phone_Listen", "Phone_ToQuilla", "Phone_FromQuilla"}},
+    {"Mum", {"Phone_Nod", "Phone_Listen", "Phone_ToQuilla", "Phone_FromQuilla", "Turns_to_Quilla", "QUMO0002"}},
     {"Dad",
      {"Explorer_Idle_1", "Explorer_Idle_2", "Explorer_Idle_3", "Explorer_Listening", "Explorer_ToQuilla",
       "Explorer_FromQuilla"}},
@@ -51,11 +50,6 @@ const Library TALKERS_LIP_FLAP[] = {
      {"Explorer_WaveTalk", "Explorer_LiftRobotTalk", "Explorer_Idle1", "Explorer_LeanInTalk", "Explorer_LookAroundTalk",
       "Explorer_Talk"}},
 };
-
-const char* const DINERS[] = {"Mum", "Dad", "Bram", "Baby_Rudwick"};
-const std::vector<const char*> TABLE_IDLES = {"Dinner_Table_Idle_1",    "Dinner_Table_Idle_2", "Dinner_Table_Idle_3",
-                                              "Dinner_Table_Listening", "Dinner_Table_Listen", "Dinner_Table_ToQuilla",
-                                              "Dinner_Table_FromQuilla"};
 
 Sequence WithMarker(Sequence sequence, const char* marker)
 {
@@ -85,18 +79,6 @@ Animation Baby()
     return {"Baby_Rudwick", sequences};
 }
 
-// The table idles and the word bubble above and to the right of the diner's head.
-Animation DinnerIdle(const char* diner)
-{
-    std::vector<Sequence> sequences = Figures(TABLE_IDLES, 2, TEAL, 40, 60);
-    Sequence bubble = {"Word_Bubble", 1, WHITE, 40, 30, {{"Origin", 20, 60}}};
-    bubble.left = 30;
-    bubble.top = -10;
-    bubble.rects = {"Hotspot1"};
-    sequences.push_back(bubble);
-    return {std::string(diner) + "_DinnerTable_Idle", sequences};
-}
-
 std::vector<Animation> FamilyAnimations()
 {
     std::vector<Animation> animations = {Cat(), Dog(), Baby()};
@@ -104,13 +86,6 @@ std::vector<Animation> FamilyAnimations()
         animations.push_back({library.name, Figures(library.sequences, 2, BLUE, 40, 80)});
     for (const Library& library : TALKERS_LIP_FLAP)
         animations.push_back({library.name, Figures(library.sequences, 1, GREEN, 40, 80)});
-    for (const char* diner : DINERS)
-    {
-        animations.push_back(DinnerIdle(diner));
-        const std::string talking =
-            std::string(diner) == "Baby_Rudwick" ? "_DinnerTable_Talking" : "_DinnerTable_LipFlap";
-        animations.push_back({diner + talking, Figures({"Dinner_Table_Idle_1"}, 1, GREEN, 40, 60)});
-    }
     return animations;
 }
 

@@ -21,7 +21,6 @@ namespace
 {
 const Point ORIGIN = {"Origin", 160, 120};
 const uint16_t TILE_SIZE = 32;
-const uint32_t MAT_RGBA = 0x806040FFu;
 
 // The level's spawn points: the standing places lie where the camera, clamped to the
 // arena, shows exactly one pan.
@@ -111,10 +110,9 @@ std::vector<Animation> RoomAnimations()
 {
     Animation ambience = {"BG_Livingroom_Ambient",
                           {At("Idle", 2, GREY, 4, 4, 8), At("Idle2", 2, GREY, LIVING_ROOM_WIDTH - 12, 4, 8)}};
-    Sequence mat = Centred("Idle", 1, MAT_RGBA, 48, 16);
-    mat.top = static_cast<int16_t>(ORIGIN.y + 40);
-    // The bone display and the gift boxes are the one-screen rooms' (RoomsArt.cpp).
-    return {ambience, {"CatMat", {mat}}};
+    // The bone display, the gift boxes and the cat mat are the one-screen rooms'
+    // (RoomsArt.cpp).
+    return {ambience};
 }
 
 bool Exists(const std::string& path)

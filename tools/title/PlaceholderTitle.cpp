@@ -282,7 +282,7 @@ formats::Bytes TransitionModel()
 using PartWriter = bool (*)(const std::string& folder);
 const PartWriter PARTS[] = {
     WriteHeroineArt, WriteDressUpArt, WritePaintingArt,   WriteFamilyArt, WriteClickablesArt, WriteSurfingArt,
-    WriteSkatingArt, WriteCookingArt, WriteLivingRoomArt, WriteRoomsArt,  WriteDayCycleArt,
+    WriteSkatingArt, WriteCookingArt, WriteLivingRoomArt, WriteRoomsArt,  WriteDayCycleArt,   WriteKitchenArt,
 };
 } // namespace
 

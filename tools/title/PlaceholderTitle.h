@@ -96,10 +96,15 @@ const ScreenPoint ROOM_SINK = {64, 130};
 const ScreenPoint ROOM_LEFT_ARROW = {16, 116};
 const ScreenPoint ROOM_RIGHT_ARROW = {304, 116};
 
-// The day cycle: the middle of the bedroom's cat mat (under the family member's
-// place) and the night-to-day animation's length in frames.
-const ScreenPoint BEDROOM_CAT_MAT = {90, 204};
+// The middle of the cat mat in a room whose family member stands at ROOM_FAMILY_MEMBER.
+const ScreenPoint ROOM_CAT_MAT = {90, 176};
+// The day cycle: the night-to-day animation's length in frames.
 const uint32_t NIGHT_TO_DAY_FRAMES = 24;
+// The kitchen (screen pixels): the middle of each diner at the dinner table and of its
+// word bubble (Mum, Dad, Bram, the baby, the heroine).
+const int KITCHEN_DINER_COUNT = 5;
+const ScreenPoint KITCHEN_DINERS[KITCHEN_DINER_COUNT] = {{30, 150}, {90, 150}, {150, 150}, {210, 150}, {270, 150}};
+const ScreenPoint KITCHEN_BUBBLES[KITCHEN_DINER_COUNT] = {{50, 101}, {110, 101}, {170, 101}, {230, 101}, {290, 101}};
 
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);

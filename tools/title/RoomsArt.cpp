@@ -77,6 +77,17 @@ Animation DressUpCollectibles()
     return {"DressUpCollectibles", sequences};
 }
 
+// Every room puts the cat mat's "Origin" at (its family member's x, 120); the mat's
+// middle is then ROOM_CAT_MAT in a room whose member stands at ROOM_FAMILY_MEMBER.
+Animation CatMat()
+{
+    const ScreenPoint mat = ROOM_CAT_MAT;
+    Sequence idle = {"Idle", 1, 0x905020FFu, 40, 12, {}};
+    idle.points = {
+        {"Origin", static_cast<int16_t>(20 + ROOM_FAMILY_MEMBER.x - mat.x), static_cast<int16_t>(6 + 120 - mat.y)}};
+    return {"CatMat", {idle}};
+}
+
 Animation SnowFlakes()
 {
     std::vector<Sequence> flakes;
@@ -149,6 +160,7 @@ bool WriteRoomsArt(const std::string& folder)
         Ambience("BG_Backyard_Ambient", WHITE, nullptr),
         BoneHud(),
         DressUpCollectibles(),
+        CatMat(),
         SnowFlakes(),
     };
     return WriteAnimations(folder, animations) && WriteRoomsSounds(folder);

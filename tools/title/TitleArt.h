@@ -99,6 +99,7 @@ std::vector<Point> PictureFrameSlots();
 std::vector<Sequence> MiniPaintings();
 bool WriteRoomsArt(const std::string& folder);
 bool WriteDayCycleArt(const std::string& folder);
+bool WriteKitchenArt(const std::string& folder);
 // The rooms' additions to the clickables' libraries and to the heroine's movement.
 std::vector<Sequence> RoomsClickablesExtras(const std::string& library);
 std::vector<Sequence> RoomsHeroineSequences();

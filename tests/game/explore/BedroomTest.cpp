@@ -160,7 +160,7 @@ TEST_F(BedroomTest, CatMatAndTheCarriedCat)
             continue;
         RunUntil([room] { return room->sequencer.IsEmpty(); });
         EXPECT_EQ(HeardOf(comments).size(), 1u);
-        const placeholder::ScreenPoint mat = placeholder::BEDROOM_CAT_MAT;
+        const placeholder::ScreenPoint mat = placeholder::ROOM_CAT_MAT;
         EXPECT_TRUE(room->StylusDownR(roomtest::At(mat)));
         EXPECT_TRUE(room->busy);
         RunUntil([room] { return !room->busy; }, 900);

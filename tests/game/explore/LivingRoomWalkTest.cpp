@@ -69,8 +69,7 @@ TEST_F(LivingRoom, StandsAtTheSavedPanAndWalksToTheOtherInTheSameScene)
 }
 
 // The arrow outward: she walks on past her own place and off the level; the side
-// and the next location are saved, and the next room (not part of the game yet) is
-// refused for the main menu.
+// and the next location are saved, and the next room shows its background.
 TEST_F(LivingRoom, TheArrowOutwardWalksHerOffTheLevelIntoTheNextRoom)
 {
     const struct
@@ -79,7 +78,8 @@ TEST_F(LivingRoom, TheArrowOutwardWalksHerOffTheLevelIntoTheNextRoom)
         bool right;
         il::s32 side;
         il::u32 next;
-    } cases[] = {{3, true, 1, 4}, {2, false, -1, 1}};
+        const char* nextBackground;
+    } cases[] = {{3, true, 1, 4, "BG_Kitchen"}, {2, false, -1, 1, "BG_Bedroom"}};
     for (const auto& c : cases)
     {
         Visit visit;
@@ -88,14 +88,17 @@ TEST_F(LivingRoom, TheArrowOutwardWalksHerOffTheLevelIntoTheNextRoom)
         GameScrollerNavScene* room = Enter(visit);
         ASSERT_NE(room, nullptr);
         ASSERT_TRUE(Settle());
+        standin::ClearDebugLines();
         const int exits = LogCount("Exiting because of Quilla is offscreen");
         TapObject((c.right ? room->rightArrow : room->leftArrow)->anim, true);
         ASSERT_TRUE(RunUntil([&] { return LogCount("Exiting because of Quilla is offscreen") == exits + 1; }));
         EXPECT_EQ(Save().GetData_PendingWalkIn(), c.side);
         EXPECT_EQ(Save().GetData_CurrentRoom(), c.next);
-        RunToScene(gametest::MAIN_MENU);
-        EXPECT_TRUE(testsupport::LogContains("scene 20 is not part of the game yet"));
+        const std::string load = std::string("Load animation: ") + c.nextBackground;
+        ASSERT_TRUE(RunUntil([&] { return testsupport::LogContains(load); }));
         Save().SetData_PendingWalkIn(0);
+        Scenes().DoneScene(ilfw::ExitReason::eBack);
+        RunToScene(gametest::MAIN_MENU);
     }
 }
 

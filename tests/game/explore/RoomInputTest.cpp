@@ -92,7 +92,7 @@ TEST_F(RoomInput, ArrowFlash)
     il::TileAnimation* arrow = room->leftArrow->anim;
     std::vector<int> toggles;
     u32 shown = arrow->GetLastSequenceHash();
-    for (int ms = 1; ms <= 1003; ++ms)
+    for (int ms = 1; ms <= 1503; ++ms)
     {
         Frame(1);
         if (arrow->GetLastSequenceHash() != shown)
@@ -101,10 +101,11 @@ TEST_F(RoomInput, ArrowFlash)
             shown = arrow->GetLastSequenceHash();
         }
     }
-    // The flash statics carry over from earlier flashes: the first toggle may come
-    // sooner, the next one 501 ms after it.
-    ASSERT_EQ(toggles.size(), 2u);
-    EXPECT_LE(toggles[0], 501);
+    // The flash's clock and state are shared by every room and carry over from earlier
+    // flashes: the first toggle may come sooner, or show nothing (an earlier room left
+    // the state on "Select" while this arrow shows "Active"); then one every 501 ms.
+    ASSERT_GE(toggles.size(), 2u);
+    EXPECT_LE(toggles[0], 1002);
     EXPECT_EQ(toggles[1] - toggles[0], 501);
     room->FlashLeftArrow(false);
     EXPECT_EQ(arrow->GetLastSequenceHash(), H("Active"));

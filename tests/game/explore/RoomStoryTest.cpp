@@ -80,14 +80,16 @@ protected:
         return 0xFFFFFFFFu;
     }
 
-    // Out by the right (or left) arrow; the next room is not built yet.
-    void LeaveByArrow(game::GameSimpleNavScene* room, bool right, il::u32 nextLocation)
+    // Out by the right (or left) arrow into the next room, which shows its background.
+    void LeaveByArrow(game::GameSimpleNavScene* room, bool right, il::u32 nextLocation, const char* nextBackground)
     {
         standin::ClearDebugLines();
         ASSERT_TRUE(Tap(room, right ? placeholder::ROOM_RIGHT_ARROW.x : placeholder::ROOM_LEFT_ARROW.x,
                         placeholder::ROOM_RIGHT_ARROW.y));
-        ASSERT_TRUE(RunToScene(gametest::MAIN_MENU));
-        EXPECT_TRUE(testsupport::LogContains("scene 20 is not part of the game yet"));
+        const std::string load = std::string("Load animation: ") + nextBackground;
+        for (int frame = 0; frame < MaxFrames() && !testsupport::LogContains(load); ++frame)
+            Frame();
+        EXPECT_TRUE(testsupport::LogContains(load));
         EXPECT_EQ(SavedU32(316), nextLocation);
         EXPECT_EQ(SavedU32(320), right ? 1u : 0xFFFFFFFFu);
     }
@@ -107,7 +109,7 @@ TEST_F(RoomStory, BathroomByDay)
     EXPECT_TRUE(Tap(room, placeholder::ROOM_SINK.x, placeholder::ROOM_SINK.y));
     FramesUntil([room] { return room->sequencer.IsEmpty() && !room->busy; });
     EXPECT_EQ(Save().GetData_ClickablesClicked(0) & ((1u << 13) | (1u << 21)), (1u << 13) | (1u << 21));
-    LeaveByArrow(room, true, 1);
+    LeaveByArrow(room, true, 1, "BG_Bedroom");
     EXPECT_EQ(SavedU32(620) & (1u << 21), 1u << 21);
 }
 
@@ -138,6 +140,6 @@ TEST_F(RoomStory, Backyard)
     EXPECT_GT(room->GetSnow().GetLiveCount(), 0u);
     EXPECT_LE(room->GetSnow().GetLiveCount(), game::Backyard::SNOW_FLAKES);
     FramesUntil([room] { return room->sequencer.IsEmpty(); });
-    LeaveByArrow(room, false, 4);
+    LeaveByArrow(room, false, 4, "BG_Kitchen");
 }
 } // namespace
