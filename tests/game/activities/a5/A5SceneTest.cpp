@@ -511,6 +511,7 @@ TEST_F(SkatingGame, FreeSkateTouchesRosesAndCollection)
                    Skating()->GetQuilla()->GetMode() == game::A5Quilla::eFreeSkating;
         }));
     game::A5Quilla* quilla = scene->GetQuilla();
+    const size_t start = Mark();
     // Far from her: the line once, then clicks; near her a path starts.
     size_t mark = Mark();
     const il::Vector2 far = quilla->GetPosition2() + il::Vector2(100, 0);
@@ -583,8 +584,11 @@ TEST_F(SkatingGame, FreeSkateTouchesRosesAndCollection)
     EXPECT_EQ(collected + 1, QMan()->GetRosesCollected());
     EXPECT_EQ(out - 1, generator.GetActiveCount());
     EXPECT_TRUE(Attempted(mark, "SFX_BriefApplause"));
-    // Her line for the first rose comes once, whichever rose that was.
-    EXPECT_EQ(collected == 0, Attempted(mark, "QUQU0261"));
+    // Her line for the round's first rose comes once, whichever rose that was (a rose
+    // may have landed under her before: its line may still be queued).
+    EXPECT_GE(QMan()->GetRosesCollected(), 1);
+    RunUntil([] { return QMan()->GetSequencer().IsEmpty(); }, 50);
+    EXPECT_EQ(1, Count(ClipsSince(start), "QUQU0261"));
 }
 } // namespace
 
