@@ -31,9 +31,6 @@ public:
 
     void Update(il::u32 ms) override;
     void Enter() override;
-    void Leave() override { GameSimpleNavScene::Leave(); }
-    void Pause() override { GameSimpleNavScene::Pause(); }
-    void Resume() override { GameSimpleNavScene::Resume(); }
     void PressedHint() override;
     void SetMoggaQueried() override { m_bMoggaQueried = true; }
     bool StylusDownR(il::Vector2 point) override;

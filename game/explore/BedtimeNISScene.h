@@ -32,9 +32,6 @@ public:
 
     void Update(il::u32 ms) override;
     void Enter() override;
-    void Leave() override { GameSimpleNavScene::Leave(); }
-    void Pause() override { GameSimpleNavScene::Pause(); }
-    void Resume() override { GameSimpleNavScene::Resume(); }
     // The hint button does nothing in the cut-scene.
     void PressedHint() override {}
 

@@ -21,9 +21,6 @@ public:
 
     void Update(il::u32 ms) override;
     void Enter() override;
-    void Leave() override { GameSimpleNavScene::Leave(); }
-    void Pause() override { GameSimpleNavScene::Pause(); }
-    void Resume() override { GameSimpleNavScene::Resume(); }
 
     void InitLipSynchData4MorningNISScene();
     std::vector<il::u32> GetSequenceList(std::string clip) { return m_lipSynch.GetSequenceList(clip); }

@@ -15,9 +15,6 @@ public:
 
     void Update(il::u32 ms) override;
     void Enter() override;
-    void Leave() override { GameSimpleNavScene::Leave(); }
-    void Pause() override { GameSimpleNavScene::Pause(); }
-    void Resume() override { GameSimpleNavScene::Resume(); }
 
     il::TileAnimation* GetTransition() const { return m_pTransition; }
 
