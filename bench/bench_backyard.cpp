@@ -2,26 +2,21 @@
 // the scene's update (the physics step of every flake, the snow's Update and its
 // refill from the top) as the game title runs it, without drawing. Reports the CPU
 // time per frame and the number of live flakes.
-#include "StandIn.h"
-#include "StandInFiles.h"
+#include "BenchGame.h"
 #include "game/explore/Backyard.h"
 #include "game/menus/MainMenu.h"
 #include "game/shell/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
-#include "tools/title/PlaceholderTitle.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <string>
 
 namespace
 {
 const uint32_t FRAME_MS = 33;
-const int MAX_FRAMES = 2000;
 
-game::GameSceneManager& Scenes() { return *game::GameSceneManager::Get(); }
+using bench::Scenes;
+using bench::Settled;
 
 void Frame(game::GameApp& app)
 {
@@ -33,18 +28,7 @@ void Frame(game::GameApp& app)
 template <typename Pred>
 bool RunUntil(game::GameApp& app, Pred pred)
 {
-    for (int i = 0; i < MAX_FRAMES; ++i)
-    {
-        if (pred())
-            return true;
-        Frame(app);
-    }
-    return false;
-}
-
-bool Settled(il::u32 id)
-{
-    return Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty();
+    return bench::RunUntil([&app] { Frame(app); }, pred);
 }
 
 // The main menu's story button with the day's story standing in the backyard.
@@ -70,13 +54,7 @@ game::Backyard* EnterBackyard(game::GameApp& app)
 
 void BackyardFrame(benchmark::State& state)
 {
-    char folderTemplate[] = "/tmp/quilla-bench-XXXXXX";
-    const std::string folder = mkdtemp(folderTemplate);
-    standin::SetDebugEcho(false);
-    standin::UseFolderTree(folder);
-    standin::SetPlayerID(1);
-    placeholder::WritePlaceholderTitle(folder + "/Title");
-    standin::UseManualClock(true);
+    bench::GameFolder folder;
     game::GameApp app(nullptr);
     game::Backyard* backyard = EnterBackyard(app);
     // Ten seconds of snow: the field is full and flakes are recycled every frame.
@@ -92,7 +70,6 @@ void BackyardFrame(benchmark::State& state)
         Frame(app);
     state.counters["flakes"] = static_cast<double>(backyard->GetSnow().GetLiveCount());
     app.Exit();
-    std::system(("rm -rf '" + folder + "'").c_str());
 }
 BENCHMARK(BackyardFrame)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -3,11 +3,8 @@
 // Reports the CPU time per frame; it is how the frame budget is watched, and each scene
 // that joins the game joins this program. QUILLA_BENCH_FRAMES (default 0: Google
 // Benchmark's own count) fixes the number of frames, for the callgrind script beside it.
-#include "StandIn.h"
-#include "StandInFiles.h"
+#include "BenchGame.h"
 #include "game/shell/GameApp.h"
-#include "game/shell/GameSceneManager.h"
-#include "tools/title/PlaceholderTitle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,32 +30,19 @@ __attribute__((noinline)) void MeasuredFrame(game::GameApp& app) { Frame(app); }
 bool BootToMainMenu(game::GameApp& app)
 {
     app.Enter();
-    game::GameSceneManager* scenes = game::GameSceneManager::Get();
-    for (int i = 0; i < MAX_BOOT_FRAMES; ++i)
-    {
-        Frame(app);
-        if (scenes->GetSceneId() == game::GameSceneManager::MAIN_MENU && scenes->GetScene() != nullptr &&
-            scenes->GetSequencer().IsEmpty())
-            return true;
-    }
-    return false;
+    return bench::RunUntil([&app] { Frame(app); }, [] { return bench::Settled(game::GameSceneManager::MAIN_MENU); },
+                           MAX_BOOT_FRAMES);
 }
 
 void MainMenuFrame(benchmark::State& state)
 {
-    char folderTemplate[] = "/tmp/quilla-bench-XXXXXX";
-    const std::string folder = mkdtemp(folderTemplate);
-    standin::UseFolderTree(folder);
-    standin::SetPlayerID(1);
-    placeholder::WritePlaceholderTitle(folder + "/Title");
-    standin::UseManualClock(true);
+    bench::GameFolder folder;
     game::GameApp app(nullptr);
     if (!BootToMainMenu(app))
         state.SkipWithError("the game did not reach the main menu");
     for (auto _ : state)
         MeasuredFrame(app);
     app.Exit();
-    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 const char* const FRAMES = std::getenv("QUILLA_BENCH_FRAMES");

@@ -3,8 +3,7 @@
 // behind her (300 px of guide marks drawn), her skate line painted into the canvas,
 // and five roses on the ice. Reports the CPU time per frame (GameApp::Update: input,
 // update, draw into the headless display).
-#include "StandIn.h"
-#include "StandInFiles.h"
+#include "BenchGame.h"
 #include "StandInInput.h"
 #include "engine/core/FixedMath.h"
 #include "engine/core/Settings.h"
@@ -16,7 +15,6 @@
 #include "game/menus/MainMenu.h"
 #include "game/shell/GameApp.h"
 #include "game/shell/GameSceneManager.h"
-#include "tools/title/PlaceholderTitle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,9 +24,9 @@
 namespace
 {
 const uint32_t FRAME_MS = 33;
-const int MAX_FRAMES = 2000;
 
-game::GameSceneManager& Scenes() { return *game::GameSceneManager::Get(); }
+using bench::Scenes;
+using bench::Settled;
 
 game::A5Scene* Skating() { return dynamic_cast<game::A5Scene*>(Scenes().GetScene()); }
 
@@ -41,18 +39,7 @@ void Frame(game::GameApp& app)
 template <typename Pred>
 bool RunUntil(game::GameApp& app, Pred pred)
 {
-    for (int i = 0; i < MAX_FRAMES; ++i)
-    {
-        if (pred())
-            return true;
-        Frame(app);
-    }
-    return false;
-}
-
-bool Settled(il::u32 id)
-{
-    return Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty();
+    return bench::RunUntil([&app] { Frame(app); }, pred);
 }
 
 // Main menu, picker, skating, straight into a free skate that does not end.
@@ -100,13 +87,7 @@ void Touch(uint16_t state, il::Vector2 at)
 
 void FreeSkateFrame(benchmark::State& state)
 {
-    char folderTemplate[] = "/tmp/quilla-bench-XXXXXX";
-    const std::string folder = mkdtemp(folderTemplate);
-    standin::SetDebugEcho(false);
-    standin::UseFolderTree(folder);
-    standin::SetPlayerID(1);
-    placeholder::WritePlaceholderTitle(folder + "/Title");
-    standin::UseManualClock(true);
+    bench::GameFolder folder;
     game::GameApp app(nullptr);
     if (!EnterFreeSkate(app))
     {
@@ -137,7 +118,6 @@ void FreeSkateFrame(benchmark::State& state)
         static_cast<double>(static_cast<float>(scene->GetQuilla()->GetSkater()->GetPath()->GetBufferedDistance()));
     state.counters["path_points"] = static_cast<double>(scene->GetQuilla()->GetSkater()->GetPath()->GetPoints().size());
     app.Exit();
-    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 BENCHMARK(FreeSkateFrame);
