@@ -217,21 +217,25 @@ TEST_F(SkatingGame, AScriptTracesTheRoundThenFreeSkatesAndThePickerFollows)
     {
         if (quilla->GetSkater()->GetState() == game::A5QuillaSkater::eGliding)
             track.push_back(quilla->GetPosition2());
-        game::A5Rose* target = nullptr;
-        for (il::u32 i = 0; i < game::A5RoseGenerator::ROSE_COUNT; ++i)
-            if (QMan()->GetRoseGenerator().GetRose(i)->IsActive())
-                target = QMan()->GetRoseGenerator().GetRose(i);
-        if (target == nullptr || quilla->GetMode() != game::A5Quilla::eFreeSkating)
+        if (quilla->GetMode() != game::A5Quilla::eFreeSkating)
         {
             Frame();
             continue;
         }
+        // Toward the last landed rose; while none has landed (their times are random),
+        // back and forth across the rink, so that she skates every run.
+        il::Vector2 goal(il::Fixed(frame / 60 % 2 == 0 ? 100 : 220), il::Fixed(136));
+        for (il::u32 i = 0; i < game::A5RoseGenerator::ROSE_COUNT; ++i)
+            if (QMan()->GetRoseGenerator().GetRose(i)->IsActive())
+            {
+                const il::Vector3 rose = QMan()->GetRoseGenerator().GetRose(i)->GetPosition();
+                goal = il::Vector2(rose.x, rose.y);
+            }
         if (!quilla->IsTracing())
             Touch(100, quilla->GetPosition2());
         else
         {
-            const il::Vector3 rose = target->GetPosition();
-            const il::Vector2 to = il::Vector2(rose.x, rose.y) - m_stylus;
+            const il::Vector2 to = goal - m_stylus;
             Touch(100, to.magnitude() <= il::Fixed(8) ? m_stylus + to : m_stylus + to.normalize() * il::Fixed(8));
         }
         Frame();
