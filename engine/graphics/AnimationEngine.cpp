@@ -26,14 +26,20 @@ void AnimationEngine::AddAnimation(Animation* animation)
     const Fixed depth = SnapToPixel(animation->GetDepth());
     auto it = std::find_if(m_animations.begin(), m_animations.end(),
                            [depth](const Animation* listed) { return listed->GetDepth() > depth; });
-    m_animations.insert(it, animation);
+    if (m_spareNodes.empty())
+    {
+        m_animations.insert(it, animation);
+        return;
+    }
+    m_spareNodes.front() = animation;
+    m_animations.splice(it, m_spareNodes, m_spareNodes.begin());
 }
 
 void AnimationEngine::RemoveAnimation(Animation* animation)
 {
     auto it = std::find(m_animations.begin(), m_animations.end(), animation);
     if (it != m_animations.end())
-        m_animations.erase(it);
+        m_spareNodes.splice(m_spareNodes.end(), m_animations, it);
 }
 
 bool AnimationEngine::HasAnimation(Animation* animation) const

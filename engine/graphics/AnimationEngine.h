@@ -44,6 +44,9 @@ private:
     void Sort();
 
     std::list<Animation*> m_animations;
+    // Nodes of removed entries, spliced back in by the next additions: a scene that
+    // takes animations in and out every frame allocates no list nodes once warm.
+    std::list<Animation*> m_spareNodes;
     RenderBuffer2D m_batch;
 };
 } // namespace il

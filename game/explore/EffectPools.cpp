@@ -27,14 +27,24 @@ il::PhysicsEngine* PhysicsEngineOf(const il::ContextPool& pool)
 } // namespace
 
 EffectPools::EffectPools(il::ContextPool& pool, il::TileAnimData* data, unsigned int count)
-    : m_uCapacity(count), m_animationPool(count, il::Prealloc<il::TileAnimation>::RawBlocks()),
-      m_particlePool(count, il::Prealloc<il::Particle>::RawBlocks()), m_pData(data),
+    : m_uCapacity(data != nullptr ? count : 0), m_particlePool(m_uCapacity, il::Prealloc<il::Particle>::RawBlocks()),
       m_pAnimationEngine(AnimationEngineOf(pool)), m_pPhysicsEngine(PhysicsEngineOf(pool)),
       m_uAnchorHash(il::HashLiteral("Origin")), m_uSequenceBase(0), m_uVariantMin(0), m_uVariantMax(0)
 {
-    if (m_pAnimationEngine == nullptr || m_pPhysicsEngine == nullptr)
+    if (data == nullptr)
+        il::AutomationPrintf("EffectPools: no flake animation; the effect shows nothing\n");
+    else if (m_pAnimationEngine == nullptr || m_pPhysicsEngine == nullptr)
         il::AutomationPrintf("EffectPools: the scene has no %s engine; the flakes are not moved or drawn\n",
                              m_pPhysicsEngine == nullptr ? "physics" : "animation");
+    m_animationStore.reserve(m_uCapacity);
+    m_apSpareAnimations.reserve(m_uCapacity);
+    for (il::u32 i = 0; i < m_uCapacity; ++i)
+    {
+        m_animationStore.emplace_back(new il::TileAnimation(data));
+        m_apSpareAnimations.push_back(m_animationStore.back().get());
+    }
+    m_apAnimations.reserve(m_uCapacity);
+    m_apParticles.reserve(m_uCapacity);
 }
 
 EffectPools::~EffectPools()
@@ -48,12 +58,6 @@ void EffectPools::SetSequences(il::u32 baseHash, il::u8 first, il::u8 last)
     m_uSequenceBase = baseHash;
     m_uVariantMin = first;
     m_uVariantMax = last;
-}
-
-void EffectPools::Reserve(unsigned int count)
-{
-    m_apAnimations.reserve(count);
-    m_apParticles.reserve(count);
 }
 
 il::Particle* EffectPools::TakeParticle(const il::Vector3& position, const il::Vector3& previous)
@@ -73,7 +77,8 @@ il::Particle* EffectPools::TakeParticle(const il::Vector3& position, const il::V
 
 il::TileAnimation* EffectPools::TakeAnimation(const il::Vector3& position, il::Fixed alpha)
 {
-    il::TileAnimation* animation = m_animationPool.Construct(m_pData);
+    il::TileAnimation* animation = m_apSpareAnimations.back();
+    m_apSpareAnimations.pop_back();
     animation->SetAnchor(m_uAnchorHash);
     animation->SetPosition(position);
     animation->SetAlpha(alpha);
@@ -98,7 +103,7 @@ void EffectPools::GiveBack(size_t index)
     il::TileAnimation* animation = m_apAnimations[index];
     if (m_pAnimationEngine != nullptr)
         m_pAnimationEngine->RemoveAnimation(animation);
-    m_animationPool.Destroy(animation);
+    m_apSpareAnimations.push_back(animation);
     il::Particle* particle = m_apParticles[index];
     if (m_pPhysicsEngine != nullptr)
         m_pPhysicsEngine->removeParticle(particle);

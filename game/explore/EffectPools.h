@@ -4,6 +4,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/Prealloc.h"
 
+#include <memory>
 #include <vector>
 
 namespace il
@@ -20,8 +21,10 @@ namespace game
 {
 // The pooled flakes of a particle effect: a fixed number of point masses, each moved
 // by the scene's physics engine and drawn by a tile animation that follows it. All
-// blocks are allocated when the pools are built; taking and giving back a flake only
-// constructs and destroys in place. Entry i of the two live lists is the same flake.
+// blocks are allocated when the pools are built: a particle is constructed in place
+// when taken, an animation is built once and replayed each time it is taken again,
+// so a reborn flake allocates nothing. Entry i of the two live lists is the same flake.
+// Without animation data there are no flakes (capacity 0).
 class EffectPools
 {
 public:
@@ -39,7 +42,6 @@ public:
 
     // The flakes' sequences: base followed by one digit from first to last.
     void SetSequences(il::u32 baseHash, il::u8 first, il::u8 last);
-    void Reserve(unsigned int count);
 
     // A fresh particle at rest at position, then given previous as its last position
     // (the difference is its speed per step), added to the physics engine.
@@ -54,11 +56,11 @@ private:
     il::u32 DrawSequence() const;
 
     il::u32 m_uCapacity;
-    il::Prealloc<il::TileAnimation> m_animationPool;
+    std::vector<std::unique_ptr<il::TileAnimation>> m_animationStore;
+    std::vector<il::TileAnimation*> m_apSpareAnimations;
     il::Prealloc<il::Particle> m_particlePool;
     std::vector<il::TileAnimation*> m_apAnimations;
     std::vector<il::Particle*> m_apParticles;
-    il::TileAnimData* m_pData;
     il::AnimationEngine* m_pAnimationEngine;
     il::PhysicsEngine* m_pPhysicsEngine;
     il::u32 m_uAnchorHash;

@@ -10,7 +10,6 @@ ParticleEffect::ParticleEffect(il::ContextPool& pool, il::TileAnimData* data, un
     : il::Agent(pool), m_uSpawnPerCall(0), m_fAngleMax(360), m_uLifetimeMin(0), m_uLifetimeMax(0),
       m_pools(pool, data, count)
 {
-    m_pools.Reserve(count);
     m_data.reserve(count);
 }
 

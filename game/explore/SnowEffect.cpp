@@ -15,6 +15,7 @@ const il::Fixed SCREEN_BOTTOM = 240;
 SnowEffect::SnowEffect(il::ContextPool& pool, il::TileAnimData* data, unsigned int count)
     : il::Agent(pool), m_uSpawnPerCall(0), m_uLifetimeMin(0), m_uLifetimeMax(0), m_pools(pool, data, count)
 {
+    m_data.reserve(count);
 }
 
 SnowEffect::~SnowEffect() = default;

@@ -112,6 +112,10 @@ TEST_F(AnimationEngineTest, RemovesTheFrontMostEntryOnly)
     engine.RemoveAnimation(&a);
     EXPECT_FALSE(engine.HasAnimation(&a));
     EXPECT_FALSE(engine.HasAnimation(&absent));
+    // Entries added after removals (on the removed entries' nodes) keep the depth order.
+    engine.AddAnimation(&absent);
+    engine.AddAnimation(&a);
+    EXPECT_EQ(Order(engine), (std::vector<const Animation*>{&a, &b, &absent}));
 }
 
 TEST_F(AnimationEngineTest, InvisibleAndOffScreenAnimations)

@@ -10,7 +10,9 @@
 #include "engine/physics/Particle.h"
 #include "engine/physics/PhysicsEngine.h"
 #include "game/explore/ParticleEffect.h"
+#include "tests/game/explore/CountingAllocator.h"
 #include "tests/support/AnimFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,17 @@ TEST_F(SnowEffectTest, SpawnsNothingWithoutASpawnCount)
     EXPECT_EQ(AnimationsInEngine(), 0u);
 }
 
+TEST_F(SnowEffectTest, WithoutFlakeArtThereIsNoSnow)
+{
+    game::SnowEffect snow(m_pool, nullptr, 20);
+    snow.m_uSpawnPerCall = 16;
+    snow.SpawnSnow(Vector3(0, 0, Fixed(11)), 240);
+    snow.Update(33);
+    EXPECT_EQ(snow.GetLiveCount(), 0u);
+    EXPECT_EQ(AnimationsInEngine(), 0u);
+    EXPECT_TRUE(testsupport::LogContains("no flake animation"));
+}
+
 TEST_F(SnowEffectTest, AFlakeLivesExactlyItsLifetimeAndFades)
 {
     auto snow = Backyard(1);
@@ -223,6 +236,32 @@ TEST_F(SnowEffectTest, DestroyingTheEffectTakesEveryFlakeOutOfBothEngines)
     snow.reset();
     EXPECT_EQ(AnimationsInEngine(), 0u);
     EXPECT_EQ(ParticlesInEngine(), 0u);
+}
+
+// A full field on the backyard's frame: once the lists have grown, neither the falling
+// nor the recycling of flakes allocates.
+TEST_F(SnowEffectTest, AFullFieldAllocatesNothingPerFrame)
+{
+    auto snow = Backyard();
+    snow->m_uLifetimeMin = 300; // short lives: many flakes are reborn in the run
+    snow->m_uLifetimeMax = 900;
+    snow->SpawnSnow(Vector3(0, 0, Fixed(11)), 240);
+    const auto frame = [&]
+    {
+        m_physics.step(1);
+        m_animationEngine.Update(33);
+        snow->Update(33);
+        snow->SpawnSnow(Vector3(0, Fixed(-20), Fixed(11)), 20);
+    };
+    for (int i = 0; i < 100; ++i)
+        frame();
+    exploretest::AllocationCounter counter;
+    for (int i = 0; i < 600; ++i)
+        frame();
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(snow->GetLiveCount(), 20u);
+    EXPECT_EQ(AnimationsInEngine(), 20u);
+    EXPECT_EQ(ParticlesInEngine(), 20u);
 }
 
 TEST_F(SnowEffectTest, TheBurstSpreadsTurnsScalesAndEndsWithItsLife)
