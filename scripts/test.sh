@@ -29,7 +29,12 @@ configure_build_test() {
 
 mkdir -p build
 configure_build_test native -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# intercept_tls_get_addr=0: the sanitizer's own record of dynamic TLS blocks (kept
+# by watching __tls_get_addr, and guessing a block's extent from its address) can hold
+# a bogus range on some heap layouts; the leak check's scan then reads unmapped memory
+# and its tracer dies after every test passed. Without the record the blocks, being
+# heap, are still reached through glibc's thread vector: the leak check keeps its roots.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     configure_build_test sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLA_SANITIZE=ON -DQUILLA_BENCHMARKS=OFF
 configure_build_test arm -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm-linux-gnueabihf.cmake" -DQUILLA_BENCHMARKS=OFF
