@@ -32,7 +32,7 @@ const struct
     il::u32 badge;
 } BEDTIME_BADGES[] = {{1, 6}, {7, 7}};
 
-const NisLipSynch::Row BEDTIME_LIP_SYNCH[] = {
+const LipSynchRow BEDTIME_LIP_SYNCH[] = {
     {"QUQU0054", "Idle12Talk Idle12Talk Idle1"},
     {"QUQU0054b", "Idle6Talk Idle1 NodOnce Idle6Talk Idle16 Idle12Talk Idle1 Idle12Talk Idle12 Idle6Talk Idle24"},
     {"QUQU0054c", "Idle16Talk Idle1 Idle1 Idle1 Idle16Talk Idle1"},

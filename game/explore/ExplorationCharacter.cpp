@@ -15,9 +15,6 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 
-#include <cstdlib>
-#include <sstream>
-
 namespace game
 {
 namespace
@@ -134,19 +131,14 @@ void ExplorationCharacter::AddSequenceList(const std::string& clip, const Sequen
     m_lipSynch[clip] = list;
 }
 
+void ExplorationCharacter::AddSequenceLists(const LipSynchRow* rows, size_t count, const char* prefix)
+{
+    AddLipSynchRows(m_lipSynch, rows, count, prefix);
+}
+
 ExplorationCharacter::SequenceList ExplorationCharacter::ParseSequenceList(const char* words, const char* prefix)
 {
-    SequenceList list;
-    std::istringstream stream(words);
-    std::string word;
-    while (stream >> word)
-    {
-        const size_t star = word.find('*');
-        const int count = star == std::string::npos ? 1 : std::atoi(word.c_str() + star + 1);
-        const il::u32 hash = il::HashString(prefix + word.substr(0, star));
-        list.insert(list.end(), static_cast<size_t>(count > 0 ? count : 0), hash);
-    }
-    return list;
+    return ParseGestureList(words, prefix);
 }
 
 Conversation* ExplorationCharacter::AddConversation(bool speech)

@@ -11,8 +11,8 @@
 #include "engine/core/FixedPoint.h"
 #include "engine/core/Vector2.h"
 #include "game/explore/CompositeSeqItem.h"
+#include "game/shell/LipSynchTable.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,10 +31,6 @@ class SequencerItem;
 namespace game
 {
 class Conversation;
-
-// Clip id -> gesture sequences of the lip-flap animation; a "#" key is the heroine's
-// cat-carrying variant of the clip after it.
-typedef std::map<std::string, std::vector<il::u32>> LipSynchData;
 
 class ExplorationCharacter
 {
@@ -72,6 +68,8 @@ public:
     void SetExitConversationSequence(const SequenceList& list);
     void ClearOverridingConvoIdleSequences();
     void AddSequenceList(const std::string& clip, const SequenceList& list);
+    // Each row's list (read as ParseSequenceList reads words) under its clip.
+    void AddSequenceLists(const LipSynchRow* rows, size_t count, const char* prefix = "");
     // The hashes of a list written as words: "Name*n" stands for n plays in a row, and
     // each name is hashed with the prefix in front.
     static SequenceList ParseSequenceList(const char* words, const char* prefix = "");

@@ -8,13 +8,7 @@ namespace game
 {
 namespace
 {
-struct LipSyncRow
-{
-    const char* clip;
-    const char* gestures;
-};
-
-const LipSyncRow ROWS[] = {
+const LipSynchRow ROWS[] = {
     // Unprefixed gestures.
     {"QUQU0014", "Idle16Talk Idle1 Stretch Idle1*2"},
     {"QUQU0015", "Nod3 Idle6Talk Idle1 OneArm Idle6Talk Idle1 LookDown Idle6Talk"},
@@ -233,9 +227,5 @@ const LipSyncRow ROWS[] = {
 };
 } // namespace
 
-void ExplorationQuilla::InitLipSync()
-{
-    for (const LipSyncRow& row : ROWS)
-        AddSequenceList(row.clip, ParseSequenceList(row.gestures));
-}
+void ExplorationQuilla::InitLipSync() { AddLipSynchRows(m_lipSynch, ROWS); }
 } // namespace game

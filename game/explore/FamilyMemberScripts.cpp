@@ -12,11 +12,6 @@ namespace game
 {
 struct FamilyMember::Script
 {
-    struct Gestures
-    {
-        const char* clip;
-        std::vector<const char*> sequences;
-    };
     // A line of the member itself, or of the heroine.
     struct Line
     {
@@ -26,7 +21,7 @@ struct FamilyMember::Script
 
     const char* idleLibrary;
     const char* lipFlapLibrary;
-    std::vector<Gestures> gestures;
+    std::vector<LipSynchRow> gestures;
     std::vector<const char*> regularIdle;
     const char* conversationIdle;
     const char* enterConversation;
@@ -52,8 +47,7 @@ void FamilyMember::InitTalking(const Script& script)
 {
     ExplorationCharacter::Init(script.idleLibrary, script.lipFlapLibrary);
     ExplorationQuilla* quilla = GetQuillaCharacter();
-    for (const Script::Gestures& gestures : script.gestures)
-        AddSequenceList(gestures.clip, Hashes(gestures.sequences));
+    AddSequenceLists(script.gestures.data(), script.gestures.size());
     SetIdleSequences(Hashes(script.regularIdle));
     SetDefaultConvoIdleSequences(Hashes({script.conversationIdle}));
     SetEnterConversationSequence(Hashes({script.enterConversation}));
@@ -78,13 +72,13 @@ void FamilyMember::InitMum()
     static const Script MUM = {
         "Mum",
         "Mum_LipFlap_Library",
-        {{"QUMO0015", {"Phone_LeanBack"}},
-         {"QUMO0016", {"Phone_Talking"}},
-         {"QUMO0017", {"Phone_LookAround"}},
-         {"QUMO0018", {"Phone_LeanFwdTalk"}},
-         {"QUMO0019", {"Phone_Recoil", "Phone_LeanBack", "Phone_LeanFwdTalk"}},
+        {{"QUMO0015", "Phone_LeanBack"},
+         {"QUMO0016", "Phone_Talking"},
+         {"QUMO0017", "Phone_LookAround"},
+         {"QUMO0018", "Phone_LeanFwdTalk"},
+         {"QUMO0019", "Phone_Recoil Phone_LeanBack Phone_LeanFwdTalk"},
          // Spoken in none of her conversations, registered all the same.
-         {"QUMO0003", {"Phone_LookAround", "Phone_LeanFwdTalk", "Phone_Idle1", "Phone_Idle1", "Phone_Recoil"}}},
+         {"QUMO0003", "Phone_LookAround Phone_LeanFwdTalk Phone_Idle1*2 Phone_Recoil"}},
         {"Phone_Nod"},
         "Phone_Listen",
         "Phone_ToQuilla",
@@ -104,11 +98,11 @@ void FamilyMember::InitDad()
     static const Script DAD = {
         "Dad",
         "Dad_LipFlap_Library",
-        {{"QUDA0018", {"Explorer_LeanInTalk"}},
-         {"QUDA0019", {"Explorer_LookAround"}},
-         {"QUDA0020", {"Explorer_Talking", "Explorer_Idle1"}},
-         {"QUDA0021", {"Explorer_Talking"}},
-         {"QUDA0022", {"Explorer_LeanInTalk", "Explorer_TalkingMore"}}},
+        {{"QUDA0018", "Explorer_LeanInTalk"},
+         {"QUDA0019", "Explorer_LookAround"},
+         {"QUDA0020", "Explorer_Talking Explorer_Idle1"},
+         {"QUDA0021", "Explorer_Talking"},
+         {"QUDA0022", "Explorer_LeanInTalk Explorer_TalkingMore"}},
         {"Explorer_Idle_1", "Explorer_Idle_2", "Explorer_Idle_3"},
         "Explorer_Listening",
         "Explorer_ToQuilla",
@@ -127,11 +121,11 @@ void FamilyMember::InitBram()
     static const Script BRAM = {
         "Bram",
         "Bram_LipFlap_Library",
-        {{"QUBR0012", {"Explorer_WaveTalk", "Explorer_LiftRobotTalk", "Explorer_Idle1"}},
-         {"QUBR0013", {"Explorer_LeanInTalk", "Explorer_LookAroundTalk"}},
-         {"QUBR0014", {"Explorer_LiftRobotTalk", "Explorer_Idle1", "Explorer_Idle1"}},
-         {"QUBR0015", {"Explorer_LeanInTalk", "Explorer_Talk"}},
-         {"QUBR0016", {"Explorer_Talk"}}},
+        {{"QUBR0012", "Explorer_WaveTalk Explorer_LiftRobotTalk Explorer_Idle1"},
+         {"QUBR0013", "Explorer_LeanInTalk Explorer_LookAroundTalk"},
+         {"QUBR0014", "Explorer_LiftRobotTalk Explorer_Idle1*2"},
+         {"QUBR0015", "Explorer_LeanInTalk Explorer_Talk"},
+         {"QUBR0016", "Explorer_Talk"}},
         {"Explorer_Idle_1", "Explorer_Idle_2", "Explorer_Idle_3"},
         "Explorer_Listen",
         "Explorer_LookQuilla",

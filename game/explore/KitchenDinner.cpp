@@ -20,14 +20,7 @@ const il::Fixed SEAT_MIDDLE_X = il::Fixed(160);
 const il::Fixed SEAT_MIDDLE_Y = il::Fixed(120);
 const int OPENING_PAUSE_FRAMES = 5;
 
-struct GestureRow
-{
-    const char* clip;
-    // "Name*n" stands for n plays in a row.
-    const char* gestures;
-};
-
-const GestureRow QUILLA_GESTURES[] = {
+const LipSynchRow QUILLA_GESTURES[] = {
     {"QUQU0029", "Idle6Talk Idle1 LookUp"},
     {"QUQU0030", "Idle6Talk NodOnce Idle1*6 Idle16Talk Idle1*2"},
     {"QUQU0031", "Idle12Talk Idle1*2 NodOnce"},
@@ -54,7 +47,7 @@ const GestureRow QUILLA_GESTURES[] = {
 };
 
 // Mum's "Idle1" is the table's "Dinner_Table_Idle1", not the idle list's "_Idle_1".
-const GestureRow MUM_GESTURES[] = {
+const LipSynchRow MUM_GESTURES[] = {
     {"QUMO0020", "LookAroundTalk"},       {"QUMO0021", "TalkingFront Idle1*2"},
     {"QUMO0005", "NodTalk Idle1*2"},      {"QUMO0006", "Talking LeanInTalk Idle1"},
     {"QUMO0007", "TalkingFront Idle1"},   {"QUMO0008", "TiltTalk Idle1*2"},
@@ -63,7 +56,7 @@ const GestureRow MUM_GESTURES[] = {
     {"QUMO0013", "TiltTalk2 Idle1"},      {"QUMO0014", "TiltTalk TiltTalk2"},
 };
 
-const GestureRow DAD_GESTURES[] = {
+const LipSynchRow DAD_GESTURES[] = {
     {"QUDA0023", "Talking LeanBackTalk_a"},
     {"QUDA0001", "TiltTalk"},
     {"QUDA0002", "Talking Front"},
@@ -81,7 +74,7 @@ const GestureRow DAD_GESTURES[] = {
 };
 
 // "QUBR0006_alt" is in the table although no conversation says it.
-const GestureRow BRAM_GESTURES[] = {
+const LipSynchRow BRAM_GESTURES[] = {
     {"QUBR0001", "Talking FrontTalk"},  {"QUBR0002", "LeanBackTalk Talking"},
     {"QUBR0003", "FrontTalk NodTalk"},  {"QUBR0004", "LeanInTalk Talking"},
     {"QUBR0005", "NodTalk FrontTalk"},  {"QUBR0006", "Talking NodTalk"},
@@ -90,7 +83,7 @@ const GestureRow BRAM_GESTURES[] = {
     {"QUBR0010", "Talking LeanInTalk"}, {"QUBR0011", "FrontTalk LeanBackTalk"},
 };
 
-const GestureRow RUDWICK_GESTURES[] = {
+const LipSynchRow RUDWICK_GESTURES[] = {
     {"QURU0001", "Talking"}, {"QURU0002", "Talking"}, {"QURU0003", "Talking"}, {"QURU0004", "Talking"},
     {"QURU0005", "Talking"}, {"QURU0006", "Talking"}, {"QURU0007", "Talking"}, {"QURU0008", "Talking"},
 };
@@ -109,7 +102,7 @@ struct Kitchen::DinerSetup
     const char* conversationIdle;
     const char* enterConversation;
     const char* exitConversation;
-    const GestureRow* gestures;
+    const LipSynchRow* gestures;
     size_t gestureCount;
 };
 
@@ -118,7 +111,7 @@ namespace
 using DinerSetup = Kitchen::DinerSetup;
 
 template <size_t N>
-constexpr size_t Count(const GestureRow (&)[N])
+constexpr size_t Count(const LipSynchRow (&)[N])
 {
     return N;
 }
@@ -296,8 +289,7 @@ void Kitchen::InitDiner(const DinerSetup& setup)
         diner->SetExitConversationSequence(List(setup, setup.exitConversation));
         diner->UseRegularIdle();
     }
-    for (size_t i = 0; i < setup.gestureCount; ++i)
-        diner->AddSequenceList(setup.gestures[i].clip, List(setup, setup.gestures[i].gestures));
+    diner->AddSequenceLists(setup.gestures, setup.gestureCount, setup.prefix);
 }
 
 void Kitchen::InitQuilla() { InitDiner(QUILLA_SETUP); }

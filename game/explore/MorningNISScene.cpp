@@ -29,7 +29,7 @@ const il::u32 CLOSING_WAIT_MS = 750;
 const il::u8 BEDROOM_STEP = 2;
 
 // Her gestures of "Quilla_LipFlap_Bedtime" by clip; the waking clip has none.
-const NisLipSynch::Row MORNING_LIP_SYNCH[] = {
+const LipSynchRow MORNING_LIP_SYNCH[] = {
     {"QUQU0014", "Idle16Talk Idle1 Stretch Idle1 Idle1"},
     {"QUQU0015", "Nod3 Idle6Talk Idle1 OneArm Idle6Talk Idle1 LookDown Idle6Talk"},
     {"QUQU0016", "Nod3 Idle1*9 Stretch Idle16Talk Idle6Talk Idle1 Nod3 Idle6Talk"},

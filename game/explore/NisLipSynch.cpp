@@ -1,6 +1,5 @@
 #include "game/explore/NisLipSynch.h"
 
-#include "engine/core/Hash.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenManager.h"
 #include "framework/scenes/SceneManager.h"
@@ -8,9 +7,6 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
 #include "game/shell/GameSaveGame.h"
-
-#include <cstdlib>
-#include <sstream>
 
 namespace game
 {
@@ -21,20 +17,6 @@ const il::u32 VOICE_PRIORITY = 100;
 const il::u32 SPEECH_ID = 1;
 const il::u32 OTHER_ID = 2;
 } // namespace
-
-void NisLipSynch::Add(const std::string& clip, const char* gestures)
-{
-    std::vector<il::u32> hashes;
-    std::istringstream words(gestures);
-    std::string word;
-    while (words >> word)
-    {
-        const size_t star = word.find('*');
-        const int count = star == std::string::npos ? 1 : std::atoi(word.c_str() + star + 1);
-        hashes.insert(hashes.end(), static_cast<size_t>(count), il::HashString(word.substr(0, star)));
-    }
-    m_table[clip] = hashes;
-}
 
 std::vector<il::u32> NisLipSynch::GetSequenceList(const std::string& clip) { return m_table[clip]; }
 

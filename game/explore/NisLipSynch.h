@@ -3,10 +3,10 @@
 // the lip-synced line (the clip, then the gesture list played on the talking
 // animation, which the sequencer waits for) and the tap that skips a cut-scene.
 #include "engine/core/Types.h"
+#include "game/shell/LipSynchTable.h"
 
 #include <cstddef>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,22 +25,13 @@ namespace game
 class NisLipSynch
 {
 public:
-    typedef std::map<std::string, std::vector<il::u32>> LipSynchData;
-    // One clip's gestures, as Add takes them.
-    struct Row
-    {
-        const char* clip;
-        const char* gestures;
-    };
+    typedef game::LipSynchData LipSynchData;
 
-    // A clip's gesture names, hashed in order ("Name*n" stands for n plays in a row);
-    // an earlier entry of the clip is replaced.
-    void Add(const std::string& clip, const char* gestures);
+    // Each row's gestures under its clip, replacing an earlier entry of the clip.
     template <size_t N>
-    void Add(const Row (&rows)[N])
+    void Add(const LipSynchRow (&rows)[N])
     {
-        for (const Row& row : rows)
-            Add(row.clip, row.gestures);
+        AddLipSynchRows(m_table, rows);
     }
     // A copy of the clip's list; an unknown clip is entered with an empty list.
     std::vector<il::u32> GetSequenceList(const std::string& clip);

@@ -21,22 +21,16 @@ const il::u32 PRIORITY = 100;
 const il::Fixed DEPTH = 500;
 const char* const WRONG_LINE_AFTER_ACTION = "QUQU0131";
 
-struct LipSynchRow
-{
-    const char* clip;
-    std::vector<const char*> gestures;
-};
-
 const LipSynchRow LIP_SYNCH[] = {
-    {"QUQU0120A", {"Side6", "Side24", "Side6", "Side12", "Side12"}},
-    {"QUQU0121", {"Front24", "Front16", "Front12", "FromCamera"}},
-    {"QUQU0123", {"ToCamera", "Front16", "FromCamera"}},
-    {"QUQU0126", {"Side16"}},
-    {"QUQU0127", {"Side16"}},
-    {"QUQU0128", {"Side12", "Side6"}},
-    {"QUQU0129", {"Side16"}},
-    {"QUQU0131", {"Side16"}},
-    {"QUQU0135", {"Front6", "Front24", "Front6", "FromCamera"}},
+    {"QUQU0120A", "Side6 Side24 Side6 Side12*2"},
+    {"QUQU0121", "Front24 Front16 Front12 FromCamera"},
+    {"QUQU0123", "ToCamera Front16 FromCamera"},
+    {"QUQU0126", "Side16"},
+    {"QUQU0127", "Side16"},
+    {"QUQU0128", "Side12 Side6"},
+    {"QUQU0129", "Side16"},
+    {"QUQU0131", "Side16"},
+    {"QUQU0135", "Front6 Front24 Front6 FromCamera"},
 };
 
 // The sequence, line and sound of trick 1 and 2.
@@ -85,16 +79,7 @@ A1Quilla::~A1Quilla()
     }
 }
 
-void A1Quilla::InitLipSynchData()
-{
-    for (const LipSynchRow& row : LIP_SYNCH)
-    {
-        std::vector<il::u32>& gestures = m_lipSynch[row.clip];
-        gestures.clear();
-        for (const char* gesture : row.gestures)
-            gestures.push_back(il::HashString(gesture));
-    }
-}
+void A1Quilla::InitLipSynchData() { AddLipSynchRows(m_lipSynch, LIP_SYNCH); }
 
 std::vector<il::u32> A1Quilla::GetSequenceList(const std::string& clip) { return m_lipSynch[clip]; }
 

@@ -8,8 +8,8 @@
 #include "engine/core/RandomExhaustiveList.h"
 #include "framework/scenes/Sequencer.h"
 #include "game/activities/a1/A1Dialogue.h"
+#include "game/shell/LipSynchTable.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,7 @@ namespace game
 class A1Quilla
 {
 public:
-    typedef std::map<std::string, std::vector<il::u32>> LipSynchData;
+    typedef game::LipSynchData LipSynchData;
 
     explicit A1Quilla(il::ContextPool* pool);
     // Empties her sequencer before her animations go.

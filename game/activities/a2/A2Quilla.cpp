@@ -35,35 +35,23 @@ const il::s32 LAYER_START_DEPTH = 599;
 const il::s32 LIP_FLAP_DEPTH = 598;
 const il::s32 BACKGROUND_DEPTH = 602;
 
-// One clip's mouth shapes: a gesture name with how often it repeats.
-struct Gesture
-{
-    const char* name;
-    int times;
-};
-struct LipSynchRow
-{
-    const char* clip;
-    std::vector<Gesture> gestures;
-};
-
 const LipSynchRow LIP_SYNCH[] = {
-    {"QUQU0136", {{"Talk16", 1}, {"Talk24", 1}, {"Talk12", 1}, {"Idle1", 1}}},
-    {"QUQU0137", {{"Talk24", 1}, {"Idle1", 2}}},
-    {"QUQU0138", {{"Talk24", 1}, {"Idle1", 1}}},
-    {"QUQU0139", {{"Talk16", 1}, {"Talk12", 1}}},
-    {"QUQU0140", {{"Talk6", 1}, {"Idle1", 9}, {"Talk12", 1}}},
-    {"QUQU0141", {{"Talk12", 1}}},
-    {"QUQU0142", {{"Talk16", 1}, {"Talk12", 1}}},
-    {"QUQU0141b", {{"Talk16", 1}}},
-    {"QUQU0143", {{"Talk24", 1}, {"Talk6", 1}}},
-    {"QUQU0145", {{"Talk12", 1}, {"Talk6", 1}, {"Talk16", 1}}},
-    {"QUQU0147", {{"Talk6", 1}, {"Idle1", 6}, {"Talk16", 1}, {"Talk6", 1}}},
-    {"QUQU0148", {{"Talk24", 1}, {"Idle1", 6}, {"Talk24", 1}, {"Idle1", 2}}},
-    {"QUQU0150", {{"Talk24", 1}, {"Idle1", 5}, {"Talk12", 1}, {"Idle1", 3}}},
-    {"QUQU0151", {{"Talk6", 1}, {"Talk16", 1}, {"Talk12", 1}}},
-    {"QUQU0152", {{"Talk24", 1}, {"Talk6", 1}, {"Talk16", 1}}},
-    {"QUQU0153", {{"Talk6", 1}, {"Talk24", 1}, {"Idle1", 2}}},
+    {"QUQU0136", "Talk16 Talk24 Talk12 Idle1"},
+    {"QUQU0137", "Talk24 Idle1*2"},
+    {"QUQU0138", "Talk24 Idle1"},
+    {"QUQU0139", "Talk16 Talk12"},
+    {"QUQU0140", "Talk6 Idle1*9 Talk12"},
+    {"QUQU0141", "Talk12"},
+    {"QUQU0142", "Talk16 Talk12"},
+    {"QUQU0141b", "Talk16"},
+    {"QUQU0143", "Talk24 Talk6"},
+    {"QUQU0145", "Talk12 Talk6 Talk16"},
+    {"QUQU0147", "Talk6 Idle1*6 Talk16 Talk6"},
+    {"QUQU0148", "Talk24 Idle1*6 Talk24 Idle1*2"},
+    {"QUQU0150", "Talk24 Idle1*5 Talk12 Idle1*3"},
+    {"QUQU0151", "Talk6 Talk16 Talk12"},
+    {"QUQU0152", "Talk24 Talk6 Talk16"},
+    {"QUQU0153", "Talk6 Talk24 Idle1*2"},
 };
 
 il::Fixed Depth(il::s32 whole) { return il::Fixed(whole); }
@@ -352,14 +340,5 @@ void A2Quilla::SeqSploink()
 
 void A2Quilla::SkipSkippableContent() { m_voiceSeq.TerminateItemID(SKIPPABLE_ID, true); }
 
-void A2Quilla::InitLipSynchData()
-{
-    for (const LipSynchRow& row : LIP_SYNCH)
-    {
-        std::vector<il::u32> gestures;
-        for (const Gesture& gesture : row.gestures)
-            gestures.insert(gestures.end(), gesture.times, il::HashString(gesture.name));
-        m_lipSynch[row.clip] = gestures;
-    }
-}
+void A2Quilla::InitLipSynchData() { AddLipSynchRows(m_lipSynch, LIP_SYNCH); }
 } // namespace game

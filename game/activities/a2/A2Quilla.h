@@ -10,8 +10,8 @@
 #include "engine/graphics/Rectangle.h"
 #include "framework/scenes/Sequencer.h"
 #include "game/activities/a2/A2DressUpItems.h"
+#include "game/shell/LipSynchTable.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ namespace game
 class A2Quilla
 {
 public:
-    typedef std::map<std::string, std::vector<il::u32>> LipSynchData;
+    typedef game::LipSynchData LipSynchData;
 
     A2Quilla(il::AnimDataMap& map, bool small);
     ~A2Quilla();

@@ -17,57 +17,34 @@ const il::u32 VOICE = 1;
 const il::u32 VOICE_PRIORITY = 100;
 const il::u32 SKIPPABLE = 1;
 
-// One gesture repeated.
-struct Gesture
-{
-    const char* name;
-    int times;
-};
-
-struct LipSynchRow
-{
-    const char* clip;
-    std::vector<Gesture> gestures;
-};
-
-const char* const I1 = "Idle1";
-const char* const I6 = "Idle6Talk";
-const char* const I12 = "Idle12Talk";
-const char* const I16 = "Idle16Talk";
-const char* const NOD = "NodOnceTalk";
-const char* const NOD3 = "Nod3Talk";
-const char* const ARM = "OneArmTalk";
-const char* const HIP = "HandHipTalk";
-const char* const DOWN = "LookDownTalk";
-
 const LipSynchRow LIP_SYNCH[] = {
-    {"QUQU0154", {{I16, 1}, {I1, 5}, {NOD, 1}, {I12, 1}, {I1, 4}, {ARM, 1}, {I6, 1}, {I1, 1}}},
-    {"QUQU0155", {{I6, 1}, {I1, 2}, {I16, 1}, {I1, 1}}},
-    {"QUQU0156", {{I6, 1}, {NOD, 1}}},
-    {"QUQU0157", {{NOD3, 1}, {I1, 6}}},
-    {"QUQU0158", {{ARM, 1}, {I1, 1}}},
-    {"QUQU0159", {{I16, 1}}},
-    {"QUQU0160", {{HIP, 1}, {I1, 3}}},
-    {"QUQU0161", {{I6, 1}, {NOD, 1}, {I1, 2}}},
-    {"QUQU0162", {{I12, 1}, {NOD3, 1}, {I1, 4}}},
-    {"QUQU0163", {{I16, 1}}},
-    {"QUQU0164", {{I6, 1}, {I1, 3}, {NOD3, 1}}},
-    {"QUQU0165b", {{ARM, 1}, {I1, 4}}},
-    {"QUQU0165c", {{HIP, 1}, {I1, 2}}},
-    {"QUQU0165d", {{I16, 1}, {NOD3, 1}}},
-    {"QUQU0165e", {{NOD3, 1}, {I1, 2}, {I16, 1}}},
-    {"QUQU0165f", {{I6, 1}, {DOWN, 1}, {I1, 1}}},
-    {"QUQU0165g", {{ARM, 1}, {I1, 3}}},
-    {"QUQU0165h", {{HIP, 1}, {I16, 1}, {I1, 2}}},
-    {"QUQU0165i", {{ARM, 1}, {I6, 1}}},
-    {"QUQU0165j", {{NOD3, 1}, {I16, 1}, {I1, 4}}},
-    {"QUQU0165k", {{I16, 2}}},
-    {"QUQU0165", {{I16, 1}, {DOWN, 1}, {I6, 1}, {I1, 1}}},
-    {"QUQU0166", {{NOD3, 1}, {I1, 4}, {ARM, 1}, {DOWN, 1}, {I6, 1}}},
-    {"QUQU0167", {{I16, 1}, {DOWN, 1}}},
-    {"QUQU0168", {{I16, 1}, {I6, 1}, {I1, 1}}},
-    {"QUQU0169", {{I6, 1}, {I1, 3}, {I16, 1}}},
-    {"QUQU0170", {{I12, 1}, {I1, 2}, {NOD3, 1}}},
+    {"QUQU0154", "Idle16Talk Idle1*5 NodOnceTalk Idle12Talk Idle1*4 OneArmTalk Idle6Talk Idle1"},
+    {"QUQU0155", "Idle6Talk Idle1*2 Idle16Talk Idle1"},
+    {"QUQU0156", "Idle6Talk NodOnceTalk"},
+    {"QUQU0157", "Nod3Talk Idle1*6"},
+    {"QUQU0158", "OneArmTalk Idle1"},
+    {"QUQU0159", "Idle16Talk"},
+    {"QUQU0160", "HandHipTalk Idle1*3"},
+    {"QUQU0161", "Idle6Talk NodOnceTalk Idle1*2"},
+    {"QUQU0162", "Idle12Talk Nod3Talk Idle1*4"},
+    {"QUQU0163", "Idle16Talk"},
+    {"QUQU0164", "Idle6Talk Idle1*3 Nod3Talk"},
+    {"QUQU0165b", "OneArmTalk Idle1*4"},
+    {"QUQU0165c", "HandHipTalk Idle1*2"},
+    {"QUQU0165d", "Idle16Talk Nod3Talk"},
+    {"QUQU0165e", "Nod3Talk Idle1*2 Idle16Talk"},
+    {"QUQU0165f", "Idle6Talk LookDownTalk Idle1"},
+    {"QUQU0165g", "OneArmTalk Idle1*3"},
+    {"QUQU0165h", "HandHipTalk Idle16Talk Idle1*2"},
+    {"QUQU0165i", "OneArmTalk Idle6Talk"},
+    {"QUQU0165j", "Nod3Talk Idle16Talk Idle1*4"},
+    {"QUQU0165k", "Idle16Talk*2"},
+    {"QUQU0165", "Idle16Talk LookDownTalk Idle6Talk Idle1"},
+    {"QUQU0166", "Nod3Talk Idle1*4 OneArmTalk LookDownTalk Idle6Talk"},
+    {"QUQU0167", "Idle16Talk LookDownTalk"},
+    {"QUQU0168", "Idle16Talk Idle6Talk Idle1"},
+    {"QUQU0169", "Idle6Talk Idle1*3 Idle16Talk"},
+    {"QUQU0170", "Idle12Talk Idle1*2 Nod3Talk"},
 };
 
 il::AnimationEngine* EngineOf(const il::ContextPool* pool)
@@ -92,17 +69,7 @@ A3Quilla::~A3Quilla()
     delete m_pAnimation;
 }
 
-void A3Quilla::InitLipSynchData()
-{
-    std::vector<il::u32> gestures;
-    for (const LipSynchRow& row : LIP_SYNCH)
-    {
-        for (const Gesture& gesture : row.gestures)
-            gestures.insert(gestures.end(), gesture.times, il::HashString(gesture.name));
-        m_lipSynch[row.clip] = gestures;
-        gestures.clear();
-    }
-}
+void A3Quilla::InitLipSynchData() { AddLipSynchRows(m_lipSynch, LIP_SYNCH); }
 
 void A3Quilla::PlayVo(ilfw::Sequencer& sequencer, const std::string& clip, bool skippable)
 {

@@ -4,8 +4,8 @@
 // lists for it, run back to back while the clip plays. The scene creates her on its
 // context pool; the question flow queues her lines on its sequencer.
 #include "engine/core/Types.h"
+#include "game/shell/LipSynchTable.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@ namespace game
 class A3Quilla
 {
 public:
-    typedef std::map<std::string, std::vector<il::u32>> LipSynchData;
+    typedef game::LipSynchData LipSynchData;
 
     explicit A3Quilla(il::ContextPool& pool);
     virtual ~A3Quilla();

@@ -13,90 +13,66 @@ const il::Fixed COOKING_DEPTH = 100;
 const il::Fixed POSE_DEPTH = 500;
 const il::Vector2 COOKING_POSITION(320, 0);
 
-struct Gesture
-{
-    const char* name;
-    int times;
-};
-
-struct LipSynchRow
-{
-    const char* clip;
-    std::vector<Gesture> gestures;
-};
-
-const char* const I1 = "Idle1";
-const char* const I5 = "Idle5Talk";
-const char* const I6 = "Idle6Talk";
-const char* const I12 = "Idle12Talk";
-const char* const I16 = "Idle16Talk";
-const char* const NOD3 = "Nod3";
-const char* const NOD = "NodOnce";
-const char* const ARM = "OneArm";
-const char* const ARMS = "BothArms";
-const char* const HIP = "HandHip";
-const char* const UP = "LookUp";
-
 // In the order the table is built.
 const LipSynchRow LIP_SYNCH[] = {
-    {"QUQU0171", {{I12, 1}, {ARMS, 1}, {HIP, 1}, {NOD, 1}}},
-    {"QUQU0172", {{I6, 1}, {I1, 2}, {NOD3, 1}, {I1, 1}, {I12, 1}}},
-    {"QUQU0173", {{I16, 1}, {I1, 5}, {UP, 1}, {I1, 9}, {NOD, 1}, {I1, 2}}},
-    {"QUQU0174", {{I12, 1}, {I1, 3}, {ARM, 1}, {I1, 7}, {I5, 1}, {I1, 5}, {I12, 1}, {I1, 3}}},
-    {"QUQU0175", {{I16, 1}, {I1, 2}, {NOD3, 1}, {I5, 1}, {I1, 1}, {I5, 1}, {I1, 3}}},
-    {"QUQU0176", {{NOD, 1}, {I1, 4}, {HIP, 1}, {I1, 3}, {I5, 1}, {I6, 1}, {I1, 4}}},
-    {"QUQU0177", {{I12, 2}, {I1, 4}}},
-    {"QUQU0179", {{NOD3, 1}, {I1, 5}}},
-    {"QUQU0180", {{I12, 2}}},
-    {"QUQU0181", {{I12, 1}, {NOD, 1}}},
-    {"QUQU0182", {{I6, 1}, {I1, 2}}},
-    {"QUQU0183", {{I5, 1}, {I1, 2}}},
-    {"QUQU0184", {{I6, 1}, {I1, 2}}},
-    {"QUQU0185", {{I5, 1}, {I1, 4}}},
-    {"QUQU0186", {{I5, 1}, {I1, 3}}},
-    {"QUQU0187", {{I6, 1}, {I1, 4}}},
-    {"QUQU0188", {{I5, 1}, {I6, 1}}},
-    {"QUQU0189", {{I6, 1}}},
-    {"QUQU0190", {{I6, 1}, {I1, 2}}},
-    {"QUQU0191", {{I6, 1}, {I1, 2}}},
-    {"QUQU0192", {{I12, 1}, {NOD, 1}}},
-    {"QUQU0193", {{I6, 1}, {I12, 2}}},
-    {"QUQU0194", {{I16, 1}}},
-    {"QUQU0195", {{I6, 1}, {I12, 1}, {I1, 4}, {NOD, 1}, {I1, 3}}},
-    {"QUQU0196", {{I12, 2}, {I1, 3}}},
-    {"QUQU0197", {{I16, 1}}},
-    {"QUQU0198", {{I16, 1}}},
-    {"QUQU0200", {{I16, 1}, {I1, 3}}},
-    {"QUQU0201", {{I16, 1}, {I1, 3}}},
-    {"QUQU0205", {{NOD, 1}, {I1, 2}}},
-    {"QUQU0207", {{I6, 1}, {I1, 1}, {ARM, 1}, {I1, 3}, {I12, 1}}},
-    {"QUQU0207b", {{I16, 1}}},
-    {"QUQU0207c", {{UP, 1}}},
-    {"QUQU0208", {{I6, 1}, {ARM, 1}, {I1, 1}}},
-    {"QUQU0209", {{I6, 1}, {NOD3, 1}}},
-    {"QUQU0210", {{I6, 1}, {I1, 6}, {I6, 1}, {I12, 2}, {I1, 2}}},
-    {"QUQU0211", {{I12, 2}, {NOD3, 1}, {I1, 1}}},
-    {"QUQU0212", {{ARM, 1}, {I1, 2}}},
-    {"QUQU0213", {{I12, 2}, {I1, 3}}},
-    {"QUQU0214", {{I16, 1}, {I1, 1}}},
-    {"QUQU0215", {{ARM, 1}, {I12, 1}, {I1, 9}, {I12, 2}, {I1, 2}}},
-    {"QUQU0216", {{I6, 1}, {I1, 1}}},
-    {"QUQU0217", {{I6, 1}, {I1, 2}}},
-    {"QUQU0218", {{I6, 1}, {I5, 1}, {I1, 4}}},
-    {"QUQU0219", {{I12, 1}, {I1, 4}}},
-    {"QUQU0220", {{I12, 1}}},
-    {"QUQU0221", {{NOD, 1}, {I1, 1}}},
-    {"QUQU0222", {{NOD, 1}}},
-    {"QUQU0223", {{I12, 1}}},
-    {"QUQU0225", {{I12, 1}, {I1, 1}, {ARM, 1}, {I16, 1}, {I1, 5}}},
-    {"QUQU0226", {{NOD3, 1}, {I1, 5}, {I6, 1}, {I1, 5}, {NOD, 1}, {I1, 3}}},
-    {"QUQU0227", {{I16, 1}, {I1, 4}, {ARMS, 1}, {I1, 4}}},
-    {"QUQU0228", {{I12, 1}, {NOD3, 1}, {I1, 1}}},
-    {"QUQU0229", {{I16, 1}, {I1, 2}, {ARM, 1}, {I1, 3}}},
-    {"QUQU0224", {{ARMS, 1}, {I12, 1}, {I1, 3}}},
-    {"QUQU0202", {{I16, 1}, {I1, 1}}},
-    {"QUQU0203", {{I12, 2}}},
-    {"QUQU0204", {{I6, 1}, {I1, 2}, {I16, 1}, {I1, 1}}},
+    {"QUQU0171", "Idle12Talk BothArms HandHip NodOnce"},
+    {"QUQU0172", "Idle6Talk Idle1*2 Nod3 Idle1 Idle12Talk"},
+    {"QUQU0173", "Idle16Talk Idle1*5 LookUp Idle1*9 NodOnce Idle1*2"},
+    {"QUQU0174", "Idle12Talk Idle1*3 OneArm Idle1*7 Idle5Talk Idle1*5 Idle12Talk Idle1*3"},
+    {"QUQU0175", "Idle16Talk Idle1*2 Nod3 Idle5Talk Idle1 Idle5Talk Idle1*3"},
+    {"QUQU0176", "NodOnce Idle1*4 HandHip Idle1*3 Idle5Talk Idle6Talk Idle1*4"},
+    {"QUQU0177", "Idle12Talk*2 Idle1*4"},
+    {"QUQU0179", "Nod3 Idle1*5"},
+    {"QUQU0180", "Idle12Talk*2"},
+    {"QUQU0181", "Idle12Talk NodOnce"},
+    {"QUQU0182", "Idle6Talk Idle1*2"},
+    {"QUQU0183", "Idle5Talk Idle1*2"},
+    {"QUQU0184", "Idle6Talk Idle1*2"},
+    {"QUQU0185", "Idle5Talk Idle1*4"},
+    {"QUQU0186", "Idle5Talk Idle1*3"},
+    {"QUQU0187", "Idle6Talk Idle1*4"},
+    {"QUQU0188", "Idle5Talk Idle6Talk"},
+    {"QUQU0189", "Idle6Talk"},
+    {"QUQU0190", "Idle6Talk Idle1*2"},
+    {"QUQU0191", "Idle6Talk Idle1*2"},
+    {"QUQU0192", "Idle12Talk NodOnce"},
+    {"QUQU0193", "Idle6Talk Idle12Talk*2"},
+    {"QUQU0194", "Idle16Talk"},
+    {"QUQU0195", "Idle6Talk Idle12Talk Idle1*4 NodOnce Idle1*3"},
+    {"QUQU0196", "Idle12Talk*2 Idle1*3"},
+    {"QUQU0197", "Idle16Talk"},
+    {"QUQU0198", "Idle16Talk"},
+    {"QUQU0200", "Idle16Talk Idle1*3"},
+    {"QUQU0201", "Idle16Talk Idle1*3"},
+    {"QUQU0205", "NodOnce Idle1*2"},
+    {"QUQU0207", "Idle6Talk Idle1 OneArm Idle1*3 Idle12Talk"},
+    {"QUQU0207b", "Idle16Talk"},
+    {"QUQU0207c", "LookUp"},
+    {"QUQU0208", "Idle6Talk OneArm Idle1"},
+    {"QUQU0209", "Idle6Talk Nod3"},
+    {"QUQU0210", "Idle6Talk Idle1*6 Idle6Talk Idle12Talk*2 Idle1*2"},
+    {"QUQU0211", "Idle12Talk*2 Nod3 Idle1"},
+    {"QUQU0212", "OneArm Idle1*2"},
+    {"QUQU0213", "Idle12Talk*2 Idle1*3"},
+    {"QUQU0214", "Idle16Talk Idle1"},
+    {"QUQU0215", "OneArm Idle12Talk Idle1*9 Idle12Talk*2 Idle1*2"},
+    {"QUQU0216", "Idle6Talk Idle1"},
+    {"QUQU0217", "Idle6Talk Idle1*2"},
+    {"QUQU0218", "Idle6Talk Idle5Talk Idle1*4"},
+    {"QUQU0219", "Idle12Talk Idle1*4"},
+    {"QUQU0220", "Idle12Talk"},
+    {"QUQU0221", "NodOnce Idle1"},
+    {"QUQU0222", "NodOnce"},
+    {"QUQU0223", "Idle12Talk"},
+    {"QUQU0225", "Idle12Talk Idle1 OneArm Idle16Talk Idle1*5"},
+    {"QUQU0226", "Nod3 Idle1*5 Idle6Talk Idle1*5 NodOnce Idle1*3"},
+    {"QUQU0227", "Idle16Talk Idle1*4 BothArms Idle1*4"},
+    {"QUQU0228", "Idle12Talk Nod3 Idle1"},
+    {"QUQU0229", "Idle16Talk Idle1*2 OneArm Idle1*3"},
+    {"QUQU0224", "BothArms Idle12Talk Idle1*3"},
+    {"QUQU0202", "Idle16Talk Idle1"},
+    {"QUQU0203", "Idle12Talk*2"},
+    {"QUQU0204", "Idle6Talk Idle1*2 Idle16Talk Idle1"},
 };
 } // namespace
 
@@ -156,14 +132,5 @@ std::vector<il::u32> A4Quilla::GetSequenceList(const std::string& clip) const
     return row != m_lipSynch.end() ? row->second : std::vector<il::u32>();
 }
 
-void A4Quilla::InitLipSynchData()
-{
-    for (const LipSynchRow& row : LIP_SYNCH)
-    {
-        std::vector<il::u32>& gestures = m_lipSynch[row.clip];
-        gestures.clear();
-        for (const Gesture& gesture : row.gestures)
-            gestures.insert(gestures.end(), gesture.times, il::HashString(gesture.name));
-    }
-}
+void A4Quilla::InitLipSynchData() { AddLipSynchRows(m_lipSynch, LIP_SYNCH); }
 } // namespace game

@@ -6,8 +6,8 @@
 // owns her; A4QuillaVOSeqItem plays her lines.
 #include "engine/core/ContextPool.h"
 #include "engine/core/Types.h"
+#include "game/shell/LipSynchTable.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ public:
         eCooking = 1,
         eFinal = 2,
     };
-    typedef std::map<std::string, std::vector<il::u32>> LipSynchData;
+    typedef game::LipSynchData LipSynchData;
 
     explicit A4Quilla(il::ContextPool& pool);
     virtual ~A4Quilla();

@@ -1,6 +1,5 @@
 #include "game/activities/a5/A5QuillaTalker.h"
 
-#include "engine/core/Hash.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/Sequencer.h"
 #include "framework/scenes/SoundSeqItems.h"
@@ -16,54 +15,41 @@ const il::u32 VOICE = 1;
 const il::u32 VOICE_PRIORITY = 100;
 const il::u32 SKIPPABLE = 1;
 
-struct LipSynchRow
-{
-    const char* clip;
-    std::vector<const char*> gestures;
-};
-
-const char* const I1 = "Idle1";
-const char* const I6 = "Idle6Talk";
-const char* const I12 = "Idle12Talk";
-const char* const I16 = "Idle16Talk";
-const char* const NOD = "NodOnceTalk";
-const char* const ARMS = "BothArmsTalk";
-
 const LipSynchRow LIP_SYNCH[] = {
-    {"QUQU0001", {I6, I1, I1, I1}},
-    {"QUQU0230", {"Idle"}},
-    {"QUQU0230b", {I12, I12, NOD, I16, I1, I1}},
-    {"QUQU0231", {I16}},
-    {"QUQU0232", {I16, I1, I1, I1}},
-    {"QUQU0233", {I12, I1, I1, I1, I1}},
-    {"QUQU0234", {I12, I1, I1}},
-    {"QUQU0235", {I12, I1, I1}},
-    {"QUQU0236", {NOD, I1, I1}},
-    {"QUQU0237", {I12, I1, I1}},
-    {"QUQU0238", {NOD, I1, I1, I1, I1, I1}},
-    {"QUQU0239", {NOD, I1, I1, I1, I1, I1}},
-    {"QUQU0240", {I16}},
-    {"QUQU0241", {NOD, I1}},
-    {"QUQU0242", {I12, I1, I1, I1}},
-    {"QUQU0243", {I12}},
-    {"QUQU0244", {I12}},
-    {"QUQU0245", {I12, I1, I1}},
-    {"QUQU0246", {NOD}},
-    {"QUQU0247", {I12, I1}},
-    {"QUQU0248", {NOD}},
-    {"QUQU0249", {I12, I1}},
-    {"QUQU0250", {I12}},
-    {"QUQU0251", {NOD}},
-    {"QUQU0252", {NOD}},
-    {"QUQU0253", {NOD}},
-    {"QUQU0254", {NOD}},
-    {"QUQU0255", {I6, ARMS}},
-    {"QUQU0256", {NOD, I6, I1, I1}},
-    {"QUQU0257", {"StretchTalk", I1, I1}},
-    {"QUQU0259", {ARMS, I1, I1, NOD, I1, I1}},
-    {"QUQU0259b", {"LookUpTalk", I1, I16, I1, I1, I1}},
-    {"QUQU0260", {I6, I1, I1, I1, I1, I16}},
-    {"QUQU0261", {I16, I1, I1, I1, I12, I1, I1, I1}},
+    {"QUQU0001", "Idle6Talk Idle1*3"},
+    {"QUQU0230", "Idle"},
+    {"QUQU0230b", "Idle12Talk*2 NodOnceTalk Idle16Talk Idle1*2"},
+    {"QUQU0231", "Idle16Talk"},
+    {"QUQU0232", "Idle16Talk Idle1*3"},
+    {"QUQU0233", "Idle12Talk Idle1*4"},
+    {"QUQU0234", "Idle12Talk Idle1*2"},
+    {"QUQU0235", "Idle12Talk Idle1*2"},
+    {"QUQU0236", "NodOnceTalk Idle1*2"},
+    {"QUQU0237", "Idle12Talk Idle1*2"},
+    {"QUQU0238", "NodOnceTalk Idle1*5"},
+    {"QUQU0239", "NodOnceTalk Idle1*5"},
+    {"QUQU0240", "Idle16Talk"},
+    {"QUQU0241", "NodOnceTalk Idle1"},
+    {"QUQU0242", "Idle12Talk Idle1*3"},
+    {"QUQU0243", "Idle12Talk"},
+    {"QUQU0244", "Idle12Talk"},
+    {"QUQU0245", "Idle12Talk Idle1*2"},
+    {"QUQU0246", "NodOnceTalk"},
+    {"QUQU0247", "Idle12Talk Idle1"},
+    {"QUQU0248", "NodOnceTalk"},
+    {"QUQU0249", "Idle12Talk Idle1"},
+    {"QUQU0250", "Idle12Talk"},
+    {"QUQU0251", "NodOnceTalk"},
+    {"QUQU0252", "NodOnceTalk"},
+    {"QUQU0253", "NodOnceTalk"},
+    {"QUQU0254", "NodOnceTalk"},
+    {"QUQU0255", "Idle6Talk BothArmsTalk"},
+    {"QUQU0256", "NodOnceTalk Idle6Talk Idle1*2"},
+    {"QUQU0257", "StretchTalk Idle1*2"},
+    {"QUQU0259", "BothArmsTalk Idle1*2 NodOnceTalk Idle1*2"},
+    {"QUQU0259b", "LookUpTalk Idle1 Idle16Talk Idle1*3"},
+    {"QUQU0260", "Idle6Talk Idle1*4 Idle16Talk"},
+    {"QUQU0261", "Idle16Talk Idle1*3 Idle12Talk Idle1*3"},
 };
 } // namespace
 
@@ -73,15 +59,7 @@ A5QuillaTalker::A5QuillaTalker(A5Quilla* owner)
     InitLipSynchData();
 }
 
-void A5QuillaTalker::InitLipSynchData()
-{
-    for (const LipSynchRow& row : LIP_SYNCH)
-    {
-        std::vector<il::u32>& gestures = m_lipSynch[row.clip];
-        for (const char* gesture : row.gestures)
-            gestures.push_back(il::HashString(gesture));
-    }
-}
+void A5QuillaTalker::InitLipSynchData() { AddLipSynchRows(m_lipSynch, LIP_SYNCH); }
 
 void A5QuillaTalker::PlayVo(const std::string& clip, bool skippable)
 {

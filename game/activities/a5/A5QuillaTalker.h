@@ -3,8 +3,8 @@
 // lip-sync table lists for it, run side by side on the question manager's time line
 // as one step. Owned by the heroine.
 #include "engine/core/Types.h"
+#include "game/shell/LipSynchTable.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@ class A5Quilla;
 class A5QuillaTalker
 {
 public:
-    typedef std::map<std::string, std::vector<il::u32>> LipSynchData;
+    typedef game::LipSynchData LipSynchData;
 
     explicit A5QuillaTalker(A5Quilla* owner);
     virtual ~A5QuillaTalker() = default;
