@@ -8,6 +8,8 @@
 #   scripts/fuzz.sh --time 3600           each target for an hour, one after the other
 #   scripts/fuzz.sh --time 600 tile_anim  one target for ten minutes
 #   scripts/fuzz.sh --runs 100000 wav     a given number of runs
+#   scripts/fuzz.sh --build-only          configure and build, run nothing (test.sh builds
+#                                         beside the test builds, then runs)
 #
 # Long runs keep what they learn in build/fuzz/corpus/<target>/, so the next run
 # starts from there.
@@ -18,12 +20,14 @@ cd "$root"
 
 runs=1000
 seconds=""
+build_only=""
 targets=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --time) seconds=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
-    -h | --help) sed -n '2,15p' "$0"; exit 0 ;;
+    --build-only) build_only=1; shift ;;
+    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
     esac
 done
@@ -38,6 +42,7 @@ echo "=== fuzz: configure and build"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLA_FUZZ=ON \
     -DQUILLA_BENCHMARKS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j "${QUILLA_JOBS:-$(nproc)}"
+[ -n "$build_only" ] && exit 0
 
 rm -rf "$build/seeds"
 "$build/tests/fuzz/fuzz_seeds" "$build/seeds"

@@ -26,11 +26,20 @@ if ! dpkg --print-foreign-architectures | grep -qx armhf; then
     dpkg --add-architecture armhf
 fi
 
+# One query for every package (a query each costs seconds in all): the installed ones
+# as name:architecture, a name without one meaning the machine's own or "all".
+packages=("${NATIVE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${CROSS_PACKAGES[@]}")
+native=$(dpkg --print-architecture)
+declare -A installed=()
+while read -r name status; do
+    [ "$status" = "install ok installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package}:${Architecture} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
-for package in "${NATIVE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${CROSS_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
+for package in "${packages[@]}"; do
+    case "$package" in
+    *:*) [ -n "${installed[$package]:-}" ] || missing+=("$package") ;;
+    *) [ -n "${installed[$package:$native]:-}${installed[$package:all]:-}" ] || missing+=("$package") ;;
+    esac
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

@@ -28,6 +28,12 @@ configure_build_test() {
 }
 
 mkdir -p build
+# The fuzz step's clang build shares nothing with the three builds: it goes beside them
+# at a lower priority, in the time their tests and last links leave cores idle, and
+# is done (or nearly) when the fuzz step comes; its output comes before the runs'.
+setsid nice -n 10 bash scripts/fuzz.sh --build-only >build/fuzz-build.log 2>&1 &
+fuzz_build=$!
+trap 'kill -- -"$fuzz_build" 2>/dev/null || true' EXIT
 configure_build_test native -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # intercept_tls_get_addr=0: the sanitizer's own record of dynamic TLS blocks (kept
 # by watching __tls_get_addr, and guessing a block's extent from its address) can hold
@@ -46,6 +52,11 @@ bash scripts/check-format.sh
 
 # Every reader's fuzz target, a short fixed number of runs on its seeds (clang build
 # in build/fuzz); longer runs by hand with scripts/fuzz.sh --time.
+fuzz_built=0
+wait "$fuzz_build" || fuzz_built=$?
+trap - EXIT
+cat build/fuzz-build.log
+[ "$fuzz_built" -eq 0 ] || { echo "=== fuzz: the build failed"; exit 1; }
 bash scripts/fuzz.sh
 
 echo "=== all three runs passed"

@@ -381,16 +381,16 @@ TEST(HostGame, TheMenuSkinOfAPackageSurvivesARestart)
     TempFolder folder;
     LinkDeviceTitle(folder);
     ASSERT_TRUE(placeholder::WritePlaceholderPackages(folder / "Device/Downloads"));
-    // The main menu is open for input by frame 170; the micro-mods button, then the
-    // skin's check, then back.
-    folder.WriteFile("first.txt", "170 tap 40 170\n210 tap 170 74\n225 press B\n226 release B\n"
-                                  "260 screenshot skin\n");
-    folder.WriteFile("second.txt", "130 screenshot again\n");
+    // The main menu is open for input by frame 90; the micro-mods button, then the
+    // skin's check, then back. Each run quits once its screenshot is taken.
+    folder.WriteFile("first.txt", "90 tap 40 170\n130 tap 170 74\n145 press B\n146 release B\n"
+                                  "180 screenshot skin\n181 quit\n");
+    folder.WriteFile("second.txt", "90 screenshot again\n91 quit\n");
     for (const char* script : {"first.txt", "second.txt"})
     {
         const HostRun run =
             RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player", "1",
-                             "--packages", "000002", "--locale", "en-gb", "--frame-ms", "100", "--frames", "270",
+                             "--packages", "000002", "--locale", "en-gb", "--frame-ms", "100", "--frames", "200",
                              "--script", folder / script, "--shots", folder.Path()});
         ASSERT_EQ(run.status, 0) << script << ": " << run.errors;
     }
@@ -407,7 +407,7 @@ TEST(HostGame, TheMenuSkinOfAPackageSurvivesARestart)
     }
 }
 // Every scene a player reaches from the main menu, end to end: the host taps its way
-// in from the main menu (open for input by frame 170), lets the scene run, leaves it
+// in from the main menu (open for input by frame 90), lets the scene run, leaves it
 // by its back button and the menus' back buttons, and ends by Home. The host's log
 // shows the scenes loading in that order; the usage log has the activity's start and
 // exit; the screenshot taken back in the menu before it shows that menu.
@@ -450,24 +450,25 @@ void PrepareStory(const std::string& device, il::u32 location, il::u8 timeOfDay)
 void PrepareBathroom(const std::string& device) { PrepareStory(device, 0, 3); }
 void PrepareBackyard(const std::string& device) { PrepareStory(device, 5, 3); }
 
-// The story button, then (in the room by frame 200) a tap on an object, an arrow out
+// The main menu's activity button, the picker's back button, and Home in the main
+// menu, which ends the run.
+const char* const ACTIVITY_TAP = "90 tap 40 50\n";
+const char* const PICKER_BACK = "340 tap 30 210\n";
+const char* const HOME = "385 press Home\n386 release Home\n";
+
+// The story button, then (in the room by frame 120) a tap on an object, an arrow out
 // into the next room, and Home back to the main menu.
 std::string StoryScript(const char* object, const char* arrow)
 {
-    return std::string("170 tap 144 50\n") + object + "230 screenshot inside\n" + arrow +
-           "340 press Home\n341 release Home\n400 screenshot back\n490 press Home\n491 release Home\n";
+    return std::string("90 tap 144 50\n") + object + "150 screenshot inside\n" + arrow +
+           "260 press Home\n261 release Home\n320 screenshot back\n" + HOME;
 }
-
-// Taps of the main menu's activity button, the picker's slot and back button.
-const char* const ACTIVITY_TAP = "170 tap 40 50\n";
-const char* const PICKER_BACK = "420 tap 30 210\n";
-const char* const HOME = "490 press Home\n491 release Home\n";
 
 std::string ActivityScript(const char* slotTap)
 {
-    // In at 230, the scene runs 11 s (a dream-world change plays 5 s of it), back at
-    // 340 to the picker, back at 420 to the main menu.
-    return std::string(ACTIVITY_TAP) + slotTap + "330 screenshot inside\n340 tap 20 10\n400 screenshot back\n" +
+    // In at 150, the scene runs 11 s (a dream-world change plays 5 s of it), back at
+    // 260 to the picker, back at 340 to the main menu.
+    return std::string(ACTIVITY_TAP) + slotTap + "250 screenshot inside\n260 tap 20 10\n320 screenshot back\n" +
            PICKER_BACK + HOME;
 }
 
@@ -475,51 +476,50 @@ std::vector<SceneRun> SceneRuns()
 {
     return {
         {"surfing",
-         ActivityScript("230 tap 48 56\n"),
+         ActivityScript("150 tap 48 56\n"),
          {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A1_Background",
           "Playing audio file: MUS_Quilla_HangFour", "Load animation: M2_Background", "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"skating",
-         ActivityScript("230 tap 224 136\n"),
+         ActivityScript("150 tap 224 136\n"),
          {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A5_",
           "Load animation: M2_Background", "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"cooking",
-         ActivityScript("230 tap 96 136\n"),
+         ActivityScript("150 tap 96 136\n"),
          {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A4_Background",
           "Playing audio file: MUS_Quilla_RivadoVezu", "Load animation: M2_Background",
           "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"dress-up",
-         ActivityScript("230 tap 160 56\n"),
+         ActivityScript("150 tap 160 56\n"),
          {"Load animation: M2_Background", "Load animation: A2_Background", "Playing audio file: MUS_Quilla_DressUp",
           "Load animation: M2_Background", "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"painting",
-         ActivityScript("230 tap 272 56\n"),
+         ActivityScript("150 tap 272 56\n"),
          {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A3_Background",
           "Playing audio file: MUS_Quilla_Artist", "Load animation: M2_Background", "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"badge book",
-         "170 tap 250 170\n330 screenshot inside\n340 tap 20 195\n400 screenshot back\n490 press Home\n"
-         "491 release Home\n",
+         "90 tap 250 170\n250 screenshot inside\n260 tap 20 195\n320 screenshot back\n" + std::string(HOME),
          {"Load animation: M3_Background", "Load animation: M1_Background"},
          {},
          placeholder::MAIN_MENU_COLOUR},
         {"bathroom",
-         StoryScript("205 tap 64 36\n", "240 tap 304 116\n"),
+         StoryScript("125 tap 64 36\n", "160 tap 304 116\n"),
          {"Load animation: BG_Bathroom", "Clicked on Mirror, with ID 13", "Load animation: BG_Bedroom",
           "Load animation: M1_Background"},
          {},
          placeholder::MAIN_MENU_COLOUR,
          PrepareBathroom},
         {"backyard",
-         StoryScript("205 tap 104 156\n", "240 tap 16 116\n"),
+         StoryScript("125 tap 104 156\n", "160 tap 16 116\n"),
          {"Load animation: BG_Backyard", "Clicked on Snowman, with ID 24", "Load animation: BG_Kitchen",
           "Load animation: M1_Background"},
          {},
@@ -528,7 +528,7 @@ std::vector<SceneRun> SceneRuns()
         // A new save's story: the morning cut-scene, then the wake-up bedroom with the
         // narrator's first-morning line; Home leads back to the main menu.
         {"story morning",
-         "170 tap 144 50\n330 screenshot inside\n340 press Home\n341 release Home\n400 screenshot back\n" +
+         "90 tap 144 50\n250 screenshot inside\n260 press Home\n261 release Home\n320 screenshot back\n" +
              std::string(HOME),
          {"Load animation: BG_MorningNIS", "Load animation: Quilla_MorningNIS", "Playing audio file: QUQU0014",
           "Load animation: BG_MorningNIS", "Playing audio file: QUNA0100b", "Load animation: M1_Background"},
@@ -550,7 +550,7 @@ TEST_P(HostScenes, GoesInFromTheMainMenuAndComesBack)
     if (scene.prepare != nullptr)
         scene.prepare(folder / "Device");
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
-                                         "1", "--frame-ms", "100", "--frames", "600", "--script", folder / "script.txt",
+                                         "1", "--frame-ms", "100", "--frames", "500", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
     size_t at = run.errors.find("Load animation: M1_Background");
@@ -599,14 +599,14 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
     LinkDeviceTitle(folder);
     PrepareStory(folder / "Device", 3, 4);
     ASSERT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
-    // The story button at 170, in the room's right half by 250; the left arrow at 260
-    // walks her across, and again at 350 out of the room.
+    // The story button at 90, in the room's right half by 170; the left arrow at 180
+    // walks her across, and again at 270 out of the room.
     folder.WriteFile("script.txt",
-                     "170 tap 144 50\n250 screenshot right\n260 tap 16 116\n340 screenshot left\n"
-                     "350 tap 16 116\n460 press Home\n461 release Home\n540 screenshot back\n550 press Home\n"
-                     "551 release Home\n");
+                     "90 tap 144 50\n170 screenshot right\n180 tap 16 116\n260 screenshot left\n"
+                     "270 tap 16 116\n380 press Home\n381 release Home\n460 screenshot back\n470 press Home\n"
+                     "471 release Home\n");
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
-                                         "1", "--frame-ms", "100", "--frames", "600", "--script", folder / "script.txt",
+                                         "1", "--frame-ms", "100", "--frames", "500", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
     size_t at = run.errors.find("Load animation: M1_Background");
