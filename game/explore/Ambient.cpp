@@ -19,6 +19,15 @@ const il::u32 EFFECT_CATEGORY = 10;
 const char* const AMBIENT_SFX[] = {"SFX_FaucetDrip"};
 } // namespace
 
+bool PeriodPassed(il::u32& elapsed, il::u32 ms, il::u32 period)
+{
+    elapsed += ms;
+    if (elapsed <= period)
+        return false;
+    elapsed = 0;
+    return true;
+}
+
 Ambient::Ambient(const char* libraryName, const char* sequenceName, il::AnimDataMap& map,
                  il::AnimationEngine& animationEngine, unsigned long period)
     : library(libraryName), sequence(sequenceName), engine(&animationEngine),
@@ -39,12 +48,8 @@ Ambient::~Ambient()
 
 void Ambient::Update(il::u32 ms)
 {
-    elapsedMs += ms;
-    if (elapsedMs > periodMs)
-    {
-        elapsedMs = 0;
+    if (PeriodPassed(elapsedMs, ms, periodMs))
         animation->Play(il::HashString(sequence), 0);
-    }
     const il::u32 marker = il::HashLiteral("SoundFX");
     const il::u32 value = animation->GetCallback(marker);
     if (value == 0)

@@ -14,6 +14,10 @@ class TileAnimation;
 
 namespace game
 {
+// Adds ms to elapsed; once elapsed passes period, restarts it from 0 and says so. The
+// rooms' ambience animations play on such timers.
+bool PeriodPassed(il::u32& elapsed, il::u32 ms, il::u32 period);
+
 class Ambient
 {
 public:

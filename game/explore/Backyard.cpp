@@ -7,6 +7,7 @@
 #include "framework/scenes/AnimSeqItems.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
+#include "game/explore/Ambient.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/ExplorationQuilla.h"
 #include "game/explore/WalkingSet.h"
@@ -144,18 +145,10 @@ void Backyard::StepSnowIdle(il::u32 ms)
 
 void Backyard::StepAmbience(il::u32 ms)
 {
-    m_uAmbienceTimer1 += ms;
-    if (m_uAmbienceTimer1 > AMBIENCE1_PERIOD_MS)
-    {
-        m_uAmbienceTimer1 = 0;
+    if (PeriodPassed(m_uAmbienceTimer1, ms, AMBIENCE1_PERIOD_MS))
         m_pAmbience1->Play(il::HashLiteral("Idle"), 0);
-    }
-    m_uAmbienceTimer2 += ms;
-    if (m_uAmbienceTimer2 > AMBIENCE2_PERIOD_MS)
-    {
-        m_uAmbienceTimer2 = 0;
+    if (PeriodPassed(m_uAmbienceTimer2, ms, AMBIENCE2_PERIOD_MS))
         m_pAmbience2->Play(il::HashLiteral("Idle2"), 0);
-    }
 }
 
 void Backyard::FirstEntrySequence()

@@ -4,6 +4,7 @@
 #include "engine/core/Hash.h"
 #include "engine/graphics/TileAnimation.h"
 #include "game/activities/a2/A2Quilla.h"
+#include "game/explore/Ambient.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/ExplorationQuilla.h"
 #include "game/explore/FamilyMember.h"
@@ -163,13 +164,8 @@ void Bedroom::Update(il::u32 ms)
     for (Clickable* object : {mirror, toyChest, window, poster, rug, bed, doll})
         if (object != nullptr)
             object->CheckAnim();
-    ambienceTimer += ms;
-    if (ambienceTimer > AMBIENCE_PERIOD_MS)
-    {
-        ambienceTimer = 0;
-        if (ambience != nullptr)
-            ambience->Play(il::HashLiteral("Idle"), 0);
-    }
+    if (PeriodPassed(ambienceTimer, ms, AMBIENCE_PERIOD_MS) && ambience != nullptr)
+        ambience->Play(il::HashLiteral("Idle"), 0);
     GameSimpleNavScene::Update(ms);
 }
 

@@ -13,6 +13,7 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
 #include "framework/scenes/WaitSeqItem.h"
+#include "game/explore/Ambient.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/Conversation.h"
 #include "game/explore/DinnerCharacter.h"
@@ -307,13 +308,8 @@ void Kitchen::Update(il::u32 ms)
     for (Clickable* object : objects)
         if (object != nullptr)
             object->CheckAnim();
-    ambienceTimer += ms;
-    if (ambienceTimer > AMBIENCE_PERIOD_MS)
-    {
-        ambienceTimer = 0;
-        if (ambience != nullptr)
-            ambience->Play(il::HashLiteral("Idle2"), 0);
-    }
+    if (PeriodPassed(ambienceTimer, ms, AMBIENCE_PERIOD_MS) && ambience != nullptr)
+        ambience->Play(il::HashLiteral("Idle2"), 0);
     if (dinner)
     {
         DinnerCharacter* const diners[] = {dinnerMum, dinnerDad, dinnerBram, dinnerRudwick, dinnerQuilla};

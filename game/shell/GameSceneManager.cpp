@@ -126,25 +126,32 @@ const SceneBuilder SCENE_BUILDERS[] = {
     {30, &Build<OutroA5Scene>},
 };
 
+// A story room of the one-screen kind, on the time of day's background and arrows.
+template <typename Room>
+il::Scene* BuildRoom(const StoryScene& story, bool firstTime)
+{
+    return new Room(firstTime, story.background, story.leftArrow, story.rightArrow);
+}
+
 // The story scene chosen by the time of day; null for one the game does not build yet.
 il::Scene* BuildStoryScene(const StoryScene& story, bool firstTime)
 {
     switch (story.kind)
     {
     case StoryScene::eBedroom:
-        return new Bedroom(firstTime, story.background, story.leftArrow, story.rightArrow);
+        return BuildRoom<Bedroom>(story, firstTime);
     case StoryScene::eBedtimeNis:
-        return new BedtimeNISScene(firstTime, story.background, story.leftArrow, story.rightArrow);
+        return BuildRoom<BedtimeNISScene>(story, firstTime);
     case StoryScene::eNightToDay:
-        return new NightToDay(firstTime, story.background, story.leftArrow, story.rightArrow);
+        return BuildRoom<NightToDay>(story, firstTime);
     case StoryScene::eMorningNis:
-        return new MorningNISScene(firstTime, story.background, story.leftArrow, story.rightArrow);
+        return BuildRoom<MorningNISScene>(story, firstTime);
     case StoryScene::eKitchen:
-        return new Kitchen(firstTime, story.background, story.leftArrow, story.rightArrow);
+        return BuildRoom<Kitchen>(story, firstTime);
     case StoryScene::eBathroom:
-        return new Bathroom(firstTime, story.background, story.leftArrow, story.rightArrow);
+        return BuildRoom<Bathroom>(story, firstTime);
     case StoryScene::eBackyard:
-        return new Backyard(firstTime, story.background, story.leftArrow, story.rightArrow);
+        return BuildRoom<Backyard>(story, firstTime);
     case StoryScene::eLivingRoom:
         return new GameScrollerNavScene(firstTime, story.view, story.leftArrow, story.rightArrow);
     default:
