@@ -10,6 +10,7 @@ NATIVE_PACKAGES=(
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libvorbis-dev libpng-dev libasound2-dev
     xvfb xauth libx11-dev
+    libcairo2-dev fonts-dejavu-core espeak-ng
 )
 # The fuzz targets build with clang and link its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
@@ -19,7 +20,7 @@ CROSS_PACKAGES=(
     g++-arm-linux-gnueabihf qemu-user
     libc6:armhf libstdc++6:armhf zlib1g-dev:armhf libglibmm-2.4-dev:armhf
     libegl-dev:armhf libgles-dev:armhf libegl-mesa0:armhf libgl1-mesa-dri:armhf
-    libvorbis-dev:armhf libpng-dev:armhf libasound2-dev:armhf libx11-dev:armhf
+    libvorbis-dev:armhf libpng-dev:armhf libasound2-dev:armhf libx11-dev:armhf libcairo2-dev:armhf
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx armhf; then

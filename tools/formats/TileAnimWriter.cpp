@@ -184,37 +184,49 @@ uint32_t BytesPerPixel(uint8_t format)
     }
 }
 
-Bytes SolidPixels(uint8_t format, uint32_t width, uint32_t height, uint32_t rgba)
+Bytes PackPixel(uint8_t format, uint32_t rgba)
 {
     const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF, a = rgba & 0xFF;
-    Bytes pixel;
     switch (format)
     {
     case 20:
     case 40: // 5-5-5-1, little-endian 16-bit words
     {
         const uint32_t word = ((r >> 3) << 11) | ((g >> 3) << 6) | ((b >> 3) << 1) | (a >> 7);
-        pixel = {static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)};
-        break;
+        return {static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)};
     }
     case 21:
     case 41: // 4-4-4-4
     {
         const uint32_t word = ((r >> 4) << 12) | ((g >> 4) << 8) | ((b >> 4) << 4) | (a >> 4);
-        pixel = {static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)};
-        break;
+        return {static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)};
     }
     case 42: // luminance, alpha
-        pixel = {static_cast<uint8_t>(r), static_cast<uint8_t>(a)};
-        break;
+        return {static_cast<uint8_t>(r), static_cast<uint8_t>(a)};
     default:
-        pixel = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), static_cast<uint8_t>(a)};
-        break;
+        return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), static_cast<uint8_t>(a)};
     }
+}
+
+Bytes SolidPixels(uint8_t format, uint32_t width, uint32_t height, uint32_t rgba)
+{
+    const Bytes pixel = PackPixel(format, rgba);
     Bytes out;
     out.reserve(pixel.size() * width * height);
     for (uint32_t i = 0; i < width * height; ++i)
         out.insert(out.end(), pixel.begin(), pixel.end());
+    return out;
+}
+
+Bytes PackPixels(uint8_t format, const std::vector<uint32_t>& rgba)
+{
+    Bytes out;
+    out.reserve(rgba.size() * BytesPerPixel(format));
+    for (uint32_t pixel : rgba)
+    {
+        const Bytes packed = PackPixel(format, pixel);
+        out.insert(out.end(), packed.begin(), packed.end());
+    }
     return out;
 }
 } // namespace formats

@@ -97,4 +97,7 @@ uint32_t BytesPerPixel(uint8_t format);
 // A width x height image of one 0xRRGGBBAA colour in the format's pixel type
 // (luminance-alpha codes take red as the luminance).
 Bytes SolidPixels(uint8_t format, uint32_t width, uint32_t height, uint32_t rgba);
+// One 0xRRGGBBAA colour, and a whole picture of them, in the format's pixel type.
+Bytes PackPixel(uint8_t format, uint32_t rgba);
+Bytes PackPixels(uint8_t format, const std::vector<uint32_t>& rgba);
 } // namespace formats

@@ -318,11 +318,6 @@ ScreenPoint A4FinalDestination() { return {160, 112}; }
 
 bool WriteCookingArt(const std::string& folder)
 {
-    const formats::FontSource digits = formats::MakeBlockFont("0123456789", 9, 17);
-    const formats::FontSource debug =
-        formats::MakeBlockFont("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ: ", 5, 9);
-    return MakeFolder(folder + "/Fonts") && MakeFolder(folder + "/Audio") && WriteAnimations(folder, A4Animations()) &&
-           formats::WriteFontFiles(folder + "/Fonts", "VTCurry", 17, digits) &&
-           formats::WriteFontFiles(folder + "/Fonts", "Debug", 9, debug) && WriteA4Sounds(folder);
+    return MakeFolder(folder + "/Audio") && WriteAnimations(folder, A4Animations()) && WriteA4Sounds(folder);
 }
 } // namespace placeholder

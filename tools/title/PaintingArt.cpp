@@ -146,8 +146,7 @@ bool WriteA3Assets(const std::string& folder)
         if (!tools::WriteFile(folder + "/Textures/A3_Painting" + std::to_string(painting + 1) + ".tex",
                               A3ColourMap(painting)))
             return false;
-    const formats::FontSource font = formats::MakeBlockFont("0123456789+-= Dot", 6, 10);
-    return formats::WriteFontFiles(folder + "/Fonts", "VTCurry", 10, font) && WriteA3Sounds(folder);
+    return WriteA3Sounds(folder);
 }
 
 } // namespace

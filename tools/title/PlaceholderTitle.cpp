@@ -46,26 +46,53 @@ const std::vector<Point> MICRO_MOD_POINTS = {
 };
 const std::vector<Point> PLAY_AGAIN_POINTS = {{"YesButton", 64, 104}, {"NoButton", 192, 104}};
 
-std::vector<Sequence> ButtonStates(uint32_t rgba, const std::vector<Point>& points = {})
+// A button's look in each of its states: its words on its colour; a locked (inactive)
+// one grey with a padlock, a selected one framed in white, a pressed one darker.
+Drawer ButtonLook(const std::string& label, uint32_t rgba, const std::string& state)
+{
+    if (state == "Inactive")
+        return [label](Canvas& canvas, uint32_t frame)
+        {
+            LabelledBox(label, 0x909090FFu)(canvas, frame);
+            canvas.Padlock(canvas.Width() - 9, 9, 12, 0x202020FFu);
+        };
+    if (state == "Trigger" || state == "Activate")
+        return LabelledBox(label, (rgba >> 1 & 0x7F7F7F00u) | 0xFFu, true);
+    return LabelledBox(label, rgba, state != "Active");
+}
+
+std::vector<Sequence> ButtonStates(const std::string& label, uint32_t rgba, const std::vector<Point>& points = {})
 {
     std::vector<Sequence> states;
     for (const char* state : {"Active", "Inactive", "Select", "Trigger", "Activate", "Prompt", "Highlight"})
-        states.push_back({state, 2, rgba, 64, 32, points});
+        states.push_back(Drawn({state, 2, rgba, 64, 32, points}, ButtonLook(label, rgba, state)));
     return states;
+}
+
+// A screen of one colour with the scene's name across its top, and more words lower
+// down when given; the middle of the screen keeps the plain colour.
+Drawer Backdrop(const std::string& caption, uint32_t rgba, const std::string& footer = "")
+{
+    return [caption, rgba, footer](Canvas& canvas, uint32_t)
+    {
+        canvas.Fill(rgba);
+        canvas.Tag(caption, canvas.Width() / 2.0, 12, 12, 0xFFFFFFD0u, 0x000000FFu);
+        if (!footer.empty())
+            canvas.Text(footer, canvas.Width() / 2.0, canvas.Height() - 44, 14, InkFor(rgba), canvas.Width() - 8);
+    };
 }
 
 // A picture centred on its "Origin" point: its sequence shown, a second one blank (or
 // in a second colour).
-std::vector<Sequence> PromptPicture(uint32_t rgba, const char* shown, const char* other, uint32_t otherRgba)
+std::vector<Sequence> PromptPicture(const std::string& label, uint32_t rgba, const char* shown, const char* other,
+                                    uint32_t otherRgba)
 {
     // The demonstration's stylus points with its "Tip".
     const std::vector<Point> origin = {{"Origin", 32, 32}, {"Tip", 32, 32}};
-    return {{shown, 1, rgba, 64, 64, origin}, {other, 1, otherRgba, 64, 64, origin, otherRgba == 0}};
-}
-
-std::vector<Sequence> BadgeFrames(const char* name, uint32_t rgba, uint32_t frames, uint16_t w, uint16_t h)
-{
-    return {{name, frames, rgba, w, h, {{"Origin", 0, 0}}}};
+    Sequence second = {other, 1, otherRgba, 64, 64, origin, otherRgba == 0};
+    if (otherRgba != 0)
+        second = Labelled(second, label);
+    return {Labelled({shown, 1, rgba, 64, 64, origin}, label), second};
 }
 
 // A sequence whose colour changes by step every frame.
@@ -75,70 +102,148 @@ Sequence Stepped(Sequence sequence, uint32_t step)
     return sequence;
 }
 
-// One small picture per sequence name, each its own colour.
-std::vector<Sequence> Pictures(const std::vector<const char*>& names, uint32_t rgba, uint32_t step, uint16_t w,
-                               uint16_t h)
+// One small picture per sequence name, each its own colour and words.
+std::vector<Sequence> Pictures(const std::vector<std::pair<const char*, const char*>>& names, uint32_t rgba,
+                               uint32_t step, uint16_t w, uint16_t h)
 {
     std::vector<Sequence> pictures;
-    for (const char* name : names)
+    for (const auto& name : names)
     {
-        pictures.push_back({name, 1, rgba, w, h, {{"Origin", 0, 0}}});
+        pictures.push_back(Labelled({name.first, 1, rgba, w, h, {{"Origin", 0, 0}}}, name.second));
         rgba += step;
     }
     return pictures;
 }
 
+// The badge book's badges: frame n is badge n + 1, a star with its number when
+// earned, a grey disc with it when not.
+Drawer BadgeLook(bool earned)
+{
+    return [earned](Canvas& canvas, uint32_t frame)
+    {
+        const double c = canvas.Width() / 2.0;
+        if (earned)
+            canvas.Star(c, c, c, 0xF8D030FFu);
+        else
+            canvas.Disc(c, c, c - 2, 0x606060FFu);
+        canvas.Text(std::to_string(frame + 1), c, c + 1, 13, earned ? 0x000000FFu : 0xD0D0D0FFu);
+    };
+}
+
+// The check marks beside each micro-mod.
+Drawer CheckCrossLook(const char* mark, bool lit)
+{
+    return [mark, lit](Canvas& canvas, uint32_t)
+    {
+        if (mark == nullptr)
+        {
+            canvas.Box(0, 0, 32, 32, 0x303030FFu, 6);
+            canvas.Padlock(16, 17, 20, 0xC0C0C0FFu);
+            return;
+        }
+        const uint32_t fill = !lit ? 0x505050FFu : mark[0] == 'Y' ? 0x20C040FFu : 0xE03020FFu;
+        canvas.Box(0, 0, 32, 32, fill, 6);
+        canvas.Text(mark[0] == 'Y' ? "Yes" : "No", 16, 16, 11, lit ? 0xFFFFFFFFu : 0xA0A0A0FFu);
+    };
+}
+
+std::vector<Sequence> CheckCross()
+{
+    const std::vector<Point> origin = {{"Origin", 0, 0}};
+    return {Drawn({"Locked", 1, BLACK, 32, 32, origin}, CheckCrossLook(nullptr, false)),
+            Drawn({"UnlitY", 1, BLACK, 32, 32, origin}, CheckCrossLook("Y", false)),
+            Drawn({"LitY", 1, BLACK, 32, 32, origin}, CheckCrossLook("Y", true)),
+            Drawn({"LitX", 1, BLACK, 32, 32, origin}, CheckCrossLook("X", true)),
+            Drawn({"UnlitX", 1, BLACK, 32, 32, origin}, CheckCrossLook("X", false))};
+}
+
+Sequence Screen(const char* name, uint32_t frames, const SceneColour& colour, const std::string& caption,
+                const std::vector<Point>& points = {}, const std::string& footer = "", uint16_t height = H)
+{
+    return Drawn({name, frames, colour.rgba, W, height, points}, Backdrop(caption, colour.rgba, footer));
+}
+
 // Every animation the boot path and the shell's windows name.
 std::vector<Animation> Animations()
 {
+    const std::vector<Point> origin = {{"Origin", 0, 0}};
     return {
-        {"FernhollowLogo", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 6, LOGO_COLOUR.rgba, W, H, {}}}},
-        {"GameTitleCard", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 6, TITLE_CARD_COLOUR.rgba, W, H, {}}}},
-        {"IntroOutro", {{"Black", 1, BLACK, W, H, {}}, {"Idle", 12, GREY, W, H, {}}}},
+        {"FernhollowLogo",
+         {{"Black", 1, BLACK, W, H, {}},
+          Screen("Idle", 6, LOGO_COLOUR, "Studio logo", {}, "A game for curious minds")}},
+        {"GameTitleCard",
+         {{"Black", 1, BLACK, W, H, {}},
+          Drawn({"Idle", 6, TITLE_CARD_COLOUR.rgba, W, H, {}},
+                [](Canvas& canvas, uint32_t)
+                {
+                    canvas.Fill(TITLE_CARD_COLOUR.rgba);
+                    canvas.Text("Quilla", W / 2.0, 60, 44, WHITE);
+                    canvas.Text("A day of learning at home", W / 2.0, 180, 14, WHITE);
+                })}},
+        {"IntroOutro", {{"Black", 1, BLACK, W, H, {}}, Labelled({"Idle", 12, GREY, W, H, {}}, "Intro")}},
         {"RewardPopUp",
-         {{"Badge", 30, YELLOW, 96, 64, {{"BadgeText", 8, 40}}, true},
-          {"Idle", 12, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}}},
-        {"RewardPopUpText", BadgeFrames("Achieved", WHITE, 30, 80, 16)},
-        {"LevelUpText", BadgeFrames("Achieved", WHITE, 1, 80, 16)},
+         {Drawn({"Badge", 30, YELLOW, 96, 64, {{"BadgeText", 8, 40}}, true},
+                [](Canvas& canvas, uint32_t)
+                {
+                    canvas.Box(0, 0, 96, 64, YELLOW, 10);
+                    canvas.Star(48, 22, 18, 0xF08020FFu);
+                }),
+          Labelled({"Idle", 12, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}, "Well done!")}},
+        {"RewardPopUpText",
+         {Drawn({"Achieved", 30, WHITE, 80, 16, origin}, [](Canvas& canvas, uint32_t frame)
+                { LabelledBox("Badge " + std::to_string(frame + 1) + "!", WHITE)(canvas, frame); })}},
+        {"LevelUpText", {Labelled({"Achieved", 1, WHITE, 80, 16, origin}, "Level up!")}},
         {"ExitPopUp",
-         {{"Idle", 1, GREY, 240, 160, {{"YesButton", 64, 112}, {"NoButton", 176, 112}, {"Text", 40, 32}}}}},
+         {Drawn({"Idle", 1, GREY, 240, 160, {{"YesButton", 64, 112}, {"NoButton", 176, 112}, {"Text", 40, 32}}},
+                [](Canvas& canvas, uint32_t)
+                {
+                    canvas.Box(0, 0, 240, 160, GREY, 12);
+                    canvas.Frame(0, 0, 240, 160, WHITE, 3, 12);
+                })}},
         {"ExitPopUpText",
-         {{"Main", 1, WHITE, 160, 32, {{"Origin", 0, 0}}},
-          {"Activity", 1, WHITE, 160, 32, {{"Origin", 0, 0}}},
-          {"Exit", 1, WHITE, 160, 32, {{"Origin", 0, 0}}}}},
+         {Labelled({"Main", 1, WHITE, 160, 32, origin}, "Back to the menu?"),
+          Labelled({"Activity", 1, WHITE, 160, 32, origin}, "Leave this activity?"),
+          Labelled({"Exit", 1, WHITE, 160, 32, origin}, "Quit Quilla?")}},
         {"M1_Background",
-         {{"Idle", 1, MAIN_MENU_COLOUR.rgba, W, H, MAIN_MENU_POINTS},
-          {"MenuSkin", 1, MENU_SKIN_COLOUR.rgba, W, H, MAIN_MENU_POINTS}}},
-        {"M1_ActivityButton", ButtonStates(YELLOW)},
-        {"M1_StoryButton", ButtonStates(RED)},
-        {"M1_MicroModButton", ButtonStates(GREY)},
-        {"M1_BadgeButton", ButtonStates(WHITE)},
-        {"M2_Background", {{"Idle", 1, PICKER_COLOUR.rgba, W, H, PICKER_POINTS}}},
-        {"M2_A1Button", ButtonStates(YELLOW)},
-        {"M2_A2Button", ButtonStates(RED)},
-        {"M2_A3Button", ButtonStates(GREEN)},
-        {"M2_A4Button", ButtonStates(GREY)},
-        {"M2_A5Button", ButtonStates(WHITE)},
-        {"BackButton", ButtonStates(BLACK, {{"Origin", 0, 0}})},
+         {Screen("Idle", 1, MAIN_MENU_COLOUR, "Main menu", MAIN_MENU_POINTS),
+          Screen("MenuSkin", 1, MENU_SKIN_COLOUR, "Main menu (micro-mod skin)", MAIN_MENU_POINTS)}},
+        {"M1_ActivityButton", ButtonStates("Activities", YELLOW)},
+        {"M1_StoryButton", ButtonStates("Story", RED)},
+        {"M1_MicroModButton", ButtonStates("Micro-mods", GREY)},
+        {"M1_BadgeButton", ButtonStates("Badges", WHITE)},
+        {"M2_Background", {Screen("Idle", 1, PICKER_COLOUR, "Pick an activity", PICKER_POINTS)}},
+        {"M2_A1Button", ButtonStates("Surfing", YELLOW)},
+        {"M2_A2Button", ButtonStates("Dress-up", RED)},
+        {"M2_A3Button", ButtonStates("Painting", GREEN)},
+        {"M2_A4Button", ButtonStates("Cooking", GREY)},
+        {"M2_A5Button", ButtonStates("Skating", WHITE)},
+        {"BackButton", ButtonStates("Back", BLACK, origin)},
         // The activities' input-help pictures.
-        {"Stylus", PromptPicture(STYLUS_PROMPT_COLOUR.rgba, "Show", "Blank", 0)},
-        {"DPad", PromptPicture(DPAD_PROMPT_COLOUR.rgba, "Idle", "IdleHighlight", WHITE)},
-        {"YesButton", ButtonStates(GREEN)},
-        {"NoButton", ButtonStates(RED)},
+        {"Stylus", PromptPicture("Stylus", STYLUS_PROMPT_COLOUR.rgba, "Show", "Blank", 0)},
+        {"DPad", PromptPicture("D-pad", DPAD_PROMPT_COLOUR.rgba, "Idle", "IdleHighlight", WHITE)},
+        {"YesButton", ButtonStates("Yes", GREEN)},
+        {"NoButton", ButtonStates("No", RED)},
         {"M3_Background",
-         {{"Idle", 1, BADGE_BOOK_COLOUR.rgba, W, BADGE_BOOK_H, BADGE_BOOK_POINTS},
-          {"WithStar", 1, BADGE_BOOK_STAR_COLOUR.rgba, W, BADGE_BOOK_H, BADGE_BOOK_POINTS}}},
+         {Screen("Idle", 1, BADGE_BOOK_COLOUR, "Badge book", BADGE_BOOK_POINTS, "", BADGE_BOOK_H),
+          Screen("WithStar", 1, BADGE_BOOK_STAR_COLOUR, "Badge book: every badge!", BADGE_BOOK_POINTS, "",
+                 BADGE_BOOK_H)}},
         {"M3_Badge",
-         {Stepped({"Achieved", 30, 0xF01000FFu, 40, 40, {{"Origin", 0, 0}}}, 0x00080000u),
-          Stepped({"Unachieved", 30, 0x404040FFu, 40, 40, {{"Origin", 0, 0}}}, 0x00000400u)}},
-        {"M3_BadgeTally", {Stepped({"Tally", 31, 0x101010FFu, 48, 24, {{"Origin", 0, 0}}}, 0x00000800u)}},
-        {"M3_PageTurn", ButtonStates(YELLOW)},
-        {"M3_PageTurnBack", ButtonStates(GREEN)},
-        {"M4_Background", {{"Idle", 1, MICRO_MOD_COLOUR.rgba, W, H, MICRO_MOD_POINTS}}},
-        {"M4_Mod",
-         Pictures({"AlmostWords", "MenuSkin", "ArtistMusic", "ProSurferMusic"}, 0xE0A020FFu, 0x00003000u, 128, 40)},
-        {"M4_CheckCross", Pictures({"Locked", "UnlitY", "LitY", "LitX", "UnlitX"}, 0x202020FFu, 0x30302000u, 32, 32)},
-        {"M5_Background", {{"Idle", 1, PLAY_AGAIN_COLOUR.rgba, W, H, PLAY_AGAIN_POINTS}}},
+         {Drawn(Stepped({"Achieved", 30, 0xF01000FFu, 40, 40, origin}, 0x00080000u), BadgeLook(true)),
+          Drawn(Stepped({"Unachieved", 30, 0x404040FFu, 40, 40, origin}, 0x00000400u), BadgeLook(false))}},
+        {"M3_BadgeTally",
+         {Drawn(Stepped({"Tally", 31, 0x101010FFu, 48, 24, origin}, 0x00000800u), [](Canvas& canvas, uint32_t frame)
+                { LabelledBox(std::to_string(frame) + " / 30", 0x101010FFu + frame * 0x00000800u)(canvas, frame); })}},
+        {"M3_PageTurn", ButtonStates("Next", YELLOW)},
+        {"M3_PageTurnBack", ButtonStates("Previous", GREEN)},
+        {"M4_Background", {Screen("Idle", 1, MICRO_MOD_COLOUR, "Micro-mods", MICRO_MOD_POINTS)}},
+        {"M4_Mod", Pictures({{"AlmostWords", "Almost words"},
+                             {"MenuSkin", "Menu skin"},
+                             {"ArtistMusic", "Artist music"},
+                             {"ProSurferMusic", "Pro surfer music"}},
+                            0xE0A020FFu, 0x00003000u, 128, 40)},
+        {"M4_CheckCross", CheckCross()},
+        {"M5_Background",
+         {Screen("Idle", 1, PLAY_AGAIN_COLOUR, "Play again?", PLAY_AGAIN_POINTS, "Play this activity again?")}},
     };
 }
 
@@ -281,8 +386,9 @@ formats::Bytes TransitionModel()
 // The parts of the game that write their own art and sounds.
 using PartWriter = bool (*)(const std::string& folder);
 const PartWriter PARTS[] = {
-    WriteHeroineArt, WriteDressUpArt, WritePaintingArt,   WriteFamilyArt, WriteClickablesArt, WriteSurfingArt,
-    WriteSkatingArt, WriteCookingArt, WriteLivingRoomArt, WriteRoomsArt,  WriteDayCycleArt,   WriteKitchenArt,
+    WriteFonts,         WriteHeroineArt,  WriteDressUpArt, WritePaintingArt, WriteFamilyArt,
+    WriteClickablesArt, WriteSurfingArt,  WriteSkatingArt, WriteCookingArt,  WriteLivingRoomArt,
+    WriteRoomsArt,      WriteDayCycleArt, WriteKitchenArt,
 };
 } // namespace
 

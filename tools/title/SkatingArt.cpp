@@ -276,12 +276,6 @@ bool WriteA5Sounds(const std::string& folder)
     return true;
 }
 
-bool WriteA5Fonts(const std::string& folder)
-{
-    const formats::FontSource font = formats::MakeBlockFont("0123456789", 8, 14);
-    return formats::WriteFontFiles(folder + "/Fonts", "VTCurry", 14, font) &&
-           formats::WriteFontFiles(folder + "/Fonts", "VTCurry", 32, formats::MakeBlockFont("0123456789", 16, 32));
-}
 } // namespace
 
 std::vector<ScreenPoint> A5FigurePoints(int figure)
@@ -309,6 +303,6 @@ bool WriteSkatingArt(const std::string& folder)
     for (const Animation& animation : SceneAnimations())
         animations.push_back(animation);
     return MakeFolder(folder + "/Textures") && MakeFolder(folder + "/Fonts") && WriteAnimations(folder, animations) &&
-           WriteA5Textures(folder) && WriteA5Sounds(folder) && WriteA5Fonts(folder);
+           WriteA5Textures(folder) && WriteA5Sounds(folder);
 }
 } // namespace placeholder

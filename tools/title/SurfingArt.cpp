@@ -180,8 +180,6 @@ bool WriteSurfingArt(const std::string& folder)
     std::vector<Animation> animations = BarAndAnimals();
     for (const Animation& heroine : Heroine())
         animations.push_back(heroine);
-    const formats::FontSource font = formats::MakeBlockFont("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", 8, 14);
-    return MakeFolder(folder + "/Fonts") && WriteAnimations(folder, animations) &&
-           formats::WriteFontFiles(folder + "/Fonts", "VTCurry", 14, font) && WriteSounds(folder);
+    return WriteAnimations(folder, animations) && WriteSounds(folder);
 }
 } // namespace placeholder

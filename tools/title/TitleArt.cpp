@@ -14,7 +14,8 @@ namespace placeholder
 {
 namespace
 {
-const uint8_t PIXEL_FORMAT = 20;
+// 5-5-5-1 pixels, each frame block zlib-compressed: a picture is mostly flat colour.
+const uint8_t PIXEL_FORMAT = 40;
 const uint16_t TILE = 16;
 
 formats::AnimFrame FullFrame(const Sequence& sequence, uint32_t index, const char* layer)
@@ -34,14 +35,92 @@ formats::AnimFrame FullFrame(const Sequence& sequence, uint32_t index, const cha
     return frame;
 }
 
+uint16_t PowerOfTwo(uint32_t size)
+{
+    uint32_t power = TILE;
+    while (power < size)
+        power *= 2;
+    return static_cast<uint16_t>(power);
+}
+
+// A texture coordinate as raw 16.16, an eighth of a texel inside the tile's corner
+// (the engine spans a tile with a quarter texel less than its size).
+int32_t TexCoord(int position, uint16_t size)
+{
+    return static_cast<int32_t>(((int64_t(position) << 16) + 0x2000) / size);
+}
+
+bool TileIsEmpty(const std::vector<uint32_t>& pixels, int width, int height, int left, int top)
+{
+    for (int y = top; y < std::min(top + int(TILE), height); ++y)
+        for (int x = left; x < std::min(left + int(TILE), width); ++x)
+            if ((pixels[static_cast<size_t>(y * width + x)] & 0xFF) >= 0x80)
+                return false;
+    return true;
+}
+
+// The frame's picture in a texture of its own (a power of two each way), shown by a
+// tile over every 16x16 cell that has anything to show.
+formats::AnimFrame PictureFrame(const Sequence& sequence, uint32_t index, const char* layer)
+{
+    const int width = sequence.width, height = sequence.height;
+    Canvas canvas(width, height);
+    const uint32_t rgba = sequence.rgba + index * sequence.frameStep;
+    if (sequence.draw)
+        sequence.draw(canvas, index);
+    else
+        canvas.Box(0, 0, width, height, rgba);
+    if (!sequence.label.empty())
+        canvas.Text(sequence.label, width / 2.0, height / 2.0, std::min(height * 0.45, 14.0), InkFor(rgba), width - 4);
+    const std::vector<uint32_t> pixels = canvas.Pixels();
+
+    formats::AnimFrame frame;
+    frame.width = PowerOfTwo(static_cast<uint32_t>(width));
+    frame.height = PowerOfTwo(static_cast<uint32_t>(height));
+    std::vector<uint32_t> texture(size_t(frame.width) * frame.height, 0);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(pixels.begin() + y * width, width, texture.begin() + y * frame.width);
+    frame.pixels = formats::PackPixels(PIXEL_FORMAT, texture);
+    formats::AnimLayerBlock block;
+    block.name = il::HashString(layer);
+    for (int y = 0; y < height; y += TILE)
+        for (int x = 0; x < width; x += TILE)
+            if (!TileIsEmpty(pixels, width, height, x, y))
+                block.tiles.push_back({static_cast<int16_t>(sequence.left + x), static_cast<int16_t>(sequence.top + y),
+                                       TexCoord(x, frame.width), TexCoord(y, frame.height)});
+    frame.layers = {block};
+    return frame;
+}
+
+bool HasPicture(const Sequence& sequence) { return sequence.draw || !sequence.label.empty(); }
+
+bool SameTiles(const formats::AnimFrame& a, const formats::AnimFrame& b)
+{
+    const std::vector<formats::AnimTile>& ta = a.layers.front().tiles;
+    const std::vector<formats::AnimTile>& tb = b.layers.front().tiles;
+    return ta.size() == tb.size() && std::equal(ta.begin(), ta.end(), tb.begin(),
+                                                [](const formats::AnimTile& l, const formats::AnimTile& r)
+                                                { return l.x == r.x && l.y == r.y && l.u == r.u && l.v == r.v; });
+}
+
 formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
 {
     formats::AnimSequence out;
     out.name = il::HashString(sequence.name);
     for (uint32_t i = 0; i < sequence.frames; ++i)
-        out.frames.push_back(FullFrame(sequence, i, layer));
-    if (sequence.restsHidden)
-        out.frames.front().layers.front().tiles.clear();
+    {
+        out.frames.push_back(HasPicture(sequence) ? PictureFrame(sequence, i, layer) : FullFrame(sequence, i, layer));
+        if (sequence.restsHidden && (i == 0 || i + 1 == sequence.frames))
+            out.frames.back().layers.front().tiles.clear();
+        // A frame that looks like an earlier one shares its block.
+        for (uint32_t earlier = 0; earlier < i; ++earlier)
+            if (out.frames[earlier].sharesBlockWith < 0 && out.frames[earlier].pixels == out.frames[i].pixels &&
+                SameTiles(out.frames[earlier], out.frames[i]))
+            {
+                out.frames[i].sharesBlockWith = static_cast<int>(earlier);
+                break;
+            }
+    }
     for (const Point& point : sequence.points)
         out.points.push_back(
             {il::HashString(point.name), std::vector<formats::AnimPoint>(sequence.frames, {point.x, point.y})});
@@ -70,10 +149,7 @@ formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
             out.rects.push_back({il::HashString(rect), hotspots});
     for (const std::string& rect : sequence.rects)
         out.rects.push_back({il::HashString(rect), hotspots});
-    // A world character's footsteps unless the sequence names its own sound.
-    const char* marker = sequence.marker != nullptr ? sequence.marker
-                         : sequence.character       ? "SFX_FootstepsTrans"
-                                                    : nullptr;
+    const char* marker = sequence.marker;
     if (marker != nullptr && sequence.markerFrame < sequence.frames)
     {
         std::vector<uint32_t> markers(sequence.frames, 0);
@@ -83,6 +159,18 @@ formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
     return out;
 }
 } // namespace
+
+Sequence Labelled(Sequence sequence, std::string label)
+{
+    sequence.label = std::move(label);
+    return sequence;
+}
+
+Sequence Drawn(Sequence sequence, Drawer draw)
+{
+    sequence.draw = std::move(draw);
+    return sequence;
+}
 
 bool MakeFolder(const std::string& path)
 {

@@ -1,8 +1,11 @@
 #pragma once
 // The placeholder title's building blocks, shared by the files that write each part of
-// the game's art: a sequence is a rectangle of one colour, some frames long, with named
-// points; the rectangle is also its "Hotspot0" and its bounds. Each part of the game
-// has its own writer (below), which the title runs in turn.
+// the game's art: a sequence is a rectangle, some frames long, with named points; the
+// rectangle is also its "Hotspot0" and its bounds. It shows a picture drawn on it (its
+// label on a box of its colour, or what its drawer draws), or else only its colour.
+// Each part of the game has its own writer (below), which the title runs in turn.
+#include "tools/title/Drawing.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,7 +46,8 @@ struct Sequence
     uint32_t rgba;
     uint16_t width, height;
     std::vector<Point> points;
-    // Nothing drawn on the first frame (the reward pop-up rests there between notices).
+    // Nothing drawn on the first and last frames (the reward pop-up rests on them
+    // between notices).
     bool restsHidden = false;
     // Where the rectangle's top-left corner stands in animation space.
     int16_t left = 0, top = 0;
@@ -52,19 +56,27 @@ struct Sequence
     int16_t growth = 0;
     // Added to the colour once per frame, so that each frame looks different.
     uint32_t frameStep = 0;
-    // A world character's frame: "Collision" and "Body0" rectangles over the picture
-    // and a "SoundFX" marker on the first frame.
+    // A world character's frame: "Collision" and "Body0" rectangles over the picture.
     bool character = false;
     // More rectangles over the picture, as "Hotspot0" (a word bubble's "Hotspot1").
     std::vector<std::string> rects = {};
     // A "SoundFX" marker carrying the hash of this name on frame markerFrame (none when
-    // null; a world character's footsteps when it has none of its own).
+    // null).
     const char* marker = nullptr;
     uint32_t markerFrame = 0;
     // Rectangle series of their own on every frame; one named "Hotspot0" replaces the
     // rectangle's own.
     std::vector<Rect> areas = {};
+    // Words shown in the middle of the rectangle, on a box of its colour (or over what
+    // the drawer drew).
+    std::string label = {};
+    // The picture of each frame, drawn on a canvas the size of the rectangle.
+    Drawer draw = {};
 };
+
+// The sequence with words on it, or a picture of its own.
+Sequence Labelled(Sequence sequence, std::string label);
+Sequence Drawn(Sequence sequence, Drawer draw);
 
 struct Animation
 {
@@ -83,6 +95,8 @@ bool WriteAnimations(const std::string& folder, const std::vector<Animation>& an
 bool WriteTone(const std::string& folder, const std::string& name, uint32_t toneHz, uint32_t frames);
 
 // The parts of the game, each writing its own art and sounds into the title folder.
+// Every font the game loads, readable bitmap fonts.
+bool WriteFonts(const std::string& folder);
 bool WriteHeroineArt(const std::string& folder);
 bool WriteDressUpArt(const std::string& folder);
 bool WritePaintingArt(const std::string& folder);

@@ -42,6 +42,8 @@ private:
     CButtonMPI& operator=(const CButtonMPI&) = delete;
 
     U32 m_lastState;
+    // Each button's press count at the last poll.
+    U32 m_pressesSeen[32];
 };
 } // namespace Kesto
 } // namespace Vantrel

@@ -112,6 +112,19 @@ TEST_F(DisplayWindowTest, KeysAndMouseFeedTheInput)
         EXPECT_EQ(controller->m_uReleased, k.button);
     }
 
+    // A key pressed and let go between two frames still reaches the next frame, and is
+    // released on the one after.
+    for (int quick = 0; quick < 3; ++quick)
+    {
+        ASSERT_TRUE(standin::SendWindowKey("Escape", true));
+        ASSERT_TRUE(standin::SendWindowKey("Escape", false));
+        ASSERT_TRUE(standin::WaitForWindowEvents());
+        Frame();
+        EXPECT_EQ(controller->m_uTriggered, 0x100u);
+        Frame();
+        EXPECT_EQ(controller->m_uReleased, 0x100u);
+    }
+
     // The left button is the stylus, in screen pixels.
     ASSERT_TRUE(standin::SendWindowPointer(100 * scale, 60 * scale, true));
     ASSERT_TRUE(standin::WaitForWindowEvents());
