@@ -47,6 +47,20 @@ void* Loader::LoadFile(const std::string& path, u32* size)
     return data;
 }
 
+bool Loader::LoadHead(const std::string& path, void* buffer, u32 count, u32* size)
+{
+    SCOPEDILFILE file(FileSystem::FileOpen(path, "rb"));
+    const s32 length = file.Get() != nullptr ? MeasureOpenFile(file.Get()) : -1;
+    if (length < 0)
+        return false;
+    const u32 wanted = count < static_cast<u32>(length) ? count : static_cast<u32>(length);
+    if (FileSystem::FileRead(buffer, 1, wanted, file.Get()) < wanted)
+        return false;
+    if (size != nullptr)
+        *size = static_cast<u32>(length);
+    return true;
+}
+
 void Loader::UnloadFile(void* data) { delete[] static_cast<u8*>(data); }
 
 u32 Loader::GetFileSize(const std::string& path)

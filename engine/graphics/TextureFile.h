@@ -6,7 +6,9 @@
 //
 // Format (little-endian): u32 pixel type (PixelFormat), u32 width, u32 height, u32
 // packed size (0: the pixels follow as they are; otherwise the length of the zlib
-// stream that follows), then the pixels row by row or their zlib stream.
+// stream that follows), then the pixels row by row or their zlib stream. A header is
+// refused before anything is allocated when the file cannot fill it: raw pixels must
+// all be there, and a stream cannot inflate to more than deflate's best ratio.
 #include "engine/core/Types.h"
 
 #include <string>
@@ -20,6 +22,14 @@ class TextureFile
 public:
     static const u32 HEADER_SIZE = 16;
 
+    struct Header
+    {
+        u32 pixelType;
+        u32 width;
+        u32 height;
+        u32 packedSize;
+    };
+
     TextureFile();
     ~TextureFile();
     TextureFile(const TextureFile&) = delete;
@@ -28,8 +38,14 @@ public:
     // Bytes of pixel data of a type: 4 a pixel for 0, 2 for 1 to 3, 1 for 4 to 8, 0 else.
     static u64 PixelDataSize(u32 pixelType, u32 width, u32 height);
 
+    // Reads the header alone and checks it against the file as Load does, so that a
+    // caller with limits of its own checks them before any pixel is read. False, with
+    // a log line, for a missing or damaged file.
+    static bool ReadHeader(const std::string& path, Header& header);
     // Reads the file; a missing or damaged file logs and leaves the object empty.
     void Load(const std::string& path);
+    // Frees the pixels: a caller that refuses what it loaded gives the memory back.
+    void Clear();
     // (Re)allocates the texture at the file's size and fills it.
     void UpdateTexture(GLTexture& texture);
 
@@ -38,12 +54,12 @@ public:
     u32 GetHeight() const { return m_uHeight; }
     const u8* GetPixels() const { return m_pPixels; }
     u8* GetPixels() { return m_pPixels; }
-    // Whether the file held every texel of its size (a short file or stream reads as
-    // zero past its end); readers that take texels as data check it.
+    // Whether the file held every texel of its size (a stream that inflates short
+    // reads as zero past its end); readers that take texels as data check it.
     bool IsComplete() const { return m_bComplete; }
 
 private:
-    void Clear();
+    void ReadPixels(const std::string& path, const Header& header, const u8* bytes);
 
     u32 m_uPixelType;
     u32 m_uWidth;

@@ -69,7 +69,8 @@ const ilfw::RecordField GAME_FIELDS[] = {
     Unchecked("KitchenClicks", O::KITCHEN_CLICKS, 1, 1, 0),
     Unchecked("ListPosition", O::LIST_POSITION, 4, 6, 0),
     Unchecked("ItemListPosition", O::ITEM_LIST_POSITION, 4, 6, 0),
-    Ranged("PictureFrame", O::PICTURE_FRAME, 2, 3, 0, 10, 100, 100),
+    // Painting numbers are 1-based: a 0 would name no painting yet count as hung.
+    Ranged("PictureFrame", O::PICTURE_FRAME, 2, 3, 1, 10, 100, 100),
     Ranged("LastPictureFrame", O::LAST_PICTURE_FRAME, 2, 1, 0, 2, 100, 100),
     Flags("BadgeMenuIntro", O::BADGE_MENU_INTRO, 1, 1),
     Flags("ModAlmostWords", O::MOD_ALMOST_WORDS, 1, 0),

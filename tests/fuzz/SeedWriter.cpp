@@ -1,5 +1,6 @@
 // Writes the fuzz targets' seeds: valid files of every reader's format made with the
-// format writers, one folder per target under the folder given on the command line.
+// format writers, and damaged ones a reader once mishandled, one folder per target
+// under the folder given on the command line.
 // Run at fuzz-build time, so no binary seed is kept in the repository.
 #include "tests/fuzz/FuzzInput.h"
 #include "tools/formats/CanvasFileWriter.h"
@@ -162,6 +163,10 @@ void WriteTextureSeeds(const std::string& root)
             for (uint8_t textureFormat : {0, 2, 4})
                 seeds.Add(WithFlag(textureFormat, formats::WriteTextureFile(type, 6, 3, pixels, compress)));
     }
+    // Headers that ask for more than the file can fill: 64 MiB of raw pixels with
+    // none behind, and from a stream of a few bytes.
+    seeds.Add(WithFlag(0, formats::WriteTextureFile(0, 4096, 4096, {}, false)));
+    seeds.Add(WithFlag(0, formats::WriteTextureFile(0, 4096, 4096, Bytes(64), true)));
 }
 
 void WriteFontSeeds(const std::string& root)

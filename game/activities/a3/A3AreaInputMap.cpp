@@ -18,13 +18,23 @@ A3AreaInputMap::A3AreaInputMap(il::u16 painting) : m_bFound(false), m_bUsable(fa
     m_bFound = registry != nullptr && registry->FindFile(registry->m_vTexturesPaths, name, path);
     if (!m_bFound)
         return;
+    // The size limit is checked on the header, before the pixels are read.
+    il::TextureFile::Header header{};
+    if (!il::TextureFile::ReadHeader(path, header))
+        return; // the texture file logged why
+    if (header.width > MAX_SIDE || header.height > MAX_SIDE)
+    {
+        il::AutomationPrintf("A3AreaInputMap: colour map %s is too large (%ux%u); no areas found\n", path.c_str(),
+                             header.width, header.height);
+        return;
+    }
     m_texture.Load(path);
     if (m_texture.GetPixels() == nullptr)
         return; // the texture file logged why
-    if (!m_texture.IsComplete() || m_texture.GetWidth() > MAX_SIDE || m_texture.GetHeight() > MAX_SIDE)
+    if (!m_texture.IsComplete())
     {
-        il::AutomationPrintf("A3AreaInputMap: colour map %s is short or too large (%ux%u); no areas found\n",
-                             path.c_str(), m_texture.GetWidth(), m_texture.GetHeight());
+        il::AutomationPrintf("A3AreaInputMap: colour map %s is short; no areas found\n", path.c_str());
+        m_texture.Clear();
         return;
     }
     m_bUsable = true;

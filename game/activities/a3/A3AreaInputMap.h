@@ -3,7 +3,8 @@
 // animation name + ".tex" in the texture folders) in which every pixel of area k
 // carries area k's colour key; the map reads the texel under the stylus and asks the
 // area set for the area with that key. The scene builds one per painting, next to the
-// area set. A map that is missing, damaged or short finds no area, and play goes on.
+// area set. A map that is missing, damaged, short or too large finds no area, and
+// play goes on.
 #include "engine/core/Vector2.h"
 #include "engine/graphics/TextureFile.h"
 
@@ -29,6 +30,8 @@ public:
     bool IsFound() const { return m_bFound; }
     bool IsUsable() const { return m_bUsable; }
     il::u32 GetLastKey() const { return m_uLastKey; }
+    // Holds pixels only while usable: a refused map is freed at once.
+    const il::TextureFile& GetTexture() const { return m_texture; }
 
 private:
     // Texels of format 0 are 32-bit, 1 to 3 16-bit, 4 8-bit; other formats read 0.

@@ -100,15 +100,25 @@ void A5Scene::Enter()
     m_pQMan->ShowStartSpot(m_pQuilla->GetPosition2());
 }
 
+// The mask's format is checked on the header, before the pixels are read; a mask
+// refused after loading is freed at once rather than kept for the scene's life.
 void A5Scene::LoadRinkMask(const std::string& path)
 {
-    m_rinkMask.Load(path);
-    const il::u32 format = m_rinkMask.GetPixelType();
-    m_bMaskUsable = m_rinkMask.GetPixels() != nullptr && m_rinkMask.IsComplete() && m_rinkMask.GetWidth() > 0 &&
-                    m_rinkMask.GetHeight() > 0 && format <= il::PixelFormat::eByte;
+    m_rinkMask.Clear();
+    il::TextureFile::Header header{};
+    m_bMaskUsable = il::TextureFile::ReadHeader(path, header) && header.pixelType <= il::PixelFormat::eByte &&
+                    header.width > 0 && header.height > 0;
+    if (m_bMaskUsable)
+    {
+        m_rinkMask.Load(path);
+        m_bMaskUsable = m_rinkMask.GetPixels() != nullptr && m_rinkMask.IsComplete();
+    }
     if (!m_bMaskUsable)
+    {
+        m_rinkMask.Clear();
         il::AutomationPrintf("A5Scene: rink mask %s unusable (format %u); points stay where they are\n", path.c_str(),
-                             static_cast<unsigned>(format));
+                             static_cast<unsigned>(header.pixelType));
+    }
 }
 
 void A5Scene::Play() { m_pQMan->SetState(ilfw::QuestionManager::eSetup); }

@@ -57,8 +57,8 @@ public:
     A5Quilla* GetQuilla() const { return m_pQuilla; }
     const il::TextureFile& GetRinkMask() const { return m_rinkMask; }
     bool HasRinkMask() const { return m_bMaskUsable; }
-    // Loads the mask from a path; a missing, damaged or unknown-format file leaves
-    // none, with a log line.
+    // Loads the mask from a path; a missing, damaged, empty or unknown-format file
+    // leaves none, and no pixels held, with a log line.
     void LoadRinkMask(const std::string& path);
 
 private:

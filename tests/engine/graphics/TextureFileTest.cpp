@@ -31,6 +31,12 @@ TEST_F(TextureFileTest, PinnedLayout)
     ASSERT_NE(file.GetPixels(), nullptr);
     EXPECT_EQ(file.GetPixels()[0], 0xAB);
     EXPECT_EQ(file.GetPixels()[1], 0xCD);
+    TextureFile::Header header{};
+    ASSERT_TRUE(TextureFile::ReadHeader(SaveBytes("Pinned.tex", PINNED), header));
+    EXPECT_EQ(header.pixelType, 4u);
+    EXPECT_EQ(header.width, 2u);
+    EXPECT_EQ(header.height, 1u);
+    EXPECT_EQ(header.packedSize, 0u);
 }
 
 TEST_F(TextureFileTest, PixelDataSizeByType)
@@ -108,23 +114,26 @@ TEST_F(TextureFileTest, SecondLoadReplacesTheFirst)
     EXPECT_EQ(file.GetPixels()[0], 9);
 }
 
-// What a short file or stream does not hold reads as zero.
-TEST_F(TextureFileTest, ShortPixelDataIsZeroFilled)
+// What a short stream does not hold reads as zero; a stream at zlib's best ratio (a
+// 4 MiB image of zeros from about 4 KiB) is within what a header may ask of it.
+TEST_F(TextureFileTest, ShortStreamsAreZeroFilledAndDenseOnesLoad)
 {
-    formats::Bytes raw = formats::WriteTextureFile(4, 4, 4, formats::Bytes(16, 0xEE), false);
-    raw.resize(16 + 5);
-    const formats::Bytes shortStream = formats::WriteTextureFile(4, 4, 4, formats::Bytes(6, 0xEE), true);
-    for (const formats::Bytes& bytes : {raw, shortStream})
-    {
-        TextureFile file;
-        file.Load(SaveBytes("Short.tex", bytes));
-        ASSERT_NE(file.GetPixels(), nullptr);
-        EXPECT_EQ(file.GetPixels()[4], 0xEE);
-        EXPECT_EQ(file.GetPixels()[15], 0);
-        EXPECT_FALSE(testsupport::LogContains("Damaged"));
-    }
+    TextureFile file;
+    file.Load(SaveBytes("Short.tex", formats::WriteTextureFile(4, 4, 4, formats::Bytes(6, 0xEE), true)));
+    ASSERT_NE(file.GetPixels(), nullptr);
+    EXPECT_EQ(file.GetPixels()[4], 0xEE);
+    EXPECT_EQ(file.GetPixels()[15], 0);
+    EXPECT_FALSE(file.IsComplete());
+    const formats::Bytes dense = formats::WriteTextureFile(0, 1024, 1024, formats::Bytes(4u << 20, 0), true);
+    ASSERT_LT(dense.size(), 4200u);
+    file.Load(SaveBytes("Dense.tex", dense));
+    ASSERT_NE(file.GetPixels(), nullptr);
+    EXPECT_TRUE(file.IsComplete());
+    EXPECT_FALSE(testsupport::LogContains("Damaged"));
 }
 
+// Every refusal comes before the pixels are allocated; the header read alone refuses
+// the same files, except streams that only inflating shows to be bad.
 TEST_F(TextureFileTest, DamagedFilesAreRefused)
 {
     const formats::Bytes good = formats::WriteTextureFile(2, 4, 4, formats::Bytes(32, 1), true);
@@ -134,32 +143,46 @@ TEST_F(TextureFileTest, DamagedFilesAreRefused)
     formats::Bytes overlong = formats::WriteTextureFile(2, 2, 2, formats::Bytes(32, 1), true);
     formats::Bytes beyond = good;
     beyond[12] = 0xFF;
+    formats::Bytes shortRaw = formats::WriteTextureFile(4, 4, 4, formats::Bytes(16, 0xEE), false);
+    shortRaw.resize(16 + 5);
     const struct
     {
         const char* what;
         formats::Bytes bytes;
         const char* logged;
+        bool headerPasses;
     } rows[] = {
-        {"empty", {}, "shorter than its header"},
-        {"short header", {2, 0, 0, 0, 4, 0}, "shorter than its header"},
-        {"pixel type", formats::WriteTextureFile(9, 2, 2, formats::Bytes(8), false), "unknown pixel type"},
-        {"size", formats::WriteTextureFile(0, 100000, 100000, {}, false), "size out of range"},
-        {"packed size", beyond, "packed data beyond the end"},
-        {"corrupt stream", corrupt, "pixels do not inflate"},
-        {"stream longer than the image", overlong, "pixels do not inflate"},
+        {"empty", {}, "shorter than its header", false},
+        {"short header", {2, 0, 0, 0, 4, 0}, "shorter than its header", false},
+        {"pixel type", formats::WriteTextureFile(9, 2, 2, formats::Bytes(8), false), "unknown pixel type", false},
+        {"size", formats::WriteTextureFile(0, 100000, 100000, {}, false), "size out of range", false},
+        {"short raw pixels", shortRaw, "pixels beyond the end", false},
+        // 64 MiB asked of a 16-byte file.
+        {"4096 x 4096 header alone", formats::WriteTextureFile(0, 4096, 4096, {}, false), "pixels beyond the end",
+         false},
+        {"packed size", beyond, "packed data beyond the end", false},
+        {"4096 x 4096 from a short stream", formats::WriteTextureFile(0, 4096, 4096, formats::Bytes(64), true),
+         "more pixels than the packed data can hold", false},
+        {"corrupt stream", corrupt, "pixels do not inflate", true},
+        {"stream longer than the image", overlong, "pixels do not inflate", true},
     };
     for (const auto& row : rows)
     {
         standin::ClearDebugLines();
+        const std::string path = SaveBytes("Damaged.tex", row.bytes);
         TextureFile file;
-        file.Load(SaveBytes("Damaged.tex", row.bytes));
+        file.Load(path);
         EXPECT_TRUE(testsupport::LogContains(row.logged)) << row.what;
         EXPECT_EQ(file.GetPixels(), nullptr) << row.what;
         EXPECT_EQ(file.GetWidth(), 0u) << row.what;
+        TextureFile::Header header{};
+        EXPECT_EQ(TextureFile::ReadHeader(path, header), row.headerPasses) << row.what;
     }
     TextureFile missing;
     missing.Load(FixtureDir() + "/Nothing.tex");
     EXPECT_TRUE(testsupport::LogContains("Missing texture file"));
     EXPECT_EQ(missing.GetPixels(), nullptr);
+    TextureFile::Header header{};
+    EXPECT_FALSE(TextureFile::ReadHeader(FixtureDir() + "/Nothing.tex", header));
 }
 } // namespace

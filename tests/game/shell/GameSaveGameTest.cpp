@@ -314,6 +314,7 @@ TEST_F(SaveGameTest, FieldsOutOfRangeAreReplacedByTheirFreshValues)
         {"TimeOfDay", 379, {16}, {0}},
         {"A5Rotation", 382, {3}, {0}},
         {"PictureFrame", 552, {11, 0}, {100, 0}},
+        {"PictureFrame", 548, {0, 0}, {100, 0}},
         {"LastPictureFrame", 554, {3, 0}, {100, 0}},
         {"MoggaCarried", 332, {2}, {0}},
         {"FirstArrival", 634, {0x10}, {0}},
@@ -355,7 +356,7 @@ TEST_F(SaveGameTest, FieldsOutOfRangeAreReplacedByTheirFreshValues)
                                                                                            {356, 30},
                                                                                            {379, 15},
                                                                                            {382, 2},
-                                                                                           {548, 0},
+                                                                                           {548, 1},
                                                                                            {550, 10}})
         edges[value.first] = value.second;
     ASSERT_TRUE(WriteFileBytes(m_strMain, edges));

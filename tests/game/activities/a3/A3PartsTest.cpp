@@ -306,8 +306,12 @@ TEST_F(PaintingParts, TheColourMapReadsTheTexelUnderTheStylusFromTheBottomRowUp)
     EXPECT_EQ(input.GetAreaPressed(nullptr, il::Vector2(0, 0)), nullptr);
 }
 
+// A refused map holds no pixels. The size limit is checked on the header: the large
+// map's stream is garbage, which a load would report instead.
 TEST_F(PaintingParts, MapsOfOtherFormatsShortOrLargeOrMissingFindWhatTheirTexelsSayOrNothing)
 {
+    formats::Bytes largeGarbled = formats::WriteTextureFile(4, 2048, 1, formats::Bytes(2048, 0), true);
+    std::fill(largeGarbled.begin() + il::TextureFile::HEADER_SIZE, largeGarbled.end(), 0xFF);
     const struct
     {
         const char* what;
@@ -321,18 +325,23 @@ TEST_F(PaintingParts, MapsOfOtherFormatsShortOrLargeOrMissingFindWhatTheirTexels
         // Kept: formats the map does not read give key 0, area 6's key.
         {"one-byte format 5 on six areas", 1, formats::WriteTextureFile(5, 1, 1, {0x1F}, false), 5, ""},
         {"one-byte format 5 on five areas", 0, formats::WriteTextureFile(5, 1, 1, {0x1F}, false), -1, ""},
-        {"short raw pixels", 1, formats::WriteTextureFile(3, 4, 4, formats::Bytes(8, 0), false), -1, "short"},
-        {"short packed pixels", 1, formats::WriteTextureFile(3, 4, 4, formats::Bytes(8, 0), true), -1, "short"},
+        {"short raw pixels", 1, formats::WriteTextureFile(3, 4, 4, formats::Bytes(8, 0), false), -1,
+         "pixels beyond the end"},
+        {"short packed pixels", 1, formats::WriteTextureFile(3, 4, 4, formats::Bytes(8, 0), true), -1, "is short"},
         {"unknown format", 1, formats::WriteTextureFile(9, 1, 1, {0, 0, 0, 0}, false), -1, "unknown pixel type"},
-        {"too large", 1, formats::WriteTextureFile(4, 2048, 1, formats::Bytes(2048, 0), true), -1, "too large"},
+        {"too large", 1, largeGarbled, -1, "too large"},
+        {"4096 x 4096 header alone", 1, formats::WriteTextureFile(0, 4096, 4096, {}, false), -1,
+         "pixels beyond the end"},
     };
     for (const auto& c : cases)
     {
+        standin::ClearDebugLines();
         WriteMap(c.painting, c.file);
         std::unique_ptr<A3AreaSet> set = Set(c.painting);
         game::A3AreaInputMap input(c.painting);
         A3Area* area = input.GetAreaPressed(set.get(), il::Vector2(0, 0));
         EXPECT_EQ(area, c.area < 0 ? nullptr : set->GetArea(static_cast<il::u16>(c.area))) << c.what;
+        EXPECT_EQ(input.GetTexture().GetPixels() != nullptr, input.IsUsable()) << c.what;
         if (*c.log != '\0')
         {
             EXPECT_TRUE(testsupport::LogContains(c.log)) << c.what;

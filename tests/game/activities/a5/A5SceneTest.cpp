@@ -303,6 +303,7 @@ TEST_F(SkatingGame, DamagedOrOddRinkMasksGiveSanePoints)
     formats::Bytes truncated = formats::WriteTextureFile(4, 320, 240, bottom, false);
     truncated.resize(1000);
     formats::Bytes wide(320 * 240 * 2, 0xFF);
+    const formats::Bytes ice200(320 * 200, 0xFF);
     const struct
     {
         const char* situation;
@@ -311,12 +312,17 @@ TEST_F(SkatingGame, DamagedOrOddRinkMasksGiveSanePoints)
         {"missing", m_folder / "none.tex"},
         {"truncated", m_folder.WriteFile("short.tex", truncated)},
         {"unknown format", m_folder.WriteFile("odd.tex", formats::WriteTextureFile(7, 320, 120, wide, false))},
+        {"4096 x 4096 header alone",
+         m_folder.WriteFile("huge.tex", formats::WriteTextureFile(0, 4096, 4096, {}, false))},
+        // 200 of its 240 rows: refused only once loaded.
+        {"short stream", m_folder.WriteFile("thin.tex", formats::WriteTextureFile(4, 320, 240, ice200, true))},
     };
     for (const auto& bad : BAD)
     {
         standin::ClearDebugLines();
         scene->LoadRinkMask(bad.path);
         EXPECT_FALSE(scene->HasRinkMask()) << bad.situation;
+        EXPECT_EQ(scene->GetRinkMask().GetPixels(), nullptr) << bad.situation;
         EXPECT_TRUE(testsupport::LogContains("A5Scene: rink mask")) << bad.situation;
         EXPECT_EQ(il::Vector2(-20, 700), scene->GetSkatingRinkPoint(il::Vector2(-20, 700))) << bad.situation;
     }
