@@ -8,8 +8,10 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# Each phase prints its wall and CPU time; a summary of them closes the run.
+source scripts/phase-time.sh
 
-bash scripts/install-deps.sh
+phase install bash scripts/install-deps.sh
 
 jobs=${QUILLA_JOBS:-$(nproc)}
 export CTEST_OUTPUT_ON_FAILURE=1
@@ -20,11 +22,21 @@ configure_build_test() {
     local name=$1
     shift
     echo "=== ${name}: configure and build"
+    phase "${name} build" configure_build "$name" "$@"
+    echo "=== ${name}: test"
+    phase "${name} test" run_tests "$name"
+}
+
+configure_build() {
+    local name=$1
+    shift
     cmake -S . -B "build/${name}" -G Ninja "$@" >"build/${name}.configure.log" 2>&1 ||
         { cat "build/${name}.configure.log"; return 1; }
     cmake --build "build/${name}" -j "$jobs"
-    echo "=== ${name}: test"
-    (cd "build/${name}" && ctest -j "$jobs" --timeout 900)
+}
+
+run_tests() {
+    (cd "build/$1" && ctest -j "$jobs" --timeout 900)
 }
 
 mkdir -p build
@@ -46,17 +58,20 @@ configure_build_test arm -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm-linux-gnueabihf.cmake" -DQUILLA_BENCHMARKS=OFF
 
 echo "=== layer check"
-bash scripts/check-layers.sh
+phase "layer check" bash scripts/check-layers.sh
 echo "=== format check"
-bash scripts/check-format.sh
+phase "format check" bash scripts/check-format.sh
 
 # Every reader's fuzz target, a short fixed number of runs on its seeds (clang build
 # in build/fuzz); longer runs by hand with scripts/fuzz.sh --time.
+# Its CPU time counts when it is waited for: the "fuzz build (beside)" phase holds all
+# of it, its wall time only what the run waited at the end (the log gives the build's own).
 fuzz_built=0
-wait "$fuzz_build" || fuzz_built=$?
+phase "fuzz build (beside)" wait "$fuzz_build" || fuzz_built=$?
 trap - EXIT
 cat build/fuzz-build.log
 [ "$fuzz_built" -eq 0 ] || { echo "=== fuzz: the build failed"; exit 1; }
-bash scripts/fuzz.sh
+phase "fuzz runs" bash scripts/fuzz.sh --no-build
 
+phase_summary
 echo "=== all three runs passed"
