@@ -43,8 +43,12 @@ build=build/fuzz
 mkdir -p "$build"
 source scripts/phase-time.sh
 configure_build() {
-    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLA_FUZZ=ON \
-        -DQUILLA_BENCHMARKS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; return 1; }
+    # Line tables are all a finding's stack trace reads: the full debug information
+    # would cost a fifth of the build.
+    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+        -DQUILLA_FUZZ=ON -DQUILLA_BENCHMARKS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; return 1; }
     cmake --build "$build" -j "${QUILLA_JOBS:-$(nproc)}"
 }
 if [ -z "$no_build" ]; then
