@@ -23,6 +23,10 @@ function(quilla_add_test name)
     cmake_parse_arguments(ARG "" "SHARDS;COST" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} quilla_test_support GTest::gmock gtest_main)
+    # The optimised builds compile a test program's own sources at -O1: what it tests
+    # comes from the libraries at the build's level, and GoogleTest's macros compile a
+    # fifth faster without -O2's inlining.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
     if(NOT ARG_COST)
         set(ARG_COST 0)
     endif()

@@ -9,7 +9,8 @@
 #   scripts/fuzz.sh --time 600 tile_anim  one target for ten minutes
 #   scripts/fuzz.sh --runs 100000 wav     a given number of runs
 #   scripts/fuzz.sh --build-only          configure and build, run nothing (test.sh builds
-#                                         beside the test builds, then runs)
+#                                         beside the test builds, then runs with --no-build)
+#   scripts/fuzz.sh --no-build            run what build/fuzz holds, without building
 #
 # Long runs keep what they learn in build/fuzz/corpus/<target>/, so the next run
 # starts from there.
@@ -21,13 +22,15 @@ cd "$root"
 runs=1000
 seconds=""
 build_only=""
+no_build=""
 targets=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --time) seconds=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --build-only) build_only=1; shift ;;
-    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
+    --no-build) no_build=1; shift ;;
+    -h | --help) sed -n '2,18p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
     esac
 done
@@ -38,10 +41,20 @@ fi
 
 build=build/fuzz
 mkdir -p "$build"
-echo "=== fuzz: configure and build"
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLA_FUZZ=ON \
-    -DQUILLA_BENCHMARKS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
-cmake --build "$build" -j "${QUILLA_JOBS:-$(nproc)}"
+source scripts/phase-time.sh
+configure_build() {
+    # Line tables are all a finding's stack trace reads: the full debug information
+    # would cost a fifth of the build.
+    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+        -DQUILLA_FUZZ=ON -DQUILLA_BENCHMARKS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; return 1; }
+    cmake --build "$build" -j "${QUILLA_JOBS:-$(nproc)}"
+}
+if [ -z "$no_build" ]; then
+    echo "=== fuzz: configure and build"
+    phase "fuzz build" configure_build
+fi
 [ -n "$build_only" ] && exit 0
 
 rm -rf "$build/seeds"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 NATIVE_PACKAGES=(
-    g++ cmake ninja-build pkg-config clang-format
+    g++ cmake ninja-build pkg-config clang-format mold
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev libboost-dev libglibmm-2.4-dev
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
