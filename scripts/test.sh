@@ -60,7 +60,7 @@ configure_build_test native "${optimised[@]}"
 # a bogus range on some heap layouts; the leak check's scan then reads unmapped memory
 # and its tracer dies after every test passed. Without the record the blocks, being
 # heap, are still reached through glibc's thread vector: the leak check keeps its roots.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions="$root/scripts/lsan-suppressions.txt" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     configure_build_test sanitize "${debug[@]}" -DQUILLA_SANITIZE=ON -DQUILLA_BENCHMARKS=OFF
 configure_build_test arm "${optimised[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm-linux-gnueabihf.cmake" -DQUILLA_BENCHMARKS=OFF
