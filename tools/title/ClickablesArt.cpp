@@ -2,11 +2,17 @@
 // of the room (its idle, click sequences, highlights, a door's sparkle, the bones'
 // own sequences), each in a square of its own on the screen with both hotspots and
 // "SoundFX" markers on the click sequences; the response animations (snowball, piano,
-// sofa, doll), the arrows, and the sounds and lines the objects play.
+// sofa, doll), the arrows, and the sounds and lines the objects play. An object is a
+// card with its name (a door also names the activity behind it) that rocks when tapped
+// and glows when highlighted; a bone is a bone, an arrow an arrow.
 #include "tools/title/TitleArt.h"
 
+#include <cairo.h>
+
+#include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace placeholder
 {
@@ -150,15 +156,122 @@ const std::vector<RoomArt>& Rooms()
     return rooms;
 }
 
+// The activity behind each room's door.
+const std::pair<const char*, const char*> DOOR_ACTIVITIES[] = {
+    {"Mirror", "Dress-up"},       {"Bathtub", "Surfing"}, {"Pot", "Cooking"},
+    {"PictureFrame", "Painting"}, {"Pond", "Skating"},
+};
+const uint32_t GOLD = 0xC09020FFu;
+const uint32_t BONE_WHITE = 0xF0E8D0FFu;
+
 Sequence Square(const std::string& name, uint32_t frames, uint32_t rgba, const ObjectArt& object)
 {
     Sequence sequence = {name, frames, rgba, SIDE, SIDE, {ORIGIN}};
     sequence.points.insert(sequence.points.end(), object.points.begin(), object.points.end());
     sequence.left = object.left;
     sequence.top = object.top;
-    sequence.frameStep = 0x10101000u;
     sequence.rects = {"Hotspot1"};
     return sequence;
+}
+
+// How an object's card looks in one frame.
+struct CardLook
+{
+    uint32_t fill;
+    // The border: its colour and width.
+    uint32_t edge;
+    double edgeWidth;
+    // Degrees the card is turned (a tapped object rocks).
+    double turn;
+    // A number in the top corner (the tap, or the highlight's step), none when 0.
+    int corner;
+    // A star on the card's rim, at a place that moves with the frame (a door that
+    // sparkles), none when negative.
+    int sparkle;
+};
+
+std::string DoorActivity(const ObjectArt& object)
+{
+    if (object.kind == DOOR)
+        for (const auto& door : DOOR_ACTIVITIES)
+            if (std::string(object.name) == door.first)
+                return door.second;
+    return "";
+}
+
+// The object's name on a card; a door's card names where it leads under it.
+void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, const CardLook& look)
+{
+    const double side = SIDE;
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_translate(cr, side / 2, side / 2);
+    cairo_rotate(cr, look.turn * M_PI / 180);
+    cairo_translate(cr, -side / 2, -side / 2);
+    const double inset = look.turn != 0 ? 3 : 0;
+    canvas.Box(inset, inset, side - 2 * inset, side - 2 * inset, look.fill, 5);
+    canvas.Frame(inset, inset, side - 2 * inset, side - 2 * inset, look.edge, look.edgeWidth, 5);
+    const uint32_t ink = InkFor(look.fill);
+    const std::string words = Words(name);
+    const double room = side - 2 * inset - 2;
+    double height = canvas.NoteHeight(words, 9, room);
+    if (!leadsTo.empty())
+        height += 8;
+    const double top = std::round((side - height) / 2);
+    const double bottom = canvas.Note(words, side / 2, top, 9, room, look.fill, ink);
+    if (!leadsTo.empty())
+        canvas.Note(leadsTo, side / 2, bottom, 7, room, GOLD, BLACK);
+    cairo_restore(cr);
+    if (look.corner > 0)
+    {
+        canvas.Disc(side - 6, 6, 5.5, BLACK);
+        canvas.Disc(side - 6, 6, 4.5, YELLOW);
+        canvas.Text(std::to_string(look.corner), side - 6, 6, 7, BLACK);
+    }
+    if (look.sparkle >= 0)
+    {
+        static const double CORNERS[4][2] = {{5, 5}, {27, 5}, {27, 27}, {5, 27}};
+        canvas.Star(CORNERS[look.sparkle % 4][0], CORNERS[look.sparkle % 4][1], 5, YELLOW);
+    }
+}
+
+Drawer CardDrawer(const ObjectArt& object, uint32_t fill, const std::string& state, int number)
+{
+    const std::string name = object.name, leadsTo = DoorActivity(object);
+    const uint32_t edge = leadsTo.empty() ? BLACK : GOLD;
+    const double edgeWidth = leadsTo.empty() ? 1 : 2.5;
+    return [name, leadsTo, fill, edge, edgeWidth, state, number](Canvas& canvas, uint32_t frame)
+    {
+        CardLook look = {fill, edge, edgeWidth, 0, 0, -1};
+        if (state == "Click")
+        {
+            static const double TURNS[4] = {0, -12, 12, 0};
+            look.turn = TURNS[frame % 4];
+            look.corner = number;
+        }
+        else if (state == "Highlight")
+        {
+            // Glowing: a thick border, orange and purple by turns (both show on every
+            // room's cards).
+            look.edge = frame % 2 == 0 ? 0xF08020FFu : 0xA020C0FFu;
+            look.edgeWidth = 3.5;
+            look.corner = number;
+        }
+        else if (state == "Sparkle")
+            look.sparkle = static_cast<int>(frame);
+        Card(canvas, name, leadsTo, look);
+    };
+}
+
+// A bone on the floor; highlighted, it lies on a disc that blinks yellow and white.
+Drawer BoneDrawer(bool highlighted)
+{
+    return [highlighted](Canvas& canvas, uint32_t frame)
+    {
+        if (highlighted)
+            canvas.Disc(16, 16, 15, frame % 2 == 0 ? YELLOW : WHITE);
+        canvas.Bone(16, 16, 28, BONE_WHITE);
+    };
 }
 
 void AddObject(const ObjectArt& object, uint32_t rgba, std::vector<Sequence>& out)
@@ -166,46 +279,117 @@ void AddObject(const ObjectArt& object, uint32_t rgba, std::vector<Sequence>& ou
     const std::string name = object.name;
     if (object.kind == BONE)
     {
-        out.push_back(Square(name, 1, rgba, object));
-        out.push_back(Square(name + "_Highlight", 2, WHITE, object));
+        out.push_back(Drawn(Square(name, 1, rgba, object), BoneDrawer(false)));
+        out.push_back(Drawn(Square(name + "_Highlight", 2, WHITE, object), BoneDrawer(true)));
         return;
     }
-    out.push_back(Square(name + "_Idle", 2, rgba, object));
+    out.push_back(Drawn(Square(name + "_Idle", 2, rgba, object), CardDrawer(object, rgba, "Idle", 0)));
     if (object.kind == DOOR)
-        out.push_back(Square(name + "_Sparkle", 4, YELLOW, object));
+        out.push_back(Drawn(Square(name + "_Sparkle", 4, YELLOW, object), CardDrawer(object, rgba, "Sparkle", 0)));
     for (size_t i = 0; i < object.clickMarkers.size(); ++i)
     {
-        Sequence click = Square(name + "_Click" + std::to_string(i + 1), 4, rgba, object);
+        const int number = static_cast<int>(i + 1);
+        Sequence click = Drawn(Square(name + "_Click" + std::to_string(number), 4, rgba, object),
+                               CardDrawer(object, rgba, "Click", number));
         click.marker = object.clickMarkers[i];
         click.markerFrame = 1;
         out.push_back(click);
     }
     if (object.kind != NUMBERED_HIGHLIGHTS)
-        out.push_back(Square(name + "_Highlight", 2, WHITE, object));
+        out.push_back(Drawn(Square(name + "_Highlight", 2, WHITE, object), CardDrawer(object, rgba, "Highlight", 0)));
     else
-        for (const char* n : {"1", "2"})
-            out.push_back(Square(name + "_Highlight" + n, 2, WHITE, object));
+        for (int n : {1, 2})
+            out.push_back(Drawn(Square(name + "_Highlight" + std::to_string(n), 2, WHITE, object),
+                                CardDrawer(object, rgba, "Highlight", n)));
 }
 
-// An arrow's states, each with its "Middle" (where a d-pad press taps it).
-std::vector<Sequence> ArrowSequences(const ObjectArt& arrow)
+// An arrow's states, each with its "Middle" (where a d-pad press taps it): green when
+// it can be tapped, white when selected, yellow when it fires.
+std::vector<Sequence> ArrowSequences(const ObjectArt& arrow, int dx)
 {
-    std::vector<Sequence> sequences = {Square("Active", 1, GREEN, arrow), Square("Select", 1, WHITE, arrow),
-                                       Square("Trigger", 1, YELLOW, arrow)};
-    for (Sequence& sequence : sequences)
+    std::vector<Sequence> sequences;
+    for (const auto& state :
+         {std::make_pair("Active", GREEN), std::make_pair("Select", WHITE), std::make_pair("Trigger", YELLOW)})
+    {
+        const uint32_t fill = state.second;
+        Sequence sequence = Drawn(Square(state.first, 1, fill, arrow),
+                                  [dx, fill](Canvas& canvas, uint32_t) { canvas.Arrow(1, 3, 30, 26, dx, 0, fill); });
         sequence.points.push_back(
             {"Middle", static_cast<int16_t>(arrow.left + SIDE / 2), static_cast<int16_t>(arrow.top + SIDE / 2)});
+        sequences.push_back(sequence);
+    }
     return sequences;
 }
 
-Sequence Response(const char* name, uint32_t frames, const char* marker = nullptr)
+Sequence Response(const char* name, uint32_t frames, Drawer draw, const char* marker = nullptr)
 {
     Sequence sequence = {name, frames, RED, 48, 64, {ORIGIN}};
     sequence.left = 136;
     sequence.top = 100;
     sequence.marker = marker;
     sequence.markerFrame = 1;
-    return sequence;
+    return Drawn(sequence, std::move(draw));
+}
+
+// The snowball she throws, looping round and back to her.
+void Snowball(Canvas& canvas, uint32_t frame)
+{
+    const double a = static_cast<double>(frame) * M_PI / 3;
+    canvas.Disc(24 + 15 * std::sin(a), 26 - 15 * std::cos(a), 6, BLACK);
+    canvas.Disc(24 + 15 * std::sin(a), 26 - 15 * std::cos(a), 5, WHITE);
+    canvas.Note("Snowball", 24, 50, 8, 48, WHITE, BLACK);
+}
+
+// Her at the piano: she jumps up to it (from lower in the first frame to the second),
+// plays (hands moving, notes rising) and jumps down; behind her the piano and its keys.
+Drawer AtThePiano(double firstLift, double secondLift, bool playing, bool armsUp)
+{
+    return [firstLift, secondLift, playing, armsUp](Canvas& canvas, uint32_t frame)
+    {
+        canvas.Box(2, 30, 44, 34, 0x202020FFu, 3);
+        canvas.Box(5, 33, 38, 8, WHITE);
+        for (double x = 9; x < 43; x += 5)
+            canvas.Line(x, 33, x, 41, BLACK, 1);
+        canvas.Text("Piano", 24, 58, 8, WHITE, 40);
+        Pose pose;
+        pose.leftArm = pose.rightArm = armsUp ? 150 : 45;
+        if (playing)
+        {
+            pose.leftBend = frame % 2 == 0 ? 30 : 0;
+            pose.rightBend = frame % 2 == 0 ? 0 : 30;
+            pose.mouthOpen = true;
+        }
+        DrawHeroine(canvas, 24, 2 + (frame == 0 ? firstLift : secondLift), 44, pose, false);
+        if (playing)
+            canvas.Text("\u266A", frame % 2 == 0 ? 8 : 40, 8 + 4 * (frame % 3), 12, BLACK);
+    };
+}
+
+// Her bouncing on the sofa, arms up while in the air; the sofa under her feet.
+void SofaJump(Canvas& canvas, uint32_t frame)
+{
+    static const double HEIGHTS[6] = {12, 4, 0, 6, 12, 8};
+    const double lift = HEIGHTS[frame % 6];
+    Pose pose;
+    pose.leftArm = pose.rightArm = lift < 8 ? 150 : 40;
+    pose.mouthOpen = lift < 8;
+    DrawHeroine(canvas, 24, lift, 40, pose, false);
+    canvas.Box(0, 52, 48, 12, 0xA04040FFu, 4);
+    canvas.Text("Sofa", 24, 58, 8, WHITE, 40);
+}
+
+// Her playing with the doll, swinging it from hand to hand.
+void DollPlay(Canvas& canvas, uint32_t frame)
+{
+    Pose pose;
+    pose.leftArm = frame % 2 == 0 ? 100 : 30;
+    pose.rightArm = frame % 2 == 0 ? 30 : 100;
+    pose.mouthOpen = frame % 3 == 1;
+    const FigureParts parts = DrawHeroine(canvas, 24, 0, 52, pose, false);
+    const double x = frame % 2 == 0 ? parts.leftHandX : parts.rightHandX;
+    const double y = frame % 2 == 0 ? parts.leftHandY : parts.rightHandY;
+    DrawFigure(canvas, x, y - 6, 14, PINK, Pose(), "");
+    canvas.Note("Doll", 24, 54, 8, 48, WHITE, BLACK);
 }
 
 std::vector<Animation> ClickablesAnimations()
@@ -223,16 +407,18 @@ std::vector<Animation> ClickablesAnimations()
             library.sequences.push_back(extra);
         animations.push_back(library);
     }
-    animations.push_back({"Backyard_Anims", {Response("Snowball_Click1", 6, "SFX_SnowballHit")}});
-    animations.push_back({"Livingroom_Piano_Clickable",
-                          {Response("Jump_Up", 2), Response("Start", 2), Response("Play", 4), Response("Finish", 2),
-                           Response("Jump_Down", 2)}});
-    animations.push_back({"Livingroom_Sofa_Clickable", {Response("Click1", 6, "SFX_QuillaUpSofa")}});
-    animations.push_back({"BedRoom_Anims", {Response("doll_click1", 6)}});
+    animations.push_back({"Backyard_Anims", {Response("Snowball_Click1", 6, Snowball, "SFX_SnowballHit")}});
+    animations.push_back(
+        {"Livingroom_Piano_Clickable",
+         {Response("Jump_Up", 2, AtThePiano(10, 0, false, true)), Response("Start", 2, AtThePiano(0, 0, false, false)),
+          Response("Play", 4, AtThePiano(0, 0, true, false)), Response("Finish", 2, AtThePiano(0, 0, false, true)),
+          Response("Jump_Down", 2, AtThePiano(0, 10, false, true))}});
+    animations.push_back({"Livingroom_Sofa_Clickable", {Response("Click1", 6, SofaJump, "SFX_QuillaUpSofa")}});
+    animations.push_back({"BedRoom_Anims", {Response("doll_click1", 6, DollPlay)}});
     const ObjectArt left = {"Active", ORDINARY, 0, 100, {}};
     const ObjectArt right = {"Active", ORDINARY, 288, 100, {}};
-    animations.push_back({"ArrowLeft", ArrowSequences(left)});
-    animations.push_back({"ArrowRight", ArrowSequences(right)});
+    animations.push_back({"ArrowLeft", ArrowSequences(left, -1)});
+    animations.push_back({"ArrowRight", ArrowSequences(right, 1)});
     return animations;
 }
 

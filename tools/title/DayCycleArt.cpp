@@ -2,9 +2,13 @@
 // points), its ambience and the cat mat; the morning and bedtime cut-scenes'
 // backgrounds and their talking heroine and Dad with every gesture the scenes name;
 // the night-to-day animation (a short non-looping "Idle"), its sound and the lines of
-// the cut-scenes and the bedroom.
+// the cut-scenes and the bedroom. Each scene is captioned with its name; the
+// cut-scenes show her bed under a window with the sun or the moon, her (and Dad)
+// captioned with the gesture of the line.
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
+
+#include <utility>
 
 namespace placeholder
 {
@@ -14,6 +18,10 @@ const Point ORIGIN = {"Origin", 160, 120};
 const uint32_t BEDROOM_RGBA = 0xF0D8B0FFu;
 const uint32_t NIGHT_RGBA = 0x202048FFu;
 const uint32_t MORNING_RGBA = 0xF8F0C0FFu;
+const uint32_t BEDROOM_FLOOR = 0xB08050FFu;
+const uint32_t DAY_SKY = 0x80C0F0FFu;
+const uint32_t SUN = 0xF8D030FFu;
+const uint32_t MOON = 0xF0F0D0FFu;
 
 Sequence Box(const std::string& name, uint32_t frames, uint32_t rgba, int left, int top, int width, int height)
 {
@@ -23,16 +31,14 @@ Sequence Box(const std::string& name, uint32_t frames, uint32_t rgba, int left, 
     return sequence;
 }
 
-Animation FullScreen(const char* name, uint32_t rgba, uint32_t frames)
+Animation FullScreen(const char* name, uint32_t rgba, uint32_t frames, Drawer draw)
 {
-    Sequence idle = Box("Idle", frames, rgba, 0, 0, SCREEN_W, SCREEN_H);
-    idle.frameStep = frames > 1 ? 0x10101000u : 0;
-    return {name, {idle}};
+    return {name, {Drawn(Box("Idle", frames, rgba, 0, 0, SCREEN_W, SCREEN_H), std::move(draw))}};
 }
 
 Animation Bedroom()
 {
-    Animation bedroom = FullScreen("BG_Bedroom", BEDROOM_RGBA, 1);
+    Animation bedroom = FullScreen("BG_Bedroom", BEDROOM_RGBA, 1, RoomBackdrop("Bedroom", BEDROOM_RGBA, BEDROOM_FLOOR));
     bedroom.sequences[0].points = {
         ORIGIN,
         {"FamilyMember", static_cast<int16_t>(ROOM_FAMILY_MEMBER.x), static_cast<int16_t>(ROOM_FAMILY_MEMBER.y)},
@@ -41,12 +47,93 @@ Animation Bedroom()
     return bedroom;
 }
 
+// Each colour channel a share t of the way from one colour to the other.
+uint32_t Blend(uint32_t from, uint32_t to, double t)
+{
+    uint32_t out = 0xFFu;
+    for (int shift : {24, 16, 8})
+    {
+        const double a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
+        out |= static_cast<uint32_t>(a + (b - a) * t + 0.5) << shift;
+    }
+    return out;
+}
+
+// A cut-scene in her bedroom: the wall, a window with the sky and the sun or the
+// moon, and her bed under the talkers' place (a 48 pixel square at 200, 120).
+Drawer CutScene(const std::string& caption, uint32_t wall, bool night)
+{
+    return [caption, wall, night](Canvas& canvas, uint32_t)
+    {
+        canvas.Fill(wall);
+        canvas.Box(0, ROOM_FLOOR_TOP, canvas.Width(), canvas.Height() - ROOM_FLOOR_TOP,
+                   night ? 0x503828FFu : BEDROOM_FLOOR);
+        canvas.Line(0, ROOM_FLOOR_TOP, canvas.Width(), ROOM_FLOOR_TOP, BLACK, 2);
+        canvas.Box(40, 20, 90, 70, night ? NIGHT_RGBA : DAY_SKY);
+        if (night)
+        {
+            canvas.Disc(105, 42, 12, MOON);
+            canvas.Disc(99, 38, 10, NIGHT_RGBA);
+            for (const auto& star :
+                 {std::make_pair(60.0, 35.0), std::make_pair(75.0, 70.0), std::make_pair(115.0, 75.0)})
+                canvas.Star(star.first, star.second, 4, MOON);
+        }
+        else
+            canvas.Disc(100, 50, 14, SUN);
+        canvas.Frame(40, 20, 90, 70, WHITE, 5);
+        canvas.Line(85, 20, 85, 90, WHITE, 3);
+        // Her bed, its top under where she sits up in the cut-scenes.
+        canvas.Box(186, 150, 98, 40, 0x8060C0FFu, 6);
+        canvas.Box(182, 132, 10, 70, 0x603010FFu, 2);
+        canvas.Box(280, 150, 8, 52, 0x603010FFu, 2);
+        canvas.Text("Quilla's bed", 236, 180, 10, WHITE, 90);
+        canvas.Tag(caption, canvas.Width() / 2.0, 12, 12, 0xFFFFFFD0u, BLACK);
+    };
+}
+
+// Night turns to day: the sky lightens from the night's blue while the sun rises
+// over the hill and the moon sinks; two frames at a time alike, which share a block.
+void NightToDay(Canvas& canvas, uint32_t frame)
+{
+    const double t = static_cast<double>(frame / 2 * 2) / (NIGHT_TO_DAY_FRAMES - 2);
+    canvas.Fill(Blend(NIGHT_RGBA, DAY_SKY, t));
+    canvas.Disc(60, 60 + 120 * t, 16, MOON);
+    canvas.Disc(250, 200 - 140 * t, 22, SUN);
+    canvas.Box(0, 180, SCREEN_W, 60, Blend(0x103010FFu, 0x40A040FFu, t));
+    canvas.Tag("Night to day", canvas.Width() / 2.0, 12, 12, 0xFFFFFFD0u, BLACK);
+}
+
 // A talking animation: one frame per gesture, so the lines run in a second or two.
-Animation Talker(const char* name, uint32_t rgba, const std::vector<const char*>& gestures)
+// Both talkers share one 48 pixel square: she stands in its left half under her
+// caption on the top row, Dad in its right half under his on the second row, so that
+// each shows through the other's empty parts.
+const double CAPTION_ROW = 9;
+
+// The morning's waking, before any line, takes the pose wakes names and says so.
+Animation Talker(const char* name, uint32_t rgba, bool dad, const std::vector<const char*>& gestures,
+                 const char* wakes = nullptr)
 {
     Animation talker = {name, {}};
     for (const char* gesture : gestures)
-        talker.sequences.push_back(Box(gesture, 1, rgba, 200, 120, 48, 48));
+    {
+        const std::string caption = wakes != nullptr ? "Wakes up" : GestureCaption(gesture);
+        const std::string pose = wakes != nullptr ? wakes : gesture;
+        talker.sequences.push_back(
+            Drawn(Box(gesture, 1, rgba, 200, 120, 48, 48),
+                  [pose, caption, dad](Canvas& canvas, uint32_t)
+                  {
+                      const double row = dad ? CAPTION_ROW : 0;
+                      canvas.Tag(caption, 24, row + CAPTION_ROW / 2, 7, 0xFFFFF0FFu, BLACK, 48);
+                      // A small name tag of its own leaves the figure more room.
+                      const double top = 2 * CAPTION_ROW + 1, bottom = 48 - CAPTION_ROW;
+                      const double cx = dad ? 36 : 12;
+                      if (dad)
+                          DrawFigure(canvas, cx, top, bottom - top, 0x2060A0FFu, PoseFor(pose), "");
+                      else
+                          DrawHeroine(canvas, cx, top, bottom - top, PoseFor(pose), false, "");
+                      canvas.Tag(dad ? "Dad" : "Quilla", cx, bottom + CAPTION_ROW / 2, 7, 0x202020FFu, WHITE, 24);
+                  }));
+    }
     return talker;
 }
 
@@ -64,15 +151,18 @@ bool WriteDayCycleArt(const std::string& folder)
 {
     const std::vector<Animation> animations = {
         Bedroom(),
-        {"BG_Bedroom_Ambient", {Box("Idle", 4, BLUE, 20, 20, 8, 8)}},
-        FullScreen("BG_MorningNIS", MORNING_RGBA, 1),
-        FullScreen("BG_BedroomNIS", NIGHT_RGBA, 1),
-        FullScreen("NIS_NightToDay", NIGHT_RGBA, NIGHT_TO_DAY_FRAMES),
-        Talker("Quilla_MorningNIS", YELLOW, {"Idle"}),
-        Talker("Quilla_LipFlap_Bedtime", YELLOW,
+        // A star twinkling on the bedroom's wall.
+        {"BG_Bedroom_Ambient",
+         {Drawn(Box("Idle", 4, BLUE, 20, 20, 8, 8),
+                [](Canvas& canvas, uint32_t frame) { canvas.Star(4, 4, 2.0 + frame % 3, YELLOW); })}},
+        FullScreen("BG_MorningNIS", MORNING_RGBA, 1, CutScene("Morning", MORNING_RGBA, false)),
+        FullScreen("BG_BedroomNIS", NIGHT_RGBA, 1, CutScene("Bedtime", 0x404070FFu, true)),
+        FullScreen("NIS_NightToDay", NIGHT_RGBA, NIGHT_TO_DAY_FRAMES, NightToDay),
+        Talker("Quilla_MorningNIS", YELLOW, false, {"Idle"}, "Stretch"),
+        Talker("Quilla_LipFlap_Bedtime", YELLOW, false,
                {"Idle1", "Idle6Talk", "Idle12", "Idle12Talk", "Idle16", "Idle16Talk", "Idle24", "Stretch", "Nod3",
                 "NodOnce", "OneArm", "LookDown", "LookUp"}),
-        Talker("Dad_LipFlap_Bedtime", GREEN,
+        Talker("Dad_LipFlap_Bedtime", GREEN, true,
                {"Bed_Listen", "Bed_LeanInTalk", "Bed_Kiss", "Bed_Talking", "Bed_OneArmTalk", "Bed_TalkingMore"}),
     };
     return WriteAnimations(folder, animations) && WriteDayCycleSounds(folder);

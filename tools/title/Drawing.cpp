@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace placeholder
 {
@@ -13,6 +15,8 @@ namespace
 {
 const char* const FACE = "DejaVu Sans";
 const double PI = 3.14159265358979323846;
+// Room a note leaves around its words.
+const double NOTE_PAD = 2;
 
 double Channel(uint32_t rgba, int shift) { return static_cast<double>((rgba >> shift) & 0xFF) / 255.0; }
 
@@ -32,11 +36,42 @@ void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_close_path(cr);
 }
 
-// A limb from (x, y), length long, at angle degrees from pointing straight down.
-void Limb(Canvas& canvas, double x, double y, double length, double degrees, uint32_t rgba, double width)
+// A limb from (x, y), length long, at degrees from pointing straight down, outwards
+// positive: side is -1 for a limb on the figure's left (the screen's left), 1 on its
+// right. Drawn with a dark edge so that it shows on any wall; returns its far end.
+std::pair<double, double> Limb(Canvas& canvas, double x, double y, double length, double degrees, int side,
+                               uint32_t rgba, double width)
 {
     const double a = degrees * PI / 180;
-    canvas.Line(x, y, x + std::sin(a) * length, y + std::cos(a) * length, rgba, width);
+    const double ex = x + side * std::sin(a) * length, ey = y + std::cos(a) * length;
+    canvas.Line(x, y, ex, ey, 0x000000FFu, width + 1.5);
+    canvas.Line(x, y, ex, ey, rgba, width);
+    return {ex, ey};
+}
+
+// A disc with a dark rim.
+void Ringed(Canvas& canvas, double cx, double cy, double r, uint32_t fill)
+{
+    canvas.Disc(cx, cy, r + 0.8, 0x000000FFu);
+    canvas.Disc(cx, cy, r, fill);
+}
+
+// The words of a text, split at spaces.
+std::vector<std::string> SplitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + " ")
+    {
+        if (c != ' ')
+            word += c;
+        else if (!word.empty())
+        {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
 }
 } // namespace
 
@@ -200,6 +235,86 @@ void Canvas::Padlock(double cx, double cy, double size, uint32_t fill)
     Disc(cx, cy + size * 0.15, size * 0.08, 0x000000FFu);
 }
 
+double Canvas::Advance(const std::string& text, double size)
+{
+    cairo_select_font_face(m_pContext, FACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(m_pContext, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(m_pContext, text.c_str(), &extents);
+    return extents.x_advance;
+}
+
+std::vector<std::string> Canvas::NoteLines(const std::string& text, double& size, double maxWidth)
+{
+    const double room = maxWidth - 2 * NOTE_PAD;
+    const std::vector<std::string> words = SplitWords(text);
+    // The longest word sets the size; the rest are packed onto lines at that size.
+    for (const std::string& word : words)
+        size = std::max(6.0, std::min(size, size * room / Advance(word, size)));
+    std::vector<std::string> lines;
+    for (const std::string& word : words)
+    {
+        if (!lines.empty() && Advance(lines.back() + " " + word, size) <= room)
+            lines.back() += " " + word;
+        else
+            lines.push_back(word);
+    }
+    return lines;
+}
+
+double Canvas::NoteHeight(const std::string& text, double size, double maxWidth)
+{
+    const size_t lines = NoteLines(text, size, maxWidth).size();
+    return std::round(size * 1.15) * static_cast<double>(lines) + NOTE_PAD;
+}
+
+double Canvas::Note(const std::string& text, double cx, double top, double size, double maxWidth, uint32_t fill,
+                    uint32_t ink)
+{
+    const std::vector<std::string> lines = NoteLines(text, size, maxWidth);
+    if (lines.empty())
+        return top;
+    double widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, Advance(line, size));
+    const double lineHeight = std::round(size * 1.15);
+    const double w = std::min(maxWidth, std::ceil(widest) + 2 * NOTE_PAD);
+    const double h = lineHeight * static_cast<double>(lines.size()) + NOTE_PAD;
+    Box(std::round(cx - w / 2), top, w, h, fill, 2);
+    for (size_t i = 0; i < lines.size(); ++i)
+        Text(lines[i], cx, top + NOTE_PAD / 2 + lineHeight * (static_cast<double>(i) + 0.5), size, ink,
+             maxWidth - 2 * NOTE_PAD);
+    return top + h;
+}
+
+void Canvas::Bone(double cx, double cy, double length, uint32_t fill)
+{
+    const double r = length * 0.15, half = length / 2 - r;
+    // The outline first, a little larger, then the bone over it.
+    for (const auto& pass : {std::make_pair(1.2, 0x000000FFu), std::make_pair(0.0, fill)})
+    {
+        const double grow = pass.first;
+        Box(cx - half, cy - r * 0.55 - grow, 2 * half, r * 1.1 + 2 * grow, pass.second);
+        for (double end : {-half, half})
+            for (double side : {-0.7, 0.7})
+                Disc(cx + end, cy + side * r, r + grow, pass.second);
+    }
+}
+
+void Canvas::GiftBox(double x, double y, double w, double h, uint32_t paper, uint32_t ribbon)
+{
+    const double lid = h * 0.22, bow = h * 0.16;
+    const double bodyTop = y + bow + lid;
+    Box(x + w * 0.06, bodyTop, w * 0.88, y + h - bodyTop, paper);
+    Frame(x + w * 0.06, bodyTop, w * 0.88, y + h - bodyTop, 0x000000FFu, 1);
+    Box(x, y + bow, w, lid, paper);
+    Frame(x, y + bow, w, lid, 0x000000FFu, 1);
+    Box(x + w * 0.42, y + bow, w * 0.16, h - bow, ribbon);
+    Box(x + w * 0.06, bodyTop + (y + h - bodyTop) * 0.4, w * 0.88, h * 0.12, ribbon);
+    Disc(x + w * 0.36, y + bow * 0.9, bow * 0.9, ribbon);
+    Disc(x + w * 0.64, y + bow * 0.9, bow * 0.9, ribbon);
+}
+
 std::vector<uint32_t> Canvas::Pixels() const
 {
     cairo_surface_flush(m_pSurface);
@@ -225,21 +340,95 @@ std::vector<uint32_t> Canvas::Pixels() const
     return pixels;
 }
 
-Pose PoseFor(const std::string& gesture)
+namespace
 {
-    // The name's hash picks the arms and legs, so every gesture keeps its own pose.
-    static const Pose POSES[] = {
-        {200, -20, 10, 0, false}, {160, -160, 10, 0, true}, {120, -20, 12, 0, false},   {200, -120, 12, 0, true},
-        {90, -90, 20, 0, false},  {150, -150, 30, 0, true}, {200, -20, 10, -12, false}, {200, -20, 10, 12, true},
-        {30, -30, 6, 0, false},   {140, -40, 25, -6, true}, {40, -140, 25, 6, false},   {180, -180, 4, 0, true},
-    };
-    if (gesture.empty())
-        return POSES[0];
-    return POSES[il::HashString(gesture) % (sizeof(POSES) / sizeof(POSES[0]))];
+// One word of a gesture's name and the parts of the pose it sets: the angles (K
+// leaves one as it was), the gaze and the way it faces (0 leaves them), and an open
+// mouth or shut eyes when true.
+const double K = std::numeric_limits<double>::quiet_NaN();
+
+struct PoseWord
+{
+    const char* word;
+    double leftArm, rightArm, leftBend, rightBend, bodyTilt, headTilt;
+    int gaze, facing;
+    bool mouthOpen, eyesClosed;
+};
+
+const PoseWord POSE_WORDS[] = {
+    // Word, left and right arm, left and right bend, body and head tilt, gaze, facing,
+    // mouth open, eyes shut.
+    {"Talk", K, K, K, K, K, K, 0, 0, true, false},
+    {"LipFlap1", K, K, K, K, K, K, 0, 0, true, false},
+    {"LipFlap2", K, K, K, K, K, 6, 0, 0, true, false},
+    {"LipFlap3", K, K, K, K, K, -6, 0, 0, true, false},
+    {"Giggle", 25, 25, 130, 130, K, K, 0, 0, true, false},
+    {"Side", K, K, K, K, K, K, 0, 1, false, false},
+    {"Nod", K, K, K, K, K, 10, 1, 0, false, false},
+    {"LookUp", K, K, K, K, K, K, -1, 0, false, false},
+    {"LookDown", K, K, K, K, K, K, 1, 0, false, false},
+    {"LookPlate", K, K, K, K, 6, K, 1, 0, false, false},
+    {"LookAround", K, K, K, K, K, -12, 0, -1, false, false},
+    {"Quilla", K, K, K, K, K, K, 0, 1, false, false},
+    {"FromQuilla", K, K, K, K, K, K, 0, -1, false, false},
+    {"LookBack", K, K, K, K, K, K, 0, -1, false, false},
+    {"Listen", 30, K, 140, K, K, 12, 0, 0, false, false},
+    {"Stretch", 168, 168, K, K, K, K, -1, 0, false, false},
+    {"BothArms", 95, 95, 40, 40, K, K, 0, 0, false, false},
+    {"OneArm", K, 125, K, 35, K, K, 0, 0, false, false},
+    {"HandHip", 50, 50, -110, -110, K, K, 0, 0, false, false},
+    {"ArmSwing", 75, -10, K, K, K, K, 0, 0, false, false},
+    {"Swings_Arms", 75, -10, K, K, K, K, 0, 0, false, false},
+    {"Wave", K, 110, K, 55, K, K, 0, 0, false, false},
+    {"Phone", K, 20, K, 150, K, K, 0, 0, false, false},
+    {"LeanIn", K, K, K, K, 10, K, 0, 0, false, false},
+    {"LeanFwd", K, K, K, K, 10, K, 0, 0, false, false},
+    {"LeanBack", K, K, K, K, -10, K, 0, 0, false, false},
+    {"Recoil", 110, 110, 40, 40, -14, K, 0, 0, false, false},
+    {"Tilt", K, K, K, K, K, 16, 0, 0, false, false},
+    {"Kiss", K, K, K, K, 12, K, 0, 0, false, true},
+    {"Robot", 35, 35, 75, 75, K, K, 0, 0, false, false},
+    {"Excited", 150, 150, K, K, K, K, 0, 0, true, false},
+    {"Blink", K, K, K, K, K, K, 0, 0, false, true},
+};
+
+void Set(double& part, double value)
+{
+    if (!std::isnan(value))
+        part = value;
 }
 
-void DrawFigure(Canvas& canvas, double cx, double top, double height, uint32_t body, const Pose& pose,
-                const std::string& name)
+void Apply(const PoseWord& word, Pose& pose)
+{
+    Set(pose.leftArm, word.leftArm);
+    Set(pose.rightArm, word.rightArm);
+    Set(pose.leftBend, word.leftBend);
+    Set(pose.rightBend, word.rightBend);
+    Set(pose.bodyTilt, word.bodyTilt);
+    Set(pose.headTilt, word.headTilt);
+    pose.gaze = word.gaze != 0 ? word.gaze : pose.gaze;
+    pose.facing = word.facing != 0 ? word.facing : pose.facing;
+    pose.mouthOpen = pose.mouthOpen || word.mouthOpen;
+    pose.eyesClosed = pose.eyesClosed || word.eyesClosed;
+}
+} // namespace
+
+Pose PoseFor(const std::string& gesture)
+{
+    Pose pose;
+    for (const PoseWord& word : POSE_WORDS)
+        if (gesture.find(word.word) != std::string::npos)
+            Apply(word, pose);
+    // A touch of the name's own in the arms and legs, so that "Idle6" and "Idle12"
+    // differ too.
+    const uint32_t own = gesture.empty() ? 0 : il::HashString(gesture) % 4;
+    pose.leftArm += 6.0 * own;
+    pose.legSpread += 3.0 * own;
+    return pose;
+}
+
+FigureParts DrawFigure(Canvas& canvas, double cx, double top, double height, uint32_t body, const Pose& pose,
+                       const std::string& name)
 {
     const double tag = name.empty() ? 0 : std::max(9.0, height * 0.12);
     const double h = height - tag * 1.4;
@@ -253,36 +442,142 @@ void DrawFigure(Canvas& canvas, double cx, double top, double height, uint32_t b
     cairo_translate(cr, cx, hip);
     cairo_rotate(cr, pose.bodyTilt * PI / 180);
     cairo_translate(cr, -cx, -hip);
-    Limb(canvas, cx - limb, hip - limb, h * 0.36, pose.legSpread, 0x303030FFu, limb * 1.2);
-    Limb(canvas, cx + limb, hip - limb, h * 0.36, -pose.legSpread, 0x303030FFu, limb * 1.2);
+    Limb(canvas, cx - limb, hip - limb, h * 0.36, pose.legSpread + pose.step, -1, 0x303030FFu, limb * 1.2);
+    Limb(canvas, cx + limb, hip - limb, h * 0.36, pose.legSpread - pose.step, 1, 0x303030FFu, limb * 1.2);
+    canvas.Box(cx - h * 0.14 - 0.8, neck - 0.8, h * 0.28 + 1.6, hip - neck + 1.6, ink, h * 0.05);
     canvas.Box(cx - h * 0.14, neck, h * 0.28, hip - neck, body, h * 0.05);
-    Limb(canvas, cx - h * 0.12, neck + limb, h * 0.3, pose.leftArm, skin, limb);
-    Limb(canvas, cx + h * 0.12, neck + limb, h * 0.3, pose.rightArm, skin, limb);
-    canvas.Disc(cx, top + head, head, skin);
-    canvas.Disc(cx - head * 0.35, top + head * 0.85, std::max(0.8, head * 0.12), ink);
-    canvas.Disc(cx + head * 0.35, top + head * 0.85, std::max(0.8, head * 0.12), ink);
+    FigureParts parts = {};
+    const double shoulder = neck + limb;
+    const double arm[2] = {pose.leftArm, pose.rightArm}, bend[2] = {pose.leftBend, pose.rightBend};
+    double* hand[2][2] = {{&parts.leftHandX, &parts.leftHandY}, {&parts.rightHandX, &parts.rightHandY}};
+    for (int i = 0; i < 2; ++i)
+    {
+        const int side = i == 0 ? -1 : 1;
+        const auto elbow = Limb(canvas, cx + side * h * 0.12, shoulder, h * 0.16, arm[i], side, skin, limb);
+        auto end = Limb(canvas, elbow.first, elbow.second, h * 0.15, arm[i] + bend[i], side, skin, limb);
+        cairo_user_to_device(cr, &end.first, &end.second);
+        *hand[i][0] = end.first;
+        *hand[i][1] = end.second;
+    }
+    // The head turns about the neck.
+    cairo_translate(cr, cx, neck);
+    cairo_rotate(cr, pose.headTilt * PI / 180);
+    cairo_translate(cr, -cx, -neck);
+    const double hy = top + head;
+    Ringed(canvas, cx, hy, head, skin);
+    const double eyeY = hy - head * 0.15 + pose.gaze * head * 0.2;
+    const double eye = std::max(0.8, head * 0.13);
+    const double look = pose.facing * head * 0.3;
+    for (double side : {-1.0, 1.0})
+    {
+        // Seen from the side, the far eye hides behind the head.
+        if (pose.facing != 0 && side != pose.facing)
+            continue;
+        const double ex = cx + side * head * 0.35 + look;
+        if (pose.eyesClosed)
+            canvas.Line(ex - eye, eyeY, ex + eye, eyeY, ink, 1);
+        else
+            canvas.Disc(ex, eyeY, eye, ink);
+    }
+    const double mouthX = cx + look, mouthY = hy + head * 0.45;
     if (pose.mouthOpen)
-        canvas.Disc(cx, top + head * 1.45, head * 0.25, 0x802020FFu);
+        canvas.Disc(mouthX, mouthY, std::max(1.5, head * 0.25), 0x802020FFu);
     else
-        canvas.Line(cx - head * 0.3, top + head * 1.4, cx + head * 0.3, top + head * 1.4, ink, 1);
+        canvas.Line(mouthX - head * 0.3, mouthY, mouthX + head * 0.3, mouthY, ink, 1);
+    parts.headX = cx;
+    parts.headY = hy;
+    parts.headRadius = head;
+    cairo_user_to_device(cr, &parts.headX, &parts.headY);
     cairo_restore(cr);
     if (!name.empty())
-        canvas.Tag(name, cx, top + height - tag * 0.7, tag, 0xFFFFFFE0u, ink, canvas.Width());
+        canvas.Tag(name, cx, top + height - tag * 0.7, tag, 0x202020FFu, 0xFFFFFFFFu, canvas.Width());
+    return parts;
 }
 
-void DrawPet(Canvas& canvas, double cx, double cy, double size, uint32_t fur, const std::string& name)
+void DrawPet(Canvas& canvas, double cx, double cy, double size, uint32_t fur, const std::string& name, PetKind kind,
+             const PetPose& pose)
 {
     const double tag = name.empty() ? 0 : std::max(9.0, size * 0.25);
-    const double y = cy - tag * 0.6;
+    const double y = cy - tag * 0.6 + (pose.lying ? size * 0.2 : 0);
     const uint32_t ink = 0x000000FFu;
-    for (double leg : {-0.3, -0.15, 0.15, 0.3})
-        canvas.Line(cx + leg * size, y, cx + leg * size, y + size * 0.3, fur, std::max(2.0, size * 0.08));
+    const double leg = std::max(2.0, size * 0.08);
+    if (!pose.lying)
+        for (double at : {-0.3, -0.15, 0.15, 0.3})
+        {
+            canvas.Line(cx + at * size, y, cx + at * size, y + size * 0.3, ink, leg + 1.5);
+            canvas.Line(cx + at * size, y, cx + at * size, y + size * 0.3, fur, leg);
+        }
+    // The tail leaves the back end at its kind's angle, turned by the pose.
+    const double tailAngle = ((kind == PetKind::Cat ? 55 : 35) + pose.tail) * PI / 180;
+    const double tailLength = size * (kind == PetKind::Cat ? 0.4 : 0.25);
+    const double tx = cx - size * 0.38, ty = y - size * 0.1;
+    const double ex = tx - std::cos(tailAngle) * tailLength, ey = ty - std::sin(tailAngle) * tailLength;
+    canvas.Line(tx, ty, ex, ey, ink, std::max(2.0, size * 0.06) + 1.5);
+    canvas.Line(tx, ty, ex, ey, fur, std::max(2.0, size * 0.06));
+    canvas.Box(cx - size * 0.4 - 0.8, y - size * 0.2 - 0.8, size * 0.8 + 1.6, size * 0.32 + 1.6, ink, size * 0.12);
     canvas.Box(cx - size * 0.4, y - size * 0.2, size * 0.8, size * 0.32, fur, size * 0.12);
-    canvas.Line(cx - size * 0.4, y - size * 0.1, cx - size * 0.55, y - size * 0.35, fur, std::max(2.0, size * 0.06));
-    canvas.Disc(cx + size * 0.42, y - size * 0.25, size * 0.18, fur);
-    canvas.Disc(cx + size * 0.47, y - size * 0.29, std::max(0.8, size * 0.03), ink);
+    const double hx = cx + size * 0.42, hy = y - size * 0.25, r = size * 0.18;
+    cairo_t* cr = canvas.Context();
+    if (kind == PetKind::Cat)
+        for (double side : {-0.7, 0.5})
+        {
+            cairo_move_to(cr, hx + side * r - r * 0.35, hy - r * 0.6);
+            cairo_line_to(cr, hx + side * r, hy - r * 1.6);
+            cairo_line_to(cr, hx + side * r + r * 0.45, hy - r * 0.6);
+            cairo_close_path(cr);
+            canvas.SetColour(fur);
+            cairo_fill_preserve(cr);
+            canvas.SetColour(ink);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    Ringed(canvas, hx, hy, r, fur);
+    if (kind == PetKind::Dog)
+        canvas.Box(hx - r * 1.1, hy - r * 0.6, r * 0.6, r * 1.3, ink, r * 0.3);
+    const double eye = std::max(0.8, size * 0.03);
+    if (pose.eyesClosed)
+        canvas.Line(hx + r * 0.3 - eye * 1.5, hy - r * 0.2, hx + r * 0.3 + eye * 1.5, hy - r * 0.2, ink, 1);
+    else
+        canvas.Disc(hx + r * 0.3, hy - r * 0.2, eye, ink);
+    canvas.Disc(hx + r * 0.95, hy + r * 0.15, std::max(0.8, size * 0.035), ink);
+    if (pose.mouthOpen)
+        canvas.Disc(hx + r * 0.6, hy + r * 0.6, std::max(1.2, r * 0.35), 0x802020FFu);
     if (!name.empty())
-        canvas.Tag(name, cx, cy + size * 0.35, tag, 0xFFFFFFE0u, ink, canvas.Width());
+        canvas.Tag(name, cx, cy + size * 0.35, tag, 0x202020FFu, 0xFFFFFFFFu, canvas.Width());
+}
+
+std::string Words(const std::string& name)
+{
+    std::string words;
+    for (size_t i = 0; i < name.size(); ++i)
+    {
+        const char c = name[i], before = i > 0 ? name[i - 1] : ' ';
+        const bool upper = c >= 'A' && c <= 'Z';
+        const bool afterLowerOrDigit = (before >= 'a' && before <= 'z') || (before >= '0' && before <= '9');
+        if (c == '_' || c == ' ')
+        {
+            if (!words.empty() && words.back() != ' ')
+                words += ' ';
+            continue;
+        }
+        if (upper && afterLowerOrDigit)
+            words += ' ';
+        words += c;
+    }
+    return words;
+}
+
+std::string GestureCaption(const std::string& gesture)
+{
+    static const char* const PREFIXES[] = {"Dinner_Table_", "Quilla_Table_", "Explorer_", "Phone_",
+                                           "Front_Mogga_",  "Front_",        "Side_",     "Bed_"};
+    for (const char* prefix : PREFIXES)
+    {
+        const std::string p = prefix;
+        if (gesture.compare(0, p.size(), p) == 0 && gesture.size() > p.size())
+            return Words(gesture.substr(p.size()));
+    }
+    return Words(gesture);
 }
 
 uint32_t InkFor(uint32_t fill)
@@ -307,10 +602,12 @@ Drawer PosedFigure(const std::string& name, uint32_t body, const std::string& ge
     return [name, body, gesture](Canvas& canvas, uint32_t)
     {
         const double w = canvas.Width(), h = canvas.Height();
-        const double caption = gesture.empty() ? 0 : std::max(8.0, std::min(11.0, h * 0.1));
-        DrawFigure(canvas, w / 2, caption * 1.3, h - caption * 1.3, body, PoseFor(gesture), name);
-        if (caption > 0)
-            canvas.Text(gesture, w / 2, caption * 0.65, caption, 0x000000FFu, w, false);
+        const double top = gesture.empty()
+                               ? 0
+                               : canvas.Note(GestureCaption(gesture), w / 2, 0, std::max(7.0, std::min(10.0, h * 0.1)),
+                                             w, 0xFFFFF0FFu, 0x000000FFu) +
+                                     1;
+        DrawFigure(canvas, w / 2, top, h - top, body, PoseFor(gesture), name);
     };
 }
 } // namespace placeholder

@@ -47,11 +47,26 @@ public:
     void Star(double cx, double cy, double r, uint32_t fill);
     // A padlock standing for a locked choice.
     void Padlock(double cx, double cy, double size, uint32_t fill);
+    // Words wrapped onto as few lines as fit maxWidth (shrunk down to 6 pixels when
+    // they do not), over a box of their own whose top edge is at top. Returns the
+    // box's bottom edge.
+    double Note(const std::string& text, double cx, double top, double size, double maxWidth, uint32_t fill,
+                uint32_t ink);
+    // The height such a note takes.
+    double NoteHeight(const std::string& text, double size, double maxWidth);
+    // A dog's bone lying across (cx, cy), length long, outlined in black.
+    void Bone(double cx, double cy, double length, uint32_t fill);
+    // A wrapped present: a box with a lid, a ribbon across both ways and a bow on top.
+    void GiftBox(double x, double y, double w, double h, uint32_t paper, uint32_t ribbon);
 
     // The picture as 0xRRGGBBAA pixels, rows top first (straight, not premultiplied).
     std::vector<uint32_t> Pixels() const;
 
 private:
+    // A note's lines and the size that fits them.
+    std::vector<std::string> NoteLines(const std::string& text, double& size, double maxWidth);
+    double Advance(const std::string& text, double size);
+
     int m_iWidth, m_iHeight;
     cairo_surface_t* m_pSurface;
     cairo_t* m_pContext;
@@ -61,17 +76,55 @@ private:
 // under it. The pose turns a gesture into different arm and leg positions.
 struct Pose
 {
-    double leftArm = 200, rightArm = -20; // degrees from pointing down, outwards positive
+    // Upper arms and legs in degrees from pointing down, outwards positive (180 is
+    // straight up); a bend turns the forearm further by that much.
+    double leftArm = 20, rightArm = 20;
     double legSpread = 10;
     double bodyTilt = 0;
     bool mouthOpen = false;
+    double leftBend = 0, rightBend = 0;
+    // Degrees the head leans to the figure's left (negative) or right.
+    double headTilt = 0;
+    // Where the eyes look: -1 up, 1 down; and which way the figure faces: -1 to the
+    // screen's left, 1 to its right, 0 out of the screen.
+    int gaze = 0, facing = 0;
+    bool eyesClosed = false;
+    // A walking step: one leg this many degrees forward, the other back.
+    double step = 0;
 };
-// A pose of its own for each gesture name (the same name always the same pose).
+// The pose a gesture's name describes: its words ("Talk", "Nod", "OneArm", "Stretch",
+// "LookUp", "LeanIn", "Phone", "Wave"...) each move a part, and a name with none of
+// them still gets a rest pose of its own.
 Pose PoseFor(const std::string& gesture);
-void DrawFigure(Canvas& canvas, double cx, double top, double height, uint32_t body, const Pose& pose,
-                const std::string& name);
-// A small four-legged animal (cat or dog) facing right, with a name tag.
-void DrawPet(Canvas& canvas, double cx, double cy, double size, uint32_t fur, const std::string& name);
+// Where a drawn figure's head and hands ended up, for the things it holds.
+struct FigureParts
+{
+    double headX, headY, headRadius;
+    double leftHandX, leftHandY, rightHandX, rightHandY;
+};
+FigureParts DrawFigure(Canvas& canvas, double cx, double top, double height, uint32_t body, const Pose& pose,
+                       const std::string& name);
+// A small four-legged animal facing right, with a name tag: a cat has pointed ears
+// and a raised tail, a dog floppy ears.
+enum class PetKind
+{
+    Cat,
+    Dog,
+};
+// What the animal does: its tail turned by degrees (up positive), mouth open, eyes
+// shut, lying down with its legs tucked under.
+struct PetPose
+{
+    double tail = 0;
+    bool mouthOpen = false;
+    bool eyesClosed = false;
+    bool lying = false;
+};
+void DrawPet(Canvas& canvas, double cx, double cy, double size, uint32_t fur, const std::string& name,
+             PetKind kind = PetKind::Dog, const PetPose& pose = PetPose());
+// An art name as words: "ToiletPaper" is "Toilet Paper", "Trash_Can" "Trash Can",
+// "Idle16Talk" "Idle16 Talk".
+std::string Words(const std::string& name);
 
 // What a sequence draws over its rectangle, frame by frame; the label, when there is
 // one, goes over it.
@@ -83,6 +136,10 @@ using Drawer = std::function<void(Canvas& canvas, uint32_t frame)>;
 Drawer LabelledBox(const std::string& label, uint32_t fill, bool highlighted = false);
 // A figure in the given pose, with a caption of the pose's name at the top.
 Drawer PosedFigure(const std::string& name, uint32_t body, const std::string& gesture);
+// A gesture's caption: its words less the prefix that names the outfit, the scene,
+// what is carried or the side it is seen from ("Explorer_", "Dinner_Table_", "Phone_",
+// "Front_Mogga_", "Front_"...).
+std::string GestureCaption(const std::string& gesture);
 // Text in the colour that reads best on a fill.
 uint32_t InkFor(uint32_t fill);
 } // namespace placeholder

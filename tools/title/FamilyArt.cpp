@@ -2,14 +2,23 @@
 // libraries, the cat, the dog and the baby brother with their idles, reactions and
 // tricks ("SoundFX" markers name the members' three sounds), and the members' clips,
 // babble and effects. The dinner table's libraries are the kitchen's (KitchenArt.cpp).
+// Each member is a named figure posed and captioned by the sequence's gesture (Mum's
+// phone in her hand), the cat sleeps curled on its mat and the dog does its tricks.
 #include "tools/title/TitleArt.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <functional>
+#include <utility>
 
 namespace placeholder
 {
 namespace
 {
 const uint32_t BROWN = 0x905020FFu;
-const uint32_t ORANGE = 0xF08020FFu;
+const uint32_t ORANGE = CAT_FUR;
+const uint32_t INK = BLACK;
 
 struct Library
 {
@@ -19,16 +28,87 @@ struct Library
 
 // A standing figure: its feet are the "Origin".
 std::vector<Sequence> Figures(const std::vector<const char*>& names, uint32_t frames, uint32_t rgba, uint16_t width,
-                              uint16_t height)
+                              uint16_t height, const std::function<Drawer(const std::string&)>& look)
 {
     std::vector<Sequence> sequences;
     for (const char* name : names)
-    {
-        Sequence sequence = {name, frames, rgba, width, height, {{"Origin", int16_t(width / 2), int16_t(height)}}};
-        sequence.frameStep = 0x04040400u;
-        sequences.push_back(sequence);
-    }
+        sequences.push_back(
+            Drawn({name, frames, rgba, width, height, {{"Origin", int16_t(width / 2), int16_t(height)}}}, look(name)));
     return sequences;
+}
+
+// A family member in a gesture: the caption of the gesture at the top, the figure
+// (shorter for a child) under it, blinking in the second frame of an idle.
+struct Member
+{
+    const char* name;
+    uint32_t body;
+    // How much shorter than a grown-up, as a share of the picture.
+    double shorter;
+};
+
+const Member MUM = {"Mum", 0x9040B0FFu, 0};
+const Member DAD = {"Dad", 0x2060A0FFu, 0};
+const Member BRAM = {"Bram", 0x30A040FFu, 0.12};
+const Member BABY = {"Rudwick", PINK, 0};
+
+// Mum's idle named after her lunch call: she waves and calls.
+const char* const LUNCH_CALL = "QUMO0002";
+
+// The band over a member's head that holds the caption: a share of the picture's
+// height, the same in all its sequences so that the figure keeps its size.
+const double CAPTION_SHARE = 0.32;
+const double CAPTION_SIZE = 7;
+
+// The caption shortened to fit the band: a "Talk" after other words goes first (the
+// open mouth shows it), then the letters shrink.
+void FittedCaption(Canvas& canvas, std::string caption, double band)
+{
+    const double w = canvas.Width();
+    const size_t talk = caption.find(" Talk");
+    if (canvas.NoteHeight(caption, CAPTION_SIZE, w) > band && talk != std::string::npos)
+        caption.erase(talk, 5);
+    const double size = canvas.NoteHeight(caption, CAPTION_SIZE, w) > band ? 6 : CAPTION_SIZE;
+    canvas.Note(caption, w / 2, 0, size, w, 0xFFFFF0FFu, INK);
+}
+
+Drawer MemberLook(const Member& member, const std::string& gesture)
+{
+    const bool calls = gesture == LUNCH_CALL;
+    const std::string caption = calls ? "Lunch!" : GestureCaption(gesture);
+    const Pose gesturePose = PoseFor(calls ? "WaveTalk" : gesture);
+    const bool waves = calls || gesture.find("Wave") != std::string::npos;
+    const bool phone = gesture.find("Phone") != std::string::npos;
+    const bool robot = gesture.find("Robot") != std::string::npos;
+    return [member, caption, gesturePose, waves, phone, robot](Canvas& canvas, uint32_t frame)
+    {
+        const double w = canvas.Width(), h = canvas.Height();
+        const double band = std::round(h * CAPTION_SHARE);
+        Pose pose = gesturePose;
+        pose.eyesClosed = pose.eyesClosed || frame == 1;
+        if (waves && frame % 2 == 1)
+            pose.rightBend += 30;
+        const double top = band + (h - band) * member.shorter;
+        const FigureParts parts = DrawFigure(canvas, w / 2, top, h - top, member.body, pose, member.name);
+        // What the gesture holds: Mum's phone at her ear, Bram's toy robot.
+        if (phone)
+            canvas.Box(parts.rightHandX - 1.5, parts.rightHandY - 4, 3.5, 7, 0x202020FFu, 1);
+        if (robot)
+        {
+            const double x = (parts.leftHandX + parts.rightHandX) / 2, y = (parts.leftHandY + parts.rightHandY) / 2;
+            canvas.Box(x - 4, y - 5, 8, 8, GREY, 1);
+            canvas.Disc(x - 1.5, y - 2, 1, RED);
+            canvas.Disc(x + 1.5, y - 2, 1, RED);
+        }
+        FittedCaption(canvas, caption, band);
+    };
+}
+
+const Member* const MEMBERS[] = {&MUM, &DAD, &BRAM, &BABY};
+
+std::function<Drawer(const std::string&)> LookOf(const Member& member)
+{
+    return [member](const std::string& gesture) { return MemberLook(member, gesture); };
 }
 
 const Library TALKERS_IDLE[] = {
@@ -50,6 +130,8 @@ const Library TALKERS_LIP_FLAP[] = {
      {"Explorer_WaveTalk", "Explorer_LiftRobotTalk", "Explorer_Idle1", "Explorer_LeanInTalk", "Explorer_LookAroundTalk",
       "Explorer_Talk"}},
 };
+// The members in the order of both tables.
+const Member* const TALKERS[] = {&MUM, &DAD, &BRAM};
 
 Sequence WithMarker(Sequence sequence, const char* marker)
 {
@@ -57,35 +139,153 @@ Sequence WithMarker(Sequence sequence, const char* marker)
     return sequence;
 }
 
+// The cat asleep on its mat: curled up, eyes shut, its breath rising as "z"s; purring
+// or meowing says so.
+Drawer CatLook(const std::string& sequence)
+{
+    return [sequence](Canvas& canvas, uint32_t frame)
+    {
+        const bool meow = sequence.find("Meow") != std::string::npos;
+        PetPose pose;
+        pose.lying = true;
+        pose.eyesClosed = !meow;
+        pose.mouthOpen = meow && frame > 0;
+        pose.tail = -40.0 + 10.0 * frame;
+        // The cat in the top of the picture, its name under it.
+        DrawPet(canvas, 16, 8, 22, ORANGE, "", PetKind::Cat, pose);
+        canvas.Tag("Mogga", 20, 19.5, 7, 0x202020FFu, WHITE, 40);
+        // What it says, over its back.
+        if (meow && frame > 0)
+            canvas.Note("Meow!", 10, 0, 7, 20, WHITE, INK);
+        else if (sequence.find("Purr") != std::string::npos)
+            canvas.Note(frame % 2 == 0 ? "purr" : "prr", 10, 0, 7, 20, WHITE, INK);
+        else if (!meow)
+            canvas.Text(std::string(frame + 1, 'z'), 10, 3, 8, INK);
+    };
+}
+
+// How the dog's body turns and moves in frame of a trick: a flip or a roll goes
+// right round its middle, rearing up turns about the back or the front feet, a run
+// in a circle goes out and back facing each way in turn.
+enum class Pivot
+{
+    Middle,
+    BackFeet,
+    FrontFeet,
+};
+
+struct TrickMove
+{
+    const char* name;
+    const char* caption;
+    Pivot pivot;
+    double turn[4];
+    double lift[4];
+    double shift[4];
+    bool turnsBack;
+};
+
+const TrickMove TRICKS[] = {
+    {"Dobbo_Flip", "Flip", Pivot::Middle, {0, 90, 180, 270}, {0, 4, 6, 4}, {0, 0, 0, 0}, false},
+    {"Dobbo_Roll_Over", "Roll over", Pivot::Middle, {0, 90, 180, 270}, {0, 0, 0, 0}, {-6, -2, 2, 6}, false},
+    {"Dobbo_Stands_Back_Legs", "Back legs", Pivot::BackFeet, {0, -25, -40, -25}, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
+    {"Dobbo_Stands_Front_Legs", "Front legs", Pivot::FrontFeet, {0, 25, 40, 25}, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
+    {"Dobbo_Run_In_Circle", "Runs round", Pivot::Middle, {0, 0, 0, 0}, {0, 3, 0, 3}, {-8, 8, 8, -8}, true},
+};
+
+const TrickMove* TrickOf(const std::string& sequence)
+{
+    for (const TrickMove& trick : TRICKS)
+        if (sequence == trick.name)
+            return &trick;
+    return nullptr;
+}
+
+const double DOG_SIZE = 26;
+
+// Where the dog turns about, for a dog of DOG_SIZE standing with its middle at cx, cy.
+std::pair<double, double> PivotPoint(Pivot pivot, double cx, double cy)
+{
+    const double feet = cy + DOG_SIZE * 0.3;
+    if (pivot == Pivot::BackFeet)
+        return {cx - DOG_SIZE * 0.3, feet};
+    if (pivot == Pivot::FrontFeet)
+        return {cx + DOG_SIZE * 0.3, feet};
+    return {cx, cy};
+}
+
+Drawer DogLook(const std::string& sequence)
+{
+    return [sequence](Canvas& canvas, uint32_t frame)
+    {
+        const double w = canvas.Width();
+        const bool bark = sequence.find("Bark") != std::string::npos;
+        const bool eats = sequence.find("Eats") != std::string::npos;
+        const bool excited = sequence.find("Excited") != std::string::npos;
+        const TrickMove* trick = TrickOf(sequence);
+        PetPose pose;
+        pose.tail = frame % 2 == 0 ? 25 : -15;
+        pose.mouthOpen = (bark && frame > 0) || excited || (eats && frame % 2 == 1);
+        const size_t f = frame % 4;
+        const double lift = trick != nullptr ? trick->lift[f] : excited ? 3.0 * (frame % 2) : 0;
+        const double cx = w / 2 + (trick != nullptr ? trick->shift[f] : 0), cy = 22 - lift;
+        cairo_t* cr = canvas.Context();
+        cairo_save(cr);
+        if (trick != nullptr)
+        {
+            const auto pivot = PivotPoint(trick->pivot, cx, cy);
+            cairo_translate(cr, pivot.first, pivot.second);
+            cairo_rotate(cr, trick->turn[f] * M_PI / 180);
+            if (trick->turnsBack && f >= 2)
+                cairo_scale(cr, -1, 1);
+            cairo_translate(cr, -pivot.first, -pivot.second);
+        }
+        DrawPet(canvas, cx, cy, DOG_SIZE, BROWN, "", PetKind::Dog, pose);
+        if (eats)
+            canvas.Bone(cx + 14, cy - 3.5, 10, 0xF0E8D0FFu);
+        cairo_restore(cr);
+        canvas.Tag("Dobbo", w / 2, 35.5, 8, 0x202020FFu, WHITE, w);
+        if (trick != nullptr || eats)
+            canvas.Note(trick != nullptr ? trick->caption : "Eats bone", w / 2, 0, 7, w, 0xFFFFF0FFu, INK);
+        else if (bark && frame > 0)
+            canvas.Note("Woof!", w - 12, 0, 8, 24, WHITE, INK);
+    };
+}
+
 Animation Cat()
 {
-    return {"Mogga", Figures({"Mogga_Sleeping_Idle", "Mogga_Sleeping_Purr", "Mogga_Sleeping_Meow"}, 3, ORANGE, 40, 24)};
+    return {"Mogga",
+            Figures({"Mogga_Sleeping_Idle", "Mogga_Sleeping_Purr", "Mogga_Sleeping_Meow"}, 3, ORANGE, 40, 24, CatLook)};
 }
 
 Animation Dog()
 {
-    std::vector<Sequence> sequences = Figures({"Dobbo_Idle_Wag", "Dobbo_Idle_Excited", "Dobbo_Bark"}, 3, BROWN, 48, 40);
-    sequences.push_back(WithMarker(Figures({"Dobbo_Eats_Bone"}, 4, BROWN, 48, 40).front(), "SFX_DobboChew"));
+    std::vector<Sequence> sequences =
+        Figures({"Dobbo_Idle_Wag", "Dobbo_Idle_Excited", "Dobbo_Bark"}, 3, BROWN, 48, 40, DogLook);
+    sequences.push_back(WithMarker(Figures({"Dobbo_Eats_Bone"}, 4, BROWN, 48, 40, DogLook).front(), "SFX_DobboChew"));
     for (const char* trick :
          {"Dobbo_Flip", "Dobbo_Stands_Back_Legs", "Dobbo_Roll_Over", "Dobbo_Run_In_Circle", "Dobbo_Stands_Front_Legs"})
-        sequences.push_back(WithMarker(Figures({trick}, 4, BROWN, 48, 40).front(), "SFX_DobboTrick"));
+        sequences.push_back(WithMarker(Figures({trick}, 4, BROWN, 48, 40, DogLook).front(), "SFX_DobboTrick"));
     return {"Dobbo", sequences};
 }
 
 Animation Baby()
 {
-    std::vector<Sequence> sequences = Figures({"Explorer_Idle", "Explorer_Idle_B", "Explorer_Wave"}, 3, PINK, 32, 48);
-    sequences.push_back(WithMarker(Figures({"Explorer_Giggle"}, 3, PINK, 32, 48).front(), "QURU0009"));
+    std::vector<Sequence> sequences =
+        Figures({"Explorer_Idle", "Explorer_Idle_B", "Explorer_Wave"}, 3, PINK, 32, 48, LookOf(BABY));
+    sequences.push_back(WithMarker(Figures({"Explorer_Giggle"}, 3, PINK, 32, 48, LookOf(BABY)).front(), "QURU0009"));
     return {"Baby_Rudwick", sequences};
 }
 
 std::vector<Animation> FamilyAnimations()
 {
     std::vector<Animation> animations = {Cat(), Dog(), Baby()};
-    for (const Library& library : TALKERS_IDLE)
-        animations.push_back({library.name, Figures(library.sequences, 2, BLUE, 40, 80)});
-    for (const Library& library : TALKERS_LIP_FLAP)
-        animations.push_back({library.name, Figures(library.sequences, 1, GREEN, 40, 80)});
+    for (size_t i = 0; i < 3; ++i)
+        animations.push_back(
+            {TALKERS_IDLE[i].name, Figures(TALKERS_IDLE[i].sequences, 2, BLUE, 40, 80, LookOf(*TALKERS[i]))});
+    for (size_t i = 0; i < 3; ++i)
+        animations.push_back(
+            {TALKERS_LIP_FLAP[i].name, Figures(TALKERS_LIP_FLAP[i].sequences, 1, GREEN, 40, 80, LookOf(*TALKERS[i]))});
     return animations;
 }
 
@@ -106,6 +306,23 @@ bool WriteFamilyClips(const std::string& folder)
     return true;
 }
 } // namespace
+
+Drawer FamilyMemberLook(const std::string& member, const std::string& gesture)
+{
+    for (const Member* known : MEMBERS)
+        if (member == known->name)
+            return MemberLook(*known, gesture);
+    // The heroine, in her dress.
+    return [gesture](Canvas& canvas, uint32_t frame)
+    {
+        const double w = canvas.Width(), h = canvas.Height();
+        Pose pose = PoseFor(gesture);
+        pose.eyesClosed = pose.eyesClosed || frame == 1;
+        const double band = std::round(h * CAPTION_SHARE);
+        DrawHeroine(canvas, w / 2, band, h - band, pose, false);
+        FittedCaption(canvas, GestureCaption(gesture), band);
+    };
+}
 
 bool WriteFamilyArt(const std::string& folder)
 {

@@ -1,9 +1,16 @@
 // The heroine of story mode: her movement libraries (standing, idles, walking and
 // cat-carrying sequences, two frames each), her two lip-flap libraries with every
-// gesture of her clip table (one frame each), and her clips.
+// gesture of her clip table (one frame each), and her clips. She is drawn as a named
+// figure in her dress (or her winter coat), walking the way the sequence's name says,
+// with the cat in her arms in the cat-carrying ones, and captioned with the gesture
+// in the lip-flap ones.
 #include "tools/title/TitleArt.h"
 
+#include <cairo.h>
+
+#include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace placeholder
 {
@@ -89,24 +96,148 @@ const char* const QUILLA_CLIPS =
     "0094 0096 0097 0098 0099 0100 0101 0102 0103 0104 0105 0106 0107 0107b 0108 0109 0110 0111 0113 0114 0115 0116 "
     "0117 0119";
 
+const uint32_t DRESS = 0xE05090FFu;
+const uint32_t COAT = 0x3070C0FFu;
+const uint32_t HAT = 0xE03020FFu;
+// The band over her head that holds a caption, kept in every frame so that she stays
+// the same size whether she talks or not.
+const double CAPTION_BAND = 16;
+const double CAPTION_SIZE = 6.5;
+
+// The actions in her movement libraries that are named on the frame (the others show
+// for themselves, and some are held as she stands afterwards).
+const std::pair<const char*, const char*> ACTION_CAPTIONS[] = {
+    {"Brushes_Teeth", "Brushes teeth"},
+    {"Comb_Ears", "Combs ears"},
+    {"Catch_Snowflake", "Flake!"},
+};
+
+bool Has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
+
+// The way she faces in one part of a sequence's name ("Walk_Right", "Left", "Front").
+int FacingIn(const std::string& part)
+{
+    if (Has(part, "Right"))
+        return 1;
+    if (Has(part, "Left"))
+        return -1;
+    return 0;
+}
+
+// Her pose in frame of a movement sequence: a transition turns from its first way to
+// its second, a walk steps with every frame, an idle moves in its second frame.
+Pose MovingPose(const std::string& name, uint32_t frame)
+{
+    Pose pose;
+    const size_t to = name.find("_to_");
+    if (name.compare(0, 16, "Transition_From_") == 0 && to != std::string::npos)
+        pose.facing = FacingIn(frame == 0 ? name.substr(0, to) : name.substr(to));
+    else
+    {
+        pose.facing = FacingIn(name);
+        if (pose.facing != 0)
+        {
+            pose.step = frame % 2 == 0 ? 18 : -18;
+            pose.leftArm = frame % 2 == 0 ? 5 : 40;
+            pose.rightArm = frame % 2 == 0 ? 40 : 5;
+        }
+    }
+    const bool second = frame % 2 == 1;
+    if (Has(name, "Blink"))
+        pose.eyesClosed = second;
+    if (Has(name, "Swings_Arms"))
+    {
+        pose.leftArm = second ? -10 : 75;
+        pose.rightArm = second ? 75 : -10;
+    }
+    if (Has(name, "Stretches"))
+    {
+        pose.leftArm = pose.rightArm = second ? 168 : 100;
+        pose.gaze = -1;
+    }
+    if (Has(name, "Zero"))
+        pose.leftArm = pose.rightArm = second ? 35 : 15;
+    if (Has(name, "Catch_Snowflake"))
+    {
+        pose.rightArm = 150;
+        pose.gaze = -1;
+        pose.mouthOpen = second;
+    }
+    // The stool stands at the sink, to her left.
+    if (Has(name, "stool"))
+        pose.facing = Has(name, "Turn") && !second ? 0 : -1;
+    if (Has(name, "Climbs"))
+        pose.step = second ? 0 : 25;
+    if (Has(name, "Brushes_Teeth"))
+    {
+        pose.facing = -1;
+        pose.rightArm = 25;
+        pose.rightBend = frame % 2 == 0 ? 125 : 150;
+    }
+    if (Has(name, "Comb_Ears"))
+    {
+        pose.leftArm = pose.rightArm = 70;
+        pose.leftBend = pose.rightBend = frame % 2 == 0 ? 100 : 120;
+    }
+    return pose;
+}
+
+// Whether she holds the cat in frame: in her arms when carrying, picked up in the
+// second frame, put down in the first.
+bool HoldsCat(const std::string& name, uint32_t frame)
+{
+    if (Has(name, "Picks_up"))
+        return frame > 0;
+    if (Has(name, "Puts_down"))
+        return frame == 0;
+    return Has(name, "Mogga");
+}
+
+// She and whatever she holds, under a caption band (empty when caption is).
+FigureParts HeroineFrame(Canvas& canvas, const std::string& caption, Pose pose, bool winter, bool cat)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    if (!caption.empty())
+        canvas.Note(caption, w / 2, 0, CAPTION_SIZE, w, 0xFFFFF0FFu, BLACK);
+    // The cat lies across her arms, held at her waist under her face.
+    if (cat)
+    {
+        pose.leftArm = pose.rightArm = 15;
+        pose.leftBend = pose.rightBend = 75;
+    }
+    const FigureParts parts = DrawHeroine(canvas, w / 2, CAPTION_BAND, h - CAPTION_BAND, pose, winter);
+    if (cat)
+        DrawPet(canvas, w / 2, (parts.leftHandY + parts.rightHandY) / 2 + 1, h * 0.28, CAT_FUR, "", PetKind::Cat);
+    return parts;
+}
+// A lip-flap frame: her gesture's pose and its name over her head.
+Drawer HeroineTalking(const std::string& gesture, bool winter)
+{
+    return [gesture, winter](Canvas& canvas, uint32_t)
+    { HeroineFrame(canvas, GestureCaption(gesture), PoseFor(gesture), winter, Has(gesture, "Mogga")); };
+}
+
 std::vector<Animation> QuillaAnimations()
 {
-    std::vector<Sequence> movement;
-    for (const char* name : QUILLA_MOVEMENT)
+    std::vector<Animation> animations;
+    for (bool winter : {false, true})
     {
-        Sequence sequence = {name, 2, YELLOW, 32, 64, {{"Origin", 16, 64}}};
-        sequence.character = true;
-        movement.push_back(sequence);
+        std::vector<Sequence> movement;
+        for (const char* name : QUILLA_MOVEMENT)
+        {
+            Sequence sequence = {name, 2, YELLOW, 32, 64, {{"Origin", 16, 64}}};
+            sequence.character = true;
+            movement.push_back(Drawn(sequence, HeroineMoving(name, winter)));
+        }
+        for (const Sequence& sequence : RoomsHeroineSequences(winter))
+            movement.push_back(sequence);
+        std::vector<Sequence> gestures;
+        for (const char* name : QUILLA_GESTURES)
+            gestures.push_back(Drawn({name, 1, RED, 32, 64, {{"Origin", 16, 64}}}, HeroineTalking(name, winter)));
+        animations.push_back({winter ? "Quilla_Movement_Winter_Clothes" : "Quilla_Movement_Dress", movement});
+        animations.push_back({winter ? "Quilla_LipFlap_Winter" : "Quilla_LipFlap_Library", gestures});
     }
-    for (const Sequence& sequence : RoomsHeroineSequences())
-        movement.push_back(sequence);
-    std::vector<Sequence> gestures;
-    for (const char* name : QUILLA_GESTURES)
-        gestures.push_back({name, 1, RED, 32, 64, {{"Origin", 16, 64}}});
-    return {{"Quilla_Movement_Dress", movement},
-            {"Quilla_Movement_Winter_Clothes", movement},
-            {"Quilla_LipFlap_Library", gestures},
-            {"Quilla_LipFlap_Winter", gestures}};
+    return animations;
 }
 
 // Tones of distinct lengths, from 125 ms up in steps of 20 ms, so that a test tells
@@ -123,6 +254,44 @@ bool WriteQuillaClips(const std::string& folder)
     return true;
 }
 } // namespace
+
+FigureParts DrawHeroine(Canvas& canvas, double cx, double top, double height, const Pose& pose, bool winter,
+                        const std::string& name)
+{
+    const FigureParts parts = DrawFigure(canvas, cx, top, height, winter ? COAT : DRESS, pose, name);
+    if (winter)
+    {
+        // A bobble hat.
+        cairo_t* cr = canvas.Context();
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, parts.headX, parts.headY - parts.headRadius * 0.2, parts.headRadius * 1.05, M_PI, 0);
+        canvas.SetColour(HAT);
+        cairo_fill(cr);
+        canvas.Disc(parts.headX, parts.headY - parts.headRadius * 1.3, parts.headRadius * 0.35, WHITE);
+    }
+    return parts;
+}
+
+Drawer HeroineMoving(const std::string& sequence, bool winter)
+{
+    std::string caption;
+    for (const auto& action : ACTION_CAPTIONS)
+        if (sequence == action.first)
+            caption = action.second;
+    winter = winter || Has(sequence, "Winter");
+    return [sequence, caption, winter](Canvas& canvas, uint32_t frame)
+    {
+        const FigureParts parts =
+            HeroineFrame(canvas, caption, MovingPose(sequence, frame), winter, HoldsCat(sequence, frame));
+        // What she holds: the snowflake, the toothbrush or the comb.
+        if (Has(sequence, "Catch_Snowflake"))
+            canvas.Star(parts.rightHandX, parts.rightHandY - 3, 3, WHITE);
+        if (Has(sequence, "Brushes_Teeth"))
+            canvas.Line(parts.rightHandX, parts.rightHandY, parts.rightHandX - 5, parts.rightHandY - 1, 0x40A0F0FFu, 2);
+        if (Has(sequence, "Comb_Ears"))
+            canvas.Box(parts.rightHandX - 1, parts.rightHandY - 4, 3, 6, 0x804020FFu);
+    };
+}
 
 bool WriteHeroineArt(const std::string& folder)
 {

@@ -2,9 +2,12 @@
 // points), the table for exploring and for dinner, the ambience, the cat mat, the
 // dinner table's ten libraries (each diner's table idles with its word bubble and its
 // talking gestures, each diner on a seat of its own), and the kitchen's clips: Mum's
-// lunch call, the table conversations' lines and the pot hint.
+// lunch call, the table conversations' lines and the pot hint. The diners are named
+// figures captioned with their gesture, each word bubble names whose it is.
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
+
+#include <cairo.h>
 
 #include <sstream>
 
@@ -14,6 +17,7 @@ namespace
 {
 const Point ORIGIN = {"Origin", 160, 120};
 const uint32_t KITCHEN_RGBA = 0xF0E0B0FFu;
+const uint32_t KITCHEN_FLOOR = 0xC0A070FFu;
 const uint32_t TABLE_RGBA = 0xA06030FFu;
 const uint32_t TEAL = 0x20A0A0FFu;
 const int DINER_W = 40, DINER_H = 60;
@@ -30,7 +34,8 @@ Sequence At(const std::string& name, uint32_t frames, uint32_t rgba, int left, i
 
 Animation Background()
 {
-    Sequence idle = At("Idle", 1, KITCHEN_RGBA, 0, 0, SCREEN_W, SCREEN_H);
+    Sequence idle = Drawn(At("Idle", 1, KITCHEN_RGBA, 0, 0, SCREEN_W, SCREEN_H),
+                          RoomBackdrop("Kitchen", KITCHEN_RGBA, KITCHEN_FLOOR));
     idle.points.push_back(
         {"FamilyMember", static_cast<int16_t>(ROOM_FAMILY_MEMBER.x), static_cast<int16_t>(ROOM_FAMILY_MEMBER.y)});
     idle.points.push_back(
@@ -39,7 +44,7 @@ Animation Background()
 }
 
 // The sequences of one diner's library, standing on the diner's seat.
-std::vector<Sequence> Seated(int diner, const std::string& names, uint32_t frames, uint32_t rgba)
+std::vector<Sequence> Seated(int diner, const char* member, const std::string& names, uint32_t frames, uint32_t rgba)
 {
     const ScreenPoint seat = KITCHEN_DINERS[diner];
     std::vector<Sequence> sequences;
@@ -47,15 +52,15 @@ std::vector<Sequence> Seated(int diner, const std::string& names, uint32_t frame
     std::string name;
     while (words >> name)
     {
-        Sequence sequence = At(name, frames, rgba, seat.x - DINER_W / 2, seat.y - DINER_H / 2, DINER_W, DINER_H);
-        sequence.frameStep = 0x04040400u;
-        sequences.push_back(sequence);
+        sequences.push_back(Drawn(At(name, frames, rgba, seat.x - DINER_W / 2, seat.y - DINER_H / 2, DINER_W, DINER_H),
+                                  FamilyMemberLook(member, name)));
     }
     return sequences;
 }
 
 struct Diner
 {
+    const char* member;
     const char* idleLibrary;
     const char* talkingLibrary;
     const char* idles;
@@ -64,32 +69,71 @@ struct Diner
 
 // Mum, Dad, Bram, the baby and the heroine, in the order of KITCHEN_DINERS.
 const Diner DINERS[] = {
-    {"Mum_DinnerTable_Idle", "Mum_DinnerTable_LipFlap",
+    {"Mum", "Mum_DinnerTable_Idle", "Mum_DinnerTable_LipFlap",
      "Dinner_Table_Idle_1 Dinner_Table_Idle_2 Dinner_Table_Listening Dinner_Table_ToQuilla Dinner_Table_FromQuilla",
      "Dinner_Table_LookAroundTalk Dinner_Table_TalkingFront Dinner_Table_NodFrontTalk Dinner_Table_LeanInTalk "
      "Dinner_Table_NodTalk Dinner_Table_Talking Dinner_Table_TiltTalk Dinner_Table_TiltTalk2 Dinner_Table_Idle1"},
-    {"Dad_DinnerTable_Idle", "Dad_DinnerTable_LipFlap",
+    {"Dad", "Dad_DinnerTable_Idle", "Dad_DinnerTable_LipFlap",
      "Dinner_Table_Idle_1 Dinner_Table_Listen Dinner_Table_ToQuilla Dinner_Table_FromQuilla",
      "Dinner_Table_Talking Dinner_Table_LeanBackTalk_a Dinner_Table_LeanBackTalk_b Dinner_Table_TiltTalk "
      "Dinner_Table_LookPlateTalk Dinner_Table_LeanInTalk Dinner_Table_Front"},
-    {"Bram_DinnerTable_Idle", "Bram_DinnerTable_LipFlap",
+    {"Bram", "Bram_DinnerTable_Idle", "Bram_DinnerTable_LipFlap",
      "Dinner_Table_Idle_1 Dinner_Table_Idle_2 Dinner_Table_Listen Dinner_Table_ToQuilla Dinner_Table_FromQuilla",
      "Dinner_Table_Talking Dinner_Table_FrontTalk Dinner_Table_LeanBackTalk Dinner_Table_NodTalk "
      "Dinner_Table_LeanInTalk"},
-    {"Baby_Rudwick_DinnerTable_Idle", "Baby_Rudwick_DinnerTable_Talking",
+    {"Rudwick", "Baby_Rudwick_DinnerTable_Idle", "Baby_Rudwick_DinnerTable_Talking",
      "Dinner_Table_Idle_1 Dinner_Table_Idle_2 Dinner_Table_Idle_3", "Dinner_Table_Talking"},
-    {"Quilla_Table_Idle", "Quilla_LipFlap_Dinner", "Quilla_Table_Idle",
+    {"Quilla", "Quilla_Table_Idle", "Quilla_LipFlap_Dinner", "Quilla_Table_Idle",
      "Idle1 Idle6Talk Idle12Talk Idle16Talk NodOnce Nod3 LookUp OneArm BothArms"},
 };
+
+// A speech bubble with its tail towards the diner below to the left, and the diner's
+// name in it.
+void Bubble(Canvas& canvas, const std::string& name)
+{
+    cairo_t* cr = canvas.Context();
+    cairo_move_to(cr, 6, 20);
+    cairo_line_to(cr, 2, BUBBLE_H);
+    cairo_line_to(cr, 16, 20);
+    cairo_close_path(cr);
+    canvas.SetColour(BLACK);
+    cairo_fill(cr);
+    canvas.Box(0, 0, BUBBLE_W, 23, BLACK, 8);
+    canvas.Box(1, 1, BUBBLE_W - 2, 21, WHITE, 7);
+    canvas.Text(name, BUBBLE_W / 2.0, 8, 8, BLACK, BUBBLE_W - 4);
+    canvas.Text("says...", BUBBLE_W / 2.0, 16, 7, BLACK, BUBBLE_W - 4, false);
+}
 
 // The word bubble above and to the right of the diner's head; "Hotspot1" is its tap area.
 Sequence WordBubble(int diner)
 {
     const ScreenPoint bubble = KITCHEN_BUBBLES[diner];
+    const std::string name = DINERS[diner].member;
     Sequence sequence =
-        At("Word_Bubble", 1, WHITE, bubble.x - BUBBLE_W / 2, bubble.y - BUBBLE_H / 2, BUBBLE_W, BUBBLE_H);
+        Drawn(At("Word_Bubble", 1, WHITE, bubble.x - BUBBLE_W / 2, bubble.y - BUBBLE_H / 2, BUBBLE_W, BUBBLE_H),
+              [name](Canvas& canvas, uint32_t) { Bubble(canvas, name); });
     sequence.rects = {"Hotspot1"};
     return sequence;
+}
+
+// A table top on two legs, its name on its front; the dinner table has a plate before
+// each diner's seat.
+Drawer TableLook(const std::string& name, int plates)
+{
+    return [name, plates](Canvas& canvas, uint32_t)
+    {
+        const double w = canvas.Width(), h = canvas.Height();
+        canvas.Box(6, 8, 6, h - 8, 0x603010FFu);
+        canvas.Box(w - 12, 8, 6, h - 8, 0x603010FFu);
+        canvas.Box(0, 0, w, 14, TABLE_RGBA, 3);
+        canvas.Frame(0, 0, w, 14, BLACK, 1, 3);
+        for (int i = 0; i < plates; ++i)
+        {
+            canvas.Disc(KITCHEN_DINERS[i].x, 5, 6, BLACK);
+            canvas.Disc(KITCHEN_DINERS[i].x, 5, 5, WHITE);
+        }
+        canvas.Tag(name, w / 2, h - 10, 9, 0xFFFFFFD0u, BLACK);
+    };
 }
 
 std::vector<Animation> KitchenAnimations()
@@ -97,15 +141,19 @@ std::vector<Animation> KitchenAnimations()
     std::vector<Animation> animations = {
         Background(),
         {"Kitchen_Table",
-         {At("Explore", 1, TABLE_RGBA, 120, 150, 80, 40), At("Dinner", 1, TABLE_RGBA, 0, 170, 320, 60)}},
-        {"BG_Kitchen_Ambient", {At("Idle2", 3, TEAL, 300, 60, 8, 8)}},
+         {Drawn(At("Explore", 1, TABLE_RGBA, 120, 150, 80, 40), TableLook("Table", 0)),
+          Drawn(At("Dinner", 1, TABLE_RGBA, 0, 170, 320, 60), TableLook("Dinner table", KITCHEN_DINER_COUNT))}},
+        {"BG_Kitchen_Ambient",
+         {Drawn(At("Idle2", 3, TEAL, 300, 60, 8, 8),
+                [](Canvas& canvas, uint32_t frame) { canvas.Disc(4, 6 - frame * 1.5, 1.5 + 0.5 * frame, TEAL); })}},
     };
     for (int diner = 0; diner < KITCHEN_DINER_COUNT; ++diner)
     {
-        std::vector<Sequence> idles = Seated(diner, DINERS[diner].idles, 2, TEAL);
+        const Diner& seat = DINERS[diner];
+        std::vector<Sequence> idles = Seated(diner, seat.member, seat.idles, 2, TEAL);
         idles.push_back(WordBubble(diner));
-        animations.push_back({DINERS[diner].idleLibrary, idles});
-        animations.push_back({DINERS[diner].talkingLibrary, Seated(diner, DINERS[diner].gestures, 1, GREEN)});
+        animations.push_back({seat.idleLibrary, idles});
+        animations.push_back({seat.talkingLibrary, Seated(diner, seat.member, seat.gestures, 1, GREEN)});
     }
     return animations;
 }

@@ -2,6 +2,7 @@
 // one wall), its tiled background (a colour per pan), its ambience, the cat's mat, the
 // bone display, the gift boxes with every dress-up item, the picture frame's slots
 // and mini paintings (added to the room's clickables library), and the room's lines.
+// The background names the room at the top of each half, over the half's colour.
 #include "engine/core/Hash.h"
 #include "tools/formats/LevelWriter.h"
 #include "tools/formats/TileWriter.h"
@@ -9,6 +10,8 @@
 #include "tools/title/TitleArt.h"
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 #include <sstream>
 #include <string>
@@ -77,16 +80,46 @@ bool WriteLevel(const std::string& folder)
     return MakeFolder(folder + "/Levels") && writer.Save(folder + "/Levels/BG_LivingRoom.fun");
 }
 
+// One tile's 5-5-5-1 pixels, cut out of the picture at column c and row r.
+std::vector<uint16_t> CutTile(const std::vector<uint32_t>& pixels, uint16_t c, uint16_t r)
+{
+    std::vector<uint16_t> tile;
+    for (int y = r * TILE_SIZE; y < (r + 1) * TILE_SIZE; ++y)
+        for (int x = c * TILE_SIZE; x < (c + 1) * TILE_SIZE; ++x)
+        {
+            // The rows under the screen's bottom repeat its last row.
+            const int row = std::min(y, static_cast<int>(SCREEN_H) - 1);
+            tile.push_back(Pixel5551(pixels[static_cast<size_t>(row * LIVING_ROOM_WIDTH + x)]));
+        }
+    return tile;
+}
+
+// Each half in its own colour, a skirting line where the wall meets the floor and the
+// room's name at the top; the floor stays the plain colour.
 bool WriteBackground(const std::string& folder)
 {
     formats::TileSource source;
     source.columns = static_cast<uint16_t>(LIVING_ROOM_WIDTH / TILE_SIZE);
     source.rows = static_cast<uint16_t>((SCREEN_H + TILE_SIZE - 1) / TILE_SIZE);
-    for (const SceneColour& pan : LIVING_ROOM_PAN_COLOURS)
-        source.pictures.push_back(formats::SolidTile(TILE_SIZE, Pixel5551(pan.rgba)));
+    Canvas canvas(LIVING_ROOM_WIDTH, SCREEN_H);
+    for (int pan = 0; pan < 2; ++pan)
+    {
+        const double left = pan * LIVING_ROOM_WIDTH / 2.0, middle = left + LIVING_ROOM_WIDTH / 4.0;
+        canvas.Box(left, 0, LIVING_ROOM_WIDTH / 2.0, SCREEN_H, LIVING_ROOM_PAN_COLOURS[pan].rgba);
+        canvas.Line(left, ROOM_FLOOR_TOP, left + LIVING_ROOM_WIDTH / 2.0, ROOM_FLOOR_TOP, BLACK, 2);
+        canvas.Tag("Living room", middle, 12, 12, 0xFFFFFFD0u, BLACK);
+    }
+    const std::vector<uint32_t> pixels = canvas.Pixels();
+    // Cells that look alike share one picture.
     for (uint16_t r = 0; r < source.rows; ++r)
         for (uint16_t c = 0; c < source.columns; ++c)
-            source.cells.push_back(c < source.columns / 2 ? 0 : 1);
+        {
+            const std::vector<uint16_t> tile = CutTile(pixels, c, r);
+            const auto same = std::find(source.pictures.begin(), source.pictures.end(), tile);
+            source.cells.push_back(static_cast<int>(same - source.pictures.begin()));
+            if (same == source.pictures.end())
+                source.pictures.push_back(tile);
+        }
     return formats::WriteTileFiles(folder + "/Levels", "BG_LivingRoom", formats::WriteTiles(source));
 }
 
@@ -108,8 +141,16 @@ Sequence At(const std::string& name, uint32_t frames, uint32_t rgba, int16_t lef
 
 std::vector<Animation> RoomAnimations()
 {
-    Animation ambience = {"BG_Livingroom_Ambient",
-                          {At("Idle", 2, GREY, 4, 4, 8), At("Idle2", 2, GREY, LIVING_ROOM_WIDTH - 12, 4, 8)}};
+    // A small clock in each top corner, its hand moving on.
+    const Drawer clock = [](Canvas& canvas, uint32_t frame)
+    {
+        canvas.Disc(4, 4, 4, BLACK);
+        canvas.Disc(4, 4, 3, WHITE);
+        canvas.Line(4, 4, frame % 2 == 0 ? 4 : 6.5, frame % 2 == 0 ? 1.5 : 4, BLACK, 1);
+    };
+    Animation ambience = {
+        "BG_Livingroom_Ambient",
+        {Drawn(At("Idle", 2, GREY, 4, 4, 8), clock), Drawn(At("Idle2", 2, GREY, LIVING_ROOM_WIDTH - 12, 4, 8), clock)}};
     // The bone display, the gift boxes and the cat mat are the one-screen rooms'
     // (RoomsArt.cpp).
     return {ambience};

@@ -2,9 +2,13 @@
 // (with the family member's and gift box's points), their ambience loops, the bone
 // HUD, the gift box with every dress-up item, the falling snow, the bathroom's sink,
 // stool and brushes, the heroine's idles, bathroom actions and winter walk, and the
-// rooms' narration and effects.
+// rooms' narration and effects. Each background is a wall over a floor with the
+// room's name at the top; the things in the rooms are drawn as what they are.
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace placeholder
 {
@@ -12,7 +16,10 @@ namespace
 {
 const Point ORIGIN = {"Origin", 160, 120};
 const uint32_t BATHROOM_RGBA = 0x90C8F0FFu;
-const uint32_t BACKYARD_RGBA = 0xD8E8F0FFu;
+const uint32_t BATHROOM_FLOOR = 0x6890B8FFu;
+const uint32_t BACKYARD_RGBA = 0xB0D8F8FFu;
+const uint32_t SNOW = 0xF0F4F8FFu;
+const uint32_t INK = BLACK;
 
 Sequence At(const std::string& name, uint32_t frames, uint32_t rgba, int left, int top, int width, int height)
 {
@@ -28,9 +35,9 @@ const char* const GIFT_ITEMS[] = {"Headband", "PirateHat",  "BikeHelmet", "Beret
                                   "Pajamas",  "PaintSmock", "SpaceSuit",  "Tails",      "BallGown",    "PainterPalette",
                                   "EyePatch", "Wand",       "HighHeels",  "WinterBoots"};
 
-Animation Background(const char* name, uint32_t rgba)
+Animation Background(const char* name, uint32_t rgba, Drawer draw)
 {
-    Sequence idle = At("Idle", 1, rgba, 0, 0, SCREEN_W, SCREEN_H);
+    Sequence idle = Drawn(At("Idle", 1, rgba, 0, 0, SCREEN_W, SCREEN_H), std::move(draw));
     idle.points = {
         ORIGIN,
         {"FamilyMember", static_cast<int16_t>(ROOM_FAMILY_MEMBER.x), static_cast<int16_t>(ROOM_FAMILY_MEMBER.y)},
@@ -46,34 +53,85 @@ Sequence Marked(Sequence sequence, const char* marker)
     return sequence;
 }
 
+// A drop that swells and falls, frame by frame, in a small square.
+void Drop(Canvas& canvas, uint32_t frame, uint32_t rgba)
+{
+    const double r = 1.5 + 0.4 * (frame % 4);
+    canvas.Disc(4, 2 + frame % 4, r, INK);
+    canvas.Disc(4, 2 + frame % 4, r - 0.8, rgba);
+}
+
 // The drip and a second loop, small shapes in front of the background.
 Animation Ambience(const char* name, uint32_t rgba, const char* marker)
 {
-    Sequence idle = At("Idle", 4, rgba, 300, 60, 8, 8);
+    Sequence idle = Drawn(At("Idle", 4, rgba, 300, 60, 8, 8),
+                          [rgba](Canvas& canvas, uint32_t frame) { Drop(canvas, frame, rgba); });
     if (marker != nullptr)
         idle = Marked(idle, marker);
-    return {name, {idle, At("Idle2", 3, rgba, 300, 80, 8, 8)}};
+    return {name,
+            {idle, Drawn(At("Idle2", 3, rgba, 300, 80, 8, 8),
+                         [rgba](Canvas& canvas, uint32_t frame) { Drop(canvas, frame, rgba); })}};
 }
 
 Animation BoneHud()
 {
     const ScreenPoint hud = ROOM_BONE_HUD;
-    auto square = [&hud](const char* name, uint32_t frames, uint32_t rgba)
-    { return At(name, frames, rgba, hud.x - 12, hud.y - 8, 24, 16); };
+    // No bone carried: a grey one on a dark plate; one carried: a white one, its plate
+    // blinking yellow; highlighted: on a yellow plate.
+    auto plate = [&hud](const char* name, uint32_t frames, uint32_t bone, uint32_t lit)
+    {
+        return Drawn(At(name, frames, bone, hud.x - 12, hud.y - 8, 24, 16),
+                     [bone, lit](Canvas& canvas, uint32_t frame)
+                     {
+                         canvas.Box(0, 0, 24, 16, frame % 2 == 0 ? lit : 0x404040FFu, 4);
+                         canvas.Bone(12, 8, 20, bone);
+                     });
+    };
     return {"BoneCollectHud",
-            {square("BoneHud0", 1, GREY), square("BoneHud1", 2, WHITE), square("BoneHud1_Highlight", 1, YELLOW)}};
+            {plate("BoneHud0", 1, GREY, 0x404040FFu), plate("BoneHud1", 2, WHITE, YELLOW),
+             plate("BoneHud1_Highlight", 1, WHITE, YELLOW)}};
 }
 
+// Where each dress-up item goes on her, for the line under its name.
+const char* KindOf(const std::string& item)
+{
+    static const std::pair<const char*, const char*> KINDS[] = {
+        {"Hat", "hat"},     {"Helmet", "hat"},  {"Hood", "hat"},      {"Beret", "hat"},   {"Headband", "hat"},
+        {"Heels", "shoes"}, {"Boots", "shoes"}, {"Palette", "extra"}, {"Patch", "extra"}, {"Wand", "extra"},
+    };
+    for (const auto& kind : KINDS)
+        if (item.find(kind.first) != std::string::npos)
+            return kind.second;
+    return "outfit";
+}
+
+// The closed gift box, and once opened the frame that shows the item inside: its
+// name and what kind of thing it is.
 Animation DressUpCollectibles()
 {
     std::vector<Sequence> sequences = {
-        At("GiftBox", 1, RED, 0, 0, 24, 24),
-        At("Frame", 1, WHITE, 100, 60, 120, 120),
+        Drawn(At("GiftBox", 1, RED, 0, 0, 24, 24),
+              [](Canvas& canvas, uint32_t) { canvas.GiftBox(1, 1, 22, 22, RED, YELLOW); }),
+        Drawn(At("Frame", 1, WHITE, 100, 60, 120, 120),
+              [](Canvas& canvas, uint32_t)
+              {
+                  canvas.Box(0, 0, 120, 120, 0xC09020FFu, 10);
+                  canvas.Box(5, 5, 110, 110, WHITE, 7);
+                  canvas.Text("A gift for you!", 60, 20, 11, INK, 104);
+                  canvas.Text("to wear in dress-up", 60, 100, 9, INK, 104, false);
+              }),
     };
     // The closed box stands with its middle at the background's point.
     sequences[0].points = {{"Origin", 12, 12}};
     for (const char* item : GIFT_ITEMS)
-        sequences.push_back(At(item, 1, PINK, 140, 100, 40, 40));
+        sequences.push_back(Drawn(At(item, 1, PINK, 140, 100, 40, 40),
+                                  [item](Canvas& canvas, uint32_t)
+                                  {
+                                      canvas.Box(0, 0, 40, 40, PINK, 6);
+                                      canvas.Frame(0, 0, 40, 40, INK, 1, 6);
+                                      const double bottom = canvas.Note(Words(item), 20, 4, 9, 38, PINK, INK);
+                                      canvas.Note(KindOf(item), 20, std::max(bottom + 1, 26.0), 8, 38, WHITE, INK);
+                                  }));
     return {"DressUpCollectibles", sequences};
 }
 
@@ -82,7 +140,13 @@ Animation DressUpCollectibles()
 Animation CatMat()
 {
     const ScreenPoint mat = ROOM_CAT_MAT;
-    Sequence idle = {"Idle", 1, 0x905020FFu, 40, 12, {}};
+    Sequence idle = Drawn({"Idle", 1, 0x905020FFu, 40, 12, {}},
+                          [](Canvas& canvas, uint32_t)
+                          {
+                              canvas.Box(0, 0, 40, 12, 0x905020FFu, 5);
+                              canvas.Frame(0, 0, 40, 12, INK, 1, 5);
+                              canvas.Text("Cat mat", 20, 6, 8, WHITE, 36);
+                          });
     idle.points = {
         {"Origin", static_cast<int16_t>(20 + ROOM_FAMILY_MEMBER.x - mat.x), static_cast<int16_t>(6 + 120 - mat.y)}};
     return {"CatMat", {idle}};
@@ -91,8 +155,14 @@ Animation CatMat()
 Animation SnowFlakes()
 {
     std::vector<Sequence> flakes;
+    // A flake is a small white cross, so that only it shows.
     for (int n = 0; n <= 4; ++n)
-        flakes.push_back(At("Snow" + std::to_string(n), 2, WHITE, 0, 0, 3, 3));
+        flakes.push_back(Drawn(At("Snow" + std::to_string(n), 2, WHITE, 0, 0, 3, 3),
+                               [](Canvas& canvas, uint32_t)
+                               {
+                                   canvas.Box(1, 0, 1, 3, WHITE);
+                                   canvas.Box(0, 1, 3, 1, WHITE);
+                               }));
     for (Sequence& flake : flakes)
         flake.points = {{"Origin", 1, 1}};
     return {"SnowFlakes", flakes};
@@ -116,28 +186,64 @@ bool WriteRoomsSounds(const std::string& folder)
 }
 } // namespace
 
+Drawer RoomBackdrop(const std::string& caption, uint32_t wall, uint32_t floor)
+{
+    return [caption, wall, floor](Canvas& canvas, uint32_t)
+    {
+        const double w = canvas.Width(), h = canvas.Height();
+        canvas.Fill(wall);
+        canvas.Box(0, ROOM_FLOOR_TOP, w, h - ROOM_FLOOR_TOP, floor);
+        canvas.Line(0, ROOM_FLOOR_TOP, w, ROOM_FLOOR_TOP, INK, 2);
+        canvas.Tag(caption, w / 2, 12, 12, 0xFFFFFFD0u, INK);
+    };
+}
+
 std::vector<Sequence> RoomsClickablesExtras(const std::string& library)
 {
     if (library != "Bathroom_Clickables")
         return {};
     const ScreenPoint sink = ROOM_SINK;
-    return {At("Sink_Idle", 1, GREY, sink.x - 16, sink.y - 12, 32, 24),
-            At("Sink_Highlight", 1, WHITE, sink.x - 16, sink.y - 12, 32, 24),
-            At("Stool_Idle", 1, RED, sink.x - 12, sink.y + 16, 24, 12),
-            At("Brushes", 1, YELLOW, sink.x - 4, sink.y - 20, 8, 8)};
+    // The sink: a basin with a tap, yellow and framed thick when highlighted.
+    auto sinkLook = [](bool highlighted)
+    {
+        return [highlighted](Canvas& canvas, uint32_t)
+        {
+            canvas.Box(14, 0, 4, 7, GREY);
+            canvas.Box(0, 5, 32, 19, highlighted ? YELLOW : WHITE, 8);
+            canvas.Frame(0, 5, 32, 19, INK, highlighted ? 2.5 : 1, 8);
+            canvas.Text("Sink", 16, 15, 9, INK, 28);
+        };
+    };
+    return {Drawn(At("Sink_Idle", 1, GREY, sink.x - 16, sink.y - 12, 32, 24), sinkLook(false)),
+            Drawn(At("Sink_Highlight", 1, WHITE, sink.x - 16, sink.y - 12, 32, 24), sinkLook(true)),
+            Drawn(At("Stool_Idle", 1, RED, sink.x - 12, sink.y + 16, 24, 12),
+                  [](Canvas& canvas, uint32_t)
+                  {
+                      canvas.Box(3, 4, 3, 8, INK);
+                      canvas.Box(18, 4, 3, 8, INK);
+                      canvas.Box(0, 0, 24, 7, RED, 2);
+                      canvas.Text("Stool", 12, 3.5, 7, WHITE, 22);
+                  }),
+            // A toothbrush and a comb standing in a cup.
+            Drawn(At("Brushes", 1, YELLOW, sink.x - 4, sink.y - 20, 8, 8),
+                  [](Canvas& canvas, uint32_t)
+                  {
+                      canvas.Line(2, 1, 3, 5, 0x40A0F0FFu, 1.5);
+                      canvas.Line(6, 1, 5, 5, 0x804020FFu, 1.5);
+                      canvas.Box(1, 4, 6, 4, YELLOW, 1);
+                  })};
 }
 
-std::vector<Sequence> RoomsHeroineSequences()
+std::vector<Sequence> RoomsHeroineSequences(bool winter)
 {
     std::vector<Sequence> sequences;
-    auto body = [&sequences](const char* name, uint32_t frames, const char* marker)
+    auto body = [&sequences, winter](const char* name, uint32_t frames, const char* marker)
     {
         Sequence sequence = {name, frames, YELLOW, 32, 64, {{"Origin", 16, 64}}};
         sequence.character = true;
-        sequence.frameStep = 0x08080000u;
         sequence.marker = marker;
         sequence.markerFrame = 1;
-        sequences.push_back(sequence);
+        sequences.push_back(Drawn(sequence, HeroineMoving(name, winter)));
     };
     for (const char* idle :
          {"Front_Pose_Hold_Blink", "Front_Pose_to_Zero", "Stretches_Idle", "Swings_Arms_Idle", "Front_Zero_to_Pose",
@@ -154,8 +260,8 @@ std::vector<Sequence> RoomsHeroineSequences()
 bool WriteRoomsArt(const std::string& folder)
 {
     const std::vector<Animation> animations = {
-        Background("BG_Bathroom", BATHROOM_RGBA),
-        Background("BG_Backyard", BACKYARD_RGBA),
+        Background("BG_Bathroom", BATHROOM_RGBA, RoomBackdrop("Bathroom", BATHROOM_RGBA, BATHROOM_FLOOR)),
+        Background("BG_Backyard", BACKYARD_RGBA, RoomBackdrop("Backyard", BACKYARD_RGBA, SNOW)),
         Ambience("BG_Bathroom_Ambient", BLUE, "SFX_FaucetDrip"),
         Ambience("BG_Backyard_Ambient", WHITE, nullptr),
         BoneHud(),

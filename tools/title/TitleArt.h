@@ -114,7 +114,25 @@ std::vector<Sequence> MiniPaintings();
 bool WriteRoomsArt(const std::string& folder);
 bool WriteDayCycleArt(const std::string& folder);
 bool WriteKitchenArt(const std::string& folder);
-// The rooms' additions to the clickables' libraries and to the heroine's movement.
+// The rooms' additions to the clickables' libraries and to the heroine's movement (in
+// her winter clothes or not).
 std::vector<Sequence> RoomsClickablesExtras(const std::string& library);
-std::vector<Sequence> RoomsHeroineSequences();
+std::vector<Sequence> RoomsHeroineSequences(bool winter);
+
+// The heroine as every part of the title draws her (HeroineArt.cpp): a figure named
+// "Quilla" (or as named, no tag when empty) in her dress, or her coat and hat in
+// winter; and her picture in a movement sequence, posed, walking and carrying the cat
+// as the sequence's name says.
+FigureParts DrawHeroine(Canvas& canvas, double cx, double top, double height, const Pose& pose, bool winter,
+                        const std::string& name = "Quilla");
+Drawer HeroineMoving(const std::string& sequence, bool winter);
+// A member of the family ("Mum", "Dad", "Bram", "Rudwick" or "Quilla") in a gesture,
+// captioned with it at the top; an idle's second frame blinks (FamilyArt.cpp).
+Drawer FamilyMemberLook(const std::string& member, const std::string& gesture);
+// A story room's background (RoomsArt.cpp): a wall over a floor from
+// ROOM_FLOOR_TOP down, with the room's name at the top.
+const double ROOM_FLOOR_TOP = 100;
+Drawer RoomBackdrop(const std::string& caption, uint32_t wall, uint32_t floor);
+// The cat's fur, in her arms and on its mat.
+const uint32_t CAT_FUR = 0xF08020FFu;
 } // namespace placeholder
