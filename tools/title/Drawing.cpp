@@ -12,7 +12,6 @@ namespace placeholder
 namespace
 {
 const char* const FACE = "DejaVu Sans";
-const double PI = 3.14159265358979323846;
 
 double Channel(uint32_t rgba, int shift) { return static_cast<double>((rgba >> shift) & 0xFF) / 255.0; }
 
@@ -30,13 +29,6 @@ void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
     cairo_arc(cr, x + r, y + r, r, PI, 3 * PI / 2);
     cairo_close_path(cr);
-}
-
-// A limb from (x, y), length long, at angle degrees from pointing straight down.
-void Limb(Canvas& canvas, double x, double y, double length, double degrees, uint32_t rgba, double width)
-{
-    const double a = degrees * PI / 180;
-    canvas.Line(x, y, x + std::sin(a) * length, y + std::cos(a) * length, rgba, width);
 }
 } // namespace
 
@@ -90,6 +82,54 @@ void Canvas::Disc(double cx, double cy, double r, uint32_t fill)
     cairo_fill(m_pContext);
 }
 
+void Canvas::Ellipse(double cx, double cy, double rx, double ry, uint32_t fill)
+{
+    cairo_save(m_pContext);
+    cairo_translate(m_pContext, cx, cy);
+    cairo_scale(m_pContext, rx, ry);
+    Disc(0, 0, 1, fill);
+    cairo_restore(m_pContext);
+}
+
+void Canvas::Dome(double cx, double cy, double rx, double ry, uint32_t fill, bool down)
+{
+    cairo_save(m_pContext);
+    cairo_translate(m_pContext, cx, cy);
+    cairo_scale(m_pContext, rx, ry);
+    if (down)
+        cairo_arc_negative(m_pContext, 0, 0, 1, PI, 0);
+    else
+        cairo_arc(m_pContext, 0, 0, 1, PI, 2 * PI);
+    cairo_restore(m_pContext);
+    FillPath(fill);
+}
+
+void Canvas::Ring(double cx, double cy, double r, uint32_t line, double width)
+{
+    cairo_new_sub_path(m_pContext);
+    cairo_arc(m_pContext, cx, cy, r, 0, 2 * PI);
+    SetColour(line);
+    cairo_set_line_width(m_pContext, width);
+    cairo_stroke(m_pContext);
+}
+
+void Canvas::Polygon(std::initializer_list<std::pair<double, double>> points, uint32_t fill)
+{
+    for (const auto& point : points)
+        cairo_line_to(m_pContext, point.first, point.second);
+    FillPath(fill);
+}
+
+void Canvas::FillPath(uint32_t fill)
+{
+    cairo_close_path(m_pContext);
+    SetColour(fill);
+    cairo_fill_preserve(m_pContext);
+    SetColour(0x000000FFu);
+    cairo_set_line_width(m_pContext, 0.8);
+    cairo_stroke(m_pContext);
+}
+
 void Canvas::Line(double x0, double y0, double x1, double y1, uint32_t rgba, double width)
 {
     cairo_move_to(m_pContext, x0, y0);
@@ -123,14 +163,20 @@ double Canvas::Text(const std::string& text, double cx, double cy, double size, 
     return extents.x_advance;
 }
 
-void Canvas::Tag(const std::string& text, double cx, double cy, double size, uint32_t fill, uint32_t ink,
-                 double maxWidth)
+double Canvas::TextWidth(const std::string& text, double size, bool bold)
 {
-    cairo_select_font_face(m_pContext, FACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(m_pContext, FACE, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(m_pContext, size);
     cairo_text_extents_t extents;
     cairo_text_extents(m_pContext, text.c_str(), &extents);
-    double w = extents.x_advance + size * 0.6;
+    return extents.x_advance;
+}
+
+void Canvas::Tag(const std::string& text, double cx, double cy, double size, uint32_t fill, uint32_t ink,
+                 double maxWidth)
+{
+    double w = TextWidth(text, size) + size * 0.6;
     if (maxWidth > 0)
         w = std::min(w, maxWidth);
     const double h = size * 1.3;
@@ -238,26 +284,61 @@ Pose PoseFor(const std::string& gesture)
     return POSES[il::HashString(gesture) % (sizeof(POSES) / sizeof(POSES[0]))];
 }
 
+void FigureLayout::Hand(const Pose& pose, int side, double& x, double& y) const
+{
+    const double a = (side < 0 ? pose.leftArm : pose.rightArm) * PI / 180;
+    x = cx + side * halfWidth * 0.86 + std::sin(a) * armLength;
+    y = neck + limb + std::cos(a) * armLength;
+}
+
+void FigureLayout::Foot(const Pose& pose, int side, double& x, double& y) const
+{
+    const double a = side * pose.legSpread * PI / 180;
+    x = cx + side * limb + std::sin(a) * legLength;
+    y = hip - limb + std::cos(a) * legLength;
+}
+
+FigureLayout LayoutFigure(double cx, double top, double height, bool named)
+{
+    const double tag = named ? std::max(9.0, height * 0.12) : 0;
+    const double h = height - tag * 1.4;
+    FigureLayout layout;
+    layout.cx = cx;
+    layout.top = top;
+    layout.headR = h * 0.13;
+    layout.neck = top + layout.headR * 2;
+    layout.hip = layout.neck + h * 0.38;
+    layout.limb = std::max(2.0, h * 0.07);
+    layout.armLength = h * 0.3;
+    layout.legLength = h * 0.36;
+    layout.halfWidth = h * 0.14;
+    return layout;
+}
+
 void DrawFigure(Canvas& canvas, double cx, double top, double height, uint32_t body, const Pose& pose,
                 const std::string& name)
 {
-    const double tag = name.empty() ? 0 : std::max(9.0, height * 0.12);
-    const double h = height - tag * 1.4;
-    const double head = h * 0.13;
-    const double neck = top + head * 2;
-    const double hip = neck + h * 0.38;
-    const double limb = std::max(2.0, h * 0.07);
+    const FigureLayout f = LayoutFigure(cx, top, height, !name.empty());
+    const double head = f.headR, neck = f.neck, hip = f.hip, limb = f.limb;
     const uint32_t skin = 0xF0C8A0FFu, ink = 0x000000FFu;
     cairo_t* cr = canvas.Context();
     cairo_save(cr);
     cairo_translate(cr, cx, hip);
     cairo_rotate(cr, pose.bodyTilt * PI / 180);
     cairo_translate(cr, -cx, -hip);
-    Limb(canvas, cx - limb, hip - limb, h * 0.36, pose.legSpread, 0x303030FFu, limb * 1.2);
-    Limb(canvas, cx + limb, hip - limb, h * 0.36, -pose.legSpread, 0x303030FFu, limb * 1.2);
-    canvas.Box(cx - h * 0.14, neck, h * 0.28, hip - neck, body, h * 0.05);
-    Limb(canvas, cx - h * 0.12, neck + limb, h * 0.3, pose.leftArm, skin, limb);
-    Limb(canvas, cx + h * 0.12, neck + limb, h * 0.3, pose.rightArm, skin, limb);
+    for (int side : {-1, 1})
+    {
+        double x, y;
+        f.Foot(pose, side, x, y);
+        canvas.Line(cx + side * limb, hip - limb, x, y, 0x303030FFu, limb * 1.2);
+    }
+    canvas.Box(cx - f.halfWidth, neck, f.halfWidth * 2, hip - neck, body, f.halfWidth * 0.36);
+    for (int side : {-1, 1})
+    {
+        double x, y;
+        f.Hand(pose, side, x, y);
+        canvas.Line(cx + side * f.halfWidth * 0.86, neck + limb, x, y, skin, limb);
+    }
     canvas.Disc(cx, top + head, head, skin);
     canvas.Disc(cx - head * 0.35, top + head * 0.85, std::max(0.8, head * 0.12), ink);
     canvas.Disc(cx + head * 0.35, top + head * 0.85, std::max(0.8, head * 0.12), ink);
@@ -267,7 +348,10 @@ void DrawFigure(Canvas& canvas, double cx, double top, double height, uint32_t b
         canvas.Line(cx - head * 0.3, top + head * 1.4, cx + head * 0.3, top + head * 1.4, ink, 1);
     cairo_restore(cr);
     if (!name.empty())
+    {
+        const double tag = std::max(9.0, height * 0.12);
         canvas.Tag(name, cx, top + height - tag * 0.7, tag, 0xFFFFFFE0u, ink, canvas.Width());
+    }
 }
 
 void DrawPet(Canvas& canvas, double cx, double cy, double size, uint32_t fur, const std::string& name)
@@ -283,6 +367,48 @@ void DrawPet(Canvas& canvas, double cx, double cy, double size, uint32_t fur, co
     canvas.Disc(cx + size * 0.47, y - size * 0.29, std::max(0.8, size * 0.03), ink);
     if (!name.empty())
         canvas.Tag(name, cx, cy + size * 0.35, tag, 0xFFFFFFE0u, ink, canvas.Width());
+}
+
+void FitInto(Canvas& canvas, double x, double y, double w, double h, int probeW, int probeH,
+             const std::function<void(Canvas&)>& draw, bool stretch)
+{
+    Canvas probe(probeW, probeH);
+    draw(probe);
+    const std::vector<uint32_t> pixels = probe.Pixels();
+    int left = probeW, top = probeH, right = 0, bottom = 0;
+    for (int row = 0; row < probeH; ++row)
+        for (int column = 0; column < probeW; ++column)
+            if ((pixels[static_cast<size_t>(row * probeW + column)] & 0xFF) >= 0x80)
+            {
+                left = std::min(left, column);
+                right = std::max(right, column + 1);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row + 1);
+            }
+    if (right <= left || bottom <= top)
+        return;
+    double sx = w / (right - left), sy = h / (bottom - top);
+    if (!stretch)
+        sx = sy = std::min(sx, sy);
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h / 2);
+    cairo_scale(cr, sx, sy);
+    cairo_translate(cr, -(left + right) / 2.0, -(top + bottom) / 2.0);
+    draw(canvas);
+    cairo_restore(cr);
+}
+
+void NarrowText(Canvas& canvas, const std::string& text, double cx, double cy, double size, uint32_t ink,
+                double maxWidth)
+{
+    const double narrow = std::max(0.6, std::min(0.8, maxWidth / canvas.TextWidth(text, size)));
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_translate(cr, std::round(cx), 0);
+    cairo_scale(cr, narrow, 1);
+    canvas.Text(text, 0, cy, size, ink, maxWidth / narrow);
+    cairo_restore(cr);
 }
 
 uint32_t InkFor(uint32_t fill)
