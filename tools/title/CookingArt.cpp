@@ -4,13 +4,19 @@
 // her gestures, the fonts, clips and music. The later stages: the chopping board low
 // on the left with the chop pictures and the cut line, the measuring tray's three
 // places and the final extras' four in a row along the bottom, the puff, the hint
-// outlines and each dish close up. No two tap areas of one stage overlap.
+// outlines and each dish close up. No two tap areas of one stage overlap. Every
+// ingredient is a small picture of itself with its name; the measuring answers show
+// their cups or scoops and say how many.
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
 #include "tools/formats/FontWriter.h"
 
-#include <filesystem>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -20,29 +26,267 @@ namespace
 {
 const uint32_t ORANGE = 0xF09030FFu;
 const uint32_t BROWN = 0x806040FFu;
+const uint32_t WOOD = 0xC89050FFu;
+const uint32_t INK = 0x000000FFu;
 
 const char* const A4_GESTURES[] = {"Idle24", "Idle1",   "Idle5Talk", "Idle6Talk", "Idle12Talk", "Idle16Talk",
                                    "Nod3",   "NodOnce", "OneArm",    "BothArms",  "HandHip",    "LookUp"};
-const char* const A4_INGREDIENTS[] = {"Banana",       "Apple",         "Orange",     "Pear",           "Pineapple",
-                                      "Strawberry",   "Onion",         "Mushroom",   "Sausage",        "Tomato",
-                                      "Anchovy",      "Carrot",        "Celery",     "Broccoli",       "Potato",
-                                      "Pepper",       "Cucumber",      "Blueberry",  "Yogurt",         "TomatoSauce",
-                                      "Broth",        "SaladDressing", "LemonSlice", "Salt",           "SlicedMango",
-                                      "PeanutButter", "CottonCandy",   "Bubblegum",  "PeppermintStick"};
-const char* const A4_DISHES[] = {"FruitSalad", "Smoothie", "Pizza", "Soup", "Salad"};
+
+// How each ingredient is drawn.
+enum Shape
+{
+    ROUND,
+    CURVE,
+    LONG,
+    CARROT,
+    PEAR,
+    PINEAPPLE,
+    BERRY,
+    MUSHROOM,
+    FISH,
+    TREE,
+    BELL,
+    JAR,
+    BOTTLE,
+    SHAKER,
+    SLICE,
+    CLOUD,
+    STICK,
+    UNKNOWN
+};
+
+struct Ingredient
+{
+    const char* name;
+    const char* label;
+    Shape shape;
+    uint32_t colour, accent;
+};
+
+// In the game's order: the first A4_COUNTED are counted and chopped, then the measured
+// ones, then the final extras.
+const Ingredient A4_INGREDIENTS[] = {
+    {"Banana", "Banana", CURVE, 0xF8E040FFu, 0x806020FFu},
+    {"Apple", "Apple", ROUND, 0xE02020FFu, 0x30A030FFu},
+    {"Orange", "Orange", ROUND, 0xF89020FFu, 0x30A030FFu},
+    {"Pear", "Pear", PEAR, 0xB0D040FFu, 0x806020FFu},
+    {"Pineapple", "Pineapple", PINEAPPLE, 0xE8B030FFu, 0x30A030FFu},
+    {"Strawberry", "Strawberry", BERRY, 0xE02040FFu, 0x30A030FFu},
+    {"Onion", "Onion", ROUND, 0xE0C090FFu, 0xA08050FFu},
+    {"Mushroom", "Mushroom", MUSHROOM, 0xB08060FFu, 0xF0E8D8FFu},
+    {"Sausage", "Sausage", LONG, 0xB05030FFu, 0x803020FFu},
+    {"Tomato", "Tomato", ROUND, 0xF03020FFu, 0x30A030FFu},
+    {"Anchovy", "Anchovy", FISH, 0x8090A0FFu, 0x405060FFu},
+    {"Carrot", "Carrot", CARROT, 0xF08020FFu, 0x30A030FFu},
+    {"Celery", "Celery", LONG, 0xA0D070FFu, 0x60A040FFu},
+    {"Broccoli", "Broccoli", TREE, 0x30A040FFu, 0x80C060FFu},
+    {"Potato", "Potato", ROUND, 0xC09860FFu, 0x806040FFu},
+    {"Pepper", "Pepper", BELL, 0x30B030FFu, 0x206020FFu},
+    {"Cucumber", "Cucumber", LONG, 0x40A040FFu, 0x206020FFu},
+    {"Blueberry", "Blueberry", ROUND, 0x3040A0FFu, 0x202060FFu},
+    {"Yogurt", "Yogurt", JAR, 0xF0E4C0FFu, 0x60A0E0FFu},
+    {"TomatoSauce", "Tomato sauce", BOTTLE, 0xD02020FFu, 0xF8F8F8FFu},
+    {"Broth", "Broth", JAR, 0xC09050FFu, 0xF8F8F8FFu},
+    {"SaladDressing", "Dressing", BOTTLE, 0xF0E0A0FFu, 0x30A030FFu},
+    {"LemonSlice", "Lemon slice", SLICE, 0xF8E840FFu, 0xFFFFF0FFu},
+    {"Salt", "Salt", SHAKER, 0xF8F8F8FFu, 0x808080FFu},
+    {"SlicedMango", "Mango", SLICE, 0xF8A030FFu, 0xF8D060FFu},
+    {"PeanutButter", "Peanut butter", JAR, 0xB07030FFu, 0xE04040FFu},
+    {"CottonCandy", "Cotton candy", CLOUD, 0xF8A0D0FFu, 0xF8F8F8FFu},
+    {"Bubblegum", "Bubblegum", ROUND, 0xF870C0FFu, 0xFFFFFFFFu},
+    {"PeppermintStick", "Mint stick", STICK, 0xF8F8F8FFu, 0xE02020FFu},
+};
+const Ingredient UNKNOWN_INGREDIENT = {"Uknown", "?", UNKNOWN, 0xC0C0C0FFu, 0x404040FFu};
+const char* const A4_DISHES[][2] = {
+    {"FruitSalad", "Fruit salad"}, {"Smoothie", "Smoothie"}, {"Pizza", "Pizza"}, {"Soup", "Soup"}, {"Salad", "Salad"}};
 const int A4_COUNTED = 17;
 const char* const A4_MEASURED[] = {"Blueberry", "Yogurt", "TomatoSauce", "Broth", "SaladDressing"};
 const char* const A4_EXTRAS[] = {"LemonSlice",   "Salt",        "Pepper",    "SlicedMango",
                                  "PeanutButter", "CottonCandy", "Bubblegum", "PeppermintStick"};
 const char* const A4_FILL_LEVELS[] = {"Empty", "AlmostEmpty", "Third", "Half", "ThreeQuarters", "Full"};
+// What each fill level reads, and how full it is.
+const char* const FILL_WORDS[] = {"empty", "a little", "1/3", "1/2", "3/4", "full"};
+const double FILL_PARTS[] = {0, 0.12, 0.34, 0.5, 0.75, 1};
 const char* const CUT_LINES[] = {"CutLine1", "CutLine2", "CutLine3", "CutLine4"};
 const char* const PLACEMENTS[] = {"Placement0", "Placement1", "Placement2", "Placement3"};
+
+const Ingredient& IngredientNamed(const std::string& name)
+{
+    for (const Ingredient& ingredient : A4_INGREDIENTS)
+        if (name == ingredient.name)
+            return ingredient;
+    return UNKNOWN_INGREDIENT;
+}
+
+// Four round puffs: a broccoli's head, a cotton candy's cloud.
+void Puffs(Canvas& canvas, uint32_t colour)
+{
+    static const double PUFFS[][2] = {{-4, -2}, {4, -2}, {0, -5}, {0, 0}};
+    for (const auto& puff : PUFFS)
+        canvas.Disc(puff[0], puff[1], 4.5, colour);
+}
+
+struct Box
+{
+    double x, y, w, h;
+};
+
+// A jar, bottle or shaker: its body edged in black under its lid.
+void Container(Canvas& canvas, const Box& body, uint32_t fill, const Box& lid, uint32_t cap)
+{
+    canvas.Box(body.x, body.y, body.w, body.h, fill, 2);
+    canvas.Box(lid.x, lid.y, lid.w, lid.h, cap, 1);
+    canvas.Frame(body.x, body.y, body.w, body.h, INK, 0.8, 2);
+}
+
+// An ingredient drawn to fill a size x size box centred on (cx, cy), in its own
+// colours or all in one (a silhouette).
+void DrawIngredient(Canvas& canvas, const Ingredient& ingredient, double cx, double cy, double size, uint32_t only = 0)
+{
+    const uint32_t c = only != 0 ? only : ingredient.colour, a = only != 0 ? only : ingredient.accent;
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, size / 20, size / 20);
+    // Drawn in a 20 x 20 box around (0, 0).
+    switch (ingredient.shape)
+    {
+    case ROUND:
+        canvas.Disc(0, 1, 8, c);
+        canvas.Line(0, -6, 1, -9, a, 1.5);
+        canvas.Ellipse(3, -7, 3, 1.5, a);
+        break;
+    case CURVE:
+        cairo_arc(cr, 2, -8, 16, 1.75, 2.9);
+        cairo_arc_negative(cr, 2, -14, 14, 2.75, 1.85);
+        canvas.FillPath(c);
+        canvas.Disc(-8.8, -2.5, 1.2, a);
+        break;
+    case LONG:
+        canvas.Line(-7, 0, 7, 0, a, 8);
+        canvas.Line(-7, 0, 7, 0, c, 6);
+        break;
+    case CARROT:
+        canvas.Polygon({{-9, 0}, {6, -4}, {6, 4}}, c);
+        canvas.Polygon({{6, 0}, {10, -5}, {10, 5}}, a);
+        break;
+    case PEAR:
+        canvas.Disc(0, 3, 6.5, c);
+        canvas.Disc(0, -3, 4.5, c);
+        canvas.Line(0, -7, 1, -10, a, 1.5);
+        break;
+    case PINEAPPLE:
+        canvas.Polygon({{-4, -5}, {-2, -10}, {0, -6}, {2, -10}, {4, -5}}, a);
+        canvas.Ellipse(0, 3, 6, 7.5, c);
+        canvas.Line(-4, -1, 4, 7, a, 0.8);
+        canvas.Line(4, -1, -4, 7, a, 0.8);
+        break;
+    case BERRY:
+        canvas.Polygon({{-7, -4}, {7, -4}, {0, 9}}, c);
+        canvas.Polygon({{-5, -4}, {0, -8}, {5, -4}}, a);
+        break;
+    case MUSHROOM:
+        canvas.Box(-2.5, -1, 5, 9, a, 1.5);
+        canvas.Dome(0, 0, 8.5, 8.5, c);
+        break;
+    case FISH:
+        canvas.Ellipse(-1, 0, 7, 3.5, c);
+        canvas.Polygon({{5, 0}, {9, -4}, {9, 4}}, c);
+        canvas.Disc(-5, -1, 0.9, a);
+        break;
+    case TREE:
+        canvas.Box(-2, 0, 4, 9, a, 1);
+        Puffs(canvas, c);
+        break;
+    case BELL:
+        canvas.Disc(-3, 2, 5.5, c);
+        canvas.Disc(3, 2, 5.5, c);
+        canvas.Box(-2, -7, 4, 4, a, 1);
+        break;
+    case JAR:
+        Container(canvas, {-7, -5, 14, 14}, c, {-7.5, -8, 15, 4}, a);
+        break;
+    case BOTTLE:
+        canvas.Box(-2, -9, 4, 7, c, 1);
+        Container(canvas, {-5, -3, 10, 12}, c, {-2.5, -10, 5, 2.5}, a);
+        break;
+    case SHAKER:
+        Container(canvas, {-5, -5, 10, 14}, c, {-5, -9, 10, 5}, a);
+        break;
+    case SLICE:
+        canvas.Disc(0, 0, 8.5, c);
+        canvas.Disc(0, 0, 6, a);
+        for (int i = 0; i < 6; ++i)
+            canvas.Line(0, 0, 6 * std::cos(i * PI / 3), 6 * std::sin(i * PI / 3), c, 1);
+        break;
+    case CLOUD:
+        canvas.Line(0, 2, 0, 10, 0xE0C090FFu, 2);
+        Puffs(canvas, c);
+        break;
+    case STICK:
+        canvas.Line(-8, 7, 8, -7, a, 5);
+        canvas.Line(-8, 7, 8, -7, c, 3);
+        for (int i = -2; i <= 2; ++i)
+            canvas.Line(i * 3 - 1, -i * 2.6 + 1, i * 3 + 1, -i * 2.6 - 1, a, 1.5);
+        break;
+    default:
+        canvas.Disc(0, 0, 8, c);
+        canvas.Text("?", 0, 0, 12, a);
+        break;
+    }
+    cairo_restore(cr);
+}
+
+// An ingredient's piece: its picture over its name. A highlighted piece stands on
+// yellow; a silhouette is its grey shape, where a piece will go.
+Drawer Piece(const Ingredient& ingredient, const std::string& look)
+{
+    return [&ingredient, look](Canvas& canvas, uint32_t frame)
+    {
+        const double size = canvas.Width();
+        if (look == "Silhouette")
+        {
+            DrawIngredient(canvas, ingredient, size / 2, size / 2, size * 0.8, 0x909090FFu);
+            return;
+        }
+        if (look == "Highlight")
+            canvas.Box(0, 0, size, size, frame % 2 == 0 ? YELLOW : WHITE, 5);
+        DrawIngredient(canvas, ingredient, size / 2, 8.5, 16);
+        canvas.Box(0, 16.5, size, 7.5, 0xFFFFFFFFu, 2);
+        NarrowText(canvas, ingredient.label, size / 2, 20.2, 7, INK, size);
+    };
+}
+
+// A bigger picture with the name on top, for the extras and the dishes; a selected
+// extra stands on yellow.
+Drawer NamedPicture(const Ingredient& ingredient, bool selected)
+{
+    return [&ingredient, selected](Canvas& canvas, uint32_t)
+    {
+        const double size = canvas.Width();
+        canvas.Box(0, 0, size, size, selected ? YELLOW : 0xF8F0E0FFu, 5);
+        canvas.Frame(0, 0, size, size, selected ? 0xE08000FFu : INK, selected ? 2.5 : 1, 5);
+        DrawIngredient(canvas, ingredient, size / 2, size * 0.62, size * 0.6);
+        const std::string label = ingredient.label;
+        const size_t space = label.find(' ');
+        if (space == std::string::npos)
+            NarrowText(canvas, label, size / 2, 6, 8, INK, size - 3);
+        else
+        {
+            NarrowText(canvas, label.substr(0, space), size / 2, 5, 7, INK, size - 3);
+            NarrowText(canvas, label.substr(space + 1), size / 2, 11.5, 7, INK, size - 3);
+        }
+    };
+}
 
 // Pieces are 24 pixels square, slots 32, both on their middle.
 const uint16_t PIECE = 24, SLOT = 32;
 // The chop pictures, the measured answers and the extras, on their middle; the cut
 // line's tap area is its own narrow rectangle, 10 pixels apart from cut to cut.
 const uint16_t CHOP = 48, ANSWER = 32, EXTRA = 32, CUT_W = 6, CUT_H = 40, CUT_STEP = 10;
+
+// A layout's rectangle: the game reads its points, nobody looks at it.
+void Nothing(Canvas&, uint32_t) {}
 
 Point Named(const char* name, ScreenPoint point)
 {
@@ -56,7 +300,7 @@ Rect SlotHotspot(const char* name, ScreenPoint point)
 }
 
 // The tray's layout for one or two ingredients: slot places and hotspots, and the
-// tray's right edge; a small marker stands by the number to count.
+// tray's right edge; its small rectangle by the number to count shows nothing.
 Sequence TrayLayout(const std::string& name, bool two, uint32_t frames)
 {
     static const char* const POINTS[] = {"Ingredient0", "Ingredient1", "Ingredient2", "Ingredient3"};
@@ -69,7 +313,7 @@ Sequence TrayLayout(const std::string& name, bool two, uint32_t frames)
         layout.points.push_back(Named(POINTS[i], A4SlotPoint(two ? 2 : 1, i)));
         layout.areas.push_back(SlotHotspot(RECTS[i], A4SlotPoint(two ? 2 : 1, i)));
     }
-    return layout;
+    return Drawn(layout, Nothing);
 }
 
 Sequence Centred(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t size)
@@ -79,14 +323,28 @@ Sequence Centred(const std::string& name, uint32_t frames, uint32_t rgba, uint16
 }
 
 // A screen-sized animation's sequence: its "Origin" at the corner, its points where
-// they stand on the screen, drawn as a small marker at (left, top).
+// they stand on the screen; a small rectangle at (left, top) that shows nothing.
 Sequence ScreenLayout(const std::string& name, uint32_t rgba, int16_t left, int16_t top, std::vector<Point> points)
 {
     points.insert(points.begin(), {"Origin", 0, 0});
     Sequence layout = {name, 1, rgba, 8, 8, points};
     layout.left = left;
     layout.top = top;
-    return layout;
+    return Drawn(layout, Nothing);
+}
+
+// The knife's line: dashes down the cut, yellow while it flashes.
+Drawer CutLineLook(bool flashing)
+{
+    return [flashing](Canvas& canvas, uint32_t frame)
+    {
+        const uint32_t ink = flashing && frame % 2 == 0 ? YELLOW : WHITE;
+        for (int y = 0; y < CUT_H; y += 8)
+        {
+            canvas.Box(0, y, CUT_W, 5, INK);
+            canvas.Box(1, y + 1, CUT_W - 2, 3, ink);
+        }
+    };
 }
 
 // The chopping stage: its hud (where the board rests), each counted ingredient's
@@ -95,7 +353,9 @@ std::vector<Animation> ChopAnimations()
 {
     std::vector<Animation> animations = {
         {"A4_ChopHud", {ScreenLayout("Idle", BLUE, 0, 232, {Named("Board", A4ChopBoardPoint())})}},
-        {"A4_CutLine", {Centred("Idle", 1, WHITE, CUT_W), Centred("Highlight", 3, YELLOW, CUT_W)}},
+        {"A4_CutLine",
+         {Drawn(Centred("Idle", 1, WHITE, CUT_W), CutLineLook(false)),
+          Drawn(Centred("Highlight", 3, YELLOW, CUT_W), CutLineLook(true))}},
     };
     for (Sequence& line : animations.back().sequences)
     {
@@ -105,12 +365,39 @@ std::vector<Animation> ChopAnimations()
     return animations;
 }
 
+// An ingredient on the board, cut into as many pieces as the cuts made so far: the
+// pieces part a little at each cut, its name above.
+Drawer ChopLook(const Ingredient& ingredient, int cuts)
+{
+    return [&ingredient, cuts](Canvas& canvas, uint32_t)
+    {
+        cairo_t* cr = canvas.Context();
+        double from = 0;
+        for (int piece = 0; piece <= cuts; ++piece)
+        {
+            const double to = piece < cuts ? 8 + 10 * piece : CHOP;
+            cairo_save(cr);
+            cairo_rectangle(cr, from, 0, to - from - (piece < cuts ? 2 : 0), CHOP);
+            cairo_clip(cr);
+            // Every cut pushes the pieces on its right a pixel further out.
+            cairo_translate(cr, (piece - cuts / 2.0) * 1.5, 0);
+            FitInto(
+                canvas, 3, 14, CHOP - 6, 30, 40, 40,
+                [&ingredient](Canvas& picture) { DrawIngredient(picture, ingredient, 20, 20, 40); }, true);
+            cairo_restore(cr);
+            from = to;
+        }
+        canvas.Tag(ingredient.label, CHOP / 2.0, 5, 8, 0xFFFFFFFFu, INK, CHOP);
+    };
+}
+
 void AddChopPictures(Animation& ingredients)
 {
     for (int i = 0; i < A4_COUNTED; ++i)
         for (int cuts = 0; cuts <= 4; ++cuts)
         {
-            Sequence picture = Centred(A4_INGREDIENTS[i] + std::string("Chop") + std::to_string(cuts), 1, RED, CHOP);
+            Sequence picture =
+                Centred(A4_INGREDIENTS[i].name + std::string("Chop") + std::to_string(cuts), 1, RED, CHOP);
             picture.rgba = RED + static_cast<uint32_t>(cuts) * 0x00202000u;
             for (int cut = 1; cut <= 4; ++cut)
             {
@@ -119,12 +406,103 @@ void AddChopPictures(Animation& ingredients)
                 picture.points.push_back({CUT_LINES[cut - 1], static_cast<int16_t>(at.x - middle.x + CHOP / 2),
                                           static_cast<int16_t>(at.y - middle.y + CHOP / 2)});
             }
-            ingredients.sequences.push_back(picture);
+            ingredients.sequences.push_back(Drawn(picture, ChopLook(A4_INGREDIENTS[i], cuts)));
         }
 }
 
-// The measuring stage: the tray (its places; "Measure" and the asked number show a
-// marker), every measured ingredient's scoops and cups, and the outlines.
+// A scoop (a round spoon) or a measuring cup, of the given height, filled up to part
+// of it with the ingredient's colour.
+void DrawContainer(Canvas& canvas, bool cup, double cx, double bottom, double size, double part, uint32_t filling)
+{
+    cairo_t* cr = canvas.Context();
+    const double w = cup ? size * 0.7 : size * 0.8, h = cup ? size : size * 0.55, left = cx - w / 2;
+    if (cup)
+        canvas.Ring(left + w, bottom - h * 0.55, h * 0.22, 0x606060FFu, size * 0.08);
+    else
+        canvas.Line(left + w * 0.9, bottom - h * 0.8, left + w * 1.35, bottom - h * 1.35, 0x606060FFu, size * 0.1);
+    auto outline = [&]()
+    {
+        if (cup)
+            cairo_rectangle(cr, left, bottom - h, w, h);
+        else
+            cairo_arc_negative(cr, cx, bottom - h, w / 2, PI, 0);
+    };
+    outline();
+    canvas.SetColour(0xF0F4F8FFu);
+    cairo_fill(cr);
+    if (part > 0)
+    {
+        cairo_save(cr);
+        outline();
+        cairo_clip(cr);
+        canvas.Box(left, bottom - h * part, w, h * part + 1, filling);
+        cairo_restore(cr);
+    }
+    outline();
+    canvas.SetColour(INK);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// A measuring answer: so many full scoops or cups, or one filled to a level, with the
+// amount in words under them.
+Drawer MeasureLook(uint32_t filling, bool cup, int count, double part, const std::string& words)
+{
+    return [filling, cup, count, part, words](Canvas& canvas, uint32_t)
+    {
+        canvas.Box(0, 0, ANSWER, ANSWER, 0xFFFFFFFFu, 4);
+        canvas.Frame(0, 0, ANSWER, ANSWER, INK, 1, 4);
+        const int rows = count > 3 ? 2 : 1, perRow = (count + rows - 1) / rows;
+        const double size = count == 1 ? 19 : rows == 2 ? 9 : 11;
+        for (int i = 0; i < count; ++i)
+        {
+            const int row = i / perRow, column = i % perRow;
+            const int inRow = row == rows - 1 ? count - row * perRow : perRow;
+            const double x = ANSWER / 2.0 + (column - (inRow - 1) / 2.0) * (ANSWER - 4) / perRow - (cup ? 1.5 : 2);
+            DrawContainer(canvas, cup, x, 22 - (rows - 1 - row) * 10.5, size, part, filling);
+        }
+        canvas.Text(words, ANSWER / 2.0, 27.5, 7, INK, ANSWER - 2);
+    };
+}
+
+Sequence MeasureAnswer(const std::string& look, uint32_t filling)
+{
+    const bool cup = look.compare(0, 3, "Cup") == 0;
+    const std::string amount = look.substr(cup ? 3 : 5);
+    const std::string unit = cup ? "cup" : "scoop";
+    Sequence answer = Centred(look, 1, GREEN, ANSWER);
+    if (amount.empty())
+        return Drawn(answer, MeasureLook(filling, cup, 1, 1, unit));
+    if (amount[0] >= '1' && amount[0] <= '5')
+    {
+        const int count = amount[0] - '0';
+        return Drawn(answer, MeasureLook(filling, cup, count, 1, amount + " " + unit + (count > 1 ? "s" : "")));
+    }
+    size_t level = 0;
+    while (level + 1 < std::size(A4_FILL_LEVELS) && amount != A4_FILL_LEVELS[level])
+        ++level;
+    return Drawn(answer, MeasureLook(filling, cup, 1, FILL_PARTS[level], FILL_WORDS[level]));
+}
+
+// The asked amount, shown small on the measuring tray.
+Drawer AskedAmount(int n)
+{
+    return [n](Canvas& canvas, uint32_t)
+    {
+        canvas.Box(0, 0, 8, 8, WHITE, 1);
+        canvas.Text(std::to_string(n), 4, 4, 8, INK);
+    };
+}
+
+// A yellow ring round an answer, blinking.
+Drawer Outline(uint16_t size)
+{
+    return [size](Canvas& canvas, uint32_t frame)
+    { canvas.Frame(0, 0, size, size, frame % 2 == 0 ? YELLOW : 0xF08000FFu, 3, 6); };
+}
+
+// The measuring stage: the tray (its places; "Measure" and the asked number show it),
+// every measured ingredient's scoops and cups, and the outlines.
 std::vector<Animation> MeasureAnimations()
 {
     std::vector<Point> places;
@@ -133,7 +511,8 @@ std::vector<Animation> MeasureAnimations()
     Animation tray = {"A4_MeasureHud", {ScreenLayout("Idle", BLUE, 156, 228, places)}};
     for (int n = 1; n <= 5; ++n)
         tray.sequences.push_back(
-            ScreenLayout("Measure" + std::to_string(n), YELLOW, static_cast<int16_t>(100 + 20 * n), 228, places));
+            Drawn(ScreenLayout("Measure" + std::to_string(n), YELLOW, static_cast<int16_t>(100 + 20 * n), 228, places),
+                  AskedAmount(n)));
     std::vector<Animation> animations = {tray};
     std::vector<std::string> looks = {"Scoop", "Cup"};
     for (const char* container : {"Scoop", "Cup"})
@@ -147,15 +526,30 @@ std::vector<Animation> MeasureAnimations()
     {
         Animation answers = {std::string("A4_Measure") + measured, {}};
         for (const std::string& look : looks)
-            answers.sequences.push_back(Centred(look, 1, GREEN, ANSWER));
+            answers.sequences.push_back(MeasureAnswer(look, IngredientNamed(measured).colour));
         animations.push_back(answers);
     }
-    Animation outlines = {"A4_HintHighlight", {Centred("Cup1_HL", 2, YELLOW, ANSWER + 8)}};
-    outlines.sequences.push_back(Centred("Cup2_HL", 2, YELLOW, ANSWER + 8));
-    for (int n = 1; n <= 5; ++n)
-        outlines.sequences.push_back(Centred("Scoop" + std::to_string(n) + "_HL", 2, YELLOW, ANSWER + 8));
+    Animation outlines = {"A4_HintHighlight", {}};
+    for (const char* name : {"Cup1_HL", "Cup2_HL", "Scoop1_HL", "Scoop2_HL", "Scoop3_HL", "Scoop4_HL", "Scoop5_HL"})
+        outlines.sequences.push_back(Drawn(Centred(name, 2, YELLOW, ANSWER + 8), Outline(ANSWER + 8)));
     animations.push_back(outlines);
     return animations;
+}
+
+// The shakers and sweets of the final stage: the pepper there is the spice.
+const Ingredient& ExtraNamed(const std::string& name)
+{
+    static const Ingredient PEPPER_SHAKER = {"Pepper", "Pepper", SHAKER, 0x505050FFu, 0x909090FFu};
+    return name == "Pepper" ? PEPPER_SHAKER : IngredientNamed(name);
+}
+
+// A puff of cloud, bigger each frame.
+void PuffLook(Canvas& canvas, uint32_t frame)
+{
+    const double r = 7 + 4 * frame;
+    for (int i = 0; i < 6; ++i)
+        canvas.Disc(20 + r * 0.7 * std::cos(i * 1.047), 20 + r * 0.7 * std::sin(i * 1.047), r * 0.5, 0xF8F8F8FFu);
+    canvas.Disc(20, 20, r * 0.6, WHITE);
 }
 
 // The final stage: the hud (the extras' places and the dish's opening), the extras
@@ -168,12 +562,86 @@ std::vector<Animation> FinalAnimations()
     Animation extras = {"A4_FinalIngredients", {}};
     for (const char* extra : A4_EXTRAS)
     {
-        extras.sequences.push_back(Centred(extra, 1, RED, EXTRA));
-        extras.sequences.push_back(Centred(extra + std::string("Selected"), 1, YELLOW, EXTRA));
+        extras.sequences.push_back(Drawn(Centred(extra, 1, RED, EXTRA), NamedPicture(ExtraNamed(extra), false)));
+        extras.sequences.push_back(
+            Drawn(Centred(extra + std::string("Selected"), 1, YELLOW, EXTRA), NamedPicture(ExtraNamed(extra), true)));
     }
     return {{"A4_FinalHud", {ScreenLayout("Idle", BLUE, 0, 232, points)}},
             extras,
-            {"Poof", {Centred("Idle", 3, WHITE, 40)}}};
+            {"Poof", {Drawn(Centred("Idle", 3, WHITE, 40), PuffLook)}}};
+}
+
+// The kitchen: the wall, a counter along the bottom, shelves in the top corners and
+// the stage's name at the top; the middle of the wall stays its plain colour.
+Drawer KitchenLook(const std::string& stage)
+{
+    return [stage](Canvas& canvas, uint32_t)
+    {
+        canvas.Fill(BROWN);
+        canvas.Box(0, 200, W, 40, 0xA07850FFu);
+        canvas.Box(0, 198, W, 4, 0x604020FFu);
+        for (double x : {232.0, 272.0})
+            canvas.Box(x, 30, 32, 4, 0x604020FFu);
+        canvas.Tag("Cooking: " + stage, W / 2.0, 12, 11, 0xFFFFFFD0u, INK);
+    };
+}
+
+// The counting tray: a wooden board with a rim.
+void TrayLook(Canvas& canvas, uint32_t)
+{
+    canvas.Box(0, 0, 80, 160, 0x805020FFu, 8);
+    canvas.Box(4, 4, 72, 152, WOOD, 6);
+}
+
+// The chopping board, a handle on its right.
+void ChopBoardLook(Canvas& canvas, uint32_t)
+{
+    canvas.Box(4, 10, 104, 96, WOOD, 10);
+    canvas.Frame(4, 10, 104, 96, 0x805020FFu, 2, 10);
+    canvas.Text("Chopping board", 56, 98, 8, 0x603010FFu, 100);
+}
+
+// The mixing bowl, fuller at each stage.
+Drawer BowlLook(int stage)
+{
+    return [stage](Canvas& canvas, uint32_t)
+    {
+        canvas.Ellipse(48, 10, 45, 8, 0x4070B0FFu);
+        if (stage > 1)
+            canvas.Ellipse(48, 10 + (5 - stage) * 1.5, 41 - (5 - stage) * 3, 6, 0xE0A040FFu);
+        canvas.Dome(48, 10, 45, 36, 0x80B0E0FFu, true);
+        canvas.Text("Bowl", 48, 28, 11, INK);
+    };
+}
+
+// A finished dish, its name on top: a pizza, a bowl of soup, a glass of smoothie, or
+// a plate of salad.
+Drawer DishLook(const std::string& name, int dish)
+{
+    return [name, dish](Canvas& canvas, uint32_t)
+    {
+        const double size = canvas.Width(), u = size / 48;
+        static const uint32_t TOPPINGS[] = {0xE02020FFu, 0xF8E040FFu, 0x30A030FFu, 0xF08020FFu};
+        if (name == "Smoothie")
+        {
+            canvas.Polygon({{14 * u, 16 * u}, {34 * u, 16 * u}, {31 * u, 46 * u}, {17 * u, 46 * u}}, 0xF070A0FFu);
+            canvas.Line(28 * u, 10 * u, 24 * u, 30 * u, 0x40A0E0FFu, 2 * u);
+        }
+        else if (name == "Soup")
+        {
+            canvas.Ellipse(24 * u, 30 * u, 21 * u, 5 * u, 0xC07830FFu);
+            canvas.Dome(24 * u, 30 * u, 21 * u, 16 * u, 0xE8E8F0FFu, true);
+        }
+        else
+        {
+            canvas.Ellipse(24 * u, 30 * u, 22 * u, 14 * u, name == "Pizza" ? 0xE0B060FFu : WHITE);
+            canvas.Ellipse(24 * u, 30 * u, 18 * u, 10 * u, name == "Pizza" ? 0xE04020FFu : 0xE0E0E0FFu);
+            for (int i = 0; i < 7; ++i)
+                canvas.Disc(24 * u + 12 * u * std::cos(i * 0.9 + dish), 30 * u + 6 * u * std::sin(i * 1.3), 3 * u,
+                            TOPPINGS[(i + dish) % 4]);
+        }
+        canvas.Tag(name, size / 2, 6 * u, 8 * u, 0xFFFFFFFFu, INK, size);
+    };
 }
 
 std::vector<Animation> A4Animations()
@@ -181,17 +649,22 @@ std::vector<Animation> A4Animations()
     const std::vector<Point> kitchen = {{"Origin", 0, 0}, Named("Bowl", A4BowlSpot())};
     std::vector<Animation> animations = {
         {"A4_Background",
-         {{"BgIntro", 1, BROWN, W, H, kitchen},
-          {"BgCount", 1, BROWN, W, H, kitchen},
-          {"BgChop", 1, BROWN, W, H, kitchen},
-          {"BgMeasure", 1, BROWN, W, H, kitchen},
-          {"BgFinal", 1, BROWN, W, H, kitchen}}},
-        {"A4_Board", {{"Idle", 1, ORANGE, 80, 160, {{"Origin", 80, 0}}}, Centred("Chop", 1, ORANGE, 112)}},
+         {Drawn({"BgIntro", 1, BROWN, W, H, kitchen}, KitchenLook("the kitchen")),
+          Drawn({"BgCount", 1, BROWN, W, H, kitchen}, KitchenLook("count")),
+          Drawn({"BgChop", 1, BROWN, W, H, kitchen}, KitchenLook("chop")),
+          Drawn({"BgMeasure", 1, BROWN, W, H, kitchen}, KitchenLook("measure")),
+          Drawn({"BgFinal", 1, BROWN, W, H, kitchen}, KitchenLook("add the extras"))}},
+        {"A4_Board",
+         {Drawn({"Idle", 1, ORANGE, 80, 160, {{"Origin", 80, 0}}}, TrayLook),
+          Drawn(Centred("Chop", 1, ORANGE, 112), ChopBoardLook)}},
         {"A4_CountHud",
          {TrayLayout("OneIngredients", false, 1), TrayLayout("TwoIngredients", true, 1),
           TrayLayout("OneIngredients_Highlight", false, 3), TrayLayout("TwoIngredients_Highlight", true, 3)}},
         {"A4_DoneButton",
-         {Centred("Idle", 1, GREEN, 40), Centred("Press", 1, YELLOW, 40), Centred("Flash", 3, WHITE, 40)}},
+         {Drawn(Centred("Idle", 1, GREEN, 40), LabelledBox("Done", GREEN)),
+          Drawn(Centred("Press", 1, YELLOW, 40), LabelledBox("Done", 0x108020FFu, true)),
+          Drawn(Centred("Flash", 3, WHITE, 40), [](Canvas& canvas, uint32_t frame)
+                { LabelledBox("Done", frame % 2 == 0 ? YELLOW : GREEN, true)(canvas, frame); })}},
     };
     // The bowl: 96 by 48 on its "Origin", the landing point below the pieces' rows.
     Animation bowl = {"A4_Bowl", {}};
@@ -205,12 +678,10 @@ std::vector<Animation> A4Animations()
                          {{"Origin", 48, 24}, {"Destination", 48, static_cast<int16_t>(A4BowlLanding().y - 96)}}};
         look.frameStep = 0;
         look.rgba = WHITE - static_cast<uint32_t>(stage) * 0x20202000u;
-        bowl.sequences.push_back(look);
+        bowl.sequences.push_back(Drawn(look, BowlLook(stage)));
     }
     animations.push_back(bowl);
-    Animation places = {"A4_CountPlacements", {{"Idle", 1, BLACK, 8, 8, {{"Origin", 0, 0}}}}};
-    places.sequences[0].left = 312;
-    places.sequences[0].top = 232;
+    Animation places = {"A4_CountPlacements", {ScreenLayout("Idle", BLACK, 312, 232, {})}};
     for (int place = 0; place < 10; ++place)
     {
         static const char* const PLACES[] = {"Placement0", "Placement1", "Placement2", "Placement3", "Placement4",
@@ -221,21 +692,27 @@ std::vector<Animation> A4Animations()
     places.sequences[0].points.push_back({"NumberToCount", 48, 224});
     animations.push_back(places);
     Animation ingredients = {"A4_Ingredients", {}};
-    std::set<std::string> names(std::begin(A4_INGREDIENTS), std::end(A4_INGREDIENTS));
+    std::set<std::string> names;
+    for (const Ingredient& ingredient : A4_INGREDIENTS)
+        names.insert(ingredient.name);
     names.insert("Uknown");
     for (const std::string& name : names)
     {
-        ingredients.sequences.push_back(Centred(name, 1, RED, PIECE));
-        ingredients.sequences.push_back(Centred(name + "Highlight", 2, YELLOW, PIECE));
-        ingredients.sequences.push_back(Centred(name + "Silhouette", 1, GREY, PIECE));
+        const Ingredient& ingredient = IngredientNamed(name);
+        ingredients.sequences.push_back(Drawn(Centred(name, 1, RED, PIECE), Piece(ingredient, "")));
+        ingredients.sequences.push_back(
+            Drawn(Centred(name + "Highlight", 2, YELLOW, PIECE), Piece(ingredient, "Highlight")));
+        ingredients.sequences.push_back(
+            Drawn(Centred(name + "Silhouette", 1, GREY, PIECE), Piece(ingredient, "Silhouette")));
     }
     AddChopPictures(ingredients);
     animations.push_back(ingredients);
     Animation food = {"A4_FinishedFood", {}};
-    for (const char* dish : A4_DISHES)
+    for (int dish = 0; dish < 5; ++dish)
     {
-        food.sequences.push_back(Centred(std::string(dish) + "_Far", 1, GREEN, 48));
-        food.sequences.push_back(Centred(std::string(dish) + "_Close", 1, GREEN, 80));
+        const std::string name = A4_DISHES[dish][0];
+        food.sequences.push_back(Drawn(Centred(name + "_Far", 1, GREEN, 48), DishLook(A4_DISHES[dish][1], dish)));
+        food.sequences.push_back(Drawn(Centred(name + "_Close", 1, GREEN, 80), DishLook(A4_DISHES[dish][1], dish)));
     }
     animations.push_back(food);
     for (const std::vector<Animation>& stage : {ChopAnimations(), MeasureAnimations(), FinalAnimations()})
@@ -245,12 +722,13 @@ std::vector<Animation> A4Animations()
     for (const char* gesture : A4_GESTURES)
     {
         const uint32_t frames = std::string(gesture) == "Idle24" ? 2 : 1;
-        cooking.sequences.push_back({gesture, frames, PINK, 56, 150, {{"Origin", 56, 0}}});
+        cooking.sequences.push_back(
+            Drawn({gesture, frames, PINK, 56, 150, {{"Origin", 56, 0}}}, PosedFigure("Quilla", PINK, gesture)));
         Sequence pose = {gesture, frames, PINK, 64, 150, {}};
         pose.left = 240;
         pose.top = 40;
-        intro.sequences.push_back(pose);
-        last.sequences.push_back(pose);
+        intro.sequences.push_back(Drawn(pose, PosedFigure("Quilla", PINK, gesture)));
+        last.sequences.push_back(intro.sequences.back());
     }
     animations.push_back(cooking);
     animations.push_back(intro);
@@ -280,18 +758,7 @@ bool WriteA4Sounds(const std::string& folder)
         silent.push_back("QUQU0" + std::to_string(n));
     for (int n = 174; n <= 320; ++n)
         silent.push_back("QUNA0" + std::to_string(n));
-    // One silent clip encoded, the others its copies: encoding is slow under the ARM
-    // emulator, and every test that writes the title pays for it.
-    if (!WriteTone(folder, silent.front(), 0, 1600))
-        return false;
-    const std::string first = folder + "/Audio/" + silent.front() + ".ogg";
-    std::error_code error;
-    for (const std::string& name : silent)
-        if (name != silent.front() &&
-            !std::filesystem::copy_file(first, folder + "/Audio/" + name + ".ogg",
-                                        std::filesystem::copy_options::overwrite_existing, error))
-            return false;
-    return WriteTone(folder, "MUS_Quilla_RivadoVezu", 330, 32000);
+    return WriteSilences(folder, silent, 1600) && WriteTone(folder, "MUS_Quilla_RivadoVezu", 330, 32000);
 }
 } // namespace
 

@@ -14,7 +14,6 @@ namespace placeholder
 namespace
 {
 const char* const FACE = "DejaVu Sans";
-const double PI = 3.14159265358979323846;
 // Room a note leaves around its words.
 const double NOTE_PAD = 2;
 
@@ -36,17 +35,23 @@ void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_close_path(cr);
 }
 
-// A limb from (x, y), length long, at degrees from pointing straight down, outwards
-// positive: side is -1 for a limb on the figure's left (the screen's left), 1 on its
-// right. Drawn with a dark edge so that it shows on any wall; returns its far end.
+// The far end of a limb from (x, y), length long, at degrees from pointing straight
+// down, outwards positive: side is -1 for a limb on the figure's left (the screen's
+// left), 1 on its right.
+std::pair<double, double> LimbEnd(double x, double y, double length, double degrees, int side)
+{
+    const double a = degrees * PI / 180;
+    return {x + side * std::sin(a) * length, y + std::cos(a) * length};
+}
+
+// A limb drawn with a dark edge, so that it shows on any wall; returns its far end.
 std::pair<double, double> Limb(Canvas& canvas, double x, double y, double length, double degrees, int side,
                                uint32_t rgba, double width)
 {
-    const double a = degrees * PI / 180;
-    const double ex = x + side * std::sin(a) * length, ey = y + std::cos(a) * length;
-    canvas.Line(x, y, ex, ey, 0x000000FFu, width + 1.5);
-    canvas.Line(x, y, ex, ey, rgba, width);
-    return {ex, ey};
+    const auto end = LimbEnd(x, y, length, degrees, side);
+    canvas.Line(x, y, end.first, end.second, 0x000000FFu, width + 1.5);
+    canvas.Line(x, y, end.first, end.second, rgba, width);
+    return end;
 }
 
 // A disc with a dark rim.
@@ -125,6 +130,54 @@ void Canvas::Disc(double cx, double cy, double r, uint32_t fill)
     cairo_fill(m_pContext);
 }
 
+void Canvas::Ellipse(double cx, double cy, double rx, double ry, uint32_t fill)
+{
+    cairo_save(m_pContext);
+    cairo_translate(m_pContext, cx, cy);
+    cairo_scale(m_pContext, rx, ry);
+    Disc(0, 0, 1, fill);
+    cairo_restore(m_pContext);
+}
+
+void Canvas::Dome(double cx, double cy, double rx, double ry, uint32_t fill, bool down)
+{
+    cairo_save(m_pContext);
+    cairo_translate(m_pContext, cx, cy);
+    cairo_scale(m_pContext, rx, ry);
+    if (down)
+        cairo_arc_negative(m_pContext, 0, 0, 1, PI, 0);
+    else
+        cairo_arc(m_pContext, 0, 0, 1, PI, 2 * PI);
+    cairo_restore(m_pContext);
+    FillPath(fill);
+}
+
+void Canvas::Ring(double cx, double cy, double r, uint32_t line, double width)
+{
+    cairo_new_sub_path(m_pContext);
+    cairo_arc(m_pContext, cx, cy, r, 0, 2 * PI);
+    SetColour(line);
+    cairo_set_line_width(m_pContext, width);
+    cairo_stroke(m_pContext);
+}
+
+void Canvas::Polygon(std::initializer_list<std::pair<double, double>> points, uint32_t fill)
+{
+    for (const auto& point : points)
+        cairo_line_to(m_pContext, point.first, point.second);
+    FillPath(fill);
+}
+
+void Canvas::FillPath(uint32_t fill)
+{
+    cairo_close_path(m_pContext);
+    SetColour(fill);
+    cairo_fill_preserve(m_pContext);
+    SetColour(0x000000FFu);
+    cairo_set_line_width(m_pContext, 0.8);
+    cairo_stroke(m_pContext);
+}
+
 void Canvas::Line(double x0, double y0, double x1, double y1, uint32_t rgba, double width)
 {
     cairo_move_to(m_pContext, x0, y0);
@@ -158,14 +211,20 @@ double Canvas::Text(const std::string& text, double cx, double cy, double size, 
     return extents.x_advance;
 }
 
-void Canvas::Tag(const std::string& text, double cx, double cy, double size, uint32_t fill, uint32_t ink,
-                 double maxWidth)
+double Canvas::TextWidth(const std::string& text, double size, bool bold)
 {
-    cairo_select_font_face(m_pContext, FACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(m_pContext, FACE, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(m_pContext, size);
     cairo_text_extents_t extents;
     cairo_text_extents(m_pContext, text.c_str(), &extents);
-    double w = extents.x_advance + size * 0.6;
+    return extents.x_advance;
+}
+
+void Canvas::Tag(const std::string& text, double cx, double cy, double size, uint32_t fill, uint32_t ink,
+                 double maxWidth)
+{
+    double w = TextWidth(text, size) + size * 0.6;
     if (maxWidth > 0)
         w = std::min(w, maxWidth);
     const double h = size * 1.3;
@@ -427,37 +486,83 @@ Pose PoseFor(const std::string& gesture)
     return pose;
 }
 
+void FigureLayout::Shoulder(int side, double& x, double& y) const
+{
+    x = cx + side * halfWidth * 0.86;
+    y = neck + limb;
+}
+
+void FigureLayout::Hand(const Pose& pose, int side, double& x, double& y) const
+{
+    const double arm = side < 0 ? pose.leftArm : pose.rightArm;
+    const double bend = side < 0 ? pose.leftBend : pose.rightBend;
+    Shoulder(side, x, y);
+    const auto elbow = LimbEnd(x, y, upperArm, arm, side);
+    const auto hand = LimbEnd(elbow.first, elbow.second, forearm, arm + bend, side);
+    x = hand.first;
+    y = hand.second;
+}
+
+void FigureLayout::Foot(const Pose& pose, int side, double& x, double& y) const
+{
+    const auto foot = LimbEnd(cx + side * limb, hip - limb, legLength, pose.legSpread - side * pose.step, side);
+    x = foot.first;
+    y = foot.second;
+}
+
+FigureLayout LayoutFigure(double cx, double top, double height, bool named)
+{
+    const double tag = named ? std::max(9.0, height * 0.12) : 0;
+    const double h = height - tag * 1.4;
+    FigureLayout layout;
+    layout.cx = cx;
+    layout.top = top;
+    layout.headR = h * 0.13;
+    layout.neck = top + layout.headR * 2;
+    layout.hip = layout.neck + h * 0.38;
+    layout.limb = std::max(2.0, h * 0.07);
+    layout.upperArm = h * 0.16;
+    layout.forearm = h * 0.15;
+    layout.legLength = h * 0.36;
+    layout.halfWidth = h * 0.14;
+    return layout;
+}
+
 FigureParts DrawFigure(Canvas& canvas, double cx, double top, double height, uint32_t body, const Pose& pose,
                        const std::string& name)
 {
-    const double tag = name.empty() ? 0 : std::max(9.0, height * 0.12);
-    const double h = height - tag * 1.4;
-    const double head = h * 0.13;
-    const double neck = top + head * 2;
-    const double hip = neck + h * 0.38;
-    const double limb = std::max(2.0, h * 0.07);
+    const FigureLayout f = LayoutFigure(cx, top, height, !name.empty());
+    const double head = f.headR, neck = f.neck, hip = f.hip, limb = f.limb;
     const uint32_t skin = 0xF0C8A0FFu, ink = 0x000000FFu;
     cairo_t* cr = canvas.Context();
     cairo_save(cr);
     cairo_translate(cr, cx, hip);
     cairo_rotate(cr, pose.bodyTilt * PI / 180);
     cairo_translate(cr, -cx, -hip);
-    Limb(canvas, cx - limb, hip - limb, h * 0.36, pose.legSpread + pose.step, -1, 0x303030FFu, limb * 1.2);
-    Limb(canvas, cx + limb, hip - limb, h * 0.36, pose.legSpread - pose.step, 1, 0x303030FFu, limb * 1.2);
-    canvas.Box(cx - h * 0.14 - 0.8, neck - 0.8, h * 0.28 + 1.6, hip - neck + 1.6, ink, h * 0.05);
-    canvas.Box(cx - h * 0.14, neck, h * 0.28, hip - neck, body, h * 0.05);
+    const double halfWidth = f.halfWidth;
+    const uint32_t legs = 0x303030FFu;
+    for (int side : {-1, 1})
+    {
+        double x, y;
+        f.Foot(pose, side, x, y);
+        canvas.Line(cx + side * limb, hip - limb, x, y, ink, limb * 1.2 + 1.5);
+        canvas.Line(cx + side * limb, hip - limb, x, y, legs, limb * 1.2);
+    }
+    canvas.Box(cx - halfWidth - 0.8, neck - 0.8, halfWidth * 2 + 1.6, hip - neck + 1.6, ink, halfWidth * 0.36);
+    canvas.Box(cx - halfWidth, neck, halfWidth * 2, hip - neck, body, halfWidth * 0.36);
     FigureParts parts = {};
-    const double shoulder = neck + limb;
-    const double arm[2] = {pose.leftArm, pose.rightArm}, bend[2] = {pose.leftBend, pose.rightBend};
     double* hand[2][2] = {{&parts.leftHandX, &parts.leftHandY}, {&parts.rightHandX, &parts.rightHandY}};
     for (int i = 0; i < 2; ++i)
     {
         const int side = i == 0 ? -1 : 1;
-        const auto elbow = Limb(canvas, cx + side * h * 0.12, shoulder, h * 0.16, arm[i], side, skin, limb);
-        auto end = Limb(canvas, elbow.first, elbow.second, h * 0.15, arm[i] + bend[i], side, skin, limb);
-        cairo_user_to_device(cr, &end.first, &end.second);
-        *hand[i][0] = end.first;
-        *hand[i][1] = end.second;
+        const double arm = i == 0 ? pose.leftArm : pose.rightArm;
+        double sx, sy;
+        f.Shoulder(side, sx, sy);
+        const auto elbow = Limb(canvas, sx, sy, f.upperArm, arm, side, skin, limb);
+        f.Hand(pose, side, *hand[i][0], *hand[i][1]);
+        canvas.Line(elbow.first, elbow.second, *hand[i][0], *hand[i][1], ink, limb + 1.5);
+        canvas.Line(elbow.first, elbow.second, *hand[i][0], *hand[i][1], skin, limb);
+        cairo_user_to_device(cr, hand[i][0], hand[i][1]);
     }
     // The head turns about the neck.
     cairo_translate(cr, cx, neck);
@@ -490,7 +595,10 @@ FigureParts DrawFigure(Canvas& canvas, double cx, double top, double height, uin
     cairo_user_to_device(cr, &parts.headX, &parts.headY);
     cairo_restore(cr);
     if (!name.empty())
+    {
+        const double tag = std::max(9.0, height * 0.12);
         canvas.Tag(name, cx, top + height - tag * 0.7, tag, 0x202020FFu, 0xFFFFFFFFu, canvas.Width());
+    }
     return parts;
 }
 
@@ -578,6 +686,48 @@ std::string GestureCaption(const std::string& gesture)
             return Words(gesture.substr(p.size()));
     }
     return Words(gesture);
+}
+
+void FitInto(Canvas& canvas, double x, double y, double w, double h, int probeW, int probeH,
+             const std::function<void(Canvas&)>& draw, bool stretch)
+{
+    Canvas probe(probeW, probeH);
+    draw(probe);
+    const std::vector<uint32_t> pixels = probe.Pixels();
+    int left = probeW, top = probeH, right = 0, bottom = 0;
+    for (int row = 0; row < probeH; ++row)
+        for (int column = 0; column < probeW; ++column)
+            if ((pixels[static_cast<size_t>(row * probeW + column)] & 0xFF) >= 0x80)
+            {
+                left = std::min(left, column);
+                right = std::max(right, column + 1);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row + 1);
+            }
+    if (right <= left || bottom <= top)
+        return;
+    double sx = w / (right - left), sy = h / (bottom - top);
+    if (!stretch)
+        sx = sy = std::min(sx, sy);
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h / 2);
+    cairo_scale(cr, sx, sy);
+    cairo_translate(cr, -(left + right) / 2.0, -(top + bottom) / 2.0);
+    draw(canvas);
+    cairo_restore(cr);
+}
+
+void NarrowText(Canvas& canvas, const std::string& text, double cx, double cy, double size, uint32_t ink,
+                double maxWidth)
+{
+    const double narrow = std::max(0.6, std::min(0.8, maxWidth / canvas.TextWidth(text, size)));
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_translate(cr, std::round(cx), 0);
+    cairo_scale(cr, narrow, 1);
+    canvas.Text(text, 0, cy, size, ink, maxWidth / narrow);
+    cairo_restore(cr);
 }
 
 uint32_t InkFor(uint32_t fill)

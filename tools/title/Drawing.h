@@ -5,8 +5,10 @@
 // picture reads the same wherever the title is written.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -14,6 +16,8 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace placeholder
 {
+const double PI = 3.14159265358979323846;
+
 class Canvas
 {
 public:
@@ -33,11 +37,23 @@ public:
     void Box(double x, double y, double w, double h, uint32_t fill, double radius = 0);
     void Frame(double x, double y, double w, double h, uint32_t line, double width, double radius = 0);
     void Disc(double cx, double cy, double r, uint32_t fill);
+    void Ellipse(double cx, double cy, double rx, double ry, uint32_t fill);
+    // The half of an ellipse above its middle line (below it when down), filled and
+    // edged: a cap, a dome, a bowl.
+    void Dome(double cx, double cy, double rx, double ry, uint32_t fill, bool down = false);
+    // A circle's outline.
+    void Ring(double cx, double cy, double r, uint32_t line, double width);
+    // A closed shape through the points, or through the path drawn so far on Context(),
+    // filled and edged in thin black.
+    void Polygon(std::initializer_list<std::pair<double, double>> points, uint32_t fill);
+    void FillPath(uint32_t fill);
     void Line(double x0, double y0, double x1, double y1, uint32_t rgba, double width);
     // Text centred on (cx, cy) in a sans face of the given pixel size, shrunk to fit
     // maxWidth when that is given; bold when asked. Returns the width it took.
     double Text(const std::string& text, double cx, double cy, double size, uint32_t rgba, double maxWidth = 0,
                 bool bold = true);
+    // How wide the text would be.
+    double TextWidth(const std::string& text, double size, bool bold = true);
     // Text over a box of its own (a name tag or a caption), centred on (cx, cy).
     void Tag(const std::string& text, double cx, double cy, double size, uint32_t fill, uint32_t ink,
              double maxWidth = 0);
@@ -96,6 +112,18 @@ struct Pose
 // "LookUp", "LeanIn", "Phone", "Wave"...) each move a part, and a name with none of
 // them still gets a rest pose of its own.
 Pose PoseFor(const std::string& gesture);
+// Where a figure's parts stand (before its pose's tilt), so that clothes, props and
+// skates can be drawn on it; the figure itself is drawn from the same layout.
+struct FigureLayout
+{
+    double cx, top, headR, neck, hip, limb, upperArm, forearm, legLength, halfWidth;
+    double HeadY() const { return top + headR; }
+    // Where an arm starts, and the end of an arm or leg: side -1 left, +1 right.
+    void Shoulder(int side, double& x, double& y) const;
+    void Hand(const Pose& pose, int side, double& x, double& y) const;
+    void Foot(const Pose& pose, int side, double& x, double& y) const;
+};
+FigureLayout LayoutFigure(double cx, double top, double height, bool named);
 // Where a drawn figure's head and hands ended up, for the things it holds.
 struct FigureParts
 {
@@ -140,6 +168,15 @@ Drawer PosedFigure(const std::string& name, uint32_t body, const std::string& ge
 // what is carried or the side it is seen from ("Explorer_", "Dinner_Table_", "Phone_",
 // "Front_Mogga_", "Front_"...).
 std::string GestureCaption(const std::string& gesture);
+// Draws a picture made for a probeW x probeH canvas, scaled and centred so that what it
+// covers fills the box (x, y, w, h): keeping its proportions, or stretched to fill
+// the box both ways.
+void FitInto(Canvas& canvas, double x, double y, double w, double h, int probeW, int probeH,
+             const std::function<void(Canvas&)>& draw, bool stretch = false);
+// Words on a small picture: narrowed (down to 0.6 of their width) rather than made
+// smaller, shrunk only if they still do not fit maxWidth.
+void NarrowText(Canvas& canvas, const std::string& text, double cx, double cy, double size, uint32_t ink,
+                double maxWidth);
 // Text in the colour that reads best on a fill.
 uint32_t InkFor(uint32_t fill);
 } // namespace placeholder

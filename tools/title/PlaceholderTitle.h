@@ -44,11 +44,12 @@ ScreenPoint A3PotPoint(int pot);
 ScreenPoint A3AreaPoint(int area);
 int A3AreaCount(int painting);
 
-// The skating activity: each figure's guide points in order (every variant of a
-// figure shares them), the rink (ice inside, water outside), the skate line's colour
-// and the free-skate tracks' length in 16 kHz frames.
+// The skating activity: each figure's guide points in order (a line's or squiggle's
+// variants turn it, the crossing lines' make an X), the rink (ice inside, water
+// outside), the skate line's colour and the free-skate tracks' length in 16 kHz
+// frames.
 const int A5_FIGURES = 21;
-std::vector<ScreenPoint> A5FigurePoints(int figure);
+std::vector<ScreenPoint> A5FigurePoints(int figure, int variant = 0);
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;
 const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 64000;

@@ -1,7 +1,9 @@
 // The skating activity: the ice and its rink mask, the skate-line brush and guide
 // mark, all 21 figures in every variant with their guide points and a progress
 // sequence per point, the skating heroine's movement and lip-flap sets, roses, the
-// free-skate HUD, the fonts, the clips and short free-skate tracks.
+// free-skate HUD, the fonts, the clips and short free-skate tracks. A figure is
+// drawn as the player traces it: its outline dashed on the ice, its points numbered
+// in order, what she has skated of it in green.
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -10,6 +12,10 @@
 #include "tools/formats/TextureFileWriter.h"
 #include "tools/formats/WavWriter.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -46,31 +52,302 @@ const struct
     uint32_t frames;
 } STATES[] = {{"_Idle", 1}, {"_Push_Off", 3}, {"_Glide", 4}, {"_Stop", 3}};
 
-std::vector<ScreenPoint> Segment(ScreenPoint from, ScreenPoint to, int count)
+// A figure's outline, traced point by point: each stroke a fine polyline, and the
+// guide points spread evenly along it (or its own corners, when it has exactly as
+// many as it asks for).
+struct Spot
 {
-    std::vector<ScreenPoint> points;
-    for (int i = 0; i < count; ++i)
-        points.push_back({from.x + (to.x - from.x) * i / (count - 1), from.y + (to.y - from.y) * i / (count - 1)});
-    return points;
-}
+    double x, y;
+};
+using Path = std::vector<Spot>;
+struct Stroke
+{
+    Path path;
+    int points;
+};
 
-// count points around an ellipse, the last one closing on the first.
-std::vector<ScreenPoint> Loop(int count, int rx, int ry)
+Path Arc(double cx, double cy, double rx, double ry, double fromDegrees, double toDegrees)
 {
-    std::vector<ScreenPoint> points;
-    for (int i = 0; i < count; ++i)
+    Path path;
+    const int steps = 48;
+    for (int i = 0; i <= steps; ++i)
     {
-        const double a = 6.283185307 * i / (count - 1) - 1.5707963;
-        points.push_back({160 + static_cast<int>(std::lround(rx * std::cos(a))),
-                          136 + static_cast<int>(std::lround(ry * std::sin(a)))});
+        const double a = (fromDegrees + (toDegrees - fromDegrees) * i / steps) * PI / 180;
+        path.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
     }
-    return points;
+    return path;
 }
 
-std::vector<ScreenPoint> Join(std::vector<ScreenPoint> a, const std::vector<ScreenPoint>& b)
+Path Then(Path a, const Path& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// count corners round the middle of the rink, the first at the top, closing on it;
+// every other one at inner times the radius (a star).
+Path RegularPolygon(int count, double r, double inner = 1)
+{
+    Path path;
+    for (int i = 0; i <= count; ++i)
+    {
+        const double a = (270 + 360.0 * i / count) * PI / 180, radius = i % 2 == 1 ? r * inner : r;
+        path.push_back({160 + radius * std::cos(a), 136 + radius * std::sin(a)});
+    }
+    return path;
+}
+
+// Each figure as the player sees it, in the order of the game's figures: the lines,
+// the digits 1 to 9, then the shapes. Every stroke keeps the game's count of points.
+std::vector<Stroke> FigureStrokes(int figure)
+{
+    switch (figure)
+    {
+    case 0: // a line
+        return {{{{70, 136}, {250, 136}}, 6}};
+    case 1: // two lines crossing
+        return {{{{70, 136}, {250, 136}}, 5}, {{{160, 46}, {160, 226}}, 5}};
+    case 2: // a squiggle through its corners, its first close to the second
+        return {{{{84, 124}, {100, 110}, {130, 160}, {160, 110}, {190, 160}, {220, 110}, {250, 136}}, 7}};
+    case 3:
+        return {{{{135, 84}, {166, 58}, {166, 216}}, 10}};
+    case 4:
+        return {{Then(Arc(160, 100, 42, 42, 190, 390), {{112, 216}, {210, 216}}), 11}};
+    case 5:
+        return {{Then(Arc(155, 97, 38, 38, 200, 450), Arc(155, 175, 41, 41, 270, 520)), 7}};
+    case 6: // the digit 4: its corner stroke, then its upright
+        return {{{{182, 58}, {106, 170}, {226, 170}}, 9}, {{{190, 104}, {190, 216}}, 4}};
+    case 7: // the digit 5: its body, then its top bar
+        return {{Then({{124, 64}, {120, 130}}, Arc(160, 170, 46, 46, 235, 520)), 13}, {{{140, 56}, {214, 56}}, 4}};
+    case 8:
+        return {{Then({{204, 70}, {178, 58}, {150, 66}, {130, 92}, {120, 130}}, Arc(162, 174, 42, 42, 180, -180)), 10}};
+    case 9:
+        return {{{{110, 60}, {212, 60}, {140, 216}}, 11}};
+    case 10:
+        return {
+            {Then(Then(Arc(160, 98, 36, 36, 270, 90), Arc(160, 172, 40, 40, 270, 630)), Arc(160, 98, 36, 36, 90, -90)),
+             7}};
+    case 11:
+        return {{Then(Arc(160, 100, 40, 40, 0, -360), {{200, 100}, {194, 216}}), 8}};
+    case 12: // circle
+        return {{Arc(160, 136, 80, 80, 270, 630), 9}};
+    case 13: // square
+        return {{{{85, 61}, {235, 61}, {235, 211}, {85, 211}, {85, 61}}, 10}};
+    case 14:
+        return {{RegularPolygon(5, 90), 11}};
+    case 15:
+        return {{RegularPolygon(6, 88), 7}};
+    case 16: // diamond
+        return {{{{160, 46}, {240, 136}, {160, 226}, {80, 136}, {160, 46}}, 8}};
+    case 17: // oval
+        return {{Arc(160, 136, 120, 70, 270, 630), 9}};
+    case 18:
+        return {{RegularPolygon(10, 92, 0.42), 10}};
+    case 19: // rectangle
+        return {{{{50, 80}, {270, 80}, {270, 192}, {50, 192}, {50, 80}}, 11}};
+    case 20: // triangle
+        return {{{{160, 48}, {250, 216}, {70, 216}, {160, 48}}, 7}};
+    default:
+        return {};
+    }
+}
+
+// The lines and the squiggle turned for their variants (down to the left, down to
+// the right, upright); the crossing lines as an X, and as an X with a short stroke.
+std::vector<Stroke> FigureStrokes(int figure, int variant)
+{
+    std::vector<Stroke> strokes = FigureStrokes(figure);
+    if (variant == 0 || figure > 2)
+        return strokes;
+    if (figure == 1)
+    {
+        static const Path SECOND[] = {{{80, 192}, {240, 80}}, {{122, 163}, {240, 80}}, {{80, 192}, {198, 109}}};
+        return {{{{80, 80}, {240, 192}}, 5}, {SECOND[variant - 1], 5}};
+    }
+    static const double TURNS[] = {0, 135, 45, 90};
+    const double a = TURNS[variant] * PI / 180;
+    for (Stroke& stroke : strokes)
+        for (Spot& spot : stroke.path)
+        {
+            const double dx = spot.x - 160, dy = spot.y - 136;
+            spot = {160 + dx * std::cos(a) - dy * std::sin(a), 136 + dx * std::sin(a) + dy * std::cos(a)};
+        }
+    return strokes;
+}
+
+// How far the second point of a figure that starts where she stands lies from her:
+// well inside the distance at which a touch starts a stroke.
+const double LEAD_IN = 20;
+
+double Length(const Spot& a, const Spot& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// The guide points of a stroke and how far along its outline each lies. With a lead
+// in, the second point lies that far from the first and the others spread evenly
+// after it: a figure that starts where she stands is begun on its second point, which
+// must be close enough to her for a touch on her to count.
+void GuidePoints(const Stroke& stroke, double leadIn, std::vector<Spot>& points, std::vector<double>& along)
+{
+    std::vector<double> lengths = {0};
+    for (size_t i = 1; i < stroke.path.size(); ++i)
+        lengths.push_back(lengths.back() + Length(stroke.path[i - 1], stroke.path[i]));
+    if (static_cast<int>(stroke.path.size()) == stroke.points)
+    {
+        points.insert(points.end(), stroke.path.begin(), stroke.path.end());
+        along.insert(along.end(), lengths.begin(), lengths.end());
+        return;
+    }
+    size_t segment = 1;
+    for (int i = 0; i < stroke.points; ++i)
+    {
+        const double target = leadIn <= 0 || i == 0
+                                  ? lengths.back() * i / (stroke.points - 1)
+                                  : leadIn + (lengths.back() - leadIn) * (i - 1) / (stroke.points - 2);
+        while (segment + 1 < lengths.size() && lengths[segment] < target)
+            ++segment;
+        const double part = (target - lengths[segment - 1]) / std::max(1e-9, lengths[segment] - lengths[segment - 1]);
+        const Spot& a = stroke.path[segment - 1];
+        const Spot& b = stroke.path[segment];
+        points.push_back({a.x + (b.x - a.x) * part, a.y + (b.y - a.y) * part});
+        along.push_back(target);
+    }
+}
+
+// The outline of a stroke up to a distance along it.
+void TracePath(Canvas& canvas, const Path& path, double upTo)
+{
+    cairo_t* cr = canvas.Context();
+    cairo_move_to(cr, path.front().x, path.front().y);
+    double gone = 0;
+    for (size_t i = 1; i < path.size(); ++i)
+    {
+        const double step = Length(path[i - 1], path[i]);
+        if (gone + step >= upTo)
+        {
+            const double part = step > 0 ? (upTo - gone) / step : 0;
+            cairo_line_to(cr, path[i - 1].x + (path[i].x - path[i - 1].x) * part,
+                          path[i - 1].y + (path[i].y - path[i - 1].y) * part);
+            return;
+        }
+        cairo_line_to(cr, path[i].x, path[i].y);
+        gone += step;
+    }
+}
+
+struct Figure
+{
+    std::string caption;
+    std::vector<Stroke> strokes;
+    // The guide points of all strokes in order, which stroke each belongs to and how
+    // far along it lies.
+    std::vector<Spot> points;
+    std::vector<size_t> strokeOf;
+    std::vector<double> along;
+};
+
+Figure MakeFigure(int figure, int variant)
+{
+    static const char* const LINES[] = {"a line", "crossing lines", "a squiggle"};
+    Figure made;
+    made.caption = figure < 3    ? LINES[figure]
+                   : figure < 12 ? "the number " + std::to_string(figure - 2)
+                                 : std::string(figure == 17 ? "an " : "a ") + SHAPES[figure - 12];
+    for (char& c : made.caption)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    made.caption = "Skate " + made.caption;
+    made.strokes = FigureStrokes(figure, variant);
+    // The lines, the squiggle and the digits start where she stands.
+    const bool startsAtHer = figure != 1 && figure < 12;
+    for (size_t s = 0; s < made.strokes.size(); ++s)
+    {
+        GuidePoints(made.strokes[s], s == 0 && startsAtHer ? LEAD_IN : 0, made.points, made.along);
+        made.strokeOf.resize(made.points.size(), s);
+    }
+    return made;
+}
+
+// How a figure shows: its outline dashed on the ice, its guide points numbered in
+// order; what she has traced so far (up to and with point reached, -1 for none)
+// solid green over it. The guide's first frames draw the outline, then the points,
+// then their numbers.
+const uint32_t GUIDE_INK = 0x203080FFu, TRACED = 0x20A040FFu;
+
+void DrawFigureGuide(Canvas& canvas, const Figure& figure, int reached, int stage)
+{
+    cairo_t* cr = canvas.Context();
+    const double dashes[] = {6, 4};
+    for (const Stroke& stroke : figure.strokes)
+    {
+        TracePath(canvas, stroke.path, 1e9);
+        canvas.SetColour(GUIDE_INK);
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_dash(cr, dashes, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    for (int i = 0; i <= reached && i < static_cast<int>(figure.points.size()); ++i)
+        if (i == reached || figure.strokeOf[i + 1] != figure.strokeOf[i])
+        {
+            TracePath(canvas, figure.strokes[figure.strokeOf[i]].path, figure.along[i]);
+            canvas.SetColour(TRACED);
+            cairo_set_line_width(cr, 4);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+    // Last to first, so that a shape's first point lies over the last one closing it.
+    for (size_t i = figure.points.size(); i-- > 0 && stage > 0;)
+    {
+        const Spot& p = figure.points[i];
+        const bool done = static_cast<int>(i) <= reached;
+        canvas.Disc(p.x, p.y, 6.5, GUIDE_INK);
+        canvas.Disc(p.x, p.y, 5.5, done ? TRACED : WHITE);
+        if (stage > 1)
+            NarrowText(canvas, std::to_string(i + 1), p.x, p.y, 9, done ? WHITE : BLACK, 11);
+    }
+}
+
+// Where a figure's caption stands: top right, clear of the rink's name and of her
+// at the start of a figure.
+const double CAPTION_X = 240, CAPTION_Y = 20;
+
+// A sequence of the figure: a rectangle round its outline and numbers, and round its
+// caption when it shows one, drawn with what she has traced (up to reached) and as
+// much of the guide as stage says (-1: a stage a frame).
+Sequence FigureSequence(const std::string& name, uint32_t frames, const Figure& figure, int reached, int stage,
+                        bool captioned)
+{
+    double x0 = SCREEN_W, y0 = SCREEN_H, x1 = 0, y1 = 0;
+    for (const Stroke& stroke : figure.strokes)
+        for (const Spot& spot : stroke.path)
+        {
+            x0 = std::min(x0, spot.x - 8);
+            y0 = std::min(y0, spot.y - 8);
+            x1 = std::max(x1, spot.x + 8);
+            y1 = std::max(y1, spot.y + 8);
+        }
+    if (captioned)
+    {
+        x0 = std::min(x0, CAPTION_X - 60);
+        y0 = std::min(y0, CAPTION_Y - 10);
+        x1 = std::max(x1, CAPTION_X + 60);
+    }
+    const int16_t left = static_cast<int16_t>(std::max(0.0, std::floor(x0)));
+    const int16_t top = static_cast<int16_t>(std::max(0.0, std::floor(y0)));
+    Sequence sequence = {name,
+                         frames,
+                         BLUE,
+                         static_cast<uint16_t>(std::min<double>(SCREEN_W, std::ceil(x1)) - left),
+                         static_cast<uint16_t>(std::min<double>(SCREEN_H, std::ceil(y1)) - top),
+                         {}};
+    sequence.left = left;
+    sequence.top = top;
+    return Drawn(sequence,
+                 [figure, left, top, reached, stage, captioned](Canvas& canvas, uint32_t frame)
+                 {
+                     cairo_translate(canvas.Context(), -left, -top);
+                     DrawFigureGuide(canvas, figure, reached, stage < 0 ? static_cast<int>(frame) : stage);
+                     if (captioned)
+                         canvas.Tag(figure.caption, CAPTION_X, CAPTION_Y, 10, 0xFFFFFFE0u, BLACK, 118);
+                 });
 }
 
 std::string PointName(size_t index)
@@ -80,32 +357,28 @@ std::string PointName(size_t index)
     return name;
 }
 
-Animation FigureAnimation(const std::string& name, const std::vector<ScreenPoint>& points)
+// A figure's animation: "Idle" and the guide ("StrokeOrder") with every point, and a
+// sequence per point showing the figure traced up to it.
+Animation FigureAnimation(const std::string& name, const Figure& figure)
 {
     // The points keep pointers to their names until the animation is written: a
     // deque never moves the names it holds.
     static std::deque<std::string> names;
-    while (names.size() < points.size())
+    while (names.size() < figure.points.size())
         names.push_back(PointName(names.size()));
     std::vector<Point> guide;
-    for (size_t i = 0; i < points.size(); ++i)
-        guide.push_back({names[i].c_str(), static_cast<int16_t>(points[i].x), static_cast<int16_t>(points[i].y)});
+    for (size_t i = 0; i < figure.points.size(); ++i)
+        guide.push_back({names[i].c_str(), static_cast<int16_t>(std::lround(figure.points[i].x)),
+                         static_cast<int16_t>(std::lround(figure.points[i].y))});
+    // Waiting for her and showing the way, the figure says what it is; once she skates
+    // it, only the figure shows (a smaller picture for each of its points).
     Animation animation = {name, {}, "Main"};
-    Sequence idle = {"Idle", 1, BLUE, 8, 8, guide};
-    idle.left = static_cast<int16_t>(points.front().x - 4);
-    idle.top = static_cast<int16_t>(points.front().y - 4);
-    animation.sequences.push_back(idle);
-    Sequence order = idle;
-    order.name = "StrokeOrder";
-    order.frames = 3;
-    animation.sequences.push_back(order);
-    for (size_t i = 0; i < points.size(); ++i)
-    {
-        Sequence progress = {names[i], 1, GREEN, 8, 8, {}};
-        progress.left = static_cast<int16_t>(points[i].x - 4);
-        progress.top = static_cast<int16_t>(points[i].y - 4);
-        animation.sequences.push_back(progress);
-    }
+    animation.sequences.push_back(FigureSequence("Idle", 1, figure, -1, 2, true));
+    animation.sequences.push_back(FigureSequence("StrokeOrder", 3, figure, -1, -1, true));
+    for (Sequence& sequence : animation.sequences)
+        sequence.points = guide;
+    for (size_t i = 0; i < figure.points.size(); ++i)
+        animation.sequences.push_back(FigureSequence(names[i], 1, figure, static_cast<int>(i), 2, false));
     return animation;
 }
 
@@ -114,14 +387,14 @@ std::vector<Animation> FigureAnimations()
     std::vector<Animation> animations;
     for (int figure = 0; figure < A5_FIGURES; ++figure)
     {
-        const std::vector<ScreenPoint> points = A5FigurePoints(figure);
         if (figure < 3)
-            for (const char* variant : FIGURE_VARIANTS[figure])
-                animations.push_back(FigureAnimation(variant, points));
+            for (int variant = 0; variant < 4; ++variant)
+                animations.push_back(FigureAnimation(FIGURE_VARIANTS[figure][variant], MakeFigure(figure, variant)));
         else if (figure < 12)
-            animations.push_back(FigureAnimation("A5_Figure_" + std::to_string(figure - 2), points));
+            animations.push_back(FigureAnimation("A5_Figure_" + std::to_string(figure - 2), MakeFigure(figure, 0)));
         else
-            animations.push_back(FigureAnimation(std::string("A5_Figure_") + SHAPES[figure - 12], points));
+            animations.push_back(
+                FigureAnimation(std::string("A5_Figure_") + SHAPES[figure - 12], MakeFigure(figure, 0)));
     }
     return animations;
 }
@@ -134,30 +407,160 @@ Sequence Body(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t 
     return sequence;
 }
 
+// Which way she faces in each direction of her movement: across (-1 left, +1 right)
+// and whether her back is turned to the player.
+struct Facing
+{
+    int across;
+    bool back;
+};
+const Facing FACINGS[8] = {{0, true},   {0, false}, {-1, false}, {1, false},
+                           {-1, false}, {1, false}, {-1, true},  {1, true}};
+
+// The heroine on skates, 24 x 40, her skates on the picture's bottom middle: her hair
+// shows which way she faces (all of it from behind, the back of her head from the
+// side).
+void DrawSkater(Canvas& canvas, const Facing& facing, const Pose& pose)
+{
+    const double cx = 12, top = 1, height = 37;
+    DrawFigure(canvas, cx, top, height, PINK, pose, "");
+    const FigureLayout f = LayoutFigure(cx, top, height, false);
+    const uint32_t hair = 0x704020FFu;
+    const double r = f.headR, hy = f.HeadY();
+    if (facing.back)
+        canvas.Disc(cx + facing.across * r * 0.25, hy, r * 1.02, hair);
+    else
+    {
+        canvas.Dome(cx, hy - r * 0.25, r * 1.02, r * 1.02, hair);
+        if (facing.across != 0)
+            canvas.Disc(cx - facing.across * r * 0.55, hy - r * 0.1, r * 0.7, hair);
+    }
+    for (int side : {-1, 1})
+    {
+        double x, y;
+        f.Foot(pose, side, x, y);
+        canvas.Line(x - 3, y + 1.5, x + 3, y + 1.5, 0x909090FFu, 1.5);
+    }
+}
+
+// Her poses while skating: still, pushing off, gliding on one leg, stopping with her
+// skates apart, spinning with her arms up, and bowing at the end; frame by frame.
+Pose SkatingPose(const std::string& state, uint32_t frame)
+{
+    const double swing = frame % 2 == 0 ? 0 : 20;
+    if (state == "_Push_Off")
+        return {-60 - swing, 60 + swing, 14 + 6.0 * frame, 0, false};
+    if (state == "_Glide")
+        return {-90 + swing, 90 - swing, 22, frame % 2 == 0 ? -8.0 : 8.0, false};
+    if (state == "_Stop")
+        return {-30, 30, 28, 0, false};
+    if (state == "_Spin")
+        return {-160 + swing, 160 - swing, 4, 0, false};
+    if (state == "_End")
+        return {-150 - swing, 150 + swing, 10, 0, true};
+    return {-15, 15, 8, 0, false};
+}
+
+Drawer Skater(const Facing& facing, const std::string& state)
+{
+    return [facing, state](Canvas& canvas, uint32_t frame)
+    {
+        // A spin turns her round, a quarter a frame.
+        static const Facing TURNS[] = {{0, false}, {1, false}, {0, true}, {-1, false}};
+        DrawSkater(canvas, state == "_Spin" ? TURNS[frame % 4] : facing, SkatingPose(state, frame));
+    };
+}
+
+// Talking faces the player, in the gesture's pose, her mouth open on the first frame
+// of a talking gesture.
+Drawer TalkingSkater(const std::string& gesture)
+{
+    return [gesture](Canvas& canvas, uint32_t frame)
+    {
+        Pose pose = PoseFor(gesture);
+        pose.mouthOpen = frame == 0 && gesture.find("Talk") != std::string::npos;
+        DrawSkater(canvas, FACINGS[1], pose);
+    };
+}
+
 std::vector<Animation> HeroineAnimations()
 {
     Animation movement = {"Quilla_Skating_Movement", {}};
-    for (const auto& direction : DIRECTIONS)
+    for (size_t d = 0; d < 8; ++d)
         for (const auto& state : STATES)
             movement.sequences.push_back(
-                Body(std::string("Quilla") + direction[0] + state.name, state.frames, PINK, 24, 40));
-    for (const auto& direction : DIRECTIONS)
-        movement.sequences.push_back(Body(std::string("Quilla_Spin") + direction[1], 4, PINK, 24, 40));
-    movement.sequences.push_back(Body("Quilla_End_Activity", 4, PINK, 24, 40));
+                Drawn(Body(std::string("Quilla") + DIRECTIONS[d][0] + state.name, state.frames, PINK, 24, 40),
+                      Skater(FACINGS[d], state.name)));
+    for (size_t d = 0; d < 8; ++d)
+        movement.sequences.push_back(
+            Drawn(Body(std::string("Quilla_Spin") + DIRECTIONS[d][1], 4, PINK, 24, 40), Skater(FACINGS[d], "_Spin")));
+    movement.sequences.push_back(Drawn(Body("Quilla_End_Activity", 4, PINK, 24, 40), Skater(FACINGS[1], "_End")));
     Animation lipFlap = {"Quilla_Skating_LipFlap", {}};
     for (const char* gesture : GESTURES)
-        lipFlap.sequences.push_back(Body(gesture, 2, RED, 24, 40));
+        lipFlap.sequences.push_back(Drawn(Body(gesture, 2, RED, 24, 40), TalkingSkater(gesture)));
     return {movement, lipFlap};
 }
 
+// A rose: its red head on a green stem, turned by angle degrees; thrown, it spins.
+void DrawRose(Canvas& canvas, double angle)
+{
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_translate(cr, 6, 6);
+    cairo_rotate(cr, angle * PI / 180);
+    canvas.Line(0, 0, 0, 6, 0x208020FFu, 1.5);
+    canvas.Ellipse(1.8, 3, 1.6, 0.9, 0x30A030FFu);
+    canvas.Disc(0, -2.5, 3.3, 0xD01020FFu);
+    canvas.Disc(0.4, -2.8, 1.5, 0x900010FFu);
+    cairo_restore(cr);
+}
+
+Drawer RoseLook(double angle, double spin)
+{
+    return [angle, spin](Canvas& canvas, uint32_t frame) { DrawRose(canvas, angle + spin * frame); };
+}
+
+// The free-skate count: a rose and its word over the count the game writes.
+void RoseHudLook(Canvas& canvas, uint32_t)
+{
+    canvas.Box(0, 0, 64, 32, 0xFFFFFFFFu, 6);
+    canvas.Frame(0, 0, 64, 32, 0xD01020FFu, 2, 6);
+    canvas.Text("Roses", 32, 7, 8, BLACK);
+    cairo_save(canvas.Context());
+    cairo_translate(canvas.Context(), 2, 12);
+    DrawRose(canvas, 0);
+    cairo_restore(canvas.Context());
+}
+
+// The end of a free skate: the roses she caught, counted in the middle by the game.
+void RosePopUpLook(Canvas& canvas, uint32_t)
+{
+    canvas.Box(0, 0, 128, 96, 0xFFF8F0FFu, 10);
+    canvas.Frame(0, 0, 128, 96, 0xD01020FFu, 3, 10);
+    canvas.Text("Roses caught", 64, 14, 11, BLACK);
+    canvas.Text("Well done!", 64, 82, 11, 0x208020FFu);
+}
+
+// The ice inside the rink, snowy banks outside it, the activity's name above.
+void RinkLook(Canvas& canvas, uint32_t)
+{
+    canvas.Fill(0x5078A0FFu);
+    canvas.Box(RINK_LEFT - 3, RINK_TOP - 3, RINK_RIGHT - RINK_LEFT + 6, RINK_BOTTOM - RINK_TOP + 6, WHITE, 14);
+    canvas.Box(RINK_LEFT, RINK_TOP, RINK_RIGHT - RINK_LEFT, RINK_BOTTOM - RINK_TOP, ICE, 12);
+    canvas.Tag("Skating", 112, 20, 12, 0xFFFFFFD0u, BLACK);
+}
+
+// Where to start: an arrow down onto the point, blinking.
+void StartLook(Canvas& canvas, uint32_t frame) { canvas.Arrow(1, 0, 14, 15, 0, 1, frame == 0 ? YELLOW : 0xF08000FFu); }
+
 std::vector<Animation> SceneAnimations()
 {
-    Sequence ice = {"Ambient", 1, ICE, W, H, {{"Origin", 0, 0}}};
     Animation rose = {"A5_Rose", {}};
-    for (const char* throwName : {"ThrowLeft", "ThrowRight"})
-        rose.sequences.push_back(Body(throwName, 3, RED, 12, 12));
-    for (const char* idle : {"Idle1", "Idle2", "Idle3", "Idle4", "Idle5"})
-        rose.sequences.push_back(Body(idle, 1, RED, 12, 12));
+    rose.sequences.push_back(Drawn(Body("ThrowLeft", 3, RED, 12, 12), RoseLook(0, -120)));
+    rose.sequences.push_back(Drawn(Body("ThrowRight", 3, RED, 12, 12), RoseLook(0, 120)));
+    const char* const IDLES[] = {"Idle1", "Idle2", "Idle3", "Idle4", "Idle5"};
+    for (int i = 0; i < 5; ++i)
+        rose.sequences.push_back(Drawn(Body(IDLES[i], 1, RED, 12, 12), RoseLook(-60 + 30 * i, 0)));
     Sequence hud = {"Idle", 1, GREY, 64, 32, {{"Origin", 0, 0}, {"RoseCount", 288, 20}, {"DoneButton", 300, 60}}};
     hud.left = 256;
     Sequence popUp = {"PopUp", 1, WHITE, 128, 96, {{"Origin", 0, 0}, {"RoseCount", 160, 120}, {"DoneButton", 300, 60}}};
@@ -167,12 +570,15 @@ std::vector<Animation> SceneAnimations()
     wipe.frameStep = 0x10101000u;
     Sequence clear = wipe;
     clear.name = "ClearAssetsHere";
-    return {{"A5_Background", {ice}},
-            {"A5_StartHere", {Body("Idle", 2, YELLOW, 16, 16)}},
+    return {{"A5_Background", {Drawn({"Ambient", 1, ICE, W, H, {{"Origin", 0, 0}}}, RinkLook)}},
+            {"A5_StartHere", {Drawn(Body("Idle", 2, YELLOW, 16, 16), StartLook)}},
             {"A5_ScreenWipe", {wipe, clear}},
             rose,
-            {"A5_Free_Skate_Hud", {hud, popUp}},
-            {"A5_Figure_DoneButton", {Body("Idle", 1, GREEN, 24, 24), Body("Flash", 2, YELLOW, 24, 24)}}};
+            {"A5_Free_Skate_Hud", {Drawn(hud, RoseHudLook), Drawn(popUp, RosePopUpLook)}},
+            {"A5_Figure_DoneButton",
+             {Drawn(Body("Idle", 1, GREEN, 24, 24), LabelledBox("Done", GREEN)),
+              Drawn(Body("Flash", 2, YELLOW, 24, 24), [](Canvas& canvas, uint32_t frame)
+                    { LabelledBox("Done", frame == 0 ? YELLOW : GREEN, true)(canvas, frame); })}}};
 }
 
 // The mask: one byte a texel (format 4), stored bottom row first, non-zero on the ice.
@@ -185,11 +591,21 @@ formats::Bytes RinkMask()
     return formats::WriteTextureFile(4, SCREEN_W, SCREEN_H, texels, true);
 }
 
-// An RGBA texture of one colour, 8 bits a component (format 0).
-formats::Bytes Solid(uint32_t size, uint32_t rgba)
+// A mark of the path ahead of her: a chevron pointing the way she will skate (the
+// texture's columns run along her way), in RGBA of 8 bits a component (format 0).
+formats::Bytes GuideMark()
 {
+    const int size = 16;
+    Canvas canvas(size, size);
+    cairo_t* cr = canvas.Context();
+    cairo_move_to(cr, 4, 2);
+    cairo_line_to(cr, 12, 8);
+    cairo_line_to(cr, 4, 14);
+    canvas.SetColour(0x2040C0FFu);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     formats::Bytes texels;
-    for (uint32_t i = 0; i < size * size; ++i)
+    for (uint32_t rgba : canvas.Pixels())
         for (int shift = 24; shift >= 0; shift -= 8)
             texels.push_back(static_cast<uint8_t>(rgba >> shift));
     return formats::WriteTextureFile(0, size, size, texels, false);
@@ -214,7 +630,7 @@ bool WriteA5Textures(const std::string& folder)
     const std::string textures = folder + "/Textures/";
     return tools::WriteFile(textures + "A5_SkatingArea.tex", RinkMask()) &&
            tools::WriteFile(textures + "A5_SkateLine.tex", Solid565(8, A5_SKATE_LINE_RGBA)) &&
-           tools::WriteFile(textures + "A5_GuideLine.tex", Solid(8, 0x2040C0C0u));
+           tools::WriteFile(textures + "A5_GuideLine.tex", GuideMark());
 }
 
 bool WriteA5Sounds(const std::string& folder)
@@ -254,9 +670,8 @@ bool WriteA5Sounds(const std::string& folder)
         silent.push_back("QUNA0" + std::to_string(n));
     for (int n = 358; n <= 397; ++n)
         silent.push_back("QUNA0" + std::to_string(n));
-    for (const std::string& name : silent)
-        if (!WriteTone(folder, name, 0, 1600))
-            return false;
+    if (!WriteSilences(folder, silent, 1600))
+        return false;
     // Music: the free-skate tracks last long enough for a few roses.
     const struct
     {
@@ -278,21 +693,13 @@ bool WriteA5Sounds(const std::string& folder)
 
 } // namespace
 
-std::vector<ScreenPoint> A5FigurePoints(int figure)
+std::vector<ScreenPoint> A5FigurePoints(int figure, int variant)
 {
-    if (figure == 0)
-        return Segment({70, 136}, {250, 136}, 6);
-    if (figure == 1)
-        return Join(Segment({80, 80}, {240, 192}, 5), Segment({80, 192}, {240, 80}, 5));
-    if (figure == 2)
-        return {{70, 136}, {100, 110}, {130, 160}, {160, 110}, {190, 160}, {220, 110}, {250, 136}};
-    if (figure == 6) // the digit 4: nine points, then its cross stroke
-        return Join(Loop(9, 70, 60), Segment({110, 200}, {210, 200}, 4));
-    if (figure == 7) // the digit 5: thirteen points, then its top bar
-        return Join(Loop(13, 80, 70), Segment({100, 80}, {220, 80}, 4));
-    if (figure >= 3 && figure < A5_FIGURES)
-        return Loop(7 + figure % 5, 60 + figure % 3 * 10, 60);
-    return {};
+    const Figure made = MakeFigure(figure, variant);
+    std::vector<ScreenPoint> points;
+    for (const Spot& spot : made.points)
+        points.push_back({static_cast<int>(std::lround(spot.x)), static_cast<int>(std::lround(spot.y))});
+    return points;
 }
 
 bool WriteSkatingArt(const std::string& folder)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace placeholder
 {
@@ -206,5 +207,22 @@ bool WriteTone(const std::string& folder, const std::string& name, uint32_t tone
     ogg.frames = frames;
     ogg.amplitude = 0.2f;
     return tools::WriteOggClip(folder + "/Audio/" + name + ".ogg", ogg);
+}
+
+bool WriteSilences(const std::string& folder, const std::vector<std::string>& names, uint32_t frames)
+{
+    if (names.empty())
+        return true;
+    // One encoded, the others its copies: encoding is slow under the ARM emulator, and
+    // every test that writes the title pays for it.
+    if (!WriteTone(folder, names.front(), 0, frames))
+        return false;
+    const std::string first = folder + "/Audio/" + names.front() + ".ogg";
+    std::error_code error;
+    for (size_t i = 1; i < names.size(); ++i)
+        if (!std::filesystem::copy_file(first, folder + "/Audio/" + names[i] + ".ogg",
+                                        std::filesystem::copy_options::overwrite_existing, error))
+            return false;
+    return true;
 }
 } // namespace placeholder

@@ -93,6 +93,8 @@ bool WriteAnimation(const std::string& folder, const Animation& animation);
 bool WriteAnimations(const std::string& folder, const std::vector<Animation>& animations);
 // Writes "Audio/<name>.ogg": a tone of toneHz (0: silence), frames samples at 16 kHz.
 bool WriteTone(const std::string& folder, const std::string& name, uint32_t toneHz, uint32_t frames);
+// Writes the same silence of frames samples under every name.
+bool WriteSilences(const std::string& folder, const std::vector<std::string>& names, uint32_t frames);
 
 // The parts of the game, each writing its own art and sounds into the title folder.
 // Every font the game loads, readable bitmap fonts.

@@ -95,8 +95,8 @@ protected:
                            static_cast<int16_t>(static_cast<float>(at.y)));
         standin::FlushEvents();
     }
-    // Traces the current figure: down on its start, then 8 px a frame toward its target
-    // until it is complete (or the scene moves on).
+    // Traces the current figure as a player does: down where the start spot shows, then
+    // 8 px a frame toward its target until it is complete (or the scene moves on).
     void TraceFigure()
     {
         for (int frame = 0; frame < MAX_FRAMES && QMan() != nullptr; ++frame)
@@ -110,7 +110,9 @@ protected:
                 if (m_bDown)
                     Touch(0, m_stylus);
                 Frame();
-                Touch(100, figure->GetCurrentPosition());
+                const il::TileAnimation* spot = QMan()->GetStartSpot();
+                ASSERT_TRUE(spot->IsVisible());
+                Touch(100, il::Vector2(spot->GetPosition().x, spot->GetPosition().y));
                 m_bDown = true;
             }
             else
