@@ -200,6 +200,15 @@ void Canvas::Padlock(double cx, double cy, double size, uint32_t fill)
     Disc(cx, cy + size * 0.15, size * 0.08, 0x000000FFu);
 }
 
+void Canvas::FillPath(uint32_t fill, uint32_t line, double width)
+{
+    SetColour(fill);
+    cairo_fill_preserve(m_pContext);
+    SetColour(line);
+    cairo_set_line_width(m_pContext, width);
+    cairo_stroke(m_pContext);
+}
+
 std::vector<uint32_t> Canvas::Pixels() const
 {
     cairo_surface_flush(m_pSurface);

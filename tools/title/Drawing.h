@@ -48,6 +48,9 @@ public:
     // A padlock standing for a locked choice.
     void Padlock(double cx, double cy, double size, uint32_t fill);
 
+    // Fills the path built through Context() and outlines it (a shape of its own).
+    void FillPath(uint32_t fill, uint32_t line, double width);
+
     // The picture as 0xRRGGBBAA pixels, rows top first (straight, not premultiplied).
     std::vector<uint32_t> Pixels() const;
 
