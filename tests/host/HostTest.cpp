@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <png.h>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -425,9 +427,9 @@ struct SceneRun
     void (*prepare)(const std::string& device) = nullptr;
 };
 
-// A save record of player 1 for story mode, written by the game's own save record:
-// the story stands at the location and time of day, the first morning done.
-void PrepareStory(const std::string& device, il::u32 location, il::u8 timeOfDay)
+// A save record of player 1, written by the game's own save record: a new one, as
+// edit leaves it.
+void PrepareSave(const std::string& device, const std::function<void(game::GameSaveGame&)>& edit)
 {
     const standin::Folders folders = standin::GetFolders();
     standin::UseFolderTree(device);
@@ -437,14 +439,24 @@ void PrepareStory(const std::string& device, il::u32 location, il::u8 timeOfDay)
     game::GameSaveGame::Create();
     game::GameSaveGame& save = *game::GameSaveGame::s_pSaveGame;
     save.ResetData();
-    save.SetData_CurrentRoom(location);
-    save.SetData_TimeOfDay(timeOfDay);
-    save.SetData_FirstMorningDone(true);
+    edit(save);
     EXPECT_TRUE(save.WriteAllData());
     game::GameSaveGame::Destroy();
     il::PathRegistry::Destroy();
     il::GameHost::Destroy();
     standin::SetFolders(folders);
+}
+
+// Story mode: the story stands at the location and time of day, the first morning done.
+void PrepareStory(const std::string& device, il::u32 location, il::u8 timeOfDay)
+{
+    PrepareSave(device,
+                [location, timeOfDay](game::GameSaveGame& save)
+                {
+                    save.SetData_CurrentRoom(location);
+                    save.SetData_TimeOfDay(timeOfDay);
+                    save.SetData_FirstMorningDone(true);
+                });
 }
 
 void PrepareBathroom(const std::string& device) { PrepareStory(device, 0, 3); }
@@ -649,6 +661,252 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
     game::GameSaveGame::Destroy();
     il::PathRegistry::Destroy();
     il::GameHost::Destroy();
+}
+
+// The activities' questions read off the screen as a player reads them: the numbers
+// the game sets in the title's fonts, and the dots pictures of the painting.
+
+// A line of text as the game lays it out in a title font: each glyph's cell of the
+// atlas at its pen position, with the glyph's spacing before all but the first, in a
+// margin of two empty cells (so that a narrow digit does not match inside a wide one).
+struct TextMask
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> alpha;
+};
+
+TextMask LayOutText(const formats::FontSource& font, const std::string& text)
+{
+    const int margin = 2;
+    TextMask mask;
+    mask.height = font.lineHeight + 2 * margin;
+    std::vector<std::pair<const formats::FontGlyph*, int>> placed;
+    int pen = margin;
+    for (const char c : text)
+        for (const formats::FontGlyph& glyph : font.glyphs)
+            if (glyph.code == static_cast<unsigned char>(c))
+            {
+                pen += placed.empty() ? 0 : glyph.spacing;
+                placed.push_back({&glyph, pen});
+                mask.width = std::max(mask.width, pen + glyph.width + margin);
+                pen += glyph.advance;
+            }
+    mask.alpha.assign(size_t(mask.width) * size_t(mask.height), 0);
+    for (const auto& glyph : placed)
+    {
+        // Cells lie on whole texels: the atlas is 256 wide and a power of two high.
+        const int left = static_cast<int>((int64_t(glyph.first->left) * font.textureWidth) >> 16);
+        const int top = static_cast<int>((int64_t(glyph.first->top) * font.textureHeight) >> 16);
+        for (int y = 0; y < font.lineHeight; ++y)
+            for (int x = 0; x < glyph.first->width; ++x)
+            {
+                uint8_t& cell = mask.alpha[size_t(y + margin) * size_t(mask.width) + size_t(glyph.second + x)];
+                cell = std::max(cell, font.alpha[size_t(top + y) * font.textureWidth + size_t(left + x)]);
+            }
+    }
+    return mask;
+}
+
+bool NearRgb(const std::vector<int>& pixel, uint32_t rgba, int tolerance)
+{
+    for (int channel = 0; channel < 3; ++channel)
+        if (std::abs(pixel[channel] - static_cast<int>((rgba >> (24 - 8 * channel)) & 0xFF)) > tolerance)
+            return false;
+    return true;
+}
+
+int Lightness(const std::vector<int>& pixel) { return (299 * pixel[0] + 587 * pixel[1] + 114 * pixel[2]) / 1000; }
+
+// How much of the text the screen shows in ink, at its best placement within three
+// pixels of centred on (cx, cy): the share of the cells the glyphs cover mostly that
+// are nearer the ink than the ground and of the cells they barely touch that are not.
+// The ground is what the placement's corner shows (the mask's margin).
+double TextMatch(const Picture& shot, int cx, int cy, const TextMask& mask, uint32_t ink)
+{
+    const int inkLightness = Lightness({int(ink >> 24), int(ink >> 16 & 0xFF), int(ink >> 8 & 0xFF)});
+    double best = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+        {
+            const int left = cx - mask.width / 2 + dx, top = cy - mask.height / 2 + dy;
+            if (left < 0 || top < 0 || left + mask.width > int(shot.width) || top + mask.height > int(shot.height))
+                continue;
+            const int middle = (Lightness(shot.At(uint32_t(left), uint32_t(top))) + inkLightness) / 2;
+            int judged = 0, right = 0;
+            for (int y = 0; y < mask.height; ++y)
+                for (int x = 0; x < mask.width; ++x)
+                {
+                    const int alpha = mask.alpha[size_t(y) * size_t(mask.width) + size_t(x)];
+                    if (alpha > 96 && alpha < 160)
+                        continue;
+                    ++judged;
+                    const bool dark = Lightness(shot.At(uint32_t(left + x), uint32_t(top + y))) < middle;
+                    right += dark == (alpha >= 160);
+                }
+            best = std::max(best, double(right) / judged);
+        }
+    return best;
+}
+
+// The number from 1 to 20 the screen shows near (cx, cy) in the font and ink, or 0
+// when no number matches (nearly) every judged cell.
+int ReadNumber(const Picture& shot, int cx, int cy, const formats::FontSource& font, uint32_t ink)
+{
+    int number = 0;
+    double best = 0.99;
+    for (int n = 1; n <= 20; ++n)
+    {
+        const double match = TextMatch(shot, cx, cy, LayOutText(font, std::to_string(n)), ink);
+        if (match > best)
+        {
+            best = match;
+            number = n;
+        }
+    }
+    return number;
+}
+
+// The count of the painting's dots picture centred on (cx, cy), as the title stores it
+// (5-5-5-1): every opaque pixel of the picture within 12 of the screen; 0 for none.
+int ReadDots(const Picture& shot, int cx, int cy)
+{
+    const auto stored = [](uint32_t rgba, int shift)
+    {
+        const int five = static_cast<int>((rgba >> shift) & 0xFF) >> 3;
+        return five << 3 | five >> 2;
+    };
+    for (int dots = 1; dots <= 20; ++dots)
+    {
+        const std::vector<uint32_t> picture = placeholder::A3DotsPicture(dots);
+        bool same = true;
+        for (int y = 0; y < 16 && same; ++y)
+            for (int x = 0; x < 16 && same; ++x)
+            {
+                const uint32_t rgba = picture[size_t(y * 16 + x)];
+                const std::vector<int> pixel = shot.At(uint32_t(cx - 8 + x), uint32_t(cy - 8 + y));
+                for (int channel = 0; channel < 3 && (rgba & 0xFF) >= 0x80; ++channel)
+                    same = same && std::abs(pixel[channel] - stored(rgba, 24 - 8 * channel)) <= 12;
+            }
+        if (same)
+            return dots;
+    }
+    return 0;
+}
+
+// Runs the game from a save with the activity at the level and sublevel, taps into it
+// from the main menu (the activity button, then its picker button) and takes the
+// screenshots "shot<frame>.png" at the frames.
+std::vector<Picture> ActivityShots(int activity, il::u8 level, il::u8 sublevel, const char* pickerTap,
+                                   const std::vector<int>& frames)
+{
+    TempFolder folder;
+    LinkDeviceTitle(folder);
+    PrepareSave(folder / "Device",
+                [activity, level, sublevel](game::GameSaveGame& save)
+                {
+                    save.SetData_ActivityLevel(activity, level);
+                    save.SetData_ActivitySublevel(activity, sublevel);
+                });
+    std::string script = std::string(ACTIVITY_TAP) + "150 tap " + pickerTap + "\n";
+    for (const int frame : frames)
+        script += std::to_string(frame) + " screenshot shot" + std::to_string(frame) + "\n";
+    folder.WriteFile("script.txt", script + std::to_string(frames.back() + 1) + " quit\n");
+    const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
+                                         "1", "--frame-ms", "100", "--frames", "1000", "--script",
+                                         folder / "script.txt", "--shots", folder.Path()});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::vector<Picture> shots;
+    for (const int frame : frames)
+    {
+        shots.push_back(ReadPng(folder / ("shot" + std::to_string(frame) + ".png")));
+        EXPECT_EQ(shots.back().width, 320u) << "frame " << frame;
+    }
+    return shots;
+}
+
+// The animals a how-many question shows: they take the sea's first slots, 31 pixels
+// apart from x 18, swimming at y 184 or (the pelicans) flying at y 112. A swimmer's
+// slot differs from the last slot, which stays empty; a pelican's shows its white.
+int CountAnimals(const Picture& shot)
+{
+    const std::vector<int> sea = shot.At(18 + 31 * 9, 184);
+    const auto differs = [](const std::vector<int>& a, const std::vector<int>& b)
+    { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48; };
+    int swimmers = 0, pelicans = 0;
+    for (int slot = 0; slot < 9; ++slot)
+    {
+        int swimming = 0, flying = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+            {
+                const uint32_t x = uint32_t(18 + 31 * slot + dx);
+                swimming += differs(shot.At(x, uint32_t(184 + dy)), sea);
+                flying += NearRgb(shot.At(x, uint32_t(112 + dy)), 0xFFFFFFFFu, 16);
+            }
+        swimmers += swimming >= 4;
+        pelicans += flying >= 4;
+    }
+    return std::max(swimmers, pelicans);
+}
+
+// Surfing at level 2 asks how many of one animal swim by: once the answer bar has slid
+// in, each of its three plates shows a number from 1 to 5 in the bar's dark blue ink,
+// three different ones, and one of them is the count of the animals in the sea.
+TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
+{
+    const formats::FontSource font = placeholder::TitleFont("VTCurry", 14);
+    const uint32_t ink = 0x000065FFu;
+    const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {300, 340});
+    for (size_t shot = 0; shot < shots.size() && shots[shot].width == 320; ++shot)
+    {
+        std::set<int> numbers;
+        for (const int x : {64, 160, 256})
+        {
+            const int number = ReadNumber(shots[shot], x, 60, font, ink);
+            EXPECT_TRUE(number >= 1 && number <= 5) << "shot " << shot << ", answer at x " << x << ": " << number;
+            numbers.insert(number);
+        }
+        EXPECT_EQ(numbers.size(), 3u) << "shot " << shot;
+        EXPECT_EQ(numbers.count(CountAnimals(shots[shot])), 1u)
+            << "shot " << shot << ": " << CountAnimals(shots[shot]) << " animals";
+    }
+}
+
+// Painting at level 1 shows dots on pots and areas, from its second sublevel numerals
+// in black: the pots show the numbers from 1 to 5, and every area still to paint shows
+// one of the pots' numbers (the first visit's demonstration has painted one).
+TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
+{
+    const formats::FontSource font = placeholder::TitleFont("VTCurry", 10);
+    for (const il::u8 sublevel : {1, 2})
+    {
+        const auto read = [&font, sublevel](const Picture& shot, placeholder::ScreenPoint point) {
+            return sublevel == 1 ? ReadDots(shot, point.x, point.y)
+                                 : ReadNumber(shot, point.x, point.y, font, 0x000000FFu);
+        };
+        const Picture shot = ActivityShots(2, 1, sublevel, "272 56", {400}).front();
+        if (shot.width != 320)
+            continue;
+        std::set<int> pots;
+        for (int pot = 0; pot < 5; ++pot)
+        {
+            const int number = read(shot, placeholder::A3PotPoint(pot));
+            EXPECT_TRUE(number >= 1 && number <= 5) << "sublevel " << int(sublevel) << ", pot " << pot;
+            pots.insert(number);
+        }
+        EXPECT_EQ(pots.size(), 5u) << "sublevel " << int(sublevel);
+        int areas = 0;
+        for (int area = 0; area < 7; ++area)
+        {
+            const int number = read(shot, placeholder::A3AreaPoint(area));
+            if (number == 0)
+                continue;
+            ++areas;
+            EXPECT_EQ(pots.count(number), 1u) << "sublevel " << int(sublevel) << ", area " << area << ": " << number;
+        }
+        EXPECT_GE(areas, 4) << "sublevel " << int(sublevel);
+    }
 }
 #endif
 } // namespace

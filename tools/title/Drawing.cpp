@@ -168,13 +168,13 @@ void Canvas::Polygon(std::initializer_list<std::pair<double, double>> points, ui
     FillPath(fill);
 }
 
-void Canvas::FillPath(uint32_t fill)
+void Canvas::FillPath(uint32_t fill, uint32_t line, double width)
 {
     cairo_close_path(m_pContext);
     SetColour(fill);
     cairo_fill_preserve(m_pContext);
-    SetColour(0x000000FFu);
-    cairo_set_line_width(m_pContext, 0.8);
+    SetColour(line);
+    cairo_set_line_width(m_pContext, width);
     cairo_stroke(m_pContext);
 }
 
@@ -372,7 +372,6 @@ void Canvas::GiftBox(double x, double y, double w, double h, uint32_t paper, uin
     Box(x + w * 0.06, bodyTop + (y + h - bodyTop) * 0.4, w * 0.88, h * 0.12, ribbon);
     Disc(x + w * 0.36, y + bow * 0.9, bow * 0.9, ribbon);
     Disc(x + w * 0.64, y + bow * 0.9, bow * 0.9, ribbon);
-}
 
 std::vector<uint32_t> Canvas::Pixels() const
 {

@@ -44,9 +44,9 @@ public:
     // A circle's outline.
     void Ring(double cx, double cy, double r, uint32_t line, double width);
     // A closed shape through the points, or through the path drawn so far on Context(),
-    // filled and edged in thin black.
+    // filled and edged (in thin black unless told otherwise).
     void Polygon(std::initializer_list<std::pair<double, double>> points, uint32_t fill);
-    void FillPath(uint32_t fill);
+    void FillPath(uint32_t fill, uint32_t line = 0x000000FFu, double width = 0.8);
     void Line(double x0, double y0, double x1, double y1, uint32_t rgba, double width);
     // Text centred on (cx, cy) in a sans face of the given pixel size, shrunk to fit
     // maxWidth when that is given; bold when asked. Returns the width it took.

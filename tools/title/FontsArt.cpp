@@ -121,6 +121,14 @@ formats::FontSource RenderFont(const FontFace& font)
 }
 } // namespace
 
+formats::FontSource TitleFont(const std::string& name, unsigned size)
+{
+    for (const FontFace& font : FONTS)
+        if (name == font.name && size == font.size)
+            return RenderFont(font);
+    return {};
+}
+
 bool WriteFonts(const std::string& folder)
 {
     if (!MakeFolder(folder + "/Fonts"))

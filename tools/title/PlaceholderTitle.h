@@ -3,6 +3,8 @@
 // the boot path and the menus name, as flat coloured shapes, tones and silence, with the
 // sequence names, points and hotspots the game reads. The run command's default title
 // and the end-to-end tests' fixture; each scene that joins the game adds its assets.
+#include "tools/formats/FontWriter.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +45,10 @@ const int A3_PAINTINGS = 10;
 ScreenPoint A3PotPoint(int pot);
 ScreenPoint A3AreaPoint(int area);
 int A3AreaCount(int painting);
+// The dots picture of 1 to 20 dots that pots and areas show: 16 x 16 pixels, 0xRRGGBBAA,
+// rows top first, its middle on the pot's or area's point; all transparent for any
+// other count.
+std::vector<uint32_t> A3DotsPicture(int dots);
 
 // The skating activity: each figure's guide points in order (a line's or squiggle's
 // variants turn it, the crossing lines' make an X), the rink (ice inside, water
@@ -106,6 +112,10 @@ const uint32_t NIGHT_TO_DAY_FRAMES = 24;
 const int KITCHEN_DINER_COUNT = 5;
 const ScreenPoint KITCHEN_DINERS[KITCHEN_DINER_COUNT] = {{30, 150}, {90, 150}, {150, 150}, {210, 150}, {270, 150}};
 const ScreenPoint KITCHEN_BUBBLES[KITCHEN_DINER_COUNT] = {{50, 101}, {110, 101}, {170, 101}, {230, 101}, {290, 101}};
+
+// The title's bitmap font of that name and size, as its files hold it; an empty font
+// for one the title does not have.
+formats::FontSource TitleFont(const std::string& name, unsigned size);
 
 // Writes the title into folder (made if missing); false when a file cannot be written.
 bool WritePlaceholderTitle(const std::string& folder);
