@@ -1,4 +1,5 @@
 #include "tools/sheet/ContactSheet.h"
+#include "tools/title/Drawing.h"
 
 #include <cairo.h>
 
@@ -36,6 +37,7 @@ void Caption(cairo_t* cairo, const std::string& text, double cx, double top, dou
 
 bool WriteContactSheet(const std::string& out, const std::vector<Shot>& shots, std::string& error)
 {
+    placeholder::ReleaseFontCachesAtExit();
     std::vector<Surface> pictures;
     int cellW = 1, cellH = 1;
     for (const Shot& shot : shots)

@@ -3,9 +3,11 @@
 #include "engine/core/Hash.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace placeholder
 {
@@ -38,13 +40,29 @@ void Limb(Canvas& canvas, double x, double y, double length, double degrees, uin
     const double a = degrees * PI / 180;
     canvas.Line(x, y, x + std::sin(a) * length, y + std::cos(a) * length, rgba, width);
 }
+
+// The font caches Cairo and fontconfig keep for the life of the process.
+void ReleaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
+}
 } // namespace
+
+void ReleaseFontCachesAtExit()
+{
+    // Handlers run in reverse order of registration, so this one runs before the leak
+    // checker's own, which registers at start-up.
+    static const bool registered = std::atexit(ReleaseFontCaches) == 0;
+    (void)registered;
+}
 
 Canvas::Canvas(int width, int height)
     : m_iWidth(width), m_iHeight(height),
       m_pSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1))),
       m_pContext(cairo_create(m_pSurface))
 {
+    ReleaseFontCachesAtExit();
 }
 
 Canvas::~Canvas()

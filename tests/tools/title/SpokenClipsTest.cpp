@@ -55,8 +55,10 @@ Decoded Decode(const std::string& path)
     int section = 0;
     for (long got; (got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;)
         for (long i = 0; i + 1 < got; i += 2)
-            decoded.peak = std::max(decoded.peak, std::abs(static_cast<int>(static_cast<int16_t>(
-                                                      static_cast<uint8_t>(buffer[i]) | (buffer[i + 1] << 8)))));
+        {
+            const uint8_t low = static_cast<uint8_t>(buffer[i]), high = static_cast<uint8_t>(buffer[i + 1]);
+            decoded.peak = std::max(decoded.peak, std::abs(static_cast<int>(static_cast<int16_t>(low | high << 8))));
+        }
     ov_clear(&file);
     return decoded;
 }
