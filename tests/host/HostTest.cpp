@@ -6,6 +6,7 @@
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
 #include "tests/game/shell/SharedTitle.h"
+#include "tests/support/PngPicture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -17,7 +18,6 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
-#include <png.h>
 #include <set>
 #include <sstream>
 #include <sys/wait.h>
@@ -203,35 +203,8 @@ TEST(Host, ScriptedButtonsAndTouchesReachTheModule)
     EXPECT_EQ(module.Calls(), expected);
 }
 
-// An 8-bit RGB picture read back from a PNG file; empty when it cannot be read.
-struct Picture
-{
-    uint32_t width = 0;
-    uint32_t height = 0;
-    std::vector<uint8_t> rgb;
-
-    std::vector<int> At(uint32_t x, uint32_t y) const
-    {
-        const uint8_t* p = &rgb[(size_t(y) * width + x) * 3u];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Picture ReadPng(const std::string& path)
-{
-    Picture picture;
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return picture;
-    image.format = PNG_FORMAT_RGB;
-    picture.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr))
-        return Picture();
-    picture.width = image.width;
-    picture.height = image.height;
-    return picture;
-}
+using testsupport::Picture;
+using testsupport::ReadPng;
 
 // Screenshots of a run, headless or in a window (args).
 void ExpectScreenshotsOfTheFrames(const std::vector<std::string>& args)
@@ -825,6 +798,103 @@ std::vector<Picture> ActivityShots(int activity, il::u8 level, il::u8 sublevel, 
     return shots;
 }
 
+// The menus' buttons show their words: where each button stands, the screenshot shows
+// the title's own picture of it, in the state it rests in (each colour within 12 of
+// the stored one: the screen widens 5-bit channels as it likes).
+TEST(HostGame, TheMainMenuAndThePickerShowTheirButtonsWords)
+{
+    TempFolder folder;
+    LinkDeviceTitle(folder);
+    folder.WriteFile("script.txt", "88 screenshot menu\n90 tap 40 50\n135 screenshot picker\n136 quit\n");
+    const HostRun run =
+        RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player", "1",
+                         "--frame-ms", "100", "--script", folder / "script.txt", "--shots", folder.Path()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const struct
+    {
+        const char* shot;
+        const char* button;
+        const char* state;
+        uint32_t left, top;
+    } cases[] = {
+        {"menu", "M1_ActivityButton", "Active", 24, 40},  {"menu", "M1_StoryButton", "Active", 128, 40},
+        {"menu", "M1_MicroModButton", "Active", 24, 160}, {"menu", "M1_BadgeButton", "Active", 232, 160},
+        {"picker", "M2_A1Button", "Active", 16, 40},      {"picker", "M2_A2Button", "Active", 128, 40},
+        {"picker", "M2_A3Button", "Active", 240, 40},     {"picker", "M2_A4Button", "Active", 64, 120},
+        {"picker", "M2_A5Button", "Active", 192, 120},    {"picker", "BackButton", "Active", 8, 200},
+    };
+    for (const auto& c : cases)
+    {
+        const Picture shot = ReadPng(folder / (std::string(c.shot) + ".png"));
+        ASSERT_EQ(shot.width, 320u) << c.shot;
+        const placeholder::StoredPicture button = placeholder::ButtonPicture(c.button, c.state);
+        ASSERT_FALSE(button.rgba.empty()) << c.button;
+        int differing = 0, shown = 0;
+        for (uint32_t y = 0; y < button.height; ++y)
+            for (uint32_t x = 0; x < button.width; ++x)
+            {
+                const uint32_t stored = button.rgba[y * button.width + x];
+                if ((stored & 0xFF) == 0)
+                    continue;
+                ++shown;
+                const std::vector<int> pixel = shot.At(c.left + x, c.top + y);
+                for (int channel = 0; channel < 3; ++channel)
+                    if (std::abs(pixel[channel] - static_cast<int>((stored >> (24 - 8 * channel)) & 0xFF)) > 12)
+                    {
+                        ++differing;
+                        break;
+                    }
+            }
+        EXPECT_GT(shown, 1000) << c.button;
+        EXPECT_EQ(differing, 0) << c.shot << ": " << c.button << " " << c.state << " at " << c.left << "," << c.top;
+    }
+}
+
+// Log lines that tell of an asset the game asked for and the title lacks: an animation,
+// its picture, a texture, font, glyph, model, level or resident sound, or a clip or
+// voice line.
+const char* const MISSING_ASSET_LINES[] = {
+    "Missing animation",
+    "Missing texture",
+    "Damaged ",
+    "Couldn't find sequence",
+    "Font: cannot",
+    "no glyph for character",
+    "no line height",
+    "TileResourceFile: cannot",
+    "ModelFile: cannot",
+    "missing",
+    "no model",
+    "has no material",
+    "not found",
+    "has no arena",
+    "has no spawn point",
+    "no texture ",
+    "no rink mask",
+    "has no guide points",
+    "no flake animation",
+    "has no sequence or hotspot",
+    "no resident sound",
+    "SoundBuffer:",
+    "Failed to find audio",
+    "Could not find VO",
+};
+
+// The screenshots a host script takes, by name.
+std::vector<std::string> ScriptScreenshots(const std::string& path)
+{
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(path);
+    std::istringstream text(std::string(bytes.begin(), bytes.end()));
+    std::vector<std::string> shots;
+    for (std::string line; std::getline(text, line);)
+    {
+        const std::vector<std::string> words = Words(line.substr(0, line.find('#')));
+        if (words.size() >= 3 && words[1] == "screenshot")
+            shots.push_back(words[2]);
+    }
+    return shots;
+}
+
 // The animals a how-many question shows: they take the sea's first slots, 31 pixels
 // apart from x 18, swimming at y 184 or (the pelicans) flying at y 112. A swimmer's
 // slot differs from the last slot, which stays empty; a pelican's shows its white.
@@ -907,6 +977,42 @@ TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
         }
         EXPECT_GE(areas, 4) << "sublevel " << int(sublevel);
     }
+}
+
+// The run command's tour on the run's freshly written title: it reaches every scene in
+// its order, takes every screenshot, and the game finds every asset and sound it names.
+TEST(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
+{
+    TempFolder folder;
+    LinkDeviceTitle(folder);
+    const HostRun run =
+        RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player", "1",
+                         "--frame-ms", "100", "--script", QUILLA_TOUR_SCRIPT, "--shots", folder.Path()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("the script quit"), std::string::npos) << run.errors;
+    size_t at = 0;
+    for (const char* scene : {"M1_Background", "M2_Background", "A1_Background", "A2_Background", "A3_Background",
+                              "A4_Background", "A5_", "M3_Background", "M4_Background", "BG_MorningNIS", "BG_Bathroom",
+                              "BG_Bedroom", "Livingroom_Clickables", "BG_Kitchen", "BG_Backyard", "M1_Background"})
+    {
+        at = run.errors.find(std::string("Load animation: ") + scene, at);
+        ASSERT_NE(at, std::string::npos) << "not reached, or out of order: " << scene << "\n" << run.errors;
+        ++at;
+    }
+    std::istringstream log(run.errors);
+    std::string missingLines;
+    for (std::string line; std::getline(log, line);)
+        for (const char* missing : MISSING_ASSET_LINES)
+            if (line.find(missing) != std::string::npos)
+            {
+                missingLines += line + "\n";
+                break;
+            }
+    EXPECT_EQ(missingLines, "");
+    const std::vector<std::string> shots = ScriptScreenshots(QUILLA_TOUR_SCRIPT);
+    EXPECT_GE(shots.size(), 15u);
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(testsupport::PathExists(folder / (shot + ".png"))) << shot;
 }
 #endif
 } // namespace

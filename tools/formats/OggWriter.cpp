@@ -12,6 +12,24 @@ namespace
 {
 const double PI = 3.14159265358979323846;
 
+uint32_t FrameCount(const OggClip& clip)
+{
+    if (clip.samples.empty() || clip.channels == 0)
+        return clip.samples.empty() ? clip.frames : 0;
+    return static_cast<uint32_t>(clip.samples.size() / clip.channels);
+}
+
+// The value of channel c at the frame: the given sample, else the tone (or silence).
+float Sample(const OggClip& clip, uint32_t frame, uint16_t c)
+{
+    if (!clip.samples.empty())
+        return static_cast<float>(clip.samples[size_t(frame) * clip.channels + c]) / 32768.0f;
+    if (clip.toneHz == 0)
+        return 0.0f;
+    const double t = static_cast<double>(frame) / clip.sampleRate;
+    return clip.amplitude * static_cast<float>(std::sin(2.0 * PI * clip.toneHz * t));
+}
+
 // The encoder's state from set-up to clean-up, writing pages to one file.
 class OggEncoder
 {
@@ -58,13 +76,8 @@ public:
         {
             float** buffer = vorbis_analysis_buffer(&m_dsp, static_cast<int>(frames));
             for (uint32_t i = 0; i < frames; ++i)
-            {
-                const double t = static_cast<double>(first + i) / clip.sampleRate;
-                const float value =
-                    clip.toneHz == 0 ? 0.0f : clip.amplitude * static_cast<float>(std::sin(2.0 * PI * clip.toneHz * t));
                 for (uint16_t c = 0; c < clip.channels; ++c)
-                    buffer[c][i] = value;
-            }
+                    buffer[c][i] = Sample(clip, first + i, c);
         }
         vorbis_analysis_wrote(&m_dsp, static_cast<int>(frames));
         while (vorbis_analysis_blockout(&m_dsp, &m_block) == 1)
@@ -120,11 +133,12 @@ bool WriteOggClip(const std::string& path, const OggClip& clip)
         OggEncoder encoder;
         ok = encoder.Start(file, clip);
         const uint32_t CHUNK = 1024;
-        for (uint32_t first = 0; ok && first < clip.frames; first += CHUNK)
-            encoder.Feed(clip, first, clip.frames - first < CHUNK ? clip.frames - first : CHUNK);
+        const uint32_t frames = FrameCount(clip);
+        for (uint32_t first = 0; ok && first < frames; first += CHUNK)
+            encoder.Feed(clip, first, frames - first < CHUNK ? frames - first : CHUNK);
         if (ok)
         {
-            encoder.Feed(clip, clip.frames, 0);
+            encoder.Feed(clip, frames, 0);
             encoder.Finish();
             ok = !encoder.Failed();
         }

@@ -1,7 +1,9 @@
 #pragma once
-// Writer of short Ogg Vorbis clips for test fixtures: a sine tone, or silence.
+// Writer of short Ogg Vorbis clips for test fixtures: a sine tone, silence, or given
+// samples (a recording, such as speech).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tools
 {
@@ -12,6 +14,9 @@ struct OggClip
     uint32_t frames = 16000; // length in sample frames
     uint32_t toneHz = 440;   // 0: silence
     float amplitude = 0.5f;  // of full scale
+    // Interleaved 16-bit samples encoded in place of the tone; their count, not
+    // frames, then sets the length.
+    std::vector<int16_t> samples;
 };
 
 // Encodes the clip into a file; false when the file cannot be written.

@@ -3,9 +3,11 @@
 #include "engine/core/Hash.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -78,13 +80,29 @@ std::vector<std::string> SplitWords(const std::string& text)
     }
     return words;
 }
+
+// The font caches Cairo and fontconfig keep for the life of the process.
+void ReleaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
+}
 } // namespace
+
+void ReleaseFontCachesAtExit()
+{
+    // Handlers run in reverse order of registration, so this one runs before the leak
+    // checker's own, which registers at start-up.
+    static const bool registered = std::atexit(ReleaseFontCaches) == 0;
+    (void)registered;
+}
 
 Canvas::Canvas(int width, int height)
     : m_iWidth(width), m_iHeight(height),
       m_pSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1))),
       m_pContext(cairo_create(m_pSurface))
 {
+    ReleaseFontCachesAtExit();
 }
 
 Canvas::~Canvas()
@@ -372,6 +390,7 @@ void Canvas::GiftBox(double x, double y, double w, double h, uint32_t paper, uin
     Box(x + w * 0.06, bodyTop + (y + h - bodyTop) * 0.4, w * 0.88, h * 0.12, ribbon);
     Disc(x + w * 0.36, y + bow * 0.9, bow * 0.9, ribbon);
     Disc(x + w * 0.64, y + bow * 0.9, bow * 0.9, ribbon);
+}
 
 std::vector<uint32_t> Canvas::Pixels() const
 {

@@ -179,4 +179,9 @@ void NarrowText(Canvas& canvas, const std::string& text, double cx, double cy, d
                 double maxWidth);
 // Text in the colour that reads best on a fill.
 uint32_t InkFor(uint32_t fill);
+
+// Has Cairo's and fontconfig's font caches, which live as long as the process, freed
+// when it exits (once, however often it is called), so that a leak check at exit sees
+// only the program's own memory. Every canvas asks for it.
+void ReleaseFontCachesAtExit();
 } // namespace placeholder

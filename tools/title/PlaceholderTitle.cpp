@@ -1,4 +1,5 @@
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/SpokenClips.h"
 #include "tools/title/TitleArt.h"
 
 #include "engine/core/Hash.h"
@@ -67,6 +68,43 @@ std::vector<Sequence> ButtonStates(const std::string& label, uint32_t rgba, cons
     for (const char* state : {"Active", "Inactive", "Select", "Trigger", "Activate", "Prompt", "Highlight"})
         states.push_back(Drawn({state, 2, rgba, 64, 32, points}, ButtonLook(label, rgba, state)));
     return states;
+}
+
+// The menus' buttons: animation, words and colour; the back button is placed by its
+// "Origin" point.
+struct Button
+{
+    const char* animation;
+    const char* label;
+    uint32_t rgba;
+    bool origin = false;
+};
+
+const Button MENU_BUTTONS[] = {
+    {"M1_ActivityButton", "Activities", YELLOW},
+    {"M1_StoryButton", "Story", RED},
+    {"M1_MicroModButton", "Micro-mods", GREY},
+    {"M1_BadgeButton", "Badges", WHITE},
+    {"M2_A1Button", "Surfing", YELLOW},
+    {"M2_A2Button", "Dress-up", RED},
+    {"M2_A3Button", "Painting", GREEN},
+    {"M2_A4Button", "Cooking", GREY},
+    {"M2_A5Button", "Skating", WHITE},
+    {"YesButton", "Yes", GREEN},
+    {"NoButton", "No", RED},
+    {"M3_PageTurn", "Next", YELLOW},
+    {"M3_PageTurnBack", "Previous", GREEN},
+    {"BackButton", "Back", BLACK, true},
+};
+
+std::vector<Animation> MenuButtons()
+{
+    std::vector<Animation> buttons;
+    for (const Button& button : MENU_BUTTONS)
+        buttons.push_back({button.animation,
+                           ButtonStates(button.label, button.rgba,
+                                        button.origin ? std::vector<Point>{{"Origin", 0, 0}} : std::vector<Point>{})});
+    return buttons;
 }
 
 // A screen of one colour with the scene's name across its top, and more words lower
@@ -207,22 +245,10 @@ std::vector<Animation> Animations()
         {"M1_Background",
          {Screen("Idle", 1, MAIN_MENU_COLOUR, "Main menu", MAIN_MENU_POINTS),
           Screen("MenuSkin", 1, MENU_SKIN_COLOUR, "Main menu (micro-mod skin)", MAIN_MENU_POINTS)}},
-        {"M1_ActivityButton", ButtonStates("Activities", YELLOW)},
-        {"M1_StoryButton", ButtonStates("Story", RED)},
-        {"M1_MicroModButton", ButtonStates("Micro-mods", GREY)},
-        {"M1_BadgeButton", ButtonStates("Badges", WHITE)},
         {"M2_Background", {Screen("Idle", 1, PICKER_COLOUR, "Pick an activity", PICKER_POINTS)}},
-        {"M2_A1Button", ButtonStates("Surfing", YELLOW)},
-        {"M2_A2Button", ButtonStates("Dress-up", RED)},
-        {"M2_A3Button", ButtonStates("Painting", GREEN)},
-        {"M2_A4Button", ButtonStates("Cooking", GREY)},
-        {"M2_A5Button", ButtonStates("Skating", WHITE)},
-        {"BackButton", ButtonStates("Back", BLACK, origin)},
         // The activities' input-help pictures.
         {"Stylus", PromptPicture("Stylus", STYLUS_PROMPT_COLOUR.rgba, "Show", "Blank", 0)},
         {"DPad", PromptPicture("D-pad", DPAD_PROMPT_COLOUR.rgba, "Idle", "IdleHighlight", WHITE)},
-        {"YesButton", ButtonStates("Yes", GREEN)},
-        {"NoButton", ButtonStates("No", RED)},
         {"M3_Background",
          {Screen("Idle", 1, BADGE_BOOK_COLOUR, "Badge book", BADGE_BOOK_POINTS, "", BADGE_BOOK_H),
           Screen("WithStar", 1, BADGE_BOOK_STAR_COLOUR, "Badge book: every badge!", BADGE_BOOK_POINTS, "",
@@ -233,8 +259,6 @@ std::vector<Animation> Animations()
         {"M3_BadgeTally",
          {Drawn(Stepped({"Tally", 31, 0x101010FFu, 48, 24, origin}, 0x00000800u), [](Canvas& canvas, uint32_t frame)
                 { LabelledBox(std::to_string(frame) + " / 30", 0x101010FFu + frame * 0x00000800u)(canvas, frame); })}},
-        {"M3_PageTurn", ButtonStates("Next", YELLOW)},
-        {"M3_PageTurnBack", ButtonStates("Previous", GREEN)},
         {"M4_Background", {Screen("Idle", 1, MICRO_MOD_COLOUR, "Micro-mods", MICRO_MOD_POINTS)}},
         {"M4_Mod", Pictures({{"AlmostWords", "Almost words"},
                              {"MenuSkin", "Menu skin"},
@@ -271,6 +295,8 @@ const Clip CLIPS[] = {
     {"CANA0059", 0, 4000},
     {"CANA0061", 0, 4000},
     {"h_KROM_HintButtonSfx_6", 1100, 2400},
+    // The game's alert, for a number or letter it has no clip for.
+    {"L_KROM_AlertSfx_6", 1400, 1600},
     // The activities' clicks and input-help narrations; every click its own length.
     {"h_KROM_DeadClickSfx_6", 300, 1200},
     {"QUNA0096", 500, 80000},
@@ -293,6 +319,11 @@ const Clip CLIPS[] = {
     {"QUNA0011d", 0, 4000},
     {"QUNA0011e", 0, 4000},
     {"QUNA0011f", 0, 4000},
+    // Lines the game keeps but does not play yet: the badge book's last line, the exit
+    // pop-up's spare prompts.
+    {"QUNA0095", 0, 4000},
+    {"CANA0060", 0, 4000},
+    {"CANA0061b", 0, 4000},
 };
 
 // The badge book's, micro-mod menu's and play-again prompt's sounds: short tones,
@@ -392,6 +423,20 @@ const PartWriter PARTS[] = {
 };
 } // namespace
 
+StoredPicture ButtonPicture(const std::string& animation, const std::string& state)
+{
+    StoredPicture picture;
+    for (const Animation& buttons : MenuButtons())
+        for (const Sequence& sequence : buttons.sequences)
+            if (buttons.name == animation && sequence.name == state)
+            {
+                picture.width = sequence.width;
+                picture.height = sequence.height;
+                picture.rgba = StoredFrame(sequence, 0);
+            }
+    return picture;
+}
+
 bool WritePlaceholderPackages(const std::string& downloads)
 {
     for (const char* id : MICRO_MOD_PACKAGES)
@@ -407,18 +452,18 @@ bool WritePlaceholderPackages(const std::string& downloads)
     return true;
 }
 
-bool WritePlaceholderTitle(const std::string& folder)
+bool WritePlaceholderTitle(const std::string& folder, const TitleOptions& options)
 {
     for (const std::string sub : {"", "/AnimData", "/Audio", "/Audio/Memory", "/Models"})
         if (!MakeFolder(folder + sub))
             return false;
-    if (!WriteAnimations(folder, Animations()) ||
+    if (!WriteAnimations(folder, Animations()) || !WriteAnimations(folder, MenuButtons()) ||
         !tools::WriteFile(folder + "/Models/ScreenTransition.mmd", TransitionModel()) || !WriteClips(folder) ||
         !WriteMetaInfo(folder))
         return false;
     for (PartWriter part : PARTS)
         if (!part(folder))
             return false;
-    return true;
+    return WriteSpokenClips(folder, options.speech);
 }
 } // namespace placeholder

@@ -117,8 +117,28 @@ const ScreenPoint KITCHEN_BUBBLES[KITCHEN_DINER_COUNT] = {{50, 101}, {110, 101},
 // for one the title does not have.
 formats::FontSource TitleFont(const std::string& name, unsigned size);
 
+// A menu button's picture as the title stores it, for tests that look for it on the
+// screen: the button's animation ("M1_ActivityButton", "M2_A3Button", "YesButton"...)
+// in a state ("Active", "Inactive", "Select"...), its frame 0 as 0xRRGGBBAA pixels,
+// rows top first. Empty when the title has no such button or state.
+struct StoredPicture
+{
+    uint32_t width = 0, height = 0;
+    std::vector<uint32_t> rgba;
+};
+StoredPicture ButtonPicture(const std::string& animation, const std::string& state);
+
+// How the title is written. With speech the clips whose words follow from their names
+// (numbers, time words, right and wrong) are said aloud by espeak-ng, a child process
+// per clip (seconds more: the run command asks for it, the tests do not); else they
+// are silent like the other voice clips.
+struct TitleOptions
+{
+    bool speech = false;
+};
+
 // Writes the title into folder (made if missing); false when a file cannot be written.
-bool WritePlaceholderTitle(const std::string& folder);
+bool WritePlaceholderTitle(const std::string& folder, const TitleOptions& options = {});
 // Writes the four micro-mod packages, each a folder named after its number with its
 // "meta.inf" and an empty "Files" folder, into downloads (made if missing).
 bool WritePlaceholderPackages(const std::string& downloads);

@@ -62,7 +62,8 @@ bool TileIsEmpty(const std::vector<uint32_t>& pixels, int width, int height, int
 
 // The frame's picture in a texture of its own (a power of two each way), shown by a
 // tile over every 16x16 cell that has anything to show.
-formats::AnimFrame PictureFrame(const Sequence& sequence, uint32_t index, const char* layer)
+// The frame's picture at the rectangle's size, 8 bits a channel.
+std::vector<uint32_t> DrawFrame(const Sequence& sequence, uint32_t index)
 {
     const int width = sequence.width, height = sequence.height;
     Canvas canvas(width, height);
@@ -73,7 +74,13 @@ formats::AnimFrame PictureFrame(const Sequence& sequence, uint32_t index, const 
         canvas.Box(0, 0, width, height, rgba);
     if (!sequence.label.empty())
         canvas.Text(sequence.label, width / 2.0, height / 2.0, std::min(height * 0.45, 14.0), InkFor(rgba), width - 4);
-    const std::vector<uint32_t> pixels = canvas.Pixels();
+    return canvas.Pixels();
+}
+
+formats::AnimFrame PictureFrame(const Sequence& sequence, uint32_t index, const char* layer)
+{
+    const int width = sequence.width, height = sequence.height;
+    const std::vector<uint32_t> pixels = DrawFrame(sequence, index);
 
     formats::AnimFrame frame;
     frame.width = PowerOfTwo(static_cast<uint32_t>(width));
@@ -171,6 +178,23 @@ Sequence Drawn(Sequence sequence, Drawer draw)
 {
     sequence.draw = std::move(draw);
     return sequence;
+}
+
+std::vector<uint32_t> StoredFrame(const Sequence& sequence, uint32_t frame)
+{
+    std::vector<uint32_t> pixels = DrawFrame(sequence, frame);
+    for (uint32_t& pixel : pixels)
+    {
+        // Each colour channel keeps its top five bits, widened back as a screen does.
+        uint32_t stored = (pixel & 0xFF) >= 0x80 ? 0xFFu : 0u;
+        for (int shift = 8; shift < 32; shift += 8)
+        {
+            const uint32_t five = (pixel >> (shift + 3)) & 0x1F;
+            stored |= ((five << 3) | (five >> 2)) << shift;
+        }
+        pixel = stored;
+    }
+    return pixels;
 }
 
 bool MakeFolder(const std::string& path)

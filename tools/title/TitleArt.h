@@ -86,6 +86,11 @@ struct Animation
     const char* layer = "Main";
 };
 
+// A drawn or labelled sequence's frame as the title stores it: its picture at the
+// rectangle's size, each pixel cut to 5-5-5-1 and widened back to 8 bits a channel
+// (0xRRGGBBAA, rows top first), which is what a screen shows where it is drawn.
+std::vector<uint32_t> StoredFrame(const Sequence& sequence, uint32_t frame);
+
 // Makes the folder and any missing parent.
 bool MakeFolder(const std::string& path);
 // Writes "AnimData/<name>" (the animation) under the title folder.

@@ -1,24 +1,36 @@
-// quilla-title FOLDER [DOWNLOADS]: writes the placeholder title into FOLDER and, when
-// given, its four micro-mod packages into DOWNLOADS.
+// quilla-title [--speech] FOLDER [DOWNLOADS]: writes the placeholder title into FOLDER
+// and, when given, its four micro-mod packages into DOWNLOADS. --speech has espeak-ng
+// say the clips whose words follow from their names (numbers, right and wrong).
 #include "tools/title/PlaceholderTitle.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3)
+    placeholder::TitleOptions options;
+    std::vector<std::string> folders;
+    for (int i = 1; i < argc; ++i)
     {
-        std::fprintf(stderr, "usage: %s FOLDER [DOWNLOADS]\n", argv[0]);
+        if (std::string(argv[i]) == "--speech")
+            options.speech = true;
+        else
+            folders.push_back(argv[i]);
+    }
+    if (folders.empty() || folders.size() > 2 || folders[0].empty() || folders[0][0] == '-')
+    {
+        std::fprintf(stderr, "usage: %s [--speech] FOLDER [DOWNLOADS]\n", argv[0]);
         return 2;
     }
-    if (!placeholder::WritePlaceholderTitle(argv[1]))
+    if (!placeholder::WritePlaceholderTitle(folders[0], options))
     {
-        std::fprintf(stderr, "quilla-title: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "quilla-title: cannot write %s\n", folders[0].c_str());
         return 1;
     }
-    if (argc == 3 && !placeholder::WritePlaceholderPackages(argv[2]))
+    if (folders.size() == 2 && !placeholder::WritePlaceholderPackages(folders[1]))
     {
-        std::fprintf(stderr, "quilla-title: cannot write the packages into %s\n", argv[2]);
+        std::fprintf(stderr, "quilla-title: cannot write the packages into %s\n", folders[1].c_str());
         return 1;
     }
     return 0;
