@@ -30,7 +30,6 @@
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/BadgeMenu.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MenuShell.h"
 #include "game/menus/MicroModMenu.h"
 #include "game/menus/PlayAgain.h"
 #include "game/shell/FernhollowLogoNis.h"
@@ -218,16 +217,6 @@ bool GameSceneManager::m_bFirstPlayThisPowerOn = true;
 
 GameSceneManager* GameSceneManager::Get() { return dynamic_cast<GameSceneManager*>(sm_pInstance); }
 
-namespace
-{
-// The menus award their play-time and end-of-game achievements through this.
-bool AwardThroughSceneManager(il::u32 achievement)
-{
-    GameSceneManager* manager = GameSceneManager::Get();
-    return manager != nullptr && manager->AwardAchievement(achievement);
-}
-} // namespace
-
 GameSceneManager::GameSceneManager()
     : m_bFirstScene(true), m_uLastLeft(SCENE_ID_COUNT), m_pCurrentMenu(nullptr), m_gameMode(eStoryMode),
       m_uBadgeSnapshot(0), m_uExtraUpdates(0), m_bTransitionFreeze(false), m_bLeaveGuard(false),
@@ -240,7 +229,6 @@ GameSceneManager::GameSceneManager()
     std::memset(m_bCreatedThisRun, 0, sizeof(m_bCreatedThisRun));
     std::memset(m_bRefusedLogged, 0, sizeof(m_bRefusedLogged));
     m_exitPopUp.SetScreen(il::ScreenManager::Get());
-    MenuShell::s_pAwardAchievement = &AwardThroughSceneManager;
 }
 
 GameSceneManager::~GameSceneManager()
@@ -252,8 +240,6 @@ GameSceneManager::~GameSceneManager()
     // Queued steps point at the scene and the menu: drop them before either goes.
     GetSequencer().Empty();
     DestroyScene();
-    if (MenuShell::s_pAwardAchievement == &AwardThroughSceneManager)
-        MenuShell::s_pAwardAchievement = nullptr;
 }
 
 void GameSceneManager::Update(il::u32 ms)

@@ -97,8 +97,8 @@ public:
     GameMode GetGameMode() const { return m_gameMode; }
     void ChangeViewFrame(const std::string& name);
     bool AwardBadge(il::u32 badge);
-    // achievement: 1 to 22.
-    bool AwardAchievement(il::u32 achievement);
+    // achievement: 1 to 22. Virtual for the menus' tests, which note the requests.
+    virtual bool AwardAchievement(il::u32 achievement);
     void ShowLevelUp();
     void ExitPrompt();
     // Chooses the story day's two gift boxes: items 9 to 30 not yet found, rooms 0 to 4.
@@ -120,9 +120,11 @@ public:
     // reaction reads it. Nothing clears it before the title ends.
     bool firstBoneHint = false;
 
-private:
+protected:
+    // Create makes the game's one; the menus' tests derive a recorder.
     GameSceneManager();
 
+private:
     // The scene of a table record the game builds; null for an id it does not build.
     il::Scene* BuildScene(il::u32 id, bool firstTime);
     il::Scene* BuildMenuScene(ilfw::Menu* menu);
