@@ -99,15 +99,7 @@ protected:
         ADD_FAILURE() << "the counting stage never waited";
         return false;
     }
-    void Tap(placeholder::ScreenPoint point)
-    {
-        standin::TouchDown(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
-        standin::FlushEvents();
-        Frame();
-        standin::TouchUp(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
-        standin::FlushEvents();
-        Frame();
-    }
+    void Tap(placeholder::ScreenPoint point) { WholeGame::Tap(point.x, point.y); }
     static placeholder::ScreenPoint Slot(int slot)
     {
         return placeholder::A4SlotPoint(Stage()->GetQuestionData().m_bTwoIngredients ? 2 : 1, slot);
