@@ -1,7 +1,7 @@
 // The whole game in this process on the placeholder title: boot to the main menu and
 // out through home, suspend and resume, and the game scene manager's routing, time of
 // day and gift boxes against the running game's save record.
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "StandIn.h"
 #include "StandInApp.h"
 #include "StandInAudio.h"

@@ -16,7 +16,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MicroModMenu.h"
 #include "game/menus/PlayAgain.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/shell/NearColour.h"

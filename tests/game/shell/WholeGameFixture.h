@@ -9,7 +9,7 @@
 #include "framework/scenes/SceneData.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/shell/PressAndTap.h"

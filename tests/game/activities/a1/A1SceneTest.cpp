@@ -25,7 +25,7 @@
 #include "game/activities/a1/A1Quilla.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/activities/a1/A1TestSupport.h"

@@ -18,7 +18,7 @@
 #include "game/activities/a3/A3PaintPot.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameUtil.h"
