@@ -5,7 +5,7 @@
 #include "BenchGame.h"
 #include "game/explore/Backyard.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 

@@ -4,7 +4,7 @@
 // that joins the game joins this program. QUILLA_BENCH_FRAMES (default 0: Google
 // Benchmark's own count) fixes the number of frames, for the callgrind script beside it.
 #include "BenchGame.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 
 #include <benchmark/benchmark.h>
 

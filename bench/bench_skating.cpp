@@ -13,7 +13,7 @@
 #include "game/activities/a5/A5Scene.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSceneManager.h"
 
 #include <benchmark/benchmark.h>

@@ -6,11 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The layers, lowest first: folder, layer, rank, and what the layer may reach.
-# The game's shell builds the scenes of the game's other folders (its scene manager
-# constructs the menus, rooms and activities), so it also reaches the game layer.
-# A file may include files of its own layer and, when the last column is "-", of
-# every layer of lower rank; otherwise only the layers named there ("*": any layer).
-# The control layer has no rank: only the layers that name it reach it. A file
+# Inside the game the shell is the base; the menus, exploration and the activities
+# stand on it (and may include each other); the module (the application entry and the
+# table of scene factories, the one place that knows every scene class) stands on
+# them all. A file may include files of its own layer and, when the last column is
+# "-", of every layer of lower rank; otherwise only the layers named there ("*": any
+# layer). The control layer has no rank: only the layers that name it reach it. A file
 # belongs to the row of the longest folder that holds it.
 LAYERS="
 platform/include  platform    0   platform
@@ -23,8 +24,11 @@ engine/physics    physics     3   -
 engine/render3d   render3d    4   -
 engine/world      world       5   -
 framework         framework   6   -
-game/shell        game-shell  7   platform core graphics sound physics render3d world framework game
-game              game        8   -
+game/shell        game-shell  7   -
+game/menus        game-scenes 8   -
+game/explore      game-scenes 8   -
+game/activities   game-scenes 8   -
+game/module       module      9   -
 tools             tools       10  platform core graphics sound physics render3d world
 host              host        10  platform control
 tests             tests       11  *

@@ -33,6 +33,13 @@ bool LevelReader::Refuse(const char* what)
     return false;
 }
 
+bool LevelReader::SkipUnknownElement(std::istream& stream)
+{
+    std::string dropped;
+    stream >> dropped;
+    return false;
+}
+
 bool LevelReader::Token(std::string& out)
 {
     if (m_stream.fail())

@@ -32,6 +32,9 @@ public:
     // Logs "what" against the element, fails the stream and answers false; callers
     // refuse only on what they found themselves, so a failed read is logged once.
     bool Refuse(const char* what);
+    // An element id the scene does not know costs one token (the loader then reads
+    // the next token as an element id); always false, the level scenes' answer to it.
+    static bool SkipUnknownElement(std::istream& stream);
 
     std::istream& Stream() { return m_stream; }
     bool Ok() const { return !m_stream.fail(); }

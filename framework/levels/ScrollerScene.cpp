@@ -6,6 +6,7 @@
 #include "framework/levels/Arena.h"
 #include "framework/levels/AutomaticArena.h"
 #include "framework/levels/GeometryOwners.h"
+#include "framework/levels/LevelReader.h"
 #include "framework/levels/PathElement.h"
 #include "framework/scenes/SceneManager.h"
 
@@ -166,7 +167,7 @@ bool ScrollerScene::FunFileLoaderCallback(il::LevelLoader*, il::u32 elementId, s
         AdoptArena(m_pAutomaticArena, new AutomaticArena(*this, stream, m_uCellWidth, m_uCellHeight));
         return true;
     case ARENA_ELEMENT:
-        ReadNumberedArena(stream);
+        m_arenas.Read(*this, stream);
         return true;
     case PATH_ELEMENT:
         // A later "Path" element replaces the paths.
@@ -185,11 +186,7 @@ bool ScrollerScene::FunFileLoaderCallback(il::LevelLoader*, il::u32 elementId, s
         m_stringTable.Initialize(stream);
         return true;
     default:
-    {
-        std::string dropped;
-        stream >> dropped;
-        return false;
-    }
+        return LevelReader::SkipUnknownElement(stream);
     }
 }
 
@@ -205,21 +202,6 @@ bool ScrollerScene::AdoptArena(T*& into, T* made)
     ReleaseArena(into);
     into = made;
     made->Init();
-    return true;
-}
-
-bool ScrollerScene::ReadNumberedArena(std::istringstream& stream)
-{
-    Arena* arena = new Arena(*this, stream);
-    if (!arena->IsRead())
-    {
-        delete arena;
-        return false;
-    }
-    const int key = static_cast<int>(m_arenas.size());
-    m_arenas[key] = arena;
-    arena->Init();
-    arena->SetArenaNumber(key);
     return true;
 }
 
@@ -262,14 +244,8 @@ void ScrollerScene::UnloadLevel()
     m_pAutomaticArena = nullptr;
     for (auto& entry : m_arenas)
         ReleaseArena(entry.second);
-    m_arenas.clear();
+    m_arenas.Clear();
     m_bLevelLoaded = false;
-}
-
-Arena* ScrollerScene::GetArena(int key) const
-{
-    const auto found = m_arenas.find(key);
-    return found == m_arenas.end() ? nullptr : found->second;
 }
 
 il::Path* ScrollerScene::GetPath(il::u32 index) const

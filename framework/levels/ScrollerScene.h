@@ -22,10 +22,10 @@
 #include "engine/physics/CollisionPoolMap.h"
 #include "engine/physics/PhysicsEngine.h"
 #include "framework/levels/Geometry.h"
+#include "framework/levels/NumberedArenas.h"
 #include "framework/levels/ScrollerView.h"
 #include "framework/levels/StringTable.h"
 
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -116,8 +116,8 @@ public:
     Arena* GetGlobalArena() const { return m_pGlobalArena; }
     AutomaticArena* GetAutomaticArena() const { return m_pAutomaticArena; }
     // Null for a key that names no arena.
-    Arena* GetArena(int key) const;
-    int GetArenaCount() const { return static_cast<int>(m_arenas.size()); }
+    Arena* GetArena(int key) const { return m_arenas.Get(key); }
+    int GetArenaCount() const { return m_arenas.Count(); }
     // Null past the last path.
     il::Path* GetPath(il::u32 index) const;
     il::u32 GetPathCount() const { return static_cast<il::u32>(m_paths.size()); }
@@ -144,7 +144,6 @@ protected:
 private:
     template <typename T>
     bool AdoptArena(T*& into, T* made);
-    bool ReadNumberedArena(std::istringstream& stream);
     bool ReadPaths(std::istringstream& stream);
     bool ReadGeometry(Geometry& geometry, il::u32 elementId, il::RTTIBase* owner, std::istringstream& stream);
     void LoadArena(Arena* arena);
@@ -180,7 +179,7 @@ private:
     Geometry m_passThroughs;
     Arena* m_pGlobalArena;
     AutomaticArena* m_pAutomaticArena;
-    std::map<int, Arena*> m_arenas;
+    NumberedArenas m_arenas;
     il::Rectangle m_worldBounds;
     bool m_bLevelLoaded;
     il::Fixed m_initValue;

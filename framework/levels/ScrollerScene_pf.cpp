@@ -1,7 +1,7 @@
 // The scroller scene's device half: its OpenGL ES drawing and the developer-mode query.
 #include "framework/levels/ScrollerScene.h"
 
-#include "engine/graphics/GraphicsUtil2D.h"
+#include "framework/levels/CameraLayers.h"
 
 #include <GLES/gl.h>
 #include <VXN/System.h>
@@ -17,16 +17,10 @@ void ScrollerScene::DrawBackgrounds()
     m_background.Draw();
 }
 
-// The world layer draws through the camera; the overlay layer in screen space after.
 void ScrollerScene::Draw(ScrollerView& view)
 {
-    {
-        il::CameraPass pass(view, view.GetCamera());
-        DrawBackgrounds();
-        m_worldLayer.m_onScreenRect = view.GetCamera().GetVisibleRectangle();
-        m_worldLayer.Draw();
-        DrawForegrounds();
-    }
-    m_overlayLayer.Draw();
+    const auto behind = [this] { DrawBackgrounds(); };
+    const auto inFront = [this] { DrawForegrounds(); };
+    DrawCameraLayers(view, view.GetCamera(), &m_worldLayer, &m_overlayLayer, behind, inFront);
 }
 } // namespace ilfw

@@ -128,7 +128,7 @@ bool WorldScene::FunFileLoaderCallback(il::LevelLoader*, il::u32 elementId, std:
     switch (elementId)
     {
     case ARENA_ELEMENT:
-        ReadArena(stream);
+        m_arenas.Read(*this, stream);
         return true;
     case GLOBAL_ELEMENT:
         ReadGlobal(stream);
@@ -140,27 +140,8 @@ bool WorldScene::FunFileLoaderCallback(il::LevelLoader*, il::u32 elementId, std:
         m_stringTable.Initialize(stream);
         return true;
     default:
-    {
-        std::string dropped;
-        stream >> dropped;
-        return false;
+        return LevelReader::SkipUnknownElement(stream);
     }
-    }
-}
-
-bool WorldScene::ReadArena(std::istringstream& stream)
-{
-    Arena* arena = new Arena(*this, stream);
-    if (!arena->IsRead())
-    {
-        delete arena;
-        return false;
-    }
-    const int key = static_cast<int>(m_arenas.size());
-    m_arenas[key] = arena;
-    arena->SetArenaNumber(key);
-    arena->Init();
-    return true;
 }
 
 void WorldScene::ReleaseGlobalArena()
@@ -206,7 +187,7 @@ void WorldScene::UnloadLevel()
     LeaveAgentEngine(m_pNextArena);
     for (auto& entry : m_arenas)
         delete entry.second;
-    m_arenas.clear();
+    m_arenas.Clear();
     m_pCurrentArena = nullptr;
     m_pNextArena = nullptr;
     m_pActiveArena = nullptr;
@@ -216,12 +197,6 @@ void WorldScene::UnloadLevel()
 std::string WorldScene::GetStringById(unsigned long index) const { return m_stringTable.GetString(index); }
 
 il::Path* WorldScene::GetPath(il::u32 index) const { return index < m_paths.size() ? m_paths[index].get() : nullptr; }
-
-Arena* WorldScene::GetArena(int key) const
-{
-    const auto found = m_arenas.find(key);
-    return found == m_arenas.end() ? nullptr : found->second;
-}
 
 int WorldScene::FindArenaIndex(Arena* arena) const
 {
@@ -247,7 +222,7 @@ void WorldScene::SetArenaBounds(const Arena& arena)
 
 void WorldScene::InitCurrentArenas()
 {
-    if (m_arenas.empty())
+    if (m_arenas.IsEmpty())
         return;
     if (m_iCurrentArenaIndex < 0 || m_iCurrentArenaIndex >= GetArenaCount())
         m_iCurrentArenaIndex = 0;

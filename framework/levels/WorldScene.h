@@ -18,9 +18,9 @@
 #include "engine/graphics/ScrollableQuad.h"
 #include "engine/physics/Particle.h"
 #include "engine/physics/RectangleHull.h"
+#include "framework/levels/NumberedArenas.h"
 #include "framework/levels/StringTable.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,8 +125,8 @@ public:
     Arena* GetNextArena() const { return m_pNextArena; }
     Arena* GetActiveArena() const { return m_pActiveArena; }
     // Null for a key that names no arena.
-    Arena* GetArena(int key) const;
-    int GetArenaCount() const { return static_cast<int>(m_arenas.size()); }
+    Arena* GetArena(int key) const { return m_arenas.Get(key); }
+    int GetArenaCount() const { return m_arenas.Count(); }
     int GetCurrentArenaIndex() const { return m_iCurrentArenaIndex; }
     void SetCurrentArenaIndex(int index) { m_iCurrentArenaIndex = index; }
     // Left, top, right, bottom of the current stretch of arenas.
@@ -169,7 +169,6 @@ protected:
     StringTable m_stringTable;
 
 private:
-    bool ReadArena(std::istringstream& stream);
     bool ReadGlobal(std::istringstream& stream);
     bool ReadPaths(std::istringstream& stream);
     void ReleaseGlobalArena();
@@ -181,7 +180,7 @@ private:
     il::StopWatch m_stageWatch;
     bool m_bForegroundPresent;
     std::vector<std::unique_ptr<il::Path>> m_paths;
-    std::map<int, Arena*> m_arenas;
+    NumberedArenas m_arenas;
     Arena* m_pGlobalArena;
     Arena* m_pCurrentArena;
     Arena* m_pNextArena;

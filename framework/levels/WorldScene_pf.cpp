@@ -1,10 +1,8 @@
 // The world scene's device half: its OpenGL ES drawing and the developer-mode query.
 #include "framework/levels/WorldScene.h"
 
-#include "engine/graphics/AnimationEngine.h"
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/GraphicsUtil2D.h"
 #include "engine/physics/PhysicsEngine.h"
+#include "framework/levels/CameraLayers.h"
 #include "framework/levels/WorldSceneView.h"
 
 #include <GLES/gl.h>
@@ -27,31 +25,31 @@ void WorldScene::DrawBackgrounds(WorldSceneView&)
     m_background.Draw();
 }
 
+// Behind the world layer the background and the physics engine's debug shapes; in
+// front of it the foreground, without its nearly transparent texels.
 void WorldScene::Draw(WorldSceneView& view)
 {
+    const auto behind = [this, &view]
     {
-        il::CameraPass pass(view, view.GetCamera());
         DrawBackgrounds(view);
-        if (m_contextPool.m_pPhysicsContext != nullptr && m_contextPool.m_pPhysicsContext->m_pPhysicsEngine != nullptr)
-            m_contextPool.m_pPhysicsContext->m_pPhysicsEngine->Draw();
-        il::AnimationContext* world = m_contextPool.m_pAnimationContext;
-        if (world != nullptr && world->m_pAnimationEngine != nullptr)
-        {
-            world->m_pAnimationEngine->m_onScreenRect = view.GetCamera().GetVisibleRectangle();
-            world->m_pAnimationEngine->Draw();
-        }
+        il::PhysicsContext* physics = m_contextPool.m_pPhysicsContext;
+        if (physics != nullptr && physics->m_pPhysicsEngine != nullptr)
+            physics->m_pPhysicsEngine->Draw();
+    };
+    const auto inFront = [this]
+    {
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
-        if (m_bForegroundPresent)
-        {
-            glEnable(GL_ALPHA_TEST);
-            glAlphaFuncx(GL_GREATER, FOREGROUND_ALPHA_REFERENCE);
-            m_foreground.Draw();
-            glDisable(GL_ALPHA_TEST);
-        }
-    }
-    il::AnimationContext* overlay = m_contextPool.m_pSecondAnimationContext;
-    if (overlay != nullptr && overlay->m_pAnimationEngine != nullptr)
-        overlay->m_pAnimationEngine->Draw();
+        if (!m_bForegroundPresent)
+            return;
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFuncx(GL_GREATER, FOREGROUND_ALPHA_REFERENCE);
+        m_foreground.Draw();
+        glDisable(GL_ALPHA_TEST);
+    };
+    const auto engine = [](il::AnimationContext* context)
+    { return context != nullptr ? context->m_pAnimationEngine : nullptr; };
+    DrawCameraLayers(view, view.GetCamera(), engine(m_contextPool.m_pAnimationContext),
+                     engine(m_contextPool.m_pSecondAnimationContext), behind, inFront);
 }
 } // namespace ilfw

@@ -186,8 +186,11 @@ void ScreenTransition::Cleanup()
     m_modelPath.clear();
 }
 
-void ScreenTransition::ReleaseModelInstance(il::ModelRenderer& renderer, il::ModelInstance*& instance)
+void ScreenTransition::ReleaseModelInstance(il::ModelRenderer& renderer, il::ModelInstance*& instance,
+                                            il::MaterialInstance*& captureInstance, il::Material*& captureMaterial)
 {
+    captureInstance = nullptr;
+    captureMaterial = nullptr;
     if (instance == nullptr)
         return;
     renderer.RemoveModel(instance);
@@ -200,9 +203,7 @@ void ScreenTransition::ReleaseModelInstance(il::ModelRenderer& renderer, il::Mod
 
 void ScreenTransition::ReleaseModel()
 {
-    m_pCaptureInstance = nullptr;
-    m_pCaptureMaterial = nullptr;
-    ReleaseModelInstance(m_renderer, m_pModelInstance);
+    ReleaseModelInstance(m_renderer, m_pModelInstance, m_pCaptureInstance, m_pCaptureMaterial);
     // The file is this transition's to unload; one that failed to load is cached
     // without data, so it is forgotten as well.
     if (il::ModelManager::sm_pInstance != nullptr && !m_modelPath.empty())

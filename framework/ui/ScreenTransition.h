@@ -80,10 +80,12 @@ public:
     // Material 0 white, opaque and without vertex colours; the instance centred on the
     // screen at twice its larger side.
     static void PrepareModelInstance(il::ModelInstance& instance, il::u32 screenWidth, il::u32 screenHeight);
-    // Takes the instance out of the renderer, deletes it and releases its model file
-    // (which stays cached); the pointer is cleared. The capture material's texture goes
-    // with its last record.
-    static void ReleaseModelInstance(il::ModelRenderer& renderer, il::ModelInstance*& instance);
+    // A transition's tear-down of its model instance: the capture material is forgotten,
+    // the instance taken out of the renderer and deleted and its model file released
+    // (it stays cached); all three pointers are cleared. The capture material's texture
+    // goes with its last record.
+    static void ReleaseModelInstance(il::ModelRenderer& renderer, il::ModelInstance*& instance,
+                                     il::MaterialInstance*& captureInstance, il::Material*& captureMaterial);
     // Shows the screen's part of a capture texture upright over the model's surface.
     static void FitCaptureMaterial(il::Material& material, il::u32 screenWidth, il::u32 screenHeight,
                                    il::u32 textureWidth, il::u32 textureHeight);

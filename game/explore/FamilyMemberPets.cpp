@@ -162,14 +162,10 @@ void FamilyMember::OnReached()
 
 void FamilyMember::SwitchMovementHashesToMoggaCarried()
 {
-    const WalkingSet& set = WalkingSet::MOGGA;
     if (m_pSimpleRoom != nullptr)
-        m_pSimpleRoom->SetMovementHashes(set.library, set.frontHold, set.leftWalk, set.rightWalk, set.rightToFront,
-                                         set.frontToRight, set.leftToFront, set.frontToLeft);
+        m_pSimpleRoom->SetMovementHashes(WalkingSet::MOGGA);
     else if (m_pScrollerRoom != nullptr && m_pScrollerRoom->quilla != nullptr)
-        m_pScrollerRoom->quilla->SetMovementHashes(set.library, set.frontHold, set.leftWalk, set.rightWalk,
-                                                   set.rightToFront, set.frontToRight, set.leftToFront,
-                                                   set.frontToLeft);
+        m_pScrollerRoom->quilla->SetMovementHashes(WalkingSet::MOGGA);
 }
 
 void FamilyMember::MoveQuillaToZeroPosition()

@@ -379,9 +379,7 @@ void GameScrollerNavScene::DrawFamilyMember()
         return;
     if (save->GetData_MoggaCarried())
     {
-        const WalkingSet& set = WalkingSet::MOGGA;
-        quilla->SetMovementHashes(set.library, set.frontHold, set.leftWalk, set.rightWalk, set.rightToFront,
-                                  set.frontToRight, set.leftToFront, set.frontToLeft);
+        quilla->SetMovementHashes(WalkingSet::MOGGA);
         return;
     }
     const il::u8 time = save->GetData_TimeOfDay();

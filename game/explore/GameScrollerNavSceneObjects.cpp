@@ -553,9 +553,7 @@ void GameScrollerNavScene::CreateMogga()
                                         static_cast<unsigned long>(static_cast<il::s16>(familyMemberPoint.x.ToInt())));
     if (Save() != nullptr)
         Save()->SetData_MoggaCarried(false);
-    const WalkingSet& set = WalkingSet::DRESS;
-    quilla->SetMovementHashes(set.library, set.frontHold, set.leftWalk, set.rightWalk, set.rightToFront,
-                              set.frontToRight, set.leftToFront, set.frontToLeft);
+    quilla->SetMovementHashes(WalkingSet::DRESS);
     quilla->GetTileAnimation()->Play(quilla->frontHold, 0);
 }
 

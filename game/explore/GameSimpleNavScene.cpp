@@ -224,13 +224,7 @@ void GameSimpleNavScene::SetMovementHashes(const char* library, const char* hold
                                            const char* leftWalkToFront, const char* frontToLeftWalk)
 {
     movementLibrary = library;
-    frontHold = il::HashString(hold);
-    leftWalk = il::HashString(left);
-    rightWalk = il::HashString(right);
-    rightToFront = il::HashString(rightWalkToFront);
-    frontToRight = il::HashString(frontToRightWalk);
-    leftToFront = il::HashString(leftWalkToFront);
-    frontToLeft = il::HashString(frontToLeftWalk);
+    HashNames(hold, left, right, rightWalkToFront, frontToRightWalk, leftWalkToFront, frontToLeftWalk);
     if (quilla != nullptr)
         quilla->SetIdleSequences({frontHold});
 }

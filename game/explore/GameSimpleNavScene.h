@@ -17,6 +17,7 @@
 #include "engine/core/Vector2.h"
 #include "framework/scenes/ActivityScene.h"
 #include "framework/scenes/Sequencer.h"
+#include "game/explore/WalkingSet.h"
 
 #include <vector>
 
@@ -30,9 +31,8 @@ namespace game
 class Clickable;
 class ExplorationQuilla;
 class FamilyMember;
-struct WalkingSet;
 
-class GameSimpleNavScene : public ilfw::ActivityScene
+class GameSimpleNavScene : public ilfw::ActivityScene, public WalkingSet::Hashes
 {
     IL_DECLARE_RTTI
 public:
@@ -146,14 +146,8 @@ public:
     bool busy = false;
     bool walking = true;
     il::Fixed targetX;
+    // The walking set's seven hashes are the WalkingSet::Hashes base's.
     const char* movementLibrary = nullptr;
-    il::u32 frontHold = 0;
-    il::u32 rightWalk = 0;
-    il::u32 rightToFront = 0;
-    il::u32 frontToRight = 0;
-    il::u32 leftWalk = 0;
-    il::u32 leftToFront = 0;
-    il::u32 frontToLeft = 0;
     // Its point "Quilla" is where the snowball flies from.
     il::TileAnimation* background = nullptr;
     il::TileAnimation* boneHud = nullptr;

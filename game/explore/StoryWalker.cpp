@@ -31,9 +31,7 @@ StoryWalker::StoryWalker(il::ContextPool& pool, ilfw::Sequencer& sequencer, il::
                             &il::HullCallback<StoryWalker, &StoryWalker::OnInteractionCollision>, nullptr},
       m_idleState(*static_cast<StoryPlayer*>(this), IDLE_STATE)
 {
-    const WalkingSet& set = WalkingSet::DRESS;
-    SetMovementHashes(set.library, set.frontHold, set.leftWalk, set.rightWalk, set.rightToFront, set.frontToRight,
-                      set.leftToFront, set.frontToLeft);
+    SetMovementHashes(WalkingSet::DRESS);
     m_pAnimation->SetVisible(false);
 }
 
@@ -48,14 +46,14 @@ void StoryWalker::SetMovementHashes(const char*, const char* hold, const char* l
                                     const char* rightWalkToFront, const char* frontToRightWalk,
                                     const char* leftWalkToFront, const char* frontToLeftWalk)
 {
-    frontHold = il::HashString(hold);
-    leftWalk = il::HashString(left);
-    rightWalk = il::HashString(right);
-    rightToFront = il::HashString(rightWalkToFront);
-    frontToRight = il::HashString(frontToRightWalk);
-    leftToFront = il::HashString(leftWalkToFront);
-    frontToLeft = il::HashString(frontToLeftWalk);
+    HashNames(hold, left, right, rightWalkToFront, frontToRightWalk, leftWalkToFront, frontToLeftWalk);
     SetIdleSequences({frontHold});
+}
+
+void StoryWalker::SetMovementHashes(const WalkingSet& set)
+{
+    SetMovementHashes(set.library, set.frontHold, set.leftWalk, set.rightWalk, set.rightToFront, set.frontToRight,
+                      set.leftToFront, set.frontToLeft);
 }
 
 void StoryWalker::Init()

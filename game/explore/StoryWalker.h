@@ -12,10 +12,14 @@
 #include "game/explore/ExplorationQuilla.h"
 #include "game/explore/StoryPlayer.h"
 #include "game/explore/StoryWalkerIdleState.h"
+#include "game/explore/WalkingSet.h"
 
 namespace game
 {
-class StoryWalker : public StoryPlayer, public il::EventSource<StoryWalker>, public ExplorationQuilla
+class StoryWalker : public StoryPlayer,
+                    public il::EventSource<StoryWalker>,
+                    public ExplorationQuilla,
+                    public WalkingSet::Hashes
 {
     IL_DECLARE_RTTI
 public:
@@ -55,6 +59,7 @@ public:
     void SetMovementHashes(const char* library, const char* frontHold, const char* leftWalk, const char* rightWalk,
                            const char* rightToFront, const char* frontToRight, const char* leftToFront,
                            const char* frontToLeft);
+    void SetMovementHashes(const WalkingSet& set);
     // Standing: no flip, no gravity, body hull on, controller cleared, frontHold plays.
     void Reset(const il::Vector3& position);
     // Sizes the interaction hull to her current "Collision" rectangle.
@@ -63,14 +68,6 @@ public:
 
     il::RectangleHull& GetInteractionHull() { return m_interactionHull; }
     bool IsInPhysics() const { return m_bInPhysics; }
-
-    il::u32 frontHold;
-    il::u32 rightWalk;
-    il::u32 rightToFront;
-    il::u32 frontToRight;
-    il::u32 leftWalk;
-    il::u32 leftToFront;
-    il::u32 frontToLeft;
 
 private:
     il::CollisionPool* Pool(const char* name);

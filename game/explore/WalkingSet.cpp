@@ -1,7 +1,22 @@
 #include "game/explore/WalkingSet.h"
 
+#include "engine/core/Hash.h"
+
 namespace game
 {
+void WalkingSet::Hashes::HashNames(const char* frontHoldName, const char* leftWalkName, const char* rightWalkName,
+                                   const char* rightToFrontName, const char* frontToRightName,
+                                   const char* leftToFrontName, const char* frontToLeftName)
+{
+    frontHold = il::HashString(frontHoldName);
+    leftWalk = il::HashString(leftWalkName);
+    rightWalk = il::HashString(rightWalkName);
+    rightToFront = il::HashString(rightToFrontName);
+    frontToRight = il::HashString(frontToRightName);
+    leftToFront = il::HashString(leftToFrontName);
+    frontToLeft = il::HashString(frontToLeftName);
+}
+
 const WalkingSet WalkingSet::DRESS = {"Quilla_Movement_Dress",
                                       "Front_Pose_Hold",
                                       "Left",

@@ -1,8 +1,12 @@
 #include "game/menus/MenuShell.h"
 
+#include "game/shell/GameSceneManager.h"
+
 namespace game
 {
-MenuShell::AwardFunction MenuShell::s_pAwardAchievement = nullptr;
-
-bool MenuShell::AwardAchievement(il::u32 n) { return s_pAwardAchievement != nullptr && s_pAwardAchievement(n); }
+bool MenuShell::AwardAchievement(il::u32 n)
+{
+    GameSceneManager* scenes = GameSceneManager::Get();
+    return scenes != nullptr && scenes->AwardAchievement(n);
+}
 } // namespace game

@@ -14,30 +14,8 @@
 #include "framework/ui/Logger.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/ScreenTransition.h"
-#include "game/activities/a1/A1Scene.h"
-#include "game/activities/a2/A2Scene.h"
-#include "game/activities/a3/A3Scene.h"
-#include "game/activities/a4/A4Scene.h"
-#include "game/activities/a5/A5Scene.h"
-#include "game/explore/Backyard.h"
-#include "game/explore/Bathroom.h"
-#include "game/explore/Bedroom.h"
-#include "game/explore/BedtimeNISScene.h"
-#include "game/explore/GameScrollerNavScene.h"
-#include "game/explore/Kitchen.h"
-#include "game/explore/MorningNISScene.h"
-#include "game/explore/NightToDay.h"
-#include "game/menus/ActivityPicker.h"
-#include "game/menus/BadgeMenu.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/MenuShell.h"
-#include "game/menus/MicroModMenu.h"
-#include "game/menus/PlayAgain.h"
-#include "game/shell/FernhollowLogoNis.h"
-#include "game/shell/GameIntroOutroNis.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameTitle.h"
-#include "game/shell/GameTitleCardNis.h"
 #include "game/shell/GameTitle_pf.h"
 #include "game/shell/QuillaDelayScreenCaptureSeqItem.h"
 #include "game/shell/QuillaScreenTransition.h"
@@ -50,17 +28,12 @@ namespace game
 {
 namespace
 {
-const il::u32 LOGO = 9;
-const il::u32 TITLE_CARD = 10;
-const il::u32 BADGE_MENU = 33;
-const il::u32 MICRO_MOD_MENU = 34;
 const il::u32 PLAY_AGAIN = 35;
 const il::u32 FIRST_ACTIVITY = 12;
 const il::u32 ACTIVITY_COUNT = 5;
 const il::u32 PAUSED_CATEGORIES = 10;
 const il::u32 LAST_BADGE = 29;
 const il::u32 ACHIEVEMENT_ID_BASE = 30;
-const il::u32 DRESS_UP = 13;
 const il::u32 COOKING = 15;
 const il::u32 DISHES_FOR_ACHIEVEMENT = 20;
 const il::u32 DISHES_ACHIEVEMENT = 4;
@@ -87,76 +60,6 @@ const char* ViewFrameOf(il::u32 id)
         if (frame.id == id)
             return frame.frame;
     return "Default";
-}
-
-template <typename T>
-il::Scene* Build()
-{
-    return new T();
-}
-
-// The licensor logo and the title card play to their end: no button or touch skips them.
-template <typename T>
-il::Scene* BuildUnskippable()
-{
-    T* scene = new T();
-    scene->SetSkippable(false);
-    return scene;
-}
-
-struct SceneBuilder
-{
-    il::u32 id;
-    il::Scene* (*build)();
-};
-
-// The scenes the game builds so far; every other id of the tables is refused.
-const SceneBuilder SCENE_BUILDERS[] = {
-    {LOGO, &BuildUnskippable<FernhollowLogoNis>},
-    {TITLE_CARD, &BuildUnskippable<GameTitleCardNis>},
-    {21, &Build<IntroA1Scene>},
-    {22, &Build<OutroA1Scene>},
-    {23, &Build<IntroA2Scene>},
-    {24, &Build<OutroA2Scene>},
-    {25, &Build<IntroA3Scene>},
-    {26, &Build<OutroA3Scene>},
-    {27, &Build<IntroA4Scene>},
-    {28, &Build<OutroA4Scene>},
-    {29, &Build<IntroA5Scene>},
-    {30, &Build<OutroA5Scene>},
-};
-
-// A story room of the one-screen kind, on the time of day's background and arrows.
-template <typename Room>
-il::Scene* BuildRoom(const StoryScene& story, bool firstTime)
-{
-    return new Room(firstTime, story.background, story.leftArrow, story.rightArrow);
-}
-
-// The story scene chosen by the time of day; null for one the game does not build yet.
-il::Scene* BuildStoryScene(const StoryScene& story, bool firstTime)
-{
-    switch (story.kind)
-    {
-    case StoryScene::eBedroom:
-        return BuildRoom<Bedroom>(story, firstTime);
-    case StoryScene::eBedtimeNis:
-        return BuildRoom<BedtimeNISScene>(story, firstTime);
-    case StoryScene::eNightToDay:
-        return BuildRoom<NightToDay>(story, firstTime);
-    case StoryScene::eMorningNis:
-        return BuildRoom<MorningNISScene>(story, firstTime);
-    case StoryScene::eKitchen:
-        return BuildRoom<Kitchen>(story, firstTime);
-    case StoryScene::eBathroom:
-        return BuildRoom<Bathroom>(story, firstTime);
-    case StoryScene::eBackyard:
-        return BuildRoom<Backyard>(story, firstTime);
-    case StoryScene::eLivingRoom:
-        return new GameScrollerNavScene(firstTime, story.view, story.leftArrow, story.rightArrow);
-    default:
-        return nullptr;
-    }
 }
 
 // Time-of-day steps made when a scene is left: by any scene, or by an activity of the
@@ -202,10 +105,10 @@ std::vector<il::u32> DrawDistinct(il::u32 count, il::u32 n)
 }
 } // namespace
 
-void GameSceneManager::Create()
+void GameSceneManager::Create(const SceneFactories& scenes)
 {
     if (sm_pInstance == nullptr)
-        sm_pInstance = new GameSceneManager();
+        sm_pInstance = new GameSceneManager(scenes);
 }
 
 void GameSceneManager::Destroy()
@@ -218,19 +121,9 @@ bool GameSceneManager::m_bFirstPlayThisPowerOn = true;
 
 GameSceneManager* GameSceneManager::Get() { return dynamic_cast<GameSceneManager*>(sm_pInstance); }
 
-namespace
-{
-// The menus award their play-time and end-of-game achievements through this.
-bool AwardThroughSceneManager(il::u32 achievement)
-{
-    GameSceneManager* manager = GameSceneManager::Get();
-    return manager != nullptr && manager->AwardAchievement(achievement);
-}
-} // namespace
-
-GameSceneManager::GameSceneManager()
-    : m_bFirstScene(true), m_uLastLeft(SCENE_ID_COUNT), m_pCurrentMenu(nullptr), m_gameMode(eStoryMode),
-      m_uBadgeSnapshot(0), m_uExtraUpdates(0), m_bTransitionFreeze(false), m_bLeaveGuard(false),
+GameSceneManager::GameSceneManager(const SceneFactories& scenes)
+    : m_factories(scenes), m_bFirstScene(true), m_uLastLeft(SCENE_ID_COUNT), m_pCurrentMenu(nullptr),
+      m_gameMode(eStoryMode), m_uBadgeSnapshot(0), m_uExtraUpdates(0), m_bTransitionFreeze(false), m_bLeaveGuard(false),
       m_bEnteredStoryFromMenu(false), m_lastViewFrame("Default")
 {
     for (const SceneData& record : GameSceneData::GameData)
@@ -240,7 +133,6 @@ GameSceneManager::GameSceneManager()
     std::memset(m_bCreatedThisRun, 0, sizeof(m_bCreatedThisRun));
     std::memset(m_bRefusedLogged, 0, sizeof(m_bRefusedLogged));
     m_exitPopUp.SetScreen(il::ScreenManager::Get());
-    MenuShell::s_pAwardAchievement = &AwardThroughSceneManager;
 }
 
 GameSceneManager::~GameSceneManager()
@@ -252,8 +144,6 @@ GameSceneManager::~GameSceneManager()
     // Queued steps point at the scene and the menu: drop them before either goes.
     GetSequencer().Empty();
     DestroyScene();
-    if (MenuShell::s_pAwardAchievement == &AwardThroughSceneManager)
-        MenuShell::s_pAwardAchievement = nullptr;
 }
 
 void GameSceneManager::Update(il::u32 ms)
@@ -330,31 +220,14 @@ void GameSceneManager::OnFirstScene()
 
 il::Scene* GameSceneManager::BuildScene(il::u32 id, bool firstTime)
 {
-    if (id == MAIN_MENU)
-        return BuildMenuScene(new MainMenu(firstTime, TakeNewBadges(), TakeNewExtras(), nullptr, nullptr));
-    if (id == ACTIVITY_PICKER)
-        return BuildMenuScene(new ActivityPicker(nullptr, nullptr));
-    if (id == BADGE_MENU)
-        return BuildMenuScene(new BadgeMenu(nullptr, nullptr));
-    if (id == MICRO_MOD_MENU)
-        return BuildMenuScene(new MicroModMenu(nullptr, nullptr));
-    if (id == PLAY_AGAIN)
-        return BuildMenuScene(new PlayAgain(nullptr, nullptr));
-    if (id == A1Scene::SCENE_ID)
-        return new A1Scene(firstTime);
-    if (id == DRESS_UP)
-        return new A2Scene(firstTime);
-    if (id == A3Scene::SCENE_ID)
-        return new A3Scene(firstTime);
-    if (id == A5Scene::SCENE_ID)
-        return new A5Scene(firstTime);
-    if (id == A4Scene::SCENE_ID)
-        return new A4Scene(firstTime);
-    for (const SceneBuilder& builder : SCENE_BUILDERS)
-        if (builder.id == id)
-            return builder.build();
-    if (id == STORY)
-        return BuildStoryScene(ChooseStoryScene(), firstTime); // null: refused below
+    // Scene 20 stands for the room or cut-scene that the time of day chooses.
+    const StoryScene story = id == STORY ? ChooseStoryScene() : StoryScene{StoryScene::eNone, nullptr, 0, false, false};
+    for (std::size_t i = 0; i < m_factories.count; ++i)
+    {
+        const SceneFactory& factory = m_factories.rows[i];
+        if (factory.id == id && factory.story == story.kind)
+            return factory.build({*this, firstTime, story});
+    }
     return nullptr;
 }
 

@@ -1,18 +1,21 @@
 #pragma once
 // The game's scene manager: the framework's manager with the game's scene tables, its
-// two modes (story and activity), the construction of every game scene, the routing
-// that data cannot express (menu choices, the story's activity, the way back from an
-// activity), the save file written at every scene change, the activities' usage-log
-// records, each scene's music and view frame, pausing with the sound categories, badge
-// and achievement awards, and the story's time of day and gift boxes.
+// two modes (story and activity), the routing that data cannot express (menu choices,
+// the story's activity, the way back from an activity), the save file written at every
+// scene change, the activities' usage-log records, each scene's music and view frame,
+// pausing with the sound categories, badge and achievement awards, and the story's time
+// of day and gift boxes. It builds the scene it has chosen through the module's table
+// of scene factories, which it is given when it is created.
 //
 // A scene id that no table holds, whether it comes from the save record or a table, is
 // caught before it indexes anything: the flow goes to the main menu with a log line.
-// Scenes whose classes are not part of the game yet are refused the same way.
+// Scenes that no factory builds are refused the same way.
 #include "framework/scenes/SceneManager.h"
 #include "game/shell/GameExitPopUp.h"
 #include "game/shell/GameRewardPopUp.h"
 #include "game/shell/GameSceneData.h"
+#include "game/shell/SceneFactory.h"
+#include "game/shell/StoryScene.h"
 
 #include <map>
 #include <string>
@@ -24,30 +27,6 @@ class Menu;
 
 namespace game
 {
-// What scene 20 stands for: a room or cut-scene of the story's home and its arguments.
-struct StoryScene
-{
-    enum eKind : il::u32
-    {
-        eBathroom,
-        eBedroom,
-        eLivingRoom,
-        eKitchen,
-        eBackyard,
-        eBedtimeNis,
-        eNightToDay,
-        eMorningNis,
-        eNone,
-    };
-    eKind kind;
-    // The background or animation name; null for the living room.
-    const char* background;
-    // The living room's view, 0 or 1.
-    il::u32 view;
-    bool leftArrow;
-    bool rightArrow;
-};
-
 class GameSceneManager : public ilfw::SceneManager
 {
 public:
@@ -62,7 +41,9 @@ public:
     static constexpr il::u32 ACTIVITY_PICKER = 32;
     static constexpr il::u32 STORY = 20;
 
-    static void Create();
+    // Makes the singleton unless it exists; it builds its scenes through the table
+    // (without one it builds none).
+    static void Create(const SceneFactories& scenes = SceneFactories());
     static void Destroy();
     // The singleton, or null when the scene manager is not the game's (or none exists).
     static GameSceneManager* Get();
@@ -97,8 +78,8 @@ public:
     GameMode GetGameMode() const { return m_gameMode; }
     void ChangeViewFrame(const std::string& name);
     bool AwardBadge(il::u32 badge);
-    // achievement: 1 to 22.
-    bool AwardAchievement(il::u32 achievement);
+    // achievement: 1 to 22. Virtual for the menus' tests, which note the requests.
+    virtual bool AwardAchievement(il::u32 achievement);
     void ShowLevelUp();
     void ExitPrompt();
     // Chooses the story day's two gift boxes: items 9 to 30 not yet found, rooms 0 to 4.
@@ -108,6 +89,14 @@ public:
     StoryScene ChooseStoryScene();
     // The story's time of day after leaving the given scene.
     void AdvanceTimeOfDay(il::u32 leftId);
+
+    // For the menus' factories: the scene that shows the menu, which becomes the
+    // current menu.
+    il::Scene* BuildMenuScene(ilfw::Menu* menu);
+    // For the main menu's factory: badges earned and packages downloaded since the
+    // last visit (each flag is taken once).
+    bool TakeNewBadges();
+    bool TakeNewExtras();
 
     bool IsEnteredStoryFromMenu() const { return m_bEnteredStoryFromMenu; }
     il::u32 GetLastLeft() const { return m_uLastLeft; }
@@ -120,15 +109,13 @@ public:
     // reaction reads it. Nothing clears it before the title ends.
     bool firstBoneHint = false;
 
-private:
-    GameSceneManager();
+protected:
+    // Create makes the game's one; the menus' tests derive a recorder.
+    explicit GameSceneManager(const SceneFactories& scenes = SceneFactories());
 
-    // The scene of a table record the game builds; null for an id it does not build.
+private:
+    // The scene of a table record, from its factory; null for an id no factory builds.
     il::Scene* BuildScene(il::u32 id, bool firstTime);
-    il::Scene* BuildMenuScene(ilfw::Menu* menu);
-    // The main menu's flags: badges earned and packages downloaded since the last visit.
-    bool TakeNewBadges();
-    bool TakeNewExtras();
     void OnFirstScene();
     // The record of the id, or the main menu's with a log line when no table holds it.
     ilfw::SceneData BoundedRecord(il::u32 id, const char* source);
@@ -140,6 +127,7 @@ private:
     bool IsDreamWorldChange();
     StoryScene RoomScene(il::u32 room, bool left, bool right, bool firstMorningDone);
 
+    SceneFactories m_factories;
     std::map<il::u32, const SceneData*> m_sceneData;
     bool m_bFirstScene;
     il::u32 m_uLastLeft;

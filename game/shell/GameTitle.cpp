@@ -72,7 +72,7 @@ ilfw::BadgeManager::Badge GameTitle::s_Badges[BADGE_COUNT] = {
     BadgeRecord(24), BadgeRecord(25), BadgeRecord(26), BadgeRecord(27), BadgeRecord(28), BadgeRecord(29),
 };
 
-GameTitle::GameTitle() : m_bLeftByHome(false) {}
+GameTitle::GameTitle(const SceneFactories& scenes) : m_scenes(scenes), m_bLeftByHome(false) {}
 
 GameTitle::~GameTitle() { m_sequencer.Empty(); }
 
@@ -95,7 +95,7 @@ void GameTitle::Enter()
 void GameTitle::CreateGameServices()
 {
     GameSoundManager::Create();
-    GameSceneManager::Create();
+    GameSceneManager::Create(m_scenes);
     GameSaveGame::Create();
     ilfw::StyleManager::Create();
     ilfw::Logger::Create();

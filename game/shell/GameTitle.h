@@ -3,10 +3,13 @@
 // manager, save record, style manager, usage logger), the save file, the badge table,
 // the title's usage-log records, the home button and the game's settings. Enter and
 // Leave wrap the framework's, which fixes the start-up and shut-down order of the whole
-// game. The application object holds it and runs one frame per Update.
+// game. The application object holds it and runs one frame per Update; it makes the
+// title with the module's table of scene factories, which the scene manager builds
+// its scenes through.
 #include "framework/scenes/Sequencer.h"
 #include "framework/ui/BadgeManager.h"
 #include "framework/ui/Title.h"
+#include "game/shell/SceneFactory.h"
 
 namespace game
 {
@@ -22,7 +25,7 @@ public:
     static bool m_bInputLocked;
     static ilfw::BadgeManager::Badge s_Badges[BADGE_COUNT];
 
-    GameTitle();
+    explicit GameTitle(const SceneFactories& scenes);
     ~GameTitle() override;
 
     void Enter() override;
@@ -46,6 +49,7 @@ private:
     void HandleHomeButton();
     void RegisterGameSettings();
 
+    SceneFactories m_scenes;
     ilfw::Sequencer m_sequencer;
     bool m_bLeftByHome;
 };

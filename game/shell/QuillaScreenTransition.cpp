@@ -139,17 +139,10 @@ void QuillaScreenTransition::Cleanup()
 {
     delete m_pCaptureA;
     m_pCaptureA = nullptr;
-    ReleaseModel();
+    // The model file stays cached: the framework transition unloads it.
+    ilfw::ScreenTransition::ReleaseModelInstance(m_renderer, m_pModelInstance, m_pCaptureInstance, m_pCaptureMaterial);
     m_ownCaptureB.Free();
     m_bOverlayBuilt = 0;
-}
-
-void QuillaScreenTransition::ReleaseModel()
-{
-    // The file stays cached: the framework transition unloads it.
-    m_pCaptureInstance = nullptr;
-    m_pCaptureMaterial = nullptr;
-    ilfw::ScreenTransition::ReleaseModelInstance(m_renderer, m_pModelInstance);
 }
 
 void QuillaScreenTransition::CaptureA()

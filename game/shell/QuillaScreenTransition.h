@@ -69,7 +69,6 @@ private:
 
     bool LoadModel(il::u32 screenWidth, il::u32 screenHeight);
     void SetUpCaptureMaterial(il::u32 screenWidth, il::u32 screenHeight);
-    void ReleaseModel();
     void DrawOverlay();
     void BuildOverlayQuad();
 

@@ -13,9 +13,5 @@ const char* const CLIPS[A3Dialogue::COUNT] = {
 };
 } // namespace
 
-A3Dialogue::A3Dialogue()
-{
-    for (int i = 0; i < COUNT; ++i)
-        m_clips[i] = CLIPS[i];
-}
+A3Dialogue::A3Dialogue() : ClipTable(CLIPS) {}
 } // namespace game

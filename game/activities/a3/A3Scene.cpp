@@ -1,7 +1,6 @@
 #include "game/activities/a3/A3Scene.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameHost.h"
 #include "engine/core/Hash.h"
 #include "engine/core/RandomExhaustiveList.h"
 #include "engine/core/Settings.h"
@@ -15,7 +14,7 @@
 #include "game/activities/a3/A3AreaSet.h"
 #include "game/activities/a3/A3Quilla.h"
 #include "game/shell/A3PaintingData.h"
-#include "game/shell/GameSaveGame.h"
+#include "game/shell/KeptOrder.h"
 
 #include <map>
 
@@ -29,8 +28,6 @@ const il::Fixed THUMBNAIL_DEPTH = 300;
 const il::u32 VOICE = 1;
 const int ACTIVITY_INDEX = 2;
 const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
-
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
 
 il::Vector2 PointOf(il::TileAnimation* animation, const std::string& name)
 {
@@ -109,31 +106,7 @@ void A3Scene::DealPainting()
     il::RandomExhaustiveList<il::u8> order;
     for (il::u8 i = 0; i < A3_PAINTING_COUNT; ++i)
         order.Add(i);
-    il::GameHost& host = *il::GameHost::s_pGameHost;
-    il::u32 position = Save() != nullptr ? Save()->GetData_ItemListPosition(ACTIVITY_INDEX) : A3_PAINTING_COUNT;
-    il::u32 seed = 0;
-    if (position < A3_PAINTING_COUNT)
-    {
-        seed = Save()->GetData_ItemListSeed(ACTIVITY_INDEX);
-    }
-    else
-    {
-        // 10: the order is used up; anything larger is damaged or a forced new order.
-        if (position > A3_PAINTING_COUNT)
-            il::AutomationPrintf("A3Scene: painting position %u out of range; a new order\n", position);
-        seed = host.GenerateRandomSeed();
-        if (Save() != nullptr)
-            Save()->SetData_ItemListSeed(ACTIVITY_INDEX, seed);
-        position = 0;
-    }
-    host.SetRandomSeed(seed);
-    order.Reset();
-    // Later draws must not follow the kept seed.
-    host.GenerateRandomSeed();
-    order.SetPosition(position);
-    m_uPaintingIndex = order.Deal();
-    if (Save() != nullptr)
-        Save()->SetData_ItemListPosition(ACTIVITY_INDEX, position + 1);
+    m_uPaintingIndex = DealKeptItem(order, ACTIVITY_INDEX, "A3Scene", "painting");
     m_strPaintingNameVo = A3_PAINTING_DATA[m_uPaintingIndex].m_strNameClip;
     m_strPaintingName = A3_PAINTING_DATA[m_uPaintingIndex].m_strPaintingName;
 }

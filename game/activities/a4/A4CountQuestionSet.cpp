@@ -1,7 +1,7 @@
 #include "game/activities/a4/A4CountQuestionSet.h"
 
 #include "game/activities/a4/A4Count.h"
-#include "game/activities/a4/A4KeptOrder.h"
+#include "game/shell/KeptOrder.h"
 
 #include <iterator>
 

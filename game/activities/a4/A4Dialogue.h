@@ -1,32 +1,32 @@
 #pragma once
 // The cooking round's clip ids (heroine "QUQU") and the sound ids that the round and
 // its stages play. The round manager keeps one of each; the stages read its sounds.
+#include "game/shell/ClipTable.h"
+
 #include <string>
 
 namespace game
 {
-struct A4Dialogue
+struct A4Dialogue : ClipTable<16>
 {
+    // The clips in table order.
     enum Clip
     {
-        eWelcome = 0,
-        eIntroPizza = 1,
-        eIntroSmoothie = 2,
-        eIntroSalad = 3,
-        eIntroSoup = 4,
-        eIntroFruitSalad = 5,
+        eWelcome,
+        eIntroPizza,
+        eIntroSmoothie,
+        eIntroSalad,
+        eIntroSoup,
+        eIntroFruitSalad,
         eReadyPizza = 10,
-        eReadySmoothie = 11,
-        eReadyFruitSalad = 12,
-        eReadySoup = 13,
-        eReadySalad = 14,
-        eClosing = 15,
-        eClipCount = 16,
+        eReadySmoothie,
+        eReadyFruitSalad,
+        eReadySoup,
+        eReadySalad,
+        eClosing,
     };
 
     A4Dialogue();
-
-    std::string m_clips[eClipCount];
 };
 
 struct A4Sfx

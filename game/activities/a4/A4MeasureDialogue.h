@@ -2,39 +2,40 @@
 // The measuring stage's 23 clip ids in their fixed order, and the narrator's clip that
 // names each measured ingredient at the end of the question.
 #include "game/activities/a4/A4Recipe.h"
+#include "game/shell/ClipTable.h"
 
 #include <string>
 
 namespace game
 {
-struct A4MeasureDialogue
+struct A4MeasureDialogue : ClipTable<23>
 {
+    // The clips in table order.
     enum Clip
     {
-        eOpening1 = 0,
-        eOpening2 = 1,
-        eOpening3 = 2,
-        eUnused = 3,
-        eNeedLeadIn = 4,
-        eCompareLeadIn = 5,
-        eScoops = 6,
-        eCups = 7,
-        eOneScoop = 8,
-        eOneCup = 9,
-        eMostScoops = 10,
-        eLeastScoops = 11,
-        eMiddleScoops = 12,
-        eMostCups = 13,
-        eLeastCups = 14,
-        eMiddleCups = 15,
-        eWrong = 16,
-        eHint = 17,
-        ePraiseTomatoSauce = 18,
-        ePraiseYogurt = 19,
-        ePraiseBlueberry = 20,
-        ePraiseBroth = 21,
-        ePraiseSaladDressing = 22,
-        eClipCount = 23,
+        eOpening1,
+        eOpening2,
+        eOpening3,
+        eUnused,
+        eNeedLeadIn,
+        eCompareLeadIn,
+        eScoops,
+        eCups,
+        eOneScoop,
+        eOneCup,
+        eMostScoops,
+        eLeastScoops,
+        eMiddleScoops,
+        eMostCups,
+        eLeastCups,
+        eMiddleCups,
+        eWrong,
+        eHint,
+        ePraiseTomatoSauce,
+        ePraiseYogurt,
+        ePraiseBlueberry,
+        ePraiseBroth,
+        ePraiseSaladDressing,
     };
 
     A4MeasureDialogue();
@@ -43,7 +44,5 @@ struct A4MeasureDialogue
     static std::string GetIngredientClip(Recipes::eIngredient ingredient);
     // The praise after the right answer; empty for an ingredient that is not measured.
     std::string GetPraise(Recipes::eIngredient ingredient) const;
-
-    std::string m_clips[eClipCount];
 };
 } // namespace game

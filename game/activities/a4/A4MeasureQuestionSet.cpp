@@ -1,8 +1,8 @@
 #include "game/activities/a4/A4MeasureQuestionSet.h"
 
 #include "engine/core/GameHost.h"
-#include "game/activities/a4/A4KeptOrder.h"
 #include "game/activities/a4/A4Measure.h"
+#include "game/shell/KeptOrder.h"
 
 #include <iterator>
 

@@ -10,13 +10,13 @@
 #include "game/activities/a4/A4Chop.h"
 #include "game/activities/a4/A4Count.h"
 #include "game/activities/a4/A4Final.h"
-#include "game/activities/a4/A4KeptOrder.h"
 #include "game/activities/a4/A4Measure.h"
 #include "game/activities/a4/A4Quilla.h"
 #include "game/activities/a4/A4QuillaVOSeqItem.h"
 #include "game/activities/a4/A4Scene.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "game/shell/KeptOrder.h"
 
 #include <bitset>
 
@@ -115,17 +115,7 @@ eRecipe A4QuestionManager::DealRecipe()
     il::RandomExhaustiveList<eRecipe> order;
     for (eRecipe recipe : {eFruitSalad, eSmoothie, ePizza, eSoup, eSalad})
         order.Add(recipe);
-    il::u32 position = Save() != nullptr ? Save()->GetData_ItemListPosition(ACTIVITY_INDEX) : RECIPE_COUNT;
-    il::u32 seed = Save() != nullptr ? Save()->GetData_ItemListSeed(ACTIVITY_INDEX) : 0;
-    if (position > RECIPE_COUNT)
-        il::AutomationPrintf("A4QuestionManager: recipe position %u out of range; a new order\n",
-                             static_cast<unsigned>(position));
-    if (ResumeKeptOrder(order, position, seed) && Save() != nullptr)
-        Save()->SetData_ItemListSeed(ACTIVITY_INDEX, seed);
-    const eRecipe recipe = order.Deal();
-    if (Save() != nullptr)
-        Save()->SetData_ItemListPosition(ACTIVITY_INDEX, position + 1);
-    return recipe;
+    return DealKeptItem(order, ACTIVITY_INDEX, "A4QuestionManager", "recipe");
 }
 
 void A4QuestionManager::Introduction()

@@ -10,7 +10,9 @@
 #include "engine/graphics/AnimFile.h"
 #include "engine/graphics/AnimationEngine.h"
 #include "engine/graphics/TileAnimation.h"
+#include "framework/scenes/SceneManager.h"
 #include "framework/scenes/Sequencer.h"
+#include "framework/ui/BadgeManager.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSoundManager.h"
 #include "tests/engine/sound/SoundFixture.h"
@@ -19,6 +21,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,6 +41,12 @@ inline formats::AnimSequence WithHotspot(formats::AnimSequence sequence)
     sequence.rects = {{il::HashLiteral("Hotspot0"), rects}};
     return sequence;
 }
+
+// The protected setter of the scene manager's current scene, for a test's own room.
+struct SceneAccess : ilfw::SceneManager
+{
+    static void Set(ilfw::SceneManager& manager, il::Scene* scene) { (manager.*(&SceneAccess::SetScene))(scene); }
+};
 
 class CharacterFixture : public soundtest::SoundFixture
 {
@@ -120,12 +129,41 @@ protected:
 
     static bool DialoguePlays() { return il::SoundManager::sm_pInstance->IsPlaying(1); }
 
+    // The badge manager over the fixture's table of 30 badges, none awarded.
+    void CreateBadges()
+    {
+        ilfw::BadgeManager::Create();
+        for (u32 i = 0; i < 30; ++i)
+            m_badges[i] = {i, i + 1, 0};
+        ilfw::BadgeManager::sm_pInstance->SetBadges(m_badges, 30);
+    }
+    bool Badge(u32 n) const { return m_badges[n].awarded != 0; }
+
+    // The clips started so far, by name, in order.
+    static std::vector<std::string> Started()
+    {
+        std::vector<std::string> names;
+        for (const standin::AudioStart& start : standin::AudioStarts())
+        {
+            const size_t slash = start.path.rfind('/');
+            const size_t dot = start.path.rfind('.');
+            names.push_back(start.path.substr(slash + 1, dot - slash - 1));
+        }
+        return names;
+    }
+    static bool WasStarted(const std::string& clip)
+    {
+        const std::vector<std::string> names = Started();
+        return std::find(names.begin(), names.end(), clip) != names.end();
+    }
+
     std::unique_ptr<testsupport::AnimFolder> m_anims;
     il::AnimationEngine m_engine;
     il::AnimDataMap m_data;
     il::AnimationContext m_context;
     il::ContextPool m_pool;
     ilfw::Sequencer m_sequencer;
+    ilfw::BadgeManager::Badge m_badges[30];
 };
 
 // The same services over the placeholder title instead of the fixture's own libraries.

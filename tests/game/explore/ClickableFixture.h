@@ -24,6 +24,7 @@
 namespace clicktest
 {
 using exploretest::H;
+using exploretest::SceneAccess;
 using il::u32;
 
 // An object's cell: its hotspot in screen pixels.
@@ -195,12 +196,6 @@ private:
     il::ContextPool* m_pPool;
 };
 
-// Sets the scene manager's current scene without a scene change.
-struct SceneAccess : ilfw::SceneManager
-{
-    static void Set(ilfw::SceneManager& manager, il::Scene* scene) { (manager.*(&SceneAccess::SetScene))(scene); }
-};
-
 class ClickableFixture : public exploretest::CharacterFixture
 {
 protected:
@@ -276,10 +271,7 @@ protected:
     {
         CharacterFixture::SetUp();
         game::GameSceneManager::Create();
-        ilfw::BadgeManager::Create();
-        for (u32 i = 0; i < 30; ++i)
-            m_badges[i] = {i, i + 1, 0};
-        ilfw::BadgeManager::sm_pInstance->SetBadges(m_badges, 30);
+        CreateBadges();
         m_scenes = game::GameSceneManager::Get();
         BuildRoom();
     }
@@ -372,12 +364,10 @@ protected:
     void SetCurrentScene(il::Scene* scene) { SceneAccess::Set(*m_scenes, scene); }
 
     static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
-    bool Badge(u32 n) const { return m_badges[n].awarded != 0; }
 
     il::TileAnimation* Her() { return m_room->quilla->GetIdleAnim(); }
 
     std::unique_ptr<TestRoom> m_room;
     game::GameSceneManager* m_scenes = nullptr;
-    ilfw::BadgeManager::Badge m_badges[30];
 };
 } // namespace clicktest

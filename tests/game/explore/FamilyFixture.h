@@ -34,12 +34,6 @@ public:
     int moggaQueried = 0;
 };
 
-// The protected setter of the scene manager's current scene, for the test's room.
-struct SceneAccess : ilfw::SceneManager
-{
-    static void Set(ilfw::SceneManager* manager, il::Scene* scene) { (manager->*(&SceneAccess::SetScene))(scene); }
-};
-
 // A seed under which the next GetRandomU32(n) draws the wanted value.
 inline unsigned SeedDrawing(u32 wanted, u32 n)
 {
@@ -132,16 +126,13 @@ protected:
     {
         CharacterFixture::SetUp();
         game::GameSceneManager::Create();
-        ilfw::BadgeManager::Create();
-        for (u32 i = 0; i < 30; ++i)
-            m_badges[i] = {i, i + 1, 0};
-        ilfw::BadgeManager::sm_pInstance->SetBadges(m_badges, 30);
+        CreateBadges();
         m_room.reset(new TestRoom());
         m_room->quilla = new game::ExplorationQuilla(m_pool, &m_room->sequencer, false);
         m_room->walking = false;
         m_hud.reset(new il::TileAnimation(m_data.GetAnimData("BoneCollectHud")));
         m_room->boneHud = m_hud.get();
-        SceneAccess::Set(ilfw::SceneManager::sm_pInstance, m_room.get());
+        SceneAccess::Set(*ilfw::SceneManager::sm_pInstance, m_room.get());
         game::bRunning = false;
     }
 
@@ -149,7 +140,7 @@ protected:
     {
         m_members.clear();
         if (ilfw::SceneManager::sm_pInstance != nullptr)
-            SceneAccess::Set(ilfw::SceneManager::sm_pInstance, nullptr);
+            SceneAccess::Set(*ilfw::SceneManager::sm_pInstance, nullptr);
         m_room.reset();
         m_hud.reset();
         ilfw::BadgeManager::Destroy();
@@ -193,31 +184,11 @@ protected:
         return frames;
     }
 
-    // The clips started so far, by name, in order.
-    static std::vector<std::string> Started()
-    {
-        std::vector<std::string> names;
-        for (const standin::AudioStart& start : standin::AudioStarts())
-        {
-            const size_t slash = start.path.rfind('/');
-            const size_t dot = start.path.rfind('.');
-            names.push_back(start.path.substr(slash + 1, dot - slash - 1));
-        }
-        return names;
-    }
-
-    static bool WasStarted(const std::string& clip)
-    {
-        const std::vector<std::string> names = Started();
-        return std::find(names.begin(), names.end(), clip) != names.end();
-    }
-
     static il::Vector2 At(int dx, int dy) { return il::Vector2(il::Fixed(MEMBER_X + dx), il::Fixed(120 + dy)); }
     game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
     il::TileAnimation* Her() { return m_room->quilla->GetIdleAnim(); }
     ilfw::Sequencer& RoomSeq() { return m_room->sequencer; }
 
-    ilfw::BadgeManager::Badge m_badges[30];
     std::unique_ptr<TestRoom> m_room;
     std::unique_ptr<il::TileAnimation> m_hud;
     std::vector<std::unique_ptr<game::FamilyMember>> m_members;

@@ -496,7 +496,7 @@ TEST_F(Family, BabyBrotherBabbles)
 // tap and do nothing more; a talking member has nobody to talk with.
 TEST_F(Family, OutsideTheRoomsTapsDoNothingMore)
 {
-    exploretest::SceneAccess::Set(ilfw::SceneManager::sm_pInstance, nullptr);
+    exploretest::SceneAccess::Set(*ilfw::SceneManager::sm_pInstance, nullptr);
     EXPECT_EQ(FamilyMember::GetSimpleScene(), nullptr);
     EXPECT_EQ(FamilyMember::GetScrollerScene(), nullptr);
     EXPECT_EQ(FamilyMember::GetQuillaCharacter(), nullptr);
@@ -564,13 +564,13 @@ protected:
         m_living->pan1Point = il::Vector3(il::Fixed(480), il::Fixed(120), il::Fixed(0));
         m_living->walking = false;
         m_living->boneHud = m_hud.get();
-        exploretest::SceneAccess::Set(ilfw::SceneManager::sm_pInstance, m_living.get());
+        exploretest::SceneAccess::Set(*ilfw::SceneManager::sm_pInstance, m_living.get());
     }
 
     void DestroyCharacters() override
     {
         m_livingMembers.clear();
-        exploretest::SceneAccess::Set(ilfw::SceneManager::sm_pInstance, nullptr);
+        exploretest::SceneAccess::Set(*ilfw::SceneManager::sm_pInstance, nullptr);
         m_living.reset();
         m_walker.reset();
         il::ScreenManager::Destroy();

@@ -81,20 +81,7 @@ protected:
     {
         m_app->Update();
         standin::AdvanceClock(100);
-        standin::TouchDown(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        standin::FlushEvents();
-        Frame();
-        standin::TouchUp(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        standin::FlushEvents();
-        Frame();
-    }
-
-    void Press(il::u32 button)
-    {
-        standin::PressButtons(button);
-        Frame();
-        standin::ReleaseButtons(button);
-        Frame();
+        WholeGame::Tap(x, y);
     }
 
     // Frames until the condition holds (at most limit); false when it never did.

@@ -28,11 +28,7 @@ const u32 STORY = 20;
 
 inline il::Vector2 At(const placeholder::ScreenPoint& p) { return il::Vector2(il::Fixed(p.x), il::Fixed(p.y)); }
 
-// The protected setter of the scene manager's current scene.
-struct SceneAccess : ilfw::SceneManager
-{
-    static void Set(ilfw::SceneManager& manager, il::Scene* scene) { (manager.*(&SceneAccess::SetScene))(scene); }
-};
+using exploretest::SceneAccess;
 
 // The story's state a room is built for.
 struct Story
@@ -51,10 +47,7 @@ protected:
     void SetUp() override
     {
         PlaceholderFixture::SetUp();
-        ilfw::BadgeManager::Create();
-        for (u32 i = 0; i < 30; ++i)
-            m_badges[i] = {i, i + 1, 0};
-        ilfw::BadgeManager::sm_pInstance->SetBadges(m_badges, 30);
+        CreateBadges();
         RenewScenes();
         game::bRunning = false;
     }
@@ -158,23 +151,6 @@ protected:
         return sound != nullptr && sound->IsPlaying() ? sound->GetName() : std::string();
     }
 
-    // The clips started so far, by name, in order.
-    static std::vector<std::string> Started()
-    {
-        std::vector<std::string> names;
-        for (const standin::AudioStart& start : standin::AudioStarts())
-        {
-            const size_t slash = start.path.rfind('/');
-            const size_t dot = start.path.rfind('.');
-            names.push_back(start.path.substr(slash + 1, dot - slash - 1));
-        }
-        return names;
-    }
-    static bool WasStarted(const std::string& clip)
-    {
-        const std::vector<std::string> names = Started();
-        return std::find(names.begin(), names.end(), clip) != names.end();
-    }
     static int CountStarted(const std::string& clip)
     {
         const std::vector<std::string> names = Started();
@@ -192,12 +168,10 @@ protected:
 
     static game::GameSceneManager& Scenes() { return *game::GameSceneManager::Get(); }
     static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
-    bool Badge(u32 n) const { return m_badges[n].awarded != 0; }
     il::TileAnimation* Her() { return m_room->quilla->GetIdleAnim(); }
     u32 HerSequence() { return Her()->GetLastSequenceHash(); }
     il::Fixed HerX() { return Her()->GetPosition().x; }
 
-    ilfw::BadgeManager::Badge m_badges[30];
     std::unique_ptr<game::GameSimpleNavScene> m_room;
 };
 } // namespace roomtest

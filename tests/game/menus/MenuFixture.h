@@ -3,7 +3,7 @@
 // game's sound manager, every clip the menus name as a short tone, button and
 // background art with the points the menus read, the save record reset to a new
 // record, the settings the menus read, input, a screen, the host clock, the badge
-// table and a scene manager that writes DoneScene down. Frames and presses go
+// table and a game scene manager that writes scene ends and awards down. Frames and presses go
 // through Step, Press and Tap, and everything heard or ended lands in one journal.
 #include "engine/core/GameHost.h"
 #include "engine/core/Hash.h"
@@ -14,7 +14,6 @@
 #include "framework/ui/BadgeManager.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Menu.h"
-#include "game/menus/MenuShell.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameSoundManager.h"
@@ -88,11 +87,18 @@ inline std::vector<il::u32>& Awards()
     return s_awards;
 }
 
-inline bool RecordAward(il::u32 n)
+// The game scene manager as the menus meet it: it writes every DoneScene and award
+// request down instead of acting on it.
+class MenuScenes : public scenetest::BasicDoneRecorder<game::GameSceneManager>
 {
-    Awards().push_back(n);
-    return true;
-}
+public:
+    using BasicDoneRecorder::BasicDoneRecorder;
+    bool AwardAchievement(il::u32 n) override
+    {
+        Awards().push_back(n);
+        return true;
+    }
+};
 
 class MenuFixture : public soundtest::SoundFixture
 {
@@ -125,14 +131,14 @@ protected:
             m_badges[i] = {i, i + 1, 0};
         ilfw::BadgeManager::sm_pInstance->SetBadges(m_badges, 30);
         game::GameSceneManager::m_bFirstPlayThisPowerOn = false;
-        game::MenuShell::s_pAwardAchievement = &RecordAward;
+        m_scenes.reset(new MenuScenes(m_journal));
         Awards().clear();
     }
 
     void TearDown() override
     {
         m_menu.reset();
-        game::MenuShell::s_pAwardAchievement = nullptr;
+        m_scenes.reset();
         ilfw::BadgeManager::Destroy();
         game::GameSaveGame::Destroy();
         il::GameHost::Destroy();
@@ -311,7 +317,7 @@ protected:
     std::unique_ptr<testsupport::AnimFolder> m_anims;
     il::Screen m_screen{0, 320, 240, 320, 240};
     Journal m_journal;
-    scenetest::DoneRecorder m_manager{m_journal};
+    std::unique_ptr<MenuScenes> m_scenes;
     ilfw::BadgeManager::Badge m_badges[30];
     std::unique_ptr<ilfw::Menu> m_menu;
     size_t m_started = 0;

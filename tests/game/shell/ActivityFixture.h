@@ -18,6 +18,7 @@
 #include "framework/ui/Title.h"
 #include "game/shell/GameActivityScene.h"
 #include "game/shell/GameSoundManager.h"
+#include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -174,22 +175,14 @@ protected:
         for (int i = 0; i < n; ++i)
             Frame();
     }
-    // Buttons down for a frame, then up for a frame.
+    // Buttons down for a frame, then up for a frame; a tap likewise.
     void Press(il::u32 buttons)
     {
-        standin::PressButtons(buttons);
-        Frame();
-        standin::ReleaseButtons(buttons);
-        Frame();
+        shelltest::Press(buttons, [this] { Frame(); });
     }
     void Tap(int x, int y)
     {
-        standin::TouchDown(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        standin::FlushEvents();
-        Frame();
-        standin::TouchUp(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        standin::FlushEvents();
-        Frame();
+        shelltest::Tap(x, y, [this] { Frame(); });
     }
 
     TestActivity* Activity()

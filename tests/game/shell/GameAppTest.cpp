@@ -1,7 +1,7 @@
 // The whole game in this process on the placeholder title: boot to the main menu and
 // out through home, suspend and resume, and the game scene manager's routing, time of
 // day and gift boxes against the running game's save record.
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "StandIn.h"
 #include "StandInApp.h"
 #include "StandInAudio.h"
@@ -24,6 +24,7 @@
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/QuillaScreenTransition.h"
 #include "tests/game/shell/NearColour.h"
+#include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -101,10 +102,7 @@ protected:
 
     void Press(uint32_t button)
     {
-        standin::PressButtons(button);
-        Frame();
-        standin::ReleaseButtons(button);
-        Frame();
+        shelltest::Press(button, [this] { Frame(); });
     }
 
     // Selects a button of the main menu.

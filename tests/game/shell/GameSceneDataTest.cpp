@@ -1,9 +1,13 @@
 #include "game/shell/GameSceneData.h"
 #include "framework/scenes/SceneManager.h"
+#include "game/module/GameScenes.h"
+#include "game/shell/GameSceneManager.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -183,3 +187,24 @@ TEST(GameSceneTables, SceneMusicAndLogIds)
     }
 }
 } // namespace
+
+// The module's scene table builds each scene with one factory: no id (with, for scene
+// 20, its kind of story scene) twice, story kinds only on scene 20, and every story
+// kind there.
+TEST(GameSceneFactories, OneFactoryPerSceneAndStoryKind)
+{
+    std::set<std::pair<u32, u32>> keys;
+    std::set<u32> storyKinds;
+    for (size_t i = 0; i < game::GAME_SCENES.count; ++i)
+    {
+        const game::SceneFactory& factory = game::GAME_SCENES.rows[i];
+        EXPECT_TRUE(keys.insert({factory.id, factory.story}).second) << factory.id << " " << factory.story;
+        EXPECT_NE(factory.build, nullptr) << factory.id;
+        if (factory.id == game::GameSceneManager::STORY)
+            storyKinds.insert(factory.story);
+        else
+            EXPECT_EQ(factory.story, game::StoryScene::eNone) << factory.id;
+    }
+    EXPECT_EQ(storyKinds.size(), static_cast<size_t>(game::StoryScene::eNone));
+    EXPECT_EQ(storyKinds.count(game::StoryScene::eNone), 0u);
+}

@@ -16,10 +16,11 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MicroModMenu.h"
 #include "game/menus/PlayAgain.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/shell/NearColour.h"
+#include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -138,19 +139,11 @@ protected:
 
     void Press(uint32_t button)
     {
-        standin::PressButtons(button);
-        Frame();
-        standin::ReleaseButtons(button);
-        Frame();
+        shelltest::Press(button, [this] { Frame(); });
     }
     void Tap(int x, int y)
     {
-        standin::TouchDown(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        standin::FlushEvents();
-        Frame();
-        standin::TouchUp(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        standin::FlushEvents();
-        Frame();
+        shelltest::Tap(x, y, [this] { Frame(); });
     }
     void TapAnimation(const il::TileAnimation* animation)
     {

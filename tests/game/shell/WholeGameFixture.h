@@ -9,9 +9,10 @@
 #include "framework/scenes/SceneData.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 
@@ -69,6 +70,16 @@ protected:
             m_app->GetTitle().Update();
         }
         standin::AdvanceClock(100);
+    }
+
+    // Down for a frame, then up for a frame.
+    void Tap(int x, int y)
+    {
+        shelltest::Tap(x, y, [this] { Frame(); });
+    }
+    void Press(il::u32 buttons)
+    {
+        shelltest::Press(buttons, [this] { Frame(); });
     }
 
     // Frames until the scene is current, built and its changes done.

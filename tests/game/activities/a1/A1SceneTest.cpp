@@ -25,7 +25,7 @@
 #include "game/activities/a1/A1Quilla.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/activities/a1/A1TestSupport.h"
@@ -114,15 +114,7 @@ protected:
         ADD_FAILURE() << "the round never waited for an answer";
         return false;
     }
-    void Tap(ScreenPoint point)
-    {
-        standin::TouchDown(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
-        standin::FlushEvents();
-        Frame();
-        standin::TouchUp(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
-        standin::FlushEvents();
-        Frame();
-    }
+    void Tap(ScreenPoint point) { WholeGame::Tap(point.x, point.y); }
     // The middle of the option that holds a right (or a wrong) answer; -1 for none.
     static int Option(bool right)
     {

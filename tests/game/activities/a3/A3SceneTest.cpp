@@ -18,7 +18,7 @@
 #include "game/activities/a3/A3PaintPot.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameUtil.h"
@@ -76,15 +76,7 @@ protected:
         ADD_FAILURE() << "the painting never waited for an answer";
         return false;
     }
-    void Tap(placeholder::ScreenPoint point)
-    {
-        standin::TouchDown(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
-        standin::FlushEvents();
-        Frame();
-        standin::TouchUp(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
-        standin::FlushEvents();
-        Frame();
-    }
+    void Tap(placeholder::ScreenPoint point) { WholeGame::Tap(point.x, point.y); }
     // The clips started since the mark, by name.
     static std::vector<std::string> ClipsSince(size_t mark)
     {

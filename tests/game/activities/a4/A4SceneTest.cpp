@@ -23,7 +23,7 @@
 #include "game/activities/a4/A4QuestionManager.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameUtil.h"
@@ -99,15 +99,7 @@ protected:
         ADD_FAILURE() << "the counting stage never waited";
         return false;
     }
-    void Tap(placeholder::ScreenPoint point)
-    {
-        standin::TouchDown(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
-        standin::FlushEvents();
-        Frame();
-        standin::TouchUp(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
-        standin::FlushEvents();
-        Frame();
-    }
+    void Tap(placeholder::ScreenPoint point) { WholeGame::Tap(point.x, point.y); }
     static placeholder::ScreenPoint Slot(int slot)
     {
         return placeholder::A4SlotPoint(Stage()->GetQuestionData().m_bTwoIngredients ? 2 : 1, slot);

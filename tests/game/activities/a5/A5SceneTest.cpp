@@ -18,7 +18,7 @@
 #include "game/activities/a5/A5Rose.h"
 #include "game/menus/ActivityPicker.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/shell/WholeGameFixture.h"

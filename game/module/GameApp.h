@@ -1,7 +1,7 @@
 #pragma once
 // The application object the device's host drives: its five calls (enter, one frame,
-// exit, suspend, resume) mapped onto the game title, which it holds by value. The
-// module's one export, CreateApp, makes it.
+// exit, suspend, resume) mapped onto the game title, which it holds by value and makes
+// with the game's scene table. The module's one export, CreateApp, makes it.
 #include "game/shell/GameTitle.h"
 
 #include <AppInterface.h>

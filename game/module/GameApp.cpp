@@ -1,8 +1,9 @@
-#include "game/shell/GameApp.h"
+#include "game/module/GameApp.h"
 
 #include "engine/graphics/Input.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
+#include "game/module/GameScenes.h"
 #include "game/shell/GameSceneManager.h"
 
 #include <AllocOveride.h>
@@ -14,7 +15,7 @@ namespace
 const il::u32 LAST_PAUSED_CATEGORY = 11;
 }
 
-GameApp::GameApp(void*) {}
+GameApp::GameApp(void*) : m_title(GAME_SCENES) {}
 
 GameApp::~GameApp() = default;
 

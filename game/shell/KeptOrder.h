@@ -1,9 +1,10 @@
 #pragma once
-// The cooking activity's kept dealing orders (recipes, counting questions): a freshly
-// filled list is shuffled into the order its saved seed gives and resumed at the saved
-// position, so an order survives rounds and runs of the program. A position at or past
-// the end (999 forces it) starts a new order from a clock seed. Afterwards the
-// generator is reseeded from the clock, so later draws do not follow the saved seed.
+// The activities' kept dealing orders (the painting activity's paintings, the cooking
+// activity's recipes and questions): a freshly filled list is shuffled into the order
+// its saved seed gives and resumed at the saved position, so an order survives rounds
+// and runs of the program. A position at or past the end (999 forces it) starts a new
+// order from a clock seed. Afterwards the generator is reseeded from the clock, so
+// later draws do not follow the saved seed.
 #include "engine/core/Debug.h"
 #include "engine/core/GameHost.h"
 #include "engine/core/RandomExhaustiveList.h"
@@ -46,6 +47,27 @@ void ResumeSavedOrder(il::RandomExhaustiveList<T>& list, int slot, const char* o
                              static_cast<unsigned>(position), static_cast<unsigned>(list.GetCount()));
     if (ResumeKeptOrder(list, position, seed) && save != nullptr)
         save->SetData_ListSeed(slot, seed);
+}
+
+// The next item of an activity's kept item order (the save record's item-list slot of
+// the activity): resumed, or a new order whose seed is stored; the position after the
+// item dealt is stored. A position past the end is logged as "<owner>: <noun> position
+// <n> out of range; a new order". Without a save record every deal starts a new order.
+template <typename T>
+T DealKeptItem(il::RandomExhaustiveList<T>& list, int activity, const char* owner, const char* noun)
+{
+    GameSaveGame* save = GameSaveGame::s_pSaveGame;
+    il::u32 position = save != nullptr ? save->GetData_ItemListPosition(activity) : list.GetCount();
+    il::u32 seed = save != nullptr ? save->GetData_ItemListSeed(activity) : 0;
+    if (position > list.GetCount())
+        il::AutomationPrintf("%s: %s position %u out of range; a new order\n", owner, noun,
+                             static_cast<unsigned>(position));
+    if (ResumeKeptOrder(list, position, seed) && save != nullptr)
+        save->SetData_ItemListSeed(activity, seed);
+    const T item = list.Deal();
+    if (save != nullptr)
+        save->SetData_ItemListPosition(activity, position + 1);
+    return item;
 }
 
 // The next question of a kept list; the questions dealt go to the slot's position.
