@@ -29,7 +29,6 @@ const int A3_MOST_DOTS = 20;
 const char* const A3_GESTURES[] = {"Idle24",      "Idle1",    "Idle6Talk",  "Idle12Talk",  "Idle16Talk",
                                    "NodOnceTalk", "Nod3Talk", "OneArmTalk", "HandHipTalk", "LookDownTalk"};
 
-const double PI = 3.14159265358979323846;
 const uint32_t INK = 0x000000FFu;
 const uint32_t PAPER = 0xFFFFFFFFu;
 const uint32_t HIGHLIGHT = 0xF8E878FFu;

@@ -15,7 +15,6 @@ namespace placeholder
 {
 namespace
 {
-const double PI = 3.14159265358979323846;
 const uint32_t INK = 0x102040FFu;
 const uint32_t SKY = 0xA8D8F8FFu;
 const uint32_t SEA = 0x3070C0FFu;
