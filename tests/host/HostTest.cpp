@@ -18,6 +18,8 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <sys/wait.h>
@@ -880,19 +882,30 @@ const char* const MISSING_ASSET_LINES[] = {
     "Could not find VO",
 };
 
-// The screenshots a host script takes, by name.
-std::vector<std::string> ScriptScreenshots(const std::string& path)
+// A host script's lines, each as its frame and the rest of the line (comments and
+// blank lines left out).
+struct ScriptLine
+{
+    int frame;
+    std::string action;
+};
+
+std::vector<ScriptLine> ReadScript(const std::string& path)
 {
     const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(path);
     std::istringstream text(std::string(bytes.begin(), bytes.end()));
-    std::vector<std::string> shots;
+    std::vector<ScriptLine> lines;
     for (std::string line; std::getline(text, line);)
     {
         const std::vector<std::string> words = Words(line.substr(0, line.find('#')));
-        if (words.size() >= 3 && words[1] == "screenshot")
-            shots.push_back(words[2]);
+        if (words.size() < 2)
+            continue;
+        ScriptLine read = {std::stoi(words[0]), ""};
+        for (size_t i = 1; i < words.size(); ++i)
+            read.action += (i > 1 ? " " : "") + words[i];
+        lines.push_back(read);
     }
-    return shots;
+    return lines;
 }
 
 // The animals a how-many question shows: they take the sea's first slots, 31 pixels
@@ -927,7 +940,7 @@ TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
 {
     const formats::FontSource font = placeholder::TitleFont("VTCurry", 14);
     const uint32_t ink = 0x000065FFu;
-    const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {300, 340});
+    const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {280, 300});
     for (size_t shot = 0; shot < shots.size() && shots[shot].width == 320; ++shot)
     {
         std::set<int> numbers;
@@ -955,7 +968,7 @@ TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
             return sublevel == 1 ? ReadDots(shot, point.x, point.y)
                                  : ReadNumber(shot, point.x, point.y, font, 0x000000FFu);
         };
-        const Picture shot = ActivityShots(2, 1, sublevel, "272 56", {400}).front();
+        const Picture shot = ActivityShots(2, 1, sublevel, "272 56", {260}).front();
         if (shot.width != 320)
             continue;
         std::set<int> pots;
@@ -979,21 +992,60 @@ TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
     }
 }
 
-// The run command's tour on the run's freshly written title: it reaches every scene in
-// its order, takes every screenshot, and the game finds every asset and sound it names.
-TEST(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
+// The run command's tour, in three parts that run side by side (under the emulator the
+// whole tour is one very long run): the activities from the main menu, the badge book
+// and the micro-mod menu, then the story. A part is the tour's lines from its first
+// frame up to the next part's, moved so that its first tap comes as soon as the main
+// menu takes input, on a new player; it must load its scenes in their order.
+struct TourPart
 {
+    int from, to;
+    std::vector<const char*> scenes;
+};
+
+const int MENU_TAKES_INPUT = 90;
+const TourPart TOUR_PARTS[] = {
+    {0,
+     1140,
+     {"M1_Background", "M2_Background", "A1_Background", "A2_Background", "A3_Background", "A4_Background", "A5_"}},
+    {1140, 1400, {"M3_Background", "M4_Background"}},
+    {1400,
+     std::numeric_limits<int>::max(),
+     {"BG_MorningNIS", "BG_Bathroom", "BG_Bedroom", "Livingroom_Clickables", "BG_Kitchen", "BG_Backyard",
+      "M1_Background"}},
+};
+
+class HostTour : public ::testing::TestWithParam<int>
+{
+};
+
+// Each part on the run's freshly written title reaches its scenes in their order, takes
+// its screenshots, and the game finds every asset and sound it names.
+TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
+{
+    const TourPart& part = TOUR_PARTS[GetParam()];
+    const int shift = part.from == 0 ? 0 : MENU_TAKES_INPUT - part.from;
+    std::string script;
+    std::vector<std::string> shots;
+    int last = 0;
+    for (const ScriptLine& line : ReadScript(QUILLA_TOUR_SCRIPT))
+        if (line.frame >= part.from && line.frame < part.to && line.action != "quit")
+        {
+            last = line.frame + shift;
+            script += std::to_string(last) + " " + line.action + "\n";
+            if (line.action.compare(0, 11, "screenshot ") == 0)
+                shots.push_back(line.action.substr(11));
+        }
     TempFolder folder;
     LinkDeviceTitle(folder);
+    folder.WriteFile("part.txt", script + std::to_string(last + 10) + " quit\n");
     const HostRun run =
         RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player", "1",
-                         "--frame-ms", "100", "--script", QUILLA_TOUR_SCRIPT, "--shots", folder.Path()});
+                         "--frame-ms", "100", "--script", folder / "part.txt", "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.errors.find("the script quit"), std::string::npos) << run.errors;
     size_t at = 0;
-    for (const char* scene : {"M1_Background", "M2_Background", "A1_Background", "A2_Background", "A3_Background",
-                              "A4_Background", "A5_", "M3_Background", "M4_Background", "BG_MorningNIS", "BG_Bathroom",
-                              "BG_Bedroom", "Livingroom_Clickables", "BG_Kitchen", "BG_Backyard", "M1_Background"})
+    for (const char* scene : part.scenes)
     {
         at = run.errors.find(std::string("Load animation: ") + scene, at);
         ASSERT_NE(at, std::string::npos) << "not reached, or out of order: " << scene << "\n" << run.errors;
@@ -1009,10 +1061,11 @@ TEST(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
                 break;
             }
     EXPECT_EQ(missingLines, "");
-    const std::vector<std::string> shots = ScriptScreenshots(QUILLA_TOUR_SCRIPT);
-    EXPECT_GE(shots.size(), 15u);
+    EXPECT_FALSE(shots.empty());
     for (const std::string& shot : shots)
         EXPECT_TRUE(testsupport::PathExists(folder / (shot + ".png"))) << shot;
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, HostTour, ::testing::Range(0, static_cast<int>(std::size(TOUR_PARTS))));
 #endif
 } // namespace
