@@ -1,5 +1,5 @@
 #include "tools/sheet/ContactSheet.h"
-#include "tools/title/Drawing.h"
+#include "tools/title/Canvas.h"
 
 #include <cairo.h>
 
