@@ -7,6 +7,7 @@
 
 #include "tests/engine/graphics/AssetFolders.h"
 #include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/DrawingSupport.h"
 #include "tools/formats/FontWriter.h"
 
@@ -21,7 +22,8 @@ using il::Vector3;
 
 namespace
 {
-const uint32_t BLACK = 0x000000FF;
+using gfxtest::BLACK;
+
 const Vector3 RED(Fixed(1), Fixed(), Fixed());
 const Vector3 GREEN(Fixed(), Fixed(1), Fixed());
 const Vector3 BLUE(Fixed(), Fixed(), Fixed(1));
