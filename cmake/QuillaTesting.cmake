@@ -19,6 +19,8 @@ endforeach()
 # test's (each shard's) rough time under the emulator: on a fresh build folder, with
 # no times of an earlier run yet, CTest starts the costly tests first so that none of
 # them starts last and runs on alone.
+set(QUILLA_TEST_UNITY_BATCH 6 CACHE STRING "Test sources compiled together as one unity source")
+
 function(quilla_add_test name)
     cmake_parse_arguments(ARG "" "SHARDS;COST" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -27,6 +29,12 @@ function(quilla_add_test name)
     # comes from the libraries at the build's level, and GoogleTest's macros compile a
     # fifth faster without -O2's inlining.
     target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
+    # A test source spends most of its compile time parsing the same GoogleTest and
+    # engine headers: compiled in batches of QUILLA_TEST_UNITY_BATCH sources, each batch
+    # parses them once. Small batches keep enough of them to fill the cores. A folder's
+    # sources therefore share one translation unit per batch: their file-local names
+    # must not clash.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLA_TEST_UNITY_BATCH})
     if(NOT ARG_COST)
         set(ARG_COST 0)
     endif()
