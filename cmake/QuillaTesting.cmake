@@ -11,6 +11,10 @@ foreach(gtest_target gtest gtest_main gmock gmock_main)
     endif()
 endforeach()
 
+# How many of a test folder's sources compile together as one unity source (see
+# quilla_add_test): 1 compiles each on its own, 0 a whole folder as one.
+set(QUILLA_TEST_UNITY_BATCH 6 CACHE STRING "Test sources compiled together as one unity source")
+
 # quilla_add_test(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>] [COST <seconds>])
 # One test executable per source folder; CTest runs it as one test (under
 # qemu-arm in the cross build, through CMAKE_CROSSCOMPILING_EMULATOR), or, with
@@ -19,8 +23,6 @@ endforeach()
 # test's (each shard's) rough time under the emulator: on a fresh build folder, with
 # no times of an earlier run yet, CTest starts the costly tests first so that none of
 # them starts last and runs on alone.
-set(QUILLA_TEST_UNITY_BATCH 6 CACHE STRING "Test sources compiled together as one unity source")
-
 function(quilla_add_test name)
     cmake_parse_arguments(ARG "" "SHARDS;COST" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -32,8 +34,8 @@ function(quilla_add_test name)
     # A test source spends most of its compile time parsing the same GoogleTest and
     # engine headers: compiled in batches of QUILLA_TEST_UNITY_BATCH sources, each batch
     # parses them once. Small batches keep enough of them to fill the cores. A folder's
-    # sources therefore share one translation unit per batch: their file-local names
-    # must not clash.
+    # sources therefore share translation units, and which share one shifts as files
+    # come and go: file-local names must not clash anywhere in a folder.
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLA_TEST_UNITY_BATCH})
     if(NOT ARG_COST)
         set(ARG_COST 0)
