@@ -11,6 +11,10 @@ foreach(gtest_target gtest gtest_main gmock gmock_main)
     endif()
 endforeach()
 
+# How many of a test folder's sources compile together as one unity source (see
+# quilla_add_test): 1 compiles each on its own, 0 a whole folder as one.
+set(QUILLA_TEST_UNITY_BATCH 6 CACHE STRING "Test sources compiled together as one unity source")
+
 # quilla_add_test(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>] [COST <seconds>])
 # One test executable per source folder; CTest runs it as one test (under
 # qemu-arm in the cross build, through CMAKE_CROSSCOMPILING_EMULATOR), or, with
@@ -27,6 +31,12 @@ function(quilla_add_test name)
     # comes from the libraries at the build's level, and GoogleTest's macros compile a
     # fifth faster without -O2's inlining.
     target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
+    # A test source spends most of its compile time parsing the same GoogleTest and
+    # engine headers: compiled in batches of QUILLA_TEST_UNITY_BATCH sources, each batch
+    # parses them once. Small batches keep enough of them to fill the cores. A folder's
+    # sources therefore share translation units, and which share one shifts as files
+    # come and go: file-local names must not clash anywhere in a folder.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLA_TEST_UNITY_BATCH})
     if(NOT ARG_COST)
         set(ARG_COST 0)
     endif()

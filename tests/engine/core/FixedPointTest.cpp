@@ -1,14 +1,15 @@
+#include "RawFixed.h"
 #include "engine/core/FixedMath.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+using coretest::Raw;
 using il::Fixed;
 
 namespace
 {
-Fixed Raw(il::s32 raw) { return Fixed::FromRaw(raw); }
 
 struct BinaryCase
 {

@@ -89,9 +89,9 @@ struct Source : il::EventSource<Source>
     void Fire(il::u32 type) { FireEvent(this, il::EventData{type, 0}); }
 };
 
-struct Recorder : il::EventListener<Source>
+struct RecordingListener : il::EventListener<Source>
 {
-    Recorder(std::vector<std::string>& log, const char* name) : m_log(log), m_name(name) {}
+    RecordingListener(std::vector<std::string>& log, const char* name) : m_log(log), m_name(name) {}
     void OnEventOccurred(Source* source, const il::EventData* data) override
     {
         m_log.push_back(m_name + ":" + std::to_string(data->m_uType));
@@ -107,7 +107,7 @@ TEST(Events, ListenersChangedDuringARoundStillHearIt)
 {
     std::vector<std::string> log;
     Source source;
-    Recorder a(log, "a"), b(log, "b"), c(log, "c");
+    RecordingListener a(log, "a"), b(log, "b"), c(log, "c");
     source.AddListener(&a);
     source.AddListener(&b);
     a.m_onEvent = [&](Source* s)
@@ -128,7 +128,7 @@ TEST(Events, DuplicatesAreCalledTwiceAndRemovedOneAtATime)
 {
     std::vector<std::string> log;
     Source source;
-    Recorder a(log, "a");
+    RecordingListener a(log, "a");
     source.AddListener(&a);
     source.AddListener(&a);
     source.Fire(0);

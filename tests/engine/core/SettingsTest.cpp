@@ -185,7 +185,7 @@ TEST_F(SettingsTest, SettersStoreUnclampedInTheirOwnFormAndIgnoreUnknownNames)
     EXPECT_EQ(settings->Find("Unknown"), nullptr);
 }
 
-struct Recorder
+struct RecordingTarget
 {
     std::vector<std::string> calls;
     il::SettingChangedNotifier* notifier = nullptr;
@@ -193,7 +193,7 @@ struct Recorder
 
     static void OnChanged(void* target, const char* name)
     {
-        Recorder* self = static_cast<Recorder*>(target);
+        RecordingTarget* self = static_cast<RecordingTarget*>(target);
         self->calls.push_back(name);
         EXPECT_TRUE(self->notifier->m_bBusy);
         if (self->setInside)
@@ -203,8 +203,8 @@ struct Recorder
 
 TEST_F(SettingsTest, NotifierRunsOnceOnAChangeWithTheSettingsOwnName)
 {
-    Recorder recorder;
-    il::SettingChangedNotifier notifier = {&recorder, &Recorder::OnChanged, 0};
+    RecordingTarget recorder;
+    il::SettingChangedNotifier notifier = {&recorder, &RecordingTarget::OnChanged, 0};
     recorder.notifier = &notifier;
     static const char NAME[] = "Watched";
     settings->RegisterU32(NAME, 5, 0, 10, 1, "1.Global", &notifier);

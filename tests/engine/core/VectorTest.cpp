@@ -1,14 +1,15 @@
+#include "RawFixed.h"
 #include "engine/core/Vector3.h"
 
 #include <gtest/gtest.h>
 
+using coretest::Raw;
 using il::Fixed;
 using il::Vector2;
 using il::Vector3;
 
 namespace
 {
-Fixed Raw(il::s32 raw) { return Fixed::FromRaw(raw); }
 
 TEST(Vector2, MagnitudeTakesTheRightPath)
 {

@@ -7,6 +7,7 @@
 
 #include "tests/engine/graphics/AssetFolders.h"
 #include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/DrawingSupport.h"
 #include "tools/formats/FontWriter.h"
 
@@ -21,11 +22,13 @@ using il::Vector3;
 
 namespace
 {
-const uint32_t BLACK = 0x000000FF;
-const Vector3 RED(Fixed(1), Fixed(), Fixed());
-const Vector3 GREEN(Fixed(), Fixed(1), Fixed());
-const Vector3 BLUE(Fixed(), Fixed(), Fixed(1));
-const Vector3 WHITE(Fixed(1), Fixed(1), Fixed(1));
+using gfxtest::BLACK;
+
+// The overlay's colours, 0 to 1 a channel.
+const Vector3 OVERLAY_RED(Fixed(1), Fixed(), Fixed());
+const Vector3 OVERLAY_GREEN(Fixed(), Fixed(1), Fixed());
+const Vector3 OVERLAY_BLUE(Fixed(), Fixed(), Fixed(1));
+const Vector3 OVERLAY_WHITE(Fixed(1), Fixed(1), Fixed(1));
 
 Vector3 At(double x, double y, double z = 0) { return Vector3(Fixed(x), Fixed(y), Fixed(z)); }
 
@@ -104,9 +107,9 @@ TEST_F(DebugOverlayTest, TextSurfaceSpansTheStoredScreenWidth)
 
 TEST_F(DebugOverlayTest, DrawsItemsOnceUnlessTheyArePersistent)
 {
-    m_pOverlay->AddLine(false, At(10.5, 100.5), At(200.5, 100.5), nullptr, GREEN, 1);
-    m_pOverlay->AddLine(true, At(10.5, 150.5), At(200.5, 150.5), nullptr, BLUE, 1);
-    m_pOverlay->AddPoint(false, At(50.5, 50.5), nullptr, RED, 3);
+    m_pOverlay->AddLine(false, At(10.5, 100.5), At(200.5, 100.5), nullptr, OVERLAY_GREEN, 1);
+    m_pOverlay->AddLine(true, At(10.5, 150.5), At(200.5, 150.5), nullptr, OVERLAY_BLUE, 1);
+    m_pOverlay->AddPoint(false, At(50.5, 50.5), nullptr, OVERLAY_RED, 3);
     DrawFrame();
     EXPECT_EQ(Pixel(100, 100), 0x00FF00FFu);
     EXPECT_EQ(Pixel(100, 150), 0x0000FFFFu);
@@ -126,7 +129,7 @@ TEST_F(DebugOverlayTest, DrawsItemsOnceUnlessTheyArePersistent)
 
 TEST_F(DebugOverlayTest, RectanglesStartOnePixelInward)
 {
-    m_pOverlay->AddRect(false, At(10, 20, 5), At(50, 60, 5), nullptr, WHITE, 1);
+    m_pOverlay->AddRect(false, At(10, 20, 5), At(50, 60, 5), nullptr, OVERLAY_WHITE, 1);
     ASSERT_EQ(m_pOverlay->GetRects().size(), 1u);
     EXPECT_EQ(m_pOverlay->GetRects()[0].corner, At(11, 21, 0));
     EXPECT_EQ(m_pOverlay->GetRects()[0].oppositeCorner, At(50, 60, 5));
@@ -144,7 +147,9 @@ TEST_F(DebugOverlayTest, ScreenStringsListDownTheScreenAndWrapToTheTop)
     // 36 strings of one glyph on a 240-pixel window with 7-pixel lines: 0 to 34 at
     // y = 0, 7, ..., 238, and string 35 over string 0.
     for (int i = 0; i < 36; ++i)
-        m_pOverlay->AddString(false, i == 0 ? RED : (i == 34 ? GREEN : (i == 35 ? BLUE : WHITE)), "%c", 'a');
+        m_pOverlay->AddString(
+            false, i == 0 ? OVERLAY_RED : (i == 34 ? OVERLAY_GREEN : (i == 35 ? OVERLAY_BLUE : OVERLAY_WHITE)), "%c",
+            'a');
     DrawFrame();
     EXPECT_EQ(Pixel(1, 1), 0x0000FFFFu);
     EXPECT_EQ(Pixel(1, 239), 0x00FF00FFu);
@@ -154,7 +159,7 @@ TEST_F(DebugOverlayTest, ScreenStringsListDownTheScreenAndWrapToTheTop)
 
 TEST_F(DebugOverlayTest, ScreenStringsHaveATranslucentBoxBehindThem)
 {
-    m_pOverlay->AddString(false, RED, "ab");
+    m_pOverlay->AddString(false, OVERLAY_RED, "ab");
     DrawFrame(0x10000); // on white
     // "ab" is 9 pixels wide: the box spans x 0 to 10 at 0.3 black over white.
     const uint32_t grey = Pixel(9, 3);
@@ -167,9 +172,9 @@ TEST_F(DebugOverlayTest, ScreenStringsHaveATranslucentBoxBehindThem)
 
 TEST_F(DebugOverlayTest, FormatsTextBoundedAndShowsEmptyTextAsNull)
 {
-    m_pOverlay->AddString(true, WHITE, "%s", "");
-    m_pOverlay->AddString(true, WHITE, "%s", std::string(600, 'x').c_str());
-    m_pOverlay->AddString(true, At(5, 5), nullptr, WHITE, "%d/%d", 3, 4);
+    m_pOverlay->AddString(true, OVERLAY_WHITE, "%s", "");
+    m_pOverlay->AddString(true, OVERLAY_WHITE, "%s", std::string(600, 'x').c_str());
+    m_pOverlay->AddString(true, At(5, 5), nullptr, OVERLAY_WHITE, "%d/%d", 3, 4);
     ASSERT_EQ(m_pOverlay->GetScreenStrings().size(), 2u);
     EXPECT_EQ(m_pOverlay->GetScreenStrings()[0].text, "<null>");
     EXPECT_EQ(m_pOverlay->GetScreenStrings()[1].text, std::string(511, 'x'));
@@ -192,8 +197,8 @@ TEST_F(DebugOverlayTest, ItemsWithACameraAreInItsWorld)
     ASSERT_GE(screen.x.ToInt(), 3);
     ASSERT_LT(screen.x.ToInt(), 300);
 
-    m_pOverlay->AddPoint(false, world, &camera, GREEN, 1);
-    m_pOverlay->AddString(false, world + At(19.5, 19.5), &camera, RED, "a");
+    m_pOverlay->AddPoint(false, world, &camera, OVERLAY_GREEN, 1);
+    m_pOverlay->AddString(false, world + At(19.5, 19.5), &camera, OVERLAY_RED, "a");
     DrawFrame();
     EXPECT_EQ(Pixel(screen.x.ToInt(), screen.y.ToInt()), 0x00FF00FFu);
     // The world string lies 20 pixels lower right, with no box.

@@ -13,9 +13,9 @@ namespace
 using graphicstest::GraphicsTest;
 using graphicstest::Px;
 using graphicstest::Rgb;
+using graphicstest::RGB_GREEN;
+using graphicstest::RGB_RED;
 using graphicstest::TestWindow;
-
-const il::u32 RED = 0xFF0000, GREEN = 0x00FF00;
 
 // One frame as the title runs it, shown in the window when there is one (run under a
 // virtual X server by the test_engine_graphics_window test) and headless otherwise.
@@ -27,7 +27,7 @@ protected:
         GraphicsTest::SetUp();
         il::WindowManager::Create();
         il::Input::Create(1);
-        scene.m_rects = {{0, 0, 320, 240, 500, RED}, {10, 10, 50, 30, 0, GREEN}};
+        scene.m_rects = {{0, 0, 320, 240, 500, RGB_RED}, {10, 10, 50, 30, 0, RGB_GREEN}};
         il::WindowManager::sm_pInstance->OpenWindow(&scene, false);
     }
     void TearDown() override
@@ -60,8 +60,8 @@ TEST_F(DisplayWindowTest, ShowsAFrame)
 {
     EXPECT_EQ(standin::HasWindow(), DisplaySet());
     Frame();
-    EXPECT_EQ(Rgb(standin::ScreenPixel(20, 15)), GREEN);
-    EXPECT_EQ(Rgb(standin::ScreenPixel(200, 200)), RED);
+    EXPECT_EQ(Rgb(standin::ScreenPixel(20, 15)), RGB_GREEN);
+    EXPECT_EQ(Rgb(standin::ScreenPixel(200, 200)), RGB_RED);
     il::ScreenManager::GetPtr()->SwapBuffers(0);
     if (!standin::HasWindow())
         return;
@@ -72,7 +72,8 @@ TEST_F(DisplayWindowTest, ShowsAFrame)
     const struct
     {
         il::u32 x, y, rgb;
-    } probes[] = {{20, 15, GREEN}, {10, 10, GREEN}, {49, 29, GREEN}, {50, 30, RED}, {9, 10, RED}, {319, 239, RED}};
+    } probes[] = {{20, 15, RGB_GREEN}, {10, 10, RGB_GREEN}, {49, 29, RGB_GREEN},
+                  {50, 30, RGB_RED},   {9, 10, RGB_RED},    {319, 239, RGB_RED}};
     for (const auto& p : probes)
     {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);

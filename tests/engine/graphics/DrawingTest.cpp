@@ -24,7 +24,6 @@ const uint32_t TOP_LAYER = il::HashLiteral("Top");
 const uint32_t TWO_LAYERS = il::HashLiteral("TwoLayers");
 const uint32_t NO_BOUNDS = il::HashLiteral("NoBounds");
 const uint32_t GHOST = il::HashLiteral("Ghost");
-const uint32_t HAND = il::HashLiteral("Hand");
 const uint32_t HOT = il::HashLiteral("Hot");
 const uint32_t BOUNDS = 0x8150602Fu;
 const int32_t HALF = 0x8000;

@@ -7,6 +7,7 @@
 
 #include "tests/engine/graphics/AssetFolders.h"
 #include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tools/formats/FontWriter.h"
 
@@ -23,9 +24,10 @@
 
 namespace
 {
-const uint32_t GREEN = 0x00FF00FF;
-const uint32_t RED = 0xFF0000FF;
-const uint32_t BLACK = 0x000000FF;
+using gfxtest::BLACK;
+using gfxtest::GREEN;
+using gfxtest::RED;
+
 const uint32_t FRAME_MS = 16;
 const uint32_t GIVE_UP = 3000; // iterations: a screen that never returns fails the test
 

@@ -19,6 +19,7 @@ const uint32_t BLACK = 0x000000FFu;
 const uint32_t CLEAR = 0x00000000u; // the stand-in's cleared screen
 
 const uint32_t IDLE = il::HashLiteral("Idle");
+const uint32_t HAND = il::HashLiteral("Hand");
 const uint32_t MAIN_LAYER = il::HashLiteral("Main");
 
 // Folder of this executable's fixtures (removed when the tests end); the stand-in's

@@ -1,6 +1,7 @@
 #include "engine/graphics/Input.h"
 
 #include "GraphicsFixture.h"
+#include "Kesto/ButtonMPI.h"
 #include "StandInInput.h"
 
 namespace
@@ -9,7 +10,8 @@ using graphicstest::GraphicsTest;
 using graphicstest::Px;
 using il::Vector2;
 
-const il::u32 A = 0x010, HINT = 0x200;
+using Vantrel::Kesto::kButtonA;
+using Vantrel::Kesto::kButtonHint;
 
 class InputTest : public GraphicsTest
 {
@@ -63,17 +65,17 @@ TEST_F(InputTest, RegistersItsTouchQueueForItsLifetime)
 TEST_F(InputTest, ButtonsArePolledOncePerFrame)
 {
     il::Controller* controller = il::Input::s_pInput->GetController(0);
-    standin::PressButtons(A);
+    standin::PressButtons(kButtonA);
     Frame(16);
-    EXPECT_EQ(il::Input::s_pInput->GetControllerState().m_uRaw, A);
-    EXPECT_EQ(controller->m_uTriggered, A);
-    standin::PressButtons(HINT);
+    EXPECT_EQ(il::Input::s_pInput->GetControllerState().m_uRaw, kButtonA);
+    EXPECT_EQ(controller->m_uTriggered, kButtonA);
+    standin::PressButtons(kButtonHint);
     Frame(16);
-    EXPECT_EQ(controller->m_uHeld, A);
-    EXPECT_EQ(controller->m_uTriggered, HINT);
+    EXPECT_EQ(controller->m_uHeld, kButtonA);
+    EXPECT_EQ(controller->m_uTriggered, kButtonHint);
     standin::SetButtons(0);
     Frame(16);
-    EXPECT_EQ(controller->m_uReleased, A | HINT);
+    EXPECT_EQ(controller->m_uReleased, kButtonA | kButtonHint);
 }
 
 TEST_F(InputTest, TapWithinOneFrameTakesThreeFrames)
@@ -199,15 +201,15 @@ TEST_F(InputTest, ControllerStacks)
     il::Input& input = *il::Input::s_pInput;
     il::Controller* base = input.GetController(0);
     il::Controller pushed;
-    standin::PressButtons(A);
+    standin::PressButtons(kButtonA);
     Frame(16);
-    EXPECT_EQ(base->m_uCurrent, A);
+    EXPECT_EQ(base->m_uCurrent, kButtonA);
 
     input.PushController(0, &pushed);
     EXPECT_EQ(base->m_uCurrent, 0u); // cleared when covered
     EXPECT_EQ(input.GetController(0), &pushed);
     Frame(16);
-    EXPECT_EQ(pushed.m_uTriggered, A);
+    EXPECT_EQ(pushed.m_uTriggered, kButtonA);
     EXPECT_EQ(base->m_uCurrent, 0u); // only the top is updated
 
     input.PushController(0, &pushed);

@@ -18,7 +18,6 @@ const uint32_t THREE = il::HashLiteral("Three");
 const uint32_t NONE = il::HashLiteral("None");
 const uint32_t SOUND = il::HashLiteral("SoundFX");
 const uint32_t STEP = il::HashLiteral("Step");
-const uint32_t HAND = il::HashLiteral("Hand");
 
 formats::AnimSequence Sequence(uint32_t name, uint32_t frames)
 {

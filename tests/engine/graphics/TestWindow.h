@@ -71,4 +71,8 @@ public:
 
 // The RGB part of a read-back pixel.
 inline il::u32 Rgb(il::u32 pixel) { return pixel >> 8; }
+
+// Colours as 0xRRGGBB, the form solid rectangles take and Rgb gives back.
+const il::u32 RGB_RED = 0xFF0000, RGB_GREEN = 0x00FF00, RGB_BLUE = 0x0000FF, RGB_WHITE = 0xFFFFFF,
+              RGB_YELLOW = 0xFFFF00, RGB_BLACK = 0x000000;
 } // namespace graphicstest

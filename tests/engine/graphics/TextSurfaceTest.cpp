@@ -4,6 +4,7 @@
 #include "engine/graphics/GLTexture.h"
 
 #include "tests/engine/graphics/AssetFolders.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/DrawingSupport.h"
 #include "tools/formats/FontWriter.h"
 
@@ -18,9 +19,9 @@ using il::Fixed;
 
 namespace
 {
-const uint32_t BLACK = 0x000000FF;
-const uint32_t WHITE = 0xFFFFFFFF;
-const uint32_t RED = 0xFF0000FF;
+using gfxtest::BLACK;
+using gfxtest::RED;
+using gfxtest::WHITE;
 
 il::TextProperties Plain()
 {
@@ -32,7 +33,7 @@ il::TextProperties Plain()
     return p;
 }
 
-il::Rectangle Rect(int left, int top, int right, int bottom)
+il::Rectangle Bounds(int left, int top, int right, int bottom)
 {
     return il::Rectangle(Fixed(left), Fixed(top), Fixed(right), Fixed(bottom));
 }
@@ -73,21 +74,21 @@ TEST_F(TextSurfaceTest, RunsThatDoNotFitAreDropped)
 {
     il::TextSurface surface;
     surface.Initialise(320, 240, 10);
-    surface.DrawText("aaaaaaaaaa", m_pBlocks.get(), Rect(0, 0, 0, 0), Plain());
+    surface.DrawText("aaaaaaaaaa", m_pBlocks.get(), Bounds(0, 0, 0, 0), Plain());
     EXPECT_EQ(surface.GetUsedTriangles(), 20u);
-    surface.DrawText("a", m_pBlocks.get(), Rect(0, 0, 0, 0), Plain());
+    surface.DrawText("a", m_pBlocks.get(), Bounds(0, 0, 0, 0), Plain());
     EXPECT_EQ(surface.GetRuns().size(), 1u);
-    surface.DrawText("   ", m_pBlocks.get(), Rect(0, 10, 0, 0), Plain()); // no triangles: still queued
+    surface.DrawText("   ", m_pBlocks.get(), Bounds(0, 10, 0, 0), Plain()); // no triangles: still queued
     ASSERT_EQ(surface.GetRuns().size(), 2u);
     EXPECT_EQ(surface.GetRuns().back().triangleCount, 0u);
 
     // Clear starts the triangle space over.
     surface.Clear();
     EXPECT_TRUE(surface.GetRuns().empty());
-    surface.DrawText("ab", m_pBlocks.get(), Rect(0, 0, 0, 0), Plain());
+    surface.DrawText("ab", m_pBlocks.get(), Bounds(0, 0, 0, 0), Plain());
     ASSERT_EQ(surface.GetRuns().size(), 1u);
     EXPECT_EQ(surface.GetRuns().front().firstVertex, 0u);
-    surface.DrawText("b", m_pBlocks.get(), Rect(0, 0, 0, 0), Plain());
+    surface.DrawText("b", m_pBlocks.get(), Bounds(0, 0, 0, 0), Plain());
     EXPECT_EQ(surface.GetRuns().back().firstVertex, 12u);
     EXPECT_EQ(surface.GetUsedTriangles(), 6u);
 }
@@ -101,12 +102,12 @@ TEST_F(TextSurfaceTest, AlignsRunsInTheirRectangleAndSnapsToPixels)
         il::u32 horizontal, vertical;
         double x, y;
     } cases[] = {
-        {Rect(0, 0, 100, 20), 2, 2, 34, 6}, // 34.5 and 6.5 snap down
-        {Rect(50, 10, 50, 10), 1, 0, 19, 10},
-        {Rect(0, 0, 100, 20), 0, 1, 0, 13},
-        {Rect(5, 6, 100, 20), 7, 9, 5, 6}, // unknown values: left, top
+        {Bounds(0, 0, 100, 20), 2, 2, 34, 6}, // 34.5 and 6.5 snap down
+        {Bounds(50, 10, 50, 10), 1, 0, 19, 10},
+        {Bounds(0, 0, 100, 20), 0, 1, 0, 13},
+        {Bounds(5, 6, 100, 20), 7, 9, 5, 6}, // unknown values: left, top
         {il::Rectangle(Fixed(10.75), Fixed(3.5), Fixed(), Fixed()), 0, 0, 10, 3},
-        {Rect(-40, -10, -40, -10), 0, 0, -40, -10},
+        {Bounds(-40, -10, -40, -10), 0, 0, -40, -10},
         {il::Rectangle(Fixed(), Fixed(), Fixed(-30.6), Fixed(-3.2)), 2, 2, -31, -6}, // -30.8, -5.1: floor
     };
     for (const auto& c : cases)
@@ -153,7 +154,7 @@ TEST_F(TextSurfaceTest, ShowsTextWithItsShadowWhereTheAlignmentPutsIt)
     p.shadowOffsetX = 2;
     p.shadowOffsetY = 2;
     // "ab" is 10 x 6: a at x 90..93, b at 95..98, rows 44..49; the shadow 2 pixels lower right.
-    surface.DrawText("ab", m_pBlocks.get(), Rect(0, 0, 100, 50), p);
+    surface.DrawText("ab", m_pBlocks.get(), Bounds(0, 0, 100, 50), p);
     standin::ResetGLCallCounts();
     surface.Draw();
     EXPECT_EQ(standin::GetGLCallCounts().drawArrays, 2u); // shadow, then text
@@ -184,7 +185,7 @@ TEST_F(TextSurfaceTest, DrawsAtTheSnappedPositionAndNothingWhenHidden)
         testsupport::BeginPixelDrawing();
         il::TextSurface surface;
         surface.Initialise(320, 240, 20);
-        surface.DrawText("ab", m_pBlocks.get(), Rect(0, 0, 0, 0), Plain());
+        surface.DrawText("ab", m_pBlocks.get(), Bounds(0, 0, 0, 0), Plain());
         surface.SetPosition(il::Vector3(Fixed(c.x), Fixed(20), Fixed()));
         surface.Draw();
         EXPECT_EQ(standin::ScreenPixel(c.firstLit, 20), WHITE);
@@ -199,7 +200,7 @@ TEST_F(TextSurfaceTest, DrawsAtTheSnappedPositionAndNothingWhenHidden)
     hidden.Initialise(320, 240, 20);
     standin::ResetGLCallCounts();
     hidden.Draw(); // no runs
-    hidden.DrawText("ab", m_pBlocks.get(), Rect(0, 0, 0, 0), Plain());
+    hidden.DrawText("ab", m_pBlocks.get(), Bounds(0, 0, 0, 0), Plain());
     hidden.SetVisible(false);
     hidden.Draw();
     EXPECT_EQ(standin::GetGLCallCounts().drawArrays, 0u);
@@ -210,8 +211,8 @@ TEST_F(TextSurfaceTest, DrawsAsOneDrawableOfAnAnimationEngine)
     testsupport::BeginPixelDrawing();
     il::TextSurface surface;
     surface.Initialise(320, 240, 20);
-    surface.DrawText("ab", m_pBlocks.get(), Rect(0, 0, 0, 0), Plain());
-    surface.DrawText("b", m_pBlocks.get(), Rect(0, 10, 0, 0), Plain());
+    surface.DrawText("ab", m_pBlocks.get(), Bounds(0, 0, 0, 0), Plain());
+    surface.DrawText("b", m_pBlocks.get(), Bounds(0, 10, 0, 0), Plain());
     surface.SetPosition(il::Vector3(Fixed(40), Fixed(30), Fixed(5)));
     il::AnimationEngine engine;
     engine.AddAnimation(&surface);

@@ -15,14 +15,18 @@ namespace
 using graphicstest::GraphicsTest;
 using graphicstest::Px;
 using graphicstest::Rgb;
+using graphicstest::RGB_BLACK;
+using graphicstest::RGB_BLUE;
+using graphicstest::RGB_GREEN;
+using graphicstest::RGB_RED;
+using graphicstest::RGB_WHITE;
+using graphicstest::RGB_YELLOW;
 using il::Fixed;
 using il::GLTexture;
 using il::PixelFormat;
 using il::TextureFormat;
 using il::Vector2;
 using il::Vector3;
-
-const il::u32 RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE = 0xFFFFFF, YELLOW = 0xFFFF00, BLACK = 0x000000;
 
 using Colouring = std::function<il::u32(il::u32, il::u32)>;
 
@@ -45,7 +49,7 @@ std::vector<il::u8> Image(il::u32 width, il::u32 height, const Colouring& colour
 // Red, green / blue, white in the four quarters of a width x height area.
 il::u32 Quarters(il::u32 x, il::u32 y, il::u32 width, il::u32 height)
 {
-    const il::u32 colours[2][2] = {{RED, GREEN}, {BLUE, WHITE}};
+    const il::u32 colours[2][2] = {{RGB_RED, RGB_GREEN}, {RGB_BLUE, RGB_WHITE}};
     return colours[y >= height / 2][x >= width / 2];
 }
 
@@ -95,25 +99,30 @@ TEST_F(TextureDrawingTest, DrawTextureShowsTheTexelsWhereTheCornersSay)
         // Screen colours near the upper-left, upper-right, lower-left, lower-right of (10, 20)-(50, 60).
         il::u32 colours[4];
     } cases[] = {
-        {"as stored", {Px(10), Px(20), Px(0)}, {Px(50), Px(60), Px(0)}, {}, {Px(1), Px(1)}, {RED, GREEN, BLUE, WHITE}},
+        {"as stored",
+         {Px(10), Px(20), Px(0)},
+         {Px(50), Px(60), Px(0)},
+         {},
+         {Px(1), Px(1)},
+         {RGB_RED, RGB_GREEN, RGB_BLUE, RGB_WHITE}},
         {"texture turned",
          {Px(10), Px(20), Px(0)},
          {Px(50), Px(60), Px(0)},
          {Px(1), Px(1)},
          {},
-         {WHITE, BLUE, GREEN, RED}},
+         {RGB_WHITE, RGB_BLUE, RGB_GREEN, RGB_RED}},
         {"corners swapped",
          {Px(50), Px(60), Px(7)},
          {Px(10), Px(20), Px(-3)},
          {},
          {Px(1), Px(1)},
-         {WHITE, BLUE, GREEN, RED}},
+         {RGB_WHITE, RGB_BLUE, RGB_GREEN, RGB_RED}},
         {"one texel",
          {Px(10), Px(20), Px(0)},
          {Px(50), Px(60), Px(0)},
          {half, Px(0)},
          {Px(1), half},
-         {GREEN, GREEN, GREEN, GREEN}},
+         {RGB_GREEN, RGB_GREEN, RGB_GREEN, RGB_GREEN}},
     };
     for (const auto& c : cases)
     {
@@ -125,8 +134,8 @@ TEST_F(TextureDrawingTest, DrawTextureShowsTheTexelsWhereTheCornersSay)
         EXPECT_EQ(At(48, 22), c.colours[1]);
         EXPECT_EQ(At(12, 58), c.colours[2]);
         EXPECT_EQ(At(48, 58), c.colours[3]);
-        EXPECT_EQ(At(9, 22), BLACK);
-        EXPECT_EQ(At(12, 61), BLACK);
+        EXPECT_EQ(At(9, 22), RGB_BLACK);
+        EXPECT_EQ(At(12, 61), RGB_BLACK);
         EXPECT_EQ(standin::GetGLCallCounts().drawElements, 1u);
         EXPECT_EQ(standin::GetGLCallCounts().bindTexture, 2u);
     }
@@ -137,7 +146,7 @@ TEST_F(TextureDrawingTest, DrawTextureShowsTheTexelsWhereTheCornersSay)
 TEST_F(TextureDrawingTest, DrawTextureDrawsFromMemoryAndLeavesBlendingOn)
 {
     GLTexture texture(TextureFormat::eRGBA);
-    Upload(texture, 1, 1, [](il::u32, il::u32) { return YELLOW; });
+    Upload(texture, 1, 1, [](il::u32, il::u32) { return RGB_YELLOW; });
     il::GLBuffer indices, vertices;
     indices.m_uKind = 2;
     const il::u8 junk[64] = {};
@@ -148,7 +157,7 @@ TEST_F(TextureDrawingTest, DrawTextureDrawsFromMemoryAndLeavesBlendingOn)
 
     il::DrawTexture(texture, Vector3(Px(100), Px(100), Px(0)), Vector3(Px(110), Px(110), Px(0)), Vector2(),
                     Vector2(Px(1), Px(1)));
-    EXPECT_EQ(At(105, 105), YELLOW);
+    EXPECT_EQ(At(105, 105), RGB_YELLOW);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
@@ -197,26 +206,26 @@ TEST_F(TextureDrawingTest, CopyTextureCopiesTheScreensWorthOfTexels)
 {
     GLTexture source(TextureFormat::eRGBA), destination(TextureFormat::eRGBA);
     Upload(source, 512, 256,
-           [](il::u32 x, il::u32 y) { return x < 320 && y < 240 ? Quarters(x, y, 320, 240) : YELLOW; });
-    Upload(destination, 512, 256, [](il::u32, il::u32) { return BLACK; });
+           [](il::u32 x, il::u32 y) { return x < 320 && y < 240 ? Quarters(x, y, 320, 240) : RGB_YELLOW; });
+    Upload(destination, 512, 256, [](il::u32, il::u32) { return RGB_BLACK; });
     glEnable(GL_BLEND);
     il::CopyTexture(source, destination);
-    EXPECT_EQ(At(10, 239), RED);
-    EXPECT_EQ(At(10, 0), BLUE);
+    EXPECT_EQ(At(10, 239), RGB_RED);
+    EXPECT_EQ(At(10, 0), RGB_BLUE);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 
     ShowTexels(destination, 0, 0, 320, 240, 0, 0);
-    EXPECT_EQ(At(0, 0), RED);
-    EXPECT_EQ(At(159, 119), RED);
-    EXPECT_EQ(At(160, 0), GREEN);
-    EXPECT_EQ(At(319, 119), GREEN);
-    EXPECT_EQ(At(0, 120), BLUE);
-    EXPECT_EQ(At(319, 239), WHITE);
+    EXPECT_EQ(At(0, 0), RGB_RED);
+    EXPECT_EQ(At(159, 119), RGB_RED);
+    EXPECT_EQ(At(160, 0), RGB_GREEN);
+    EXPECT_EQ(At(319, 119), RGB_GREEN);
+    EXPECT_EQ(At(0, 120), RGB_BLUE);
+    EXPECT_EQ(At(319, 239), RGB_WHITE);
     ShowTexels(destination, 320, 0, 64, 64, 0, 0);
-    EXPECT_EQ(At(0, 0), BLACK);
-    EXPECT_EQ(At(63, 63), BLACK);
+    EXPECT_EQ(At(0, 0), RGB_BLACK);
+    EXPECT_EQ(At(63, 63), RGB_BLACK);
     ShowTexels(destination, 0, 240, 64, 16, 0, 0);
-    EXPECT_EQ(At(0, 0), BLACK);
+    EXPECT_EQ(At(0, 0), RGB_BLACK);
 }
 
 // A source of another height than 256 still arrives texel for texel, in either format.
@@ -231,10 +240,10 @@ TEST_F(TextureDrawingTest, CopyTextureOfASmallSourceKeepsItsImage)
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
         ShowTexels(destination, 0, 0, 64, 64, 100, 100);
-        EXPECT_EQ(At(100, 100), RED);
-        EXPECT_EQ(At(163, 100), GREEN);
-        EXPECT_EQ(At(100, 163), BLUE);
-        EXPECT_EQ(At(163, 163), WHITE);
+        EXPECT_EQ(At(100, 100), RGB_RED);
+        EXPECT_EQ(At(163, 100), RGB_GREEN);
+        EXPECT_EQ(At(100, 163), RGB_BLUE);
+        EXPECT_EQ(At(163, 163), RGB_WHITE);
     }
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/graphics/TileAnimation.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tools/formats/StreamedFileWriter.h"
 
 #include <GLES/gl.h>
 
@@ -434,12 +435,6 @@ TEST_F(TileAnimDataTest, FramePixelsStartAtTheNext16ByteBoundary)
 
 typedef std::function<void(formats::AnimFiles&)> Damage;
 
-void PutU32(formats::Bytes& bytes, size_t offset, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
 // Where the first frame entry lies in SolidTile's control file.
 const size_t FIRST_FRAME = 36 + 8 + 16;
 
@@ -503,26 +498,28 @@ const DamageCase DAMAGE_CASES[] = {
      false},
     {"layer count", 20, 2, [](formats::AnimFiles& f) { f.anim[24] = f.anim[25] = 0xFF; }, "table beyond the end",
      false},
-    {"sequence count", 20, 2, [](formats::AnimFiles& f) { PutU32(f.anim, 16, 0x7FFFFFFF); }, "table beyond the end",
+    {"sequence count", 20, 2, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 16, 0x7FFFFFFF); },
+     "table beyond the end", false},
+    {"frame count", 20, 2, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 36 + 8 + 8, 70000); }, "above 65535",
      false},
-    {"frame count", 20, 2, [](formats::AnimFiles& f) { PutU32(f.anim, 36 + 8 + 8, 70000); }, "above 65535", false},
     {"series count", 20, 2, [](formats::AnimFiles& f) { f.anim[36 + 8 + 13] = 200; }, "sequence data beyond the end",
      false},
     {"missing image file", 20, 2, [](formats::AnimFiles& f) { f.tex.clear(); }, "Missing animation image file", true},
-    {"atlas frame offset", 20, 2, [](formats::AnimFiles& f) { PutU32(f.anim, FIRST_FRAME, 0xFFFFFFF0u); },
+    {"atlas frame offset", 20, 2, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, FIRST_FRAME, 0xFFFFFFF0u); },
      "frame block beyond the end", true},
-    {"atlas tile count", 20, 2, [](formats::AnimFiles& f) { PutU32(f.tex, 4, 0x20000000u); },
+    {"atlas tile count", 20, 2, [](formats::AnimFiles& f) { formats::PutU32LE(f.tex, 4, 0x20000000u); },
      "frame block beyond the end", true},
-    {"atlas offset", 20, 2, [](formats::AnimFiles& f) { PutU32(f.anim, 20, 0x00FFFFF0u); }, "atlas beyond the end",
-     true},
+    {"atlas offset", 20, 2, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 20, 0x00FFFFF0u); },
+     "atlas beyond the end", true},
     {"cut atlas stream", 40, 2, [](formats::AnimFiles& f) { f.tex.resize(f.tex.size() / 2); }, "does not inflate",
      true},
-    {"inflated size", 40, 2, [](formats::AnimFiles& f) { PutU32(f.anim, 4, 0xFFFFFFF0u); }, "does not inflate", true},
-    {"stored size", 20, 0, [](formats::AnimFiles& f) { PutU32(f.anim, FIRST_FRAME + 4, 0x7FFFFFFFu); },
+    {"inflated size", 40, 2, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 4, 0xFFFFFFF0u); },
+     "does not inflate", true},
+    {"stored size", 20, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, FIRST_FRAME + 4, 0x7FFFFFFFu); },
      "frame block beyond the end", true},
-    {"raw block over the frame buffer", 20, 0, [](formats::AnimFiles& f) { PutU32(f.anim, 12, 16); },
+    {"raw block over the frame buffer", 20, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 12, 16); },
      "Damaged animation frame", true},
-    {"stored size over the largest", 40, 0, [](formats::AnimFiles& f) { PutU32(f.anim, 8, 10); },
+    {"stored size over the largest", 40, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 8, 10); },
      "Damaged animation frame", true},
     // Rounding a frame buffer size this near 4 GB up wraps in 32 bits to a tiny buffer,
     // which the frame would be inflated into; a file of over 4 MB makes the size
@@ -531,13 +528,13 @@ const DamageCase DAMAGE_CASES[] = {
      [](formats::AnimFiles& f)
      {
          f.tex.resize(4200000);
-         PutU32(f.anim, 8, 4200000);
-         PutU32(f.anim, 12, 0xFFFFFFF1u);
+         formats::PutU32LE(f.anim, 8, 4200000);
+         formats::PutU32LE(f.anim, 12, 0xFFFFFFF1u);
      },
      "frame buffer size out of range", true},
-    {"frame offset", 40, 0, [](formats::AnimFiles& f) { PutU32(f.anim, FIRST_FRAME, 0x7FFFFFF0u); },
+    {"frame offset", 40, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, FIRST_FRAME, 0x7FFFFFF0u); },
      "frame block beyond the end", true},
-    {"largest stored size", 20, 0, [](formats::AnimFiles& f) { PutU32(f.anim, 8, 0x7FFFFFF0u); },
+    {"largest stored size", 20, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 8, 0x7FFFFFF0u); },
      "frame sizes do not fit the file", true},
     {"format code", 20, 2, [](formats::AnimFiles& f) { f.anim[34] = 7; }, "Unknown animation image format", true},
     {"storage mode", 20, 2, [](formats::AnimFiles& f) { f.anim[35] = 1; }, "storage mode 1", true},
@@ -550,7 +547,7 @@ const DamageCase DAMAGE_CASES[] = {
          f.tex[9] ^= 0x55;
      },
      "Damaged animation frame", true},
-    {"frame stream over the frame buffer", 40, 0, [](formats::AnimFiles& f) { PutU32(f.anim, 12, 64); },
+    {"frame stream over the frame buffer", 40, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 12, 64); },
      "Damaged animation frame", true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, DamagedFileTest, ::testing::ValuesIn(DAMAGE_CASES));
@@ -567,7 +564,7 @@ TEST_F(TileAnimDataTest, OversizedFrameIsSkippedAndTheOthersPlay)
         resource.sequences[0].frames[1].pixels = formats::SolidPixels(format, 32, 16, RED);
         formats::AnimFiles files = formats::WriteTileAnim(resource);
         // The largest stored size the control header declares is frame 0's.
-        PutU32(files.anim, 8, il::ReadU32LE(files.anim.data() + FIRST_FRAME + 4));
+        formats::PutU32LE(files.anim, 8, il::ReadU32LE(files.anim.data() + FIRST_FRAME + 4));
         TileAnimData data(SaveAnim("Oversized", files).c_str(), false, false);
         ASSERT_EQ(data.GetNumSequences(), 1u);
         TileAnimation animation(&data);

@@ -2,6 +2,7 @@
 
 #include "tests/engine/graphics/AssetFolders.h"
 #include "tests/support/TestSupport.h"
+#include "tools/formats/StreamedFileWriter.h"
 #include "tools/formats/TileWriter.h"
 
 #include "StandIn.h"
@@ -14,8 +15,9 @@
 
 namespace
 {
-const uint16_t RED = 0xF801;
-const uint16_t GREEN = 0x07C1;
+// Colours in the tiles' 16-bit RGBA 5551.
+const uint16_t RED_5551 = 0xF801;
+const uint16_t GREEN_5551 = 0x07C1;
 
 // 3 x 2 tiles: red, blank, red / green, green, blank. The red cells share one stored tile.
 formats::TileSource Picture()
@@ -24,15 +26,9 @@ formats::TileSource Picture()
     source.columns = 3;
     source.rows = 2;
     source.pixelFormat = 2;
-    source.pictures = {formats::SolidTile(32, RED), formats::SolidTile(32, GREEN)};
+    source.pictures = {formats::SolidTile(32, RED_5551), formats::SolidTile(32, GREEN_5551)};
     source.cells = {0, -1, 0, 1, 1, -1};
     return source;
-}
-
-void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 bool AllZero(const std::vector<uint8_t>& pixels)
@@ -80,8 +76,8 @@ TEST_F(TileResourceFileTest, ReadsTheIndexAndInflatesTilesOnlyWhenStored)
     int result = -1;
     const std::vector<uint8_t> green = Load(1, 1, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(green[0], GREEN & 0xFF);
-    EXPECT_EQ(green[2047], GREEN >> 8);
+    EXPECT_EQ(green[0], GREEN_5551 & 0xFF);
+    EXPECT_EQ(green[2047], GREEN_5551 >> 8);
     EXPECT_EQ(standin::GetFileReadCounts().reads, 1u);
 
     // A blank cell is all zero (transparent) and reads nothing.
@@ -121,13 +117,14 @@ TEST_F(TileResourceFileTest, DamagedFilesGiveBlankTiles)
         {"no index", [](formats::TileFiles& f) { f.index.clear(); }, 0, 0, "cannot find", 0},
         {"index shorter than its header", [](formats::TileFiles& f) { f.index.resize(11); }, 0, 0, "has no header", 0},
         {"more tiles than entries", [](formats::TileFiles& f) { f.index[2] = 3; }, 0, 0, "cannot hold 3 x 3", 0},
-        {"stored size over 2,048", [](formats::TileFiles& f) { PutU32(f.index, 16, 2049); }, 0, 0, "does not fit", 3},
-        {"offset beyond the tiles", [](formats::TileFiles& f) { PutU32(f.index, 12, 1u << 30); }, 0, 0, "does not fit",
-         3},
-        {"size beyond the tiles",
-         [&](formats::TileFiles& f) { PutU32(f.index, 16, uint32_t(f.tiles.size()) - redOffset + 1); }, 0, 0,
+        {"stored size over 2,048", [](formats::TileFiles& f) { formats::PutU32LE(f.index, 16, 2049); }, 0, 0,
          "does not fit", 3},
-        {"offset and size wrapping", [](formats::TileFiles& f) { PutU32(f.index, 12, 0xFFFFFFF0u); }, 0, 0,
+        {"offset beyond the tiles", [](formats::TileFiles& f) { formats::PutU32LE(f.index, 12, 1u << 30); }, 0, 0,
+         "does not fit", 3},
+        {"size beyond the tiles",
+         [&](formats::TileFiles& f) { formats::PutU32LE(f.index, 16, uint32_t(f.tiles.size()) - redOffset + 1); }, 0, 0,
+         "does not fit", 3},
+        {"offset and size wrapping", [](formats::TileFiles& f) { formats::PutU32LE(f.index, 12, 0xFFFFFFF0u); }, 0, 0,
          "does not fit", 3},
         {"8-bit pixel format", [](formats::TileFiles& f) { f.index[8] = 4; }, 0, 0, "pixel format 4, not one", 0},
         {"not a zlib stream", [&](formats::TileFiles& f) { f.tiles[redOffset] ^= 0xFF; }, 0, 0, "does not inflate", 3},

@@ -9,12 +9,15 @@ namespace
 using graphicstest::GraphicsTest;
 using graphicstest::Px;
 using graphicstest::Rgb;
+using graphicstest::RGB_BLUE;
+using graphicstest::RGB_GREEN;
+using graphicstest::RGB_RED;
+using graphicstest::RGB_WHITE;
+using graphicstest::RGB_YELLOW;
 using graphicstest::SolidRect;
 using graphicstest::TestWindow;
 using il::WindowManager;
 using Journal = std::vector<std::string>;
-
-const il::u32 RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, YELLOW = 0xFFFF00, WHITE = 0xFFFFFF;
 
 class WindowManagerTest : public GraphicsTest
 {
@@ -78,13 +81,13 @@ TEST_F(WindowManagerTest, DrawsNormalThenOnTopInOpeningOrderEachOnAFreshDepthBuf
 {
     TestWindow back("back", &journal), front("front", &journal), onTop("onTop", &journal),
         lateNormal("lateNormal", &journal), hidden("hidden", &journal);
-    back.m_rects = {{0, 0, 320, 240, 100, RED}};
+    back.m_rects = {{0, 0, 320, 240, 100, RGB_RED}};
     // Farther than the red, yet drawn over it: depths compare only within a window.
-    front.m_rects = {{0, 0, 100, 100, 900, GREEN}};
+    front.m_rects = {{0, 0, 100, 100, 900, RGB_GREEN}};
     // Within one window the nearer rectangle wins, whatever the order.
-    onTop.m_rects = {{50, 50, 150, 150, 10, BLUE}, {50, 50, 200, 200, 800, WHITE}};
-    lateNormal.m_rects = {{0, 0, 40, 40, 0, YELLOW}, {55, 55, 65, 65, 0, YELLOW}};
-    hidden.m_rects = {{0, 0, 320, 240, 0, GREEN}};
+    onTop.m_rects = {{50, 50, 150, 150, 10, RGB_BLUE}, {50, 50, 200, 200, 800, RGB_WHITE}};
+    lateNormal.m_rects = {{0, 0, 40, 40, 0, RGB_YELLOW}, {55, 55, 65, 65, 0, RGB_YELLOW}};
+    hidden.m_rects = {{0, 0, 320, 240, 0, RGB_GREEN}};
     hidden.SetVisible(false);
 
     manager->OpenWindow(&back, false);
@@ -95,11 +98,11 @@ TEST_F(WindowManagerTest, DrawsNormalThenOnTopInOpeningOrderEachOnAFreshDepthBuf
     DrawFrame();
 
     EXPECT_EQ(journal, (Journal{"draw back", "draw front", "draw lateNormal", "draw onTop"}));
-    EXPECT_EQ(At(310, 230), RED);
-    EXPECT_EQ(At(45, 45), GREEN);  // over the red although farther back
-    EXPECT_EQ(At(10, 10), YELLOW); // the later normal window covers the earlier ones
-    EXPECT_EQ(At(60, 60), BLUE);   // on top of the normal windows, also those opened after it
-    EXPECT_EQ(At(175, 175), WHITE);
+    EXPECT_EQ(At(310, 230), RGB_RED);
+    EXPECT_EQ(At(45, 45), RGB_GREEN);  // over the red although farther back
+    EXPECT_EQ(At(10, 10), RGB_YELLOW); // the later normal window covers the earlier ones
+    EXPECT_EQ(At(60, 60), RGB_BLUE);   // on top of the normal windows, also those opened after it
+    EXPECT_EQ(At(175, 175), RGB_WHITE);
 }
 
 TEST_F(WindowManagerTest, ClearGivesOpaqueBlackAndAnEmptyFrameStillSetsState)
@@ -119,12 +122,12 @@ TEST_F(WindowManagerTest, ClearGivesOpaqueBlackAndAnEmptyFrameStillSetsState)
 TEST_F(WindowManagerTest, GlobalOffsetMovesEveryWindow)
 {
     TestWindow window("w", nullptr);
-    window.m_rects = {{0, 0, 10, 10, 0, GREEN}};
+    window.m_rects = {{0, 0, 10, 10, 0, RGB_GREEN}};
     manager->OpenWindow(&window, false);
     manager->SetGlobalOffset(il::Vector3(Px(100), Px(50), Px(0)));
     DrawFrame();
     EXPECT_EQ(At(5, 5), 0u);
-    EXPECT_EQ(At(105, 55), GREEN);
+    EXPECT_EQ(At(105, 55), RGB_GREEN);
 }
 
 TEST_F(WindowManagerTest, InputGoesOnTopFirstNewestFirstUntilTaken)
@@ -185,21 +188,21 @@ TEST_F(WindowManagerTest, ScreenProjectionPutsTheOriginTopLeftAndTurnsWithTheScr
         il::u32 x, y; // where virtual (0..10, 0..10) lands on the display
     } cases[] = {{0, 5, 5}, {1, 314, 5}, {2, 5, 234}, {3, 314, 234}};
     TestWindow window("w", nullptr);
-    window.m_rects = {{0, 0, 10, 10, 0, GREEN}};
+    window.m_rects = {{0, 0, 10, 10, 0, RGB_GREEN}};
     manager->OpenWindow(&window, false);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.orientation);
         TheScreen().SetOrientation(c.orientation);
         DrawFrame();
-        EXPECT_EQ(At(c.x, c.y), GREEN);
+        EXPECT_EQ(At(c.x, c.y), RGB_GREEN);
         EXPECT_EQ(At(160, 120), 0u);
     }
     // The far corner of the virtual space lands in the opposite corner.
     TheScreen().SetOrientation(0);
-    window.m_rects = {{310, 230, 320, 240, 0, BLUE}};
+    window.m_rects = {{310, 230, 320, 240, 0, RGB_BLUE}};
     DrawFrame();
-    EXPECT_EQ(At(319, 239), BLUE);
+    EXPECT_EQ(At(319, 239), RGB_BLUE);
 }
 
 TEST_F(WindowManagerTest, WindowProjectionUsesTheWindowSize)
@@ -219,34 +222,34 @@ TEST_F(WindowManagerTest, WindowProjectionUsesTheWindowSize)
     // A centred 100 x 50 window: (0, 0) at the middle, x 50 at the right edge.
     window.SetSize(il::Vector2(Px(100), Px(50)));
     window.SetCentredOrigin(true);
-    window.m_rects = {{-2, -2, 2, 2, 0, GREEN}, {45, 20, 50, 25, 0, BLUE}};
+    window.m_rects = {{-2, -2, 2, 2, 0, RGB_GREEN}, {45, 20, 50, 25, 0, RGB_BLUE}};
     DrawFrame();
-    EXPECT_EQ(At(160, 120), GREEN);
-    EXPECT_EQ(At(318, 238), BLUE);
+    EXPECT_EQ(At(160, 120), RGB_GREEN);
+    EXPECT_EQ(At(318, 238), RGB_BLUE);
     EXPECT_EQ(At(290, 120), 0u);
 
     // Not centred: a 160 x 120 window covers the screen at twice the scale.
     window.SetCentredOrigin(false);
     window.SetSize(il::Vector2(Px(160), Px(120)));
-    window.m_rects = {{0, 0, 10, 10, 0, GREEN}};
+    window.m_rects = {{0, 0, 10, 10, 0, RGB_GREEN}};
     DrawFrame();
-    EXPECT_EQ(At(19, 19), GREEN);
+    EXPECT_EQ(At(19, 19), RGB_GREEN);
     EXPECT_EQ(At(21, 21), 0u);
 
     // A quarter turn swaps the sides: 320 x 240 becomes a 240-wide, 320-high space.
     TheScreen().SetOrientation(1);
     window.SetSize(il::Vector2(Px(320), Px(240)));
-    window.m_rects = {{0, 0, 240, 10, 0, GREEN}};
+    window.m_rects = {{0, 0, 240, 10, 0, RGB_GREEN}};
     DrawFrame();
-    EXPECT_EQ(At(315, 5), GREEN);
-    EXPECT_EQ(At(315, 234), GREEN);
+    EXPECT_EQ(At(315, 5), RGB_GREEN);
+    EXPECT_EQ(At(315, 234), RGB_GREEN);
     EXPECT_EQ(At(5, 120), 0u);
 }
 
 TEST_F(WindowManagerTest, CaptureScreenReadsAnAreaBottomRowFirst)
 {
     TestWindow window("w", nullptr);
-    window.m_rects = {{10, 20, 30, 21, 0, RED}, {10, 59, 30, 60, 0, GREEN}, {29, 20, 30, 60, 0, BLUE}};
+    window.m_rects = {{10, 20, 30, 21, 0, RGB_RED}, {10, 59, 30, 60, 0, RGB_GREEN}, {29, 20, 30, 60, 0, RGB_BLUE}};
     manager->OpenWindow(&window, false);
     DrawFrame();
     std::vector<unsigned char> pixels(20 * 40 * 4, 0xAA);
@@ -256,9 +259,9 @@ TEST_F(WindowManagerTest, CaptureScreenReadsAnAreaBottomRowFirst)
         const unsigned char* p = &pixels[(row * 20 + x) * 4];
         return (il::u32(p[0]) << 16) | (il::u32(p[1]) << 8) | p[2];
     };
-    EXPECT_EQ(rgb(0, 0), GREEN);  // the area's bottom row comes first
-    EXPECT_EQ(rgb(0, 39), RED);   // its top row last
-    EXPECT_EQ(rgb(19, 10), BLUE); // the right column
+    EXPECT_EQ(rgb(0, 0), RGB_GREEN);  // the area's bottom row comes first
+    EXPECT_EQ(rgb(0, 39), RGB_RED);   // its top row last
+    EXPECT_EQ(rgb(19, 10), RGB_BLUE); // the right column
     EXPECT_EQ(rgb(5, 10), 0u);
 }
 } // namespace

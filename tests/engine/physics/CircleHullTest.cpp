@@ -10,8 +10,6 @@ using namespace physicstest;
 
 namespace
 {
-Vector3 RawX(il::s32 raw) { return Vector3(Raw(raw), Fixed(), Fixed()); }
-
 // A circle placed against a fixed shape, with the shape test's expected answer.
 struct ContactCase
 {

@@ -14,13 +14,13 @@ using namespace physicstest;
 
 namespace
 {
-typedef std::pair<const il::AbstractHull*, const il::AbstractHull*> Pair;
+typedef std::pair<const il::AbstractHull*, const il::AbstractHull*> HullPair;
 
 // A box that records every pair the detector gets as far as the shape test with.
 class LoggingBox : public il::RectangleHull
 {
 public:
-    LoggingBox(il::Particle* pParticle, double width, double height, il::RTTIBase* pOwner, std::vector<Pair>& log)
+    LoggingBox(il::Particle* pParticle, double width, double height, il::RTTIBase* pOwner, std::vector<HullPair>& log)
         : RectangleHull(pParticle, Fixed(width), Fixed(height), Fixed(), Fixed(), nullptr, pOwner, Fixed(2)),
           m_pLog(&log)
     {
@@ -30,17 +30,17 @@ public:
     // The detector asks the second hull of a pair to collide with the first.
     il::CollisionInfo collide(il::AbstractHull& first) override
     {
-        m_pLog->push_back(Pair(&first, this));
+        m_pLog->push_back(HullPair(&first, this));
         return RectangleHull::collide(first);
     }
 
 private:
-    std::vector<Pair>* m_pLog;
+    std::vector<HullPair>* m_pLog;
 };
 
 struct Body
 {
-    Body(const Vector3& centre, double width, double height, std::vector<Pair>& log, bool bFixed = false)
+    Body(const Vector3& centre, double width, double height, std::vector<HullPair>& log, bool bFixed = false)
         : particle(MakeParticle(centre, bFixed)), hull(&particle, width, height, &owner, log)
     {
     }
@@ -80,7 +80,7 @@ protected:
     }
 
     il::PhysicsEngine engine;
-    std::vector<Pair> log;
+    std::vector<HullPair> log;
     std::deque<Body> bodies;
 };
 
@@ -124,9 +124,9 @@ TEST_F(PoolTest, SelfInteraction)
         if (c.expectedPairs == 0)
             continue;
         // Each overlapping pair once, the hull with the smaller left edge first.
-        EXPECT_EQ(log[0], Pair(&right.hull, &middle.hull));
-        EXPECT_EQ(log[1], Pair(&right.hull, &left.hull));
-        EXPECT_EQ(log[2], Pair(&middle.hull, &left.hull));
+        EXPECT_EQ(log[0], HullPair(&right.hull, &middle.hull));
+        EXPECT_EQ(log[1], HullPair(&right.hull, &left.hull));
+        EXPECT_EQ(log[2], HullPair(&middle.hull, &left.hull));
     }
 }
 
@@ -247,7 +247,7 @@ TEST_F(PoolTest, OtherPoolIsRebuiltAfterPruning)
     Body& b2 = Add(b, V3(102, 0));
     Sweep(a, b);
     // b1 was pruned while a2 swept; both pairs were still found.
-    EXPECT_EQ(log, (std::vector<Pair>{Pair(&a1.hull, &b1.hull), Pair(&a2.hull, &b2.hull)}));
+    EXPECT_EQ(log, (std::vector<HullPair>{HullPair(&a1.hull, &b1.hull), HullPair(&a2.hull, &b2.hull)}));
     EXPECT_EQ(ListOf(b), (std::vector<const il::AbstractHull*>{&b1.hull, &b2.hull}));
     EXPECT_EQ(b.GetFirstNode()->m_pNext->m_pPrevious, b.GetFirstNode());
 }

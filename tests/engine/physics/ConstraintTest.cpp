@@ -16,11 +16,9 @@ using namespace physicstest;
 
 namespace
 {
-Vector3 RawX(il::s32 raw) { return Vector3(Raw(raw), Fixed(), Fixed()); }
-
-struct Pair
+struct ParticlePair
 {
-    Pair(const Vector3& pa, const Vector3& pb, bool bFixedA = false, bool bFixedB = false)
+    ParticlePair(const Vector3& pa, const Vector3& pb, bool bFixedA = false, bool bFixedB = false)
         : a(MakeParticle(pa, bFixedA)), b(MakeParticle(pb, bFixedB))
     {
     }
@@ -79,7 +77,7 @@ TEST(Constraint, OneResolveMovesThePairAsWorkedOut)
     };
     for (const auto& c : cases)
     {
-        Pair pair(c.a, c.b, c.bFixedA, c.bFixedB);
+        ParticlePair pair(c.a, c.b, c.bFixedA, c.bFixedB);
         pair.b.m_bXAnchored = c.bAnchoredB;
         std::unique_ptr<il::AbstractConstraint> constraint(c.make(pair.a, pair.b));
         constraint->resolve();
@@ -120,7 +118,7 @@ TEST(Constraint, AnchoringInXFollowsTheTable)
 
 TEST(Constraint, LengthsTakenAtConstructionAndMeasuredOnResolve)
 {
-    Pair pair(V3(0, 0), V3(3, 4));
+    ParticlePair pair(V3(0, 0), V3(3, 4));
     il::StickConstraint stick(pair.a, pair.b);
     il::RopeConstraint rope(pair.a, pair.b);
     il::SpringConstraint spring(pair.a, pair.b, Fixed(1));
@@ -148,7 +146,7 @@ TEST(Constraint, LengthsTakenAtConstructionAndMeasuredOnResolve)
     EXPECT_FALSE(spring.checkForIllegalParticlesLocation());
 
     // Coincident ends are measured as 1.0 apart along y, even where the rope is slack.
-    Pair same(V3(2, 2), V3(2, 2));
+    ParticlePair same(V3(2, 2), V3(2, 2));
     il::RopeConstraint slack(same.a, same.b, Fixed(10));
     slack.resolve();
     EXPECT_EQ(slack.GetLength(), Fixed(1));
@@ -157,7 +155,7 @@ TEST(Constraint, LengthsTakenAtConstructionAndMeasuredOnResolve)
 
 TEST(Constraint, SpringRestChangeStepsHalfAUnitPerResolve)
 {
-    Pair pair(V3(0, 0), V3(10, 0));
+    ParticlePair pair(V3(0, 0), V3(10, 0));
     il::SpringConstraint spring(pair.a, pair.b, Fixed(0), Fixed(10));
     spring.ChangeRestLength(Fixed(11));
     const double expected[] = {10.5, 11, 11};
@@ -179,7 +177,7 @@ TEST(Constraint, EngineResolvesConstraintsInEveryIteration)
 {
     // A stick in an engine step: integration first, then one resolve per iteration.
     il::PhysicsEngine engine(Fixed(1), 8);
-    Pair pair(V3(0, 0), V3(12, 0), true);
+    ParticlePair pair(V3(0, 0), V3(12, 0), true);
     il::StickConstraint stick(pair.a, pair.b, Fixed(10));
     engine.addParticle(&pair.b);
     engine.addConstraint(&stick);

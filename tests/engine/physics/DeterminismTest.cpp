@@ -38,10 +38,10 @@ il::u32 HashFixed(il::u32 h, Fixed value)
 
 il::u32 HashVector(il::u32 h, const Vector3& v) { return HashFixed(HashFixed(HashFixed(h, v.x), v.y), v.z); }
 
-class Scene
+class DeterminismScene
 {
 public:
-    Scene() : m_engine(Fixed(1), 825), m_map(m_engine)
+    DeterminismScene() : m_engine(Fixed(1), 825), m_map(m_engine)
     {
         m_pWalls = m_map.AddDefinition("Wall", 0x00FF00FF, false);
         m_pCrates = m_map.AddDefinition("Crate", 0xFF8000FF, true);
@@ -71,7 +71,7 @@ public:
         m_pBoxes[m_boxes.size() - 1]->hull.AddNotifier(&m_watcher.link);
     }
 
-    ~Scene()
+    ~DeterminismScene()
     {
         for (Box* pBox : m_pBoxes)
             m_pPools[pBox]->removeHull(&pBox->hull);
@@ -156,7 +156,7 @@ private:
 
 TEST(PhysicsDeterminism, SceneHashIsTheSameOnEveryBuild)
 {
-    Scene scene;
+    DeterminismScene scene;
     EXPECT_EQ(scene.Run(400), EXPECTED_SCENE_HASH);
 }
 

@@ -34,18 +34,18 @@ const uint32_t PARTICLE_PIXEL = 0x800080FFu;
 const uint32_t CONSTRAINT_PIXEL = 0x00FF00FFu;
 
 // An engine with one pool, and the bodies a test puts into them.
-class Scene
+class DrawScene
 {
 public:
-    Scene() : engine(Fixed(1), 32), pool(engine, POOL_COLOUR, false) { engine.addPool(&pool); }
-    ~Scene()
+    DrawScene() : engine(Fixed(1), 32), pool(engine, POOL_COLOUR, false) { engine.addPool(&pool); }
+    ~DrawScene()
     {
         for (auto& pHull : hulls)
             pool.removeHull(pHull.get());
         engine.removePool(&pool);
     }
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
+    DrawScene(const DrawScene&) = delete;
+    DrawScene& operator=(const DrawScene&) = delete;
 
     il::Particle& NewParticle(const Vector3& position)
     {
@@ -196,7 +196,7 @@ TEST_F(PhysicsDrawTest, ShowsHullsParticlesAndSticksOnScreen)
             origin = -pCamera->GetViewOffset();
             ASSERT_EQ(origin, V3(240, 180));
         }
-        Scene scene;
+        DrawScene scene;
         scene.Box(origin + V3(100.5, 60.5), 40, 20);
         scene.Box(origin + V3(100.5, 170.5), 20, 20, false);
         scene.Circle(origin + V3(200.5, 60.5), 10);
@@ -235,14 +235,14 @@ TEST_F(PhysicsDrawTest, QueuesTheOutlinesCornerByCorner)
     const struct
     {
         const char* name;
-        void (*build)(Scene&);
+        void (*build)(DrawScene&);
         Corners corners;
     } cases[] = {
-        {"box", [](Scene& s) { s.Box(V3(100, 50, 7), 10, 4); }, box},
-        {"circle", [](Scene& s) { s.Circle(V3(10, 20, 7), 2); }, octagon},
-        {"polygon", [](Scene& s) { s.Poly(V3(5, 5, 7), SQUARE); }, square},
+        {"box", [](DrawScene& s) { s.Box(V3(100, 50, 7), 10, 4); }, box},
+        {"circle", [](DrawScene& s) { s.Circle(V3(10, 20, 7), 2); }, octagon},
+        {"polygon", [](DrawScene& s) { s.Poly(V3(5, 5, 7), SQUARE); }, square},
         {"tumbling box",
-         [](Scene& s)
+         [](DrawScene& s)
          {
              s.Add(new il::TumbleRectangleHull(&s.NewParticle(V3(0, 0)), &s.NewParticle(V3(0, 10)), Fixed(4), Fixed(2),
                                                Fixed(), Fixed(), nullptr, nullptr, Fixed(2)))
@@ -253,7 +253,7 @@ TEST_F(PhysicsDrawTest, QueuesTheOutlinesCornerByCorner)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Scene scene;
+        DrawScene scene;
         c.build(scene);
         Vector2 offset(Fixed(50), Fixed(50)); // not used
         il::Settings::Create();
@@ -275,7 +275,7 @@ TEST_F(PhysicsDrawTest, QueuesTheOutlinesCornerByCorner)
     }
 
     // Particles and constraints keep their depth; they come after the pools.
-    Scene scene;
+    DrawScene scene;
     scene.Box(V3(100, 50), 10, 4);
     scene.Stick(V3(1, 2, 3), V3(4, 5, 6));
     scene.engine.SetDebugDraw(true);
@@ -335,7 +335,7 @@ TEST_F(PhysicsDrawTest, DrawsOnlyInDeveloperModeWithTheFlagOrTheSetting)
                 if (c.setting != UNREGISTERED)
                     il::Settings::s_pSettings->RegisterBool("Draw Physics", c.setting == ON, "2.Debug", nullptr);
             }
-            Scene scene;
+            DrawScene scene;
             scene.Box(V3(100.5, 60.5), 40, 20);
             scene.Stick(V3(40.5, 120.5), V3(140.5, 120.5));
             scene.engine.SetDebugDraw(c.bFlag);
@@ -364,7 +364,7 @@ TEST_F(PhysicsDrawTest, DrawsOnlyInDeveloperModeWithTheFlagOrTheSetting)
 
 TEST(CollisionPoolBounds, SpanEveryHullFromFreshProjections)
 {
-    Scene scene;
+    DrawScene scene;
     EXPECT_EQ(scene.pool.GetBoundingBox(), il::Rectangle());
 
     il::RectangleHull& box = scene.Box(V3(100, 50), 10, 4);
@@ -378,7 +378,7 @@ TEST(CollisionPoolBounds, SpanEveryHullFromFreshProjections)
     EXPECT_EQ(scene.pool.GetBoundingBox(), il::Rectangle(Fixed(8), Fixed(-11), Fixed(305), Fixed(102)));
 
     // Alone, a hull's own extent.
-    Scene single;
+    DrawScene single;
     single.Circle(V3(-5, -6), 1);
     EXPECT_EQ(single.pool.GetBoundingBox(), il::Rectangle(Fixed(-6), Fixed(-7), Fixed(-4), Fixed(-5)));
 }

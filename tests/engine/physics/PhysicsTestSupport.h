@@ -18,6 +18,8 @@ using il::Vector2;
 using il::Vector3;
 
 inline Fixed Raw(il::s32 raw) { return Fixed::FromRaw(raw); }
+// A vector along x, its length given raw.
+inline Vector3 RawX(il::s32 raw) { return Vector3(Raw(raw), Fixed(), Fixed()); }
 
 inline Vector3 V3(double x, double y, double z = 0) { return Vector3(Fixed(x), Fixed(y), Fixed(z)); }
 

@@ -8,6 +8,7 @@
 
 #include "tests/engine/graphics/AssetFolders.h"
 #include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/engine/render3d/Render3dTestSupport.h"
 #include "tests/support/DrawingSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tools/formats/FontWriter.h"
@@ -24,7 +25,7 @@ using il::Vector3;
 
 namespace
 {
-Vector3 V(double x, double y, double z) { return Vector3(Fixed(x), Fixed(y), Fixed(z)); }
+using rendertest::V;
 
 il::Matrix4 CurrentMatrix(GLenum query)
 {

@@ -18,7 +18,7 @@ using il::MaterialInstance;
 
 namespace
 {
-Material Record(il::u32 id, const char* texture = "")
+Material MaterialRecord(il::u32 id, const char* texture = "")
 {
     Material m{};
     m.id = id;
@@ -37,7 +37,7 @@ TEST_F(MaterialInstanceTest, CountsRecordsAndKeepsTheFirstRecordsTexture)
 {
     m_assets.Write("Textures/A.tex", formats::WriteTextureFile(1, 4, 2, formats::Bytes(16, 0xFF), true));
     m_assets.Write("Textures/B.tex", formats::WriteTextureFile(1, 8, 8, formats::Bytes(128, 0xFF), false));
-    Material a = Record(1, "A"), b = Record(1, "B"), stranger = Record(1);
+    Material a = MaterialRecord(1, "A"), b = MaterialRecord(1, "B"), stranger = MaterialRecord(1);
     MaterialInstance instance;
     EXPECT_FALSE(instance.RemoveMaterial(&stranger)); // nothing to keep the batch for
 
@@ -74,7 +74,7 @@ TEST_F(MaterialInstanceTest, MissingOrDamagedTexturesLeaveTheTextureEmpty)
     for (const char* name : {"Short", "Broken", "Absent", "../Textures/Short"})
     {
         SCOPED_TRACE(name);
-        Material m = Record(1, name);
+        Material m = MaterialRecord(1, name);
         MaterialInstance instance;
         instance.AddMaterial(&m);
         EXPECT_EQ(instance.GetTexture().GetTextureId(), 0u);
@@ -95,7 +95,7 @@ TEST_F(MaterialInstanceTest, PriorityOrdersOpaqueThenTestedThenBlended)
     EXPECT_EQ(MaterialInstance().GetPriority(), 0u);
     for (const Case& c : cases)
     {
-        Material m = Record(1);
+        Material m = MaterialRecord(1);
         m.decal = c.decal;
         m.transparent = c.transparent;
         m.blended = c.blended;
@@ -107,7 +107,7 @@ TEST_F(MaterialInstanceTest, PriorityOrdersOpaqueThenTestedThenBlended)
 
 TEST_F(MaterialInstanceTest, ApplySendsTheCurrentRecordsColours)
 {
-    Material m = Record(1);
+    Material m = MaterialRecord(1);
     m.diffuse[3] = Fixed(0.5);
     m.ambient[1] = Fixed(0.25);
     MaterialInstance instance;

@@ -5,6 +5,8 @@
 #include "engine/render3d/Quaternion.h"
 #include "engine/render3d/ViewMath.h"
 
+#include "tests/engine/render3d/Render3dTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using il::Fixed;
@@ -14,9 +16,11 @@ using il::Vector3;
 
 namespace
 {
+using rendertest::ExpectNear;
+using rendertest::V;
+
 const Fixed ONE = Fixed(1);
 
-Vector3 V(double x, double y, double z) { return Vector3(Fixed(x), Fixed(y), Fixed(z)); }
 Vector3 Raw(il::s32 x, il::s32 y, il::s32 z)
 {
     return Vector3(Fixed::FromRaw(x), Fixed::FromRaw(y), Fixed::FromRaw(z));
@@ -210,22 +214,17 @@ TEST(ViewMathTest, YawAndPitchOfDirections)
 
 // Normalising rounds a unit vector to 65535 raw, so views are compared within a few
 // raw units.
-void ExpectNear(const Vector3& actual, const Vector3& expected)
-{
-    EXPECT_NEAR(actual.x.GetRaw(), expected.x.GetRaw(), 8);
-    EXPECT_NEAR(actual.y.GetRaw(), expected.y.GetRaw(), 8);
-    EXPECT_NEAR(actual.z.GetRaw(), expected.z.GetRaw(), 8);
-}
+const int VIEW_TOLERANCE = 8;
 
 TEST(ViewMathTest, LookAtMovesTheEyeToTheOrigin)
 {
     Fixed out[16];
     il::CreateLookAtMatrix(out, V(0, 0, 5), V(0, 0, 0), V(0, 1, 0));
     Matrix4 view(out);
-    ExpectNear(view.GetRow(0), V(1, 0, 0));
-    ExpectNear(view.GetRow(1), V(0, 1, 0));
-    ExpectNear(view.GetRow(2), V(0, 0, 1));
-    ExpectNear(view.GetTranslationPortion(), V(0, 0, -5)); // not in the fourth row
+    ExpectNear(view.GetRow(0), V(1, 0, 0), VIEW_TOLERANCE);
+    ExpectNear(view.GetRow(1), V(0, 1, 0), VIEW_TOLERANCE);
+    ExpectNear(view.GetRow(2), V(0, 0, 1), VIEW_TOLERANCE);
+    ExpectNear(view.GetTranslationPortion(), V(0, 0, -5), VIEW_TOLERANCE); // not in the fourth row
     EXPECT_EQ(view.e[3], Fixed());
     EXPECT_EQ(view.e[7], Fixed());
     EXPECT_EQ(view.e[11], Fixed());
@@ -233,9 +232,9 @@ TEST(ViewMathTest, LookAtMovesTheEyeToTheOrigin)
 
     il::CreateLookAtMatrix(out, V(2, 0, 0), V(0, 0, 0), V(0, 1, 0)); // looking along -x
     view = Matrix4(out);
-    ExpectNear(view.FastTransformPoint(V(0, 0, 0)), V(0, 0, -2));
-    ExpectNear(view.FastTransformPoint(V(2, 1, 0)), V(0, 1, 0));
-    ExpectNear(view.FastTransformPoint(V(2, 0, -1)), V(1, 0, 0)); // right is -z
+    ExpectNear(view.FastTransformPoint(V(0, 0, 0)), V(0, 0, -2), VIEW_TOLERANCE);
+    ExpectNear(view.FastTransformPoint(V(2, 1, 0)), V(0, 1, 0), VIEW_TOLERANCE);
+    ExpectNear(view.FastTransformPoint(V(2, 0, -1)), V(1, 0, 0), VIEW_TOLERANCE); // right is -z
 
     // Eye on the target, or up along the view: the identity.
     il::CreateLookAtMatrix(out, V(1, 1, 1), V(1, 1, 1), V(0, 1, 0));

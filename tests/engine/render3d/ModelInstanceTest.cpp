@@ -4,6 +4,7 @@
 #include "engine/render3d/ModelFile.h"
 
 #include "tests/engine/render3d/ModelFixture.h"
+#include "tests/engine/render3d/Render3dTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include "StandIn.h"
@@ -18,7 +19,7 @@ using il::ModelInstance;
 
 namespace
 {
-const il::s32 ONE = 0x10000;
+using rendertest::RAW_ONE;
 
 struct Recorder : il::EventListener<ModelInstance>
 {
@@ -105,8 +106,8 @@ TEST_F(ModelInstanceTest, StartsIdleAndVisible)
     EXPECT_TRUE(instance.IsAnimEnded());
     EXPECT_TRUE(instance.GetVisible());
     EXPECT_FALSE(instance.GetCulled());
-    EXPECT_EQ(instance.GetCrossFadeFactor().GetRaw(), -ONE);
-    ExpectPair(instance.GetPlayingPair(), nullptr, nullptr, -ONE);
+    EXPECT_EQ(instance.GetCrossFadeFactor().GetRaw(), -RAW_ONE);
+    ExpectPair(instance.GetPlayingPair(), nullptr, nullptr, -RAW_ONE);
     EXPECT_EQ(il::GetMeshRenderData(&instance.GetPlayingPair(), true, 0), nullptr);
     EXPECT_TRUE(instance.IsMeshEnabled(1));
     EXPECT_FALSE(instance.IsMeshEnabled(2));
@@ -133,19 +134,19 @@ TEST_F(ModelInstanceTest, PlaysThroughKeyFramesAndLoops)
     EXPECT_EQ(m_recorder.events[1].outgoing, nullptr);
     EXPECT_FALSE(instance.IsAnimEnded());
     EXPECT_EQ(instance.GetCrossFadeFactor(), Fixed());
-    ExpectPair(instance.GetPlayingPair(), K(0), K(1), ONE);
+    ExpectPair(instance.GetPlayingPair(), K(0), K(1), RAW_ONE);
     EXPECT_EQ(instance.GetPlayingSequence().intervalEnd - instance.GetPlayingSequence().intervalStart, 66u);
 
     instance.Update(33);
     ExpectPair(instance.GetPlayingPair(), K(0), K(1), 0x8000);
     instance.Update(33);
-    ExpectPair(instance.GetPlayingPair(), K(1), K(2), ONE);
+    ExpectPair(instance.GetPlayingPair(), K(1), K(2), RAW_ONE);
     // One update moves one key frame at most and pulls time into the new 33 ms interval.
     instance.Update(500);
-    ExpectPair(instance.GetPlayingPair(), K(2), K(0), ONE - (32 * ONE / 33)); // last blends into first
+    ExpectPair(instance.GetPlayingPair(), K(2), K(0), RAW_ONE - (32 * RAW_ONE / 33)); // last blends into first
     EXPECT_EQ(instance.GetPlayingSequence().time, instance.GetPlayingSequence().intervalEnd - 1);
     instance.Update(1);
-    ExpectPair(instance.GetPlayingPair(), K(0), K(1), ONE);
+    ExpectPair(instance.GetPlayingPair(), K(0), K(1), RAW_ONE);
     EXPECT_FALSE(instance.IsAnimEnded());
     EXPECT_EQ(m_recorder.events.size(), 2u);
 
@@ -162,10 +163,10 @@ TEST_F(ModelInstanceTest, SequenceWithoutLoopingStopsOnItsLastKeyFrame)
     instance.Play(modeltest::BACK, 0);
     instance.SetLooping(false);
     instance.Update(66);
-    ExpectPair(instance.GetPlayingPair(), K(0), K(2), ONE);
+    ExpectPair(instance.GetPlayingPair(), K(0), K(2), RAW_ONE);
     instance.Update(10); // its last interval is not played out
     EXPECT_TRUE(instance.IsAnimEnded());
-    ExpectPair(instance.GetPlayingPair(), K(0), K(2), ONE);
+    ExpectPair(instance.GetPlayingPair(), K(0), K(2), RAW_ONE);
     instance.Resume();
     EXPECT_FALSE(instance.IsAnimEnded());
     instance.Stop();
@@ -190,9 +191,9 @@ TEST_F(ModelInstanceTest, CrossFadesIntoTheNewSequence)
     ASSERT_EQ(m_recorder.events.size(), 1u);
     EXPECT_EQ(m_recorder.events[0].outgoing, S(modeltest::SPIN));
     EXPECT_EQ(m_recorder.events[0].playing, S(modeltest::BACK));
-    EXPECT_EQ(instance.GetCrossFadeFactor().GetRaw(), ONE);
-    ExpectPair(instance.GetOutgoingPair(), K(0), K(1), ONE - (20 * ONE / 66));
-    ExpectPair(instance.GetPlayingPair(), K(2), K(0), ONE);
+    EXPECT_EQ(instance.GetCrossFadeFactor().GetRaw(), RAW_ONE);
+    ExpectPair(instance.GetOutgoingPair(), K(0), K(1), RAW_ONE - (20 * RAW_ONE / 66));
+    ExpectPair(instance.GetPlayingPair(), K(2), K(0), RAW_ONE);
 
     const il::s32 factors[] = {58983, 52429, 45876, 39322, 32768, 26215, 19661, 13108, 6554};
     for (il::s32 factor : factors)
@@ -204,7 +205,7 @@ TEST_F(ModelInstanceTest, CrossFadesIntoTheNewSequence)
     instance.Update(10); // reaches 100 ms: the outgoing sequence is gone
     EXPECT_EQ(instance.GetCrossFadeFactor(), Fixed());
     EXPECT_EQ(instance.GetOutgoingSequence().sequence, nullptr);
-    ExpectPair(instance.GetOutgoingPair(), nullptr, nullptr, -ONE);
+    ExpectPair(instance.GetOutgoingPair(), nullptr, nullptr, -RAW_ONE);
     ASSERT_EQ(m_recorder.events.size(), 2u);
     EXPECT_EQ(m_recorder.events[1].m_uType, ModelInstance::EVENT_PLAYING_ALONE);
     EXPECT_EQ(m_recorder.events[1].outgoing, S(modeltest::SPIN));
@@ -222,7 +223,7 @@ TEST_F(ModelInstanceTest, CrossFadeHeldBackOrCutShort)
     instance.Update(100);
     EXPECT_EQ(instance.GetOutgoingSequence().time, 131u);
     const Fixed held = instance.GetCrossFadeFactor();
-    EXPECT_EQ(held.GetRaw(), ONE - (71 * ONE / 200));
+    EXPECT_EQ(held.GetRaw(), RAW_ONE - (71 * RAW_ONE / 200));
 
     // The playing sequence, now on its last key frame, stops without looping: the
     // cross-fade freezes where it was and never announces its end.
@@ -248,14 +249,14 @@ TEST_F(ModelInstanceTest, WithoutInterpolationThePoseSnapsToKeyFrames)
             instance.SetInterpolationOff(true);
         instance.Play(modeltest::SPIN, 0);
         instance.Update(20); // t = 0.70
-        EXPECT_EQ(instance.GetPlayingPair().t.GetRaw(), ONE);
+        EXPECT_EQ(instance.GetPlayingPair().t.GetRaw(), RAW_ONE);
         instance.Update(20); // t = 0.39
         EXPECT_EQ(instance.GetPlayingPair().t.GetRaw(), 0);
         EXPECT_EQ(instance.GetCrossFadeFactor(), Fixed());
 
         instance.Play(modeltest::BACK, 100);
         instance.Update(40); // factor 0.6
-        EXPECT_EQ(instance.GetCrossFadeFactor().GetRaw(), ONE);
+        EXPECT_EQ(instance.GetCrossFadeFactor().GetRaw(), RAW_ONE);
         instance.Update(20); // factor 0.4
         EXPECT_EQ(instance.GetCrossFadeFactor().GetRaw(), 0);
         ModelInstance::SetGlobalInterpolationEnabled(true);

@@ -9,6 +9,7 @@
 #include "tests/engine/graphics/GraphicsFixture.h"
 #include "tests/engine/render3d/ModelFixture.h"
 #include "tests/engine/render3d/QuadFixture.h"
+#include "tests/engine/render3d/Render3dTestSupport.h"
 #include "tests/support/DrawingSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
@@ -28,7 +29,7 @@ using rendertest::QuadPose;
 
 namespace
 {
-const il::s32 ONE = 0x10000;
+using rendertest::RAW_ONE;
 
 uint32_t Rgb(uint32_t pixel) { return pixel >> 8; }
 
@@ -116,7 +117,7 @@ TEST_F(ModelRendererTest, DrawsUnlitVertexColourAndLitSquaresBetweenKeyFrames)
         instance.Play(rendertest::SLIDE, 0);
 
         DrawFrame(0);
-        ASSERT_EQ(instance.GetPlayingPair().t.GetRaw(), ONE);
+        ASSERT_EQ(instance.GetPlayingPair().t.GetRaw(), RAW_ONE);
         EXPECT_NEAR(Rgb(standin::ScreenPixel(60, 100)) >> 16, c.atStart >> 16, 2u);
         EXPECT_NEAR(Rgb(standin::ScreenPixel(60, 100)) & 0xFF, c.atStart & 0xFF, 2u);
         EXPECT_EQ(Rgb(standin::ScreenPixel(160, 100)), 0u);
@@ -295,7 +296,7 @@ TEST_F(ModelRendererTest, CrossFadeFromAPairWithoutDataDrawsThePlayingPair)
     instance.Play(modeltest::BACK, 200);
     m_renderer->Update(50);
     ASSERT_NE(instance.GetCrossFadeFactor().GetRaw(), 0);
-    ASSERT_NE(instance.GetCrossFadeFactor().GetRaw(), ONE);
+    ASSERT_NE(instance.GetCrossFadeFactor().GetRaw(), RAW_ONE);
     const il::RenderFunctionCounts before = il::RenderFunction::sm_counts;
     standin::ResetGLCallCounts();
     testsupport::BeginPixelDrawing();
@@ -337,7 +338,7 @@ TEST_F(ModelRendererTest, CrossFadeBlendsTheTwoSequencesAndEndsOnTheNewOne)
         uint32_t at60, at160, at230; // RGB at x 60, 160, 230
     };
     const Step steps[] = {
-        {0, ONE, 0xFF0000, 0, 0},        // A alone
+        {0, RAW_ONE, 0xFF0000, 0, 0},    // A alone
         {50, 0x8000, 0, 0x7F007F, 0},    // both, half way
         {60, 0, 0, 0x0000FF, 0x0000FF},  // B alone
         {500, 0, 0, 0x0000FF, 0x0000FF}, // and stays

@@ -5,6 +5,7 @@
 #include "engine/render3d/NormalTable.h"
 
 #include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/engine/render3d/Render3dTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/formats/ModelWriter.h"
@@ -24,7 +25,7 @@ using il::RenderFunction;
 
 namespace
 {
-const il::s32 ONE = 0x10000;
+using rendertest::RAW_ONE;
 
 const il::u32 KEY_FRAMES = 4;
 
@@ -63,7 +64,7 @@ formats::ModelSource TriangleModel(uint32_t bigTriangles)
     return model;
 }
 
-struct Record
+struct VertexRecord
 {
     il::s32 position[3];
     il::s32 normal[3];
@@ -108,10 +109,10 @@ protected:
                ((mask & RenderFunction::COLORS) ? 4 : 0);
     }
 
-    // Record i of a buffer written by that member; absent fields stay zero.
-    static Record At(const std::vector<uint8_t>& bytes, il::u32 mask, il::u32 i)
+    // VertexRecord i of a buffer written by that member; absent fields stay zero.
+    static VertexRecord At(const std::vector<uint8_t>& bytes, il::u32 mask, il::u32 i)
     {
-        Record r{};
+        VertexRecord r{};
         const uint8_t* p = bytes.data() + i * Stride(mask);
         std::memcpy(r.position, p, 12);
         p += 12;
@@ -196,7 +197,7 @@ TEST_F(RenderFunctionTest, SelectionOfEveryMember)
     const MeshRenderData *a = &m_frames[0], *b = &m_frames[1];
     const il::ModelInstance* in = m_instance.get();
     const il::ModelSubMesh* sm = SubMesh(0);
-    const Fixed half = Fixed::FromRaw(0x8000), one = Fixed::FromRaw(ONE), zero;
+    const Fixed half = Fixed::FromRaw(0x8000), one = Fixed::FromRaw(RAW_ONE), zero;
     struct Case
     {
         const char* name;
@@ -275,15 +276,15 @@ TEST_F(RenderFunctionTest, ExactFactorsReduceToFewerKeyFrames)
     for (il::u32 mask : {0u, 9u, 17u, 31u})
     {
         SCOPED_TRACE(mask);
-        EXPECT_EQ(Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, a, b, Fixed::FromRaw(ONE)); }),
+        EXPECT_EQ(Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, a, b, Fixed::FromRaw(RAW_ONE)); }),
                   Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, a); }));
         EXPECT_EQ(Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, a, b, Fixed()); }),
                   Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, b); }));
         EXPECT_EQ(Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, a, b, quarter, b, c, quarter, Fixed()); }),
                   Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, b, c, quarter); }));
-        EXPECT_EQ(
-            Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, a, b, quarter, b, c, quarter, Fixed::FromRaw(ONE)); }),
-            Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, a, b, quarter); }));
+        EXPECT_EQ(Run(mask, [&](RenderFunction& f)
+                      { f.Draw(in, sm, a, b, quarter, b, c, quarter, Fixed::FromRaw(RAW_ONE)); }),
+                  Run(mask, [&](RenderFunction& f) { f.Draw(in, sm, a, b, quarter); }));
     }
 }
 
@@ -296,11 +297,11 @@ TEST_F(RenderFunctionTest, OneFrameRecordsFollowTheVariantsLayout)
     {
         SCOPED_TRACE(mask);
         const auto bytes = Run(mask, [&](RenderFunction& f) { f.Draw(m_instance.get(), SubMesh(0), &frame); });
-        const Record second = At(bytes, mask, 1); // vertex (255, 128, 200), texture coordinate 1
-        EXPECT_EQ(second.position[0], 255 * ONE);
+        const VertexRecord second = At(bytes, mask, 1); // vertex (255, 128, 200), texture coordinate 1
+        EXPECT_EQ(second.position[0], 255 * RAW_ONE);
         EXPECT_EQ(second.position[1], 0); // 128 x 0.5 - 64
-        EXPECT_EQ(second.position[2], 168 * ONE);
-        const Record third = At(bytes, mask, 2); // vertex (1, 2, 3), normal 161, texture coordinate 0
+        EXPECT_EQ(second.position[2], 168 * RAW_ONE);
+        const VertexRecord third = At(bytes, mask, 2); // vertex (1, 2, 3), normal 161, texture coordinate 0
         if (mask & RenderFunction::NORMALS)
         {
             EXPECT_EQ(third.normal[2], il::g_NormalTable[161].z.GetRaw());
@@ -331,10 +332,10 @@ TEST_F(RenderFunctionTest, TwoFrameBlendValues)
         il::u32 normalKey; // key frame of the normals
     };
     const Case cases[] = {
-        {0x4000, -0x8000, 0, -2, 1}, // 0.25 x 10 + 0.75 x -4 = -0.5; raw 1 and -1 round down
-        {0x8000, 3 * ONE, 0, -2, 0}, // t = 0.5 takes the normals of a
-        {0x7FFF, 196594, 0, -2, 1},  // just below: of b
-        {0x0001, -262130, 0, -2, 1}, // almost all b; texture coordinates still a's
+        {0x4000, -0x8000, 0, -2, 1},     // 0.25 x 10 + 0.75 x -4 = -0.5; raw 1 and -1 round down
+        {0x8000, 3 * RAW_ONE, 0, -2, 0}, // t = 0.5 takes the normals of a
+        {0x7FFF, 196594, 0, -2, 1},      // just below: of b
+        {0x0001, -262130, 0, -2, 1},     // almost all b; texture coordinates still a's
     };
     for (il::u32 mask : {0u, 17u, 25u})
         for (const Case& c : cases)
@@ -344,7 +345,7 @@ TEST_F(RenderFunctionTest, TwoFrameBlendValues)
                                    { f.Draw(m_instance.get(), SubMesh(0), &a, &b, Fixed::FromRaw(c.t)); });
             for (il::u32 corner = 0; corner < 3; ++corner)
             {
-                const Record r = At(bytes, mask, corner);
+                const VertexRecord r = At(bytes, mask, corner);
                 EXPECT_EQ(std::vector<il::s32>(r.position, r.position + 3), std::vector<il::s32>({c.x, c.y, c.z}));
                 if (mask & RenderFunction::NORMALS)
                 {
@@ -391,7 +392,7 @@ TEST_F(RenderFunctionTest, TwoFrameColourBlend)
                         f.Draw(&instance, &model.GetMesh(0)->subMeshes[0], model.GetKeyFrame(0)->GetMeshRenderData(0),
                                model.GetKeyFrame(1)->GetMeshRenderData(0), Fixed::FromRaw(c.t));
                     });
-            const Record r = At(bytes, mask, 1);
+            const VertexRecord r = At(bytes, mask, 1);
             EXPECT_EQ(r.colour[0], c.out);
             EXPECT_EQ(r.colour[3], c.out);
             EXPECT_EQ(r.colour[1], 100); // green 100 and 101: the blend rounds down
@@ -412,15 +413,16 @@ TEST_F(RenderFunctionTest, FourFramePositionValues)
         il::u32 normalOf; // key frame whose normals are written
     };
     const Case cases[] = {
-        {0x4000, 0xC000, 0x8000, {10 * ONE, 20 * ONE, 30 * ONE, 0xFF00}, 0x141FE0, 1}, // weights 1/8, 3/8, 3/8, 1/8
-        {0xC000, 0x4000, 0x4000, {4 * ONE, 8 * ONE, 16 * ONE, 32 * ONE}, 0x164000, 3}, // 22.25
+        {0x4000, 0xC000, 0x8000, {10 * RAW_ONE, 20 * RAW_ONE, 30 * RAW_ONE, 0xFF00}, 0x141FE0, 1}, // weights 1/8, 3/8,
+                                                                                                   // 3/8, 1/8
+        {0xC000, 0x4000, 0x4000, {4 * RAW_ONE, 8 * RAW_ONE, 16 * RAW_ONE, 32 * RAW_ONE}, 0x164000, 3}, // 22.25
         {0x8000, 0x8000, 0x8000, {0x640001, 0x640001, 0x640001, 0x640001}, 0x640000, 0},
         {0x8000, 0x8000, 0x8000, {-1, -1, -1, -1}, -4, 0},
         {0x5555, 0x5555, 0x5555, {0x640000, 0x640000, 0x640000, 0x640000}, 0x63FF38, 3}, // weights short of 1.0
         {0x8000, 0x8000, 0x7FFF, {0, 0, 0, 0}, 0, 2},
         {0x7FFF, 0x7FFF, 0x8000, {0, 0, 0, 0}, 0, 1},
         {0x8000, 0x7FFF, -0x8000, {0, 0, 0, 0}, 0, 3},
-        {ONE, 0x8000, 0x8000, {ONE, 0x7FFFFFFF, 0, 0}, 0x8000, 0}, // b weighs nothing but is read
+        {RAW_ONE, 0x8000, 0x8000, {RAW_ONE, 0x7FFFFFFF, 0, 0}, 0x8000, 0}, // b weighs nothing but is read
     };
     for (il::u32 mask : {0u, 3u, 8u, 17u, 25u, 31u})
         for (const Case& c : cases)
@@ -445,7 +447,7 @@ TEST_F(RenderFunctionTest, FourFramePositionValues)
             EXPECT_EQ(RenderFunction::sm_counts.fourFrameVertices - fourBefore, 1u);
             for (il::u32 corner = 0; corner < 3; ++corner)
             {
-                const Record r = At(bytes, mask, corner);
+                const VertexRecord r = At(bytes, mask, corner);
                 EXPECT_EQ(std::vector<il::s32>(r.position, r.position + 3), std::vector<il::s32>(3, c.out));
                 if (mask & RenderFunction::NORMALS)
                 {
@@ -487,7 +489,7 @@ TEST_F(RenderFunctionTest, FourFrameVertexBodyCopiesTheColoursOfC)
     for (il::u32 corner = 0; corner < 3; ++corner)
     {
         const std::vector<uint8_t> colourOfC = {uint8_t(20 + corner), 102, 198, 255};
-        const Record unlitRecord = At(fromUnlit, 17, corner), litRecord = At(fromLit, 24, corner);
+        const VertexRecord unlitRecord = At(fromUnlit, 17, corner), litRecord = At(fromLit, 24, corner);
         EXPECT_EQ(std::vector<uint8_t>(unlitRecord.colour, unlitRecord.colour + 4), colourOfC);
         EXPECT_EQ(std::vector<uint8_t>(litRecord.colour, litRecord.colour + 4), colourOfC);
     }
@@ -507,11 +509,11 @@ TEST_F(RenderFunctionTest, FourFrameColourBlend)
     const Case cases[] = {
         {{200, 100, 10, 30}, 0x4000, 0xC000, 0x8000, 69, 70},
         {{255, 255, 255, 255}, 0x8000, 0x8000, 0x8000, 254, 255},
-        {{255, 255, 255, 255}, ONE, ONE, 0x4000, 254, 255},
+        {{255, 255, 255, 255}, RAW_ONE, RAW_ONE, 0x4000, 254, 255},
         {{0, 0, 0, 9}, 0xC000, 0x4000, 0x4000, 5, 4},
         {{255, 0, 0, 0}, 0x8000, 0x8000, 0x8000, 63, 63},
         {{200, 100, 10, 11}, 0x4000, 0x0001, 0x8000, 67, 67},
-        {{7, 200, 9, 0}, ONE, 0, 0x8000, 3, 3}, // t1 = 1.0 takes a alone, t2 = 0 d alone
+        {{7, 200, 9, 0}, RAW_ONE, 0, 0x8000, 3, 3}, // t1 = 1.0 takes a alone, t2 = 0 d alone
     };
     formats::ModelSource source = TriangleModel(1);
     for (const Case& c : cases)
@@ -539,7 +541,7 @@ TEST_F(RenderFunctionTest, FourFrameColourBlend)
                                 f[3], Fixed::FromRaw(c.t2), Fixed::FromRaw(c.t3));
                     });
             EXPECT_EQ(RenderFunction::sm_counts.fourFrameColours - before, 1u);
-            const Record r = At(bytes, mask, 1);
+            const VertexRecord r = At(bytes, mask, 1);
             const uint8_t want = (mask & RenderFunction::NORMALS) ? c.lit : c.unlit;
             EXPECT_EQ(r.colour[0], want);
             EXPECT_EQ(r.colour[3], want);
@@ -555,7 +557,7 @@ TEST_F(RenderFunctionTest, FourFrameDrawFallsBackToThePlayingPair)
     const il::ModelSubMesh* sm = SubMesh(0);
     MeshRenderData badNormals = m_frames[0];
     badNormals.vertexReference = badNormals.colourReference; // alpha 255 as the normal byte
-    const Fixed half = Fixed::FromRaw(0x8000), one = Fixed::FromRaw(ONE);
+    const Fixed half = Fixed::FromRaw(0x8000), one = Fixed::FromRaw(RAW_ONE);
     const MeshRenderData *c = &m_frames[2], *d = &m_frames[3];
     for (il::u32 mask : {0u, 17u, 24u, 31u})
     {

@@ -1,5 +1,7 @@
 #include "engine/render3d/Transformable.h"
 
+#include "tests/engine/render3d/Render3dTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using il::Fixed;
@@ -9,15 +11,11 @@ using il::Vector3;
 
 namespace
 {
-Vector3 V(double x, double y, double z) { return Vector3(Fixed(x), Fixed(y), Fixed(z)); }
+using rendertest::ExpectNear;
+using rendertest::V;
 
 // Sine-table turns are a few raw units off exact.
-void ExpectNear(const Vector3& actual, const Vector3& expected, int tolerance = 16)
-{
-    EXPECT_NEAR(actual.x.GetRaw(), expected.x.GetRaw(), tolerance);
-    EXPECT_NEAR(actual.y.GetRaw(), expected.y.GetRaw(), tolerance);
-    EXPECT_NEAR(actual.z.GetRaw(), expected.z.GetRaw(), tolerance);
-}
+const int TURN_TOLERANCE = 16;
 
 // The invariant every operation keeps: the matrices agree with position and axes.
 void ExpectConsistent(const Transformable& node)
@@ -49,11 +47,11 @@ TEST(TransformableTest, MovesAlongOwnOrWorldAxes)
 {
     Transformable node;
     node.SetRotation(QUARTER_ABOUT_Y);
-    ExpectNear(node.GetZAxis(), V(1, 0, 0)); // the node's z axis points along world +x
+    ExpectNear(node.GetZAxis(), V(1, 0, 0), TURN_TOLERANCE); // the node's z axis points along world +x
     node.MoveLocal(V(0, 0, 1));
-    ExpectNear(node.GetPosition(), V(1, 0, 0));
+    ExpectNear(node.GetPosition(), V(1, 0, 0), TURN_TOLERANCE);
     node.MoveWorld(V(0, 0, 1));
-    ExpectNear(node.GetPosition(), V(1, 0, 1));
+    ExpectNear(node.GetPosition(), V(1, 0, 1), TURN_TOLERANCE);
     ExpectConsistent(node);
 
     node.ClearRotation();
@@ -67,15 +65,15 @@ TEST(TransformableTest, TurnsUndoSetRotationAndTurnThePositionAboutTheWorldOrigi
     Transformable node;
     node.SetRotation(QUARTER_ABOUT_Y);
     node.RotateLocal(QUARTER_ABOUT_Y); // the opposite sense of SetRotation
-    ExpectNear(node.GetXAxis(), V(1, 0, 0));
-    ExpectNear(node.GetZAxis(), V(0, 0, 1));
+    ExpectNear(node.GetXAxis(), V(1, 0, 0), TURN_TOLERANCE);
+    ExpectNear(node.GetZAxis(), V(0, 0, 1), TURN_TOLERANCE);
     ExpectConsistent(node);
 
     Transformable placed;
     placed.SetPosition(V(0, 0, 2));
     placed.RotateWorld(QUARTER_ABOUT_Y);
     ExpectNear(placed.GetPosition(), V(-2, 0, 0), 32);
-    ExpectNear(placed.GetZAxis(), V(-1, 0, 0));
+    ExpectNear(placed.GetZAxis(), V(-1, 0, 0), TURN_TOLERANCE);
     ExpectConsistent(placed);
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/render3d/ModelRenderer.h"
 
 #include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/engine/render3d/Render3dTestSupport.h"
 #include "tests/support/DrawingSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
@@ -22,7 +23,7 @@ using il::WorldTileInstance;
 
 namespace
 {
-const il::s32 ONE = 0x10000;
+using rendertest::RAW_ONE;
 
 // A 2 x 1 x 3 grid, cells of (10, 5, 10) from (-1, 0, 0); tile i names chunk i and has
 // one position-only sub-mesh (a 100 x 100 square at x = 40 i, in pixels) of material
@@ -45,8 +46,8 @@ formats::WorldSource GridWorld()
     for (uint32_t i = 0; i < 6; ++i)
     {
         formats::WorldTileSource tile;
-        tile.boundsMinimum[0] = static_cast<int32_t>(i) * ONE;
-        tile.boundsMaximum[0] = static_cast<int32_t>(i + 1) * ONE;
+        tile.boundsMinimum[0] = static_cast<int32_t>(i) * RAW_ONE;
+        tile.boundsMaximum[0] = static_cast<int32_t>(i + 1) * RAW_ONE;
         tile.chunk = i;
         if (i != 3)
             tile.subMeshes = {formats::WorldSubMeshSource{0, 2, 0, i % 4}};
@@ -62,7 +63,7 @@ formats::Bytes SquareChunk(uint32_t i)
                   corners[6][2] = {{0, 0}, {100, 0}, {100, 100}, {0, 0}, {100, 100}, {0, 100}};
     formats::ByteWriter out;
     for (const auto& c : corners)
-        for (int32_t v : {(x0 + c[0]) * ONE, c[1] * ONE, 10 * ONE})
+        for (int32_t v : {(x0 + c[0]) * RAW_ONE, c[1] * RAW_ONE, 10 * RAW_ONE})
             out.U32(static_cast<uint32_t>(v));
     return out.Get();
 }
@@ -100,14 +101,14 @@ TEST_F(WorldTest, GridOfTileInstances)
     EXPECT_EQ(fifth, world.GetTileInstance(0, 0, 0) + 5);
     EXPECT_EQ(std::vector<int>({fifth->m_uX, fifth->m_uY, fifth->m_uZ}), std::vector<int>({1, 0, 2}));
     EXPECT_EQ(fifth->m_pTile->chunk, 5u);
-    EXPECT_EQ(fifth->m_boundsBox.minimum.x.GetRaw(), 5 * ONE);
+    EXPECT_EQ(fifth->m_boundsBox.minimum.x.GetRaw(), 5 * RAW_ONE);
     EXPECT_EQ(world.GetTileInstance(2, 0, 0), nullptr);
     EXPECT_EQ(world.GetTileInstance(1, 0, 1)->m_pTile->subMeshes, nullptr); // offset 0
 
     const il::Box& cell = world.GetTileInstance(0, 0, 0)->m_cellBox;
     EXPECT_EQ(std::vector<il::s32>({cell.minimum.x.GetRaw(), cell.minimum.y.GetRaw(), cell.minimum.z.GetRaw(),
                                     cell.maximum.x.GetRaw(), cell.maximum.y.GetRaw(), cell.maximum.z.GetRaw()}),
-              std::vector<il::s32>({-10 * ONE, 0, 0, 0, 5 * ONE, 10 * ONE}));
+              std::vector<il::s32>({-10 * RAW_ONE, 0, 0, 0, 5 * RAW_ONE, 10 * RAW_ONE}));
     EXPECT_FALSE(fifth->m_bLoaded);
     EXPECT_TRUE(fifth->m_bVisible);
 }

@@ -17,13 +17,13 @@ namespace
 {
 using il::Fixed;
 using il::Vector3;
+using leveltest::At;
 using leveltest::NAME_KEY;
+using leveltest::SPAWN_ID;
 using leveltest::SPAWN_POINT;
 using leveltest::WIDGET;
-const il::u32 SPAWN_ID = ilfw::SpawnPoint::SPAWN_ID_KEY;
-const il::u32 STYLE_ID = 9;
 
-Vector3 At(int x, int y) { return Vector3(Fixed(x), Fixed(y), Fixed()); }
+const il::u32 BED_STYLE_ID = 9;
 
 // An entity that counts its physics hooks.
 class Probe : public il::Entity
@@ -51,7 +51,7 @@ formats::LevelArena Room()
     arena.agents = {
         {SPAWN_POINT, "Door", 0, 10, 20, {{SPAWN_ID, 3}}},
         {WIDGET, "Lamp", 0, 1, 1, {}},
-        {SPAWN_POINT, "Bed", STYLE_ID, 30, 40, {{SPAWN_ID, 5}}},
+        {SPAWN_POINT, "Bed", BED_STYLE_ID, 30, 40, {{SPAWN_ID, 5}}},
         {il::HashLiteral("Unknown"), "Rug", 0, 1, 1, {{NAME_KEY, 1}}},
         {SPAWN_POINT, "Chair", 0, 50, 60, {}},
     };
@@ -80,7 +80,7 @@ protected:
     }
 
     const il::KeyValuePair stylePairs[2] = {{SPAWN_ID, 8}, {NAME_KEY, 11}};
-    const il::AgentStyle style{stylePairs, 2, STYLE_ID};
+    const il::AgentStyle style{stylePairs, 2, BED_STYLE_ID};
     leveltest::LevelScene scene;
 };
 

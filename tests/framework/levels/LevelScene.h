@@ -21,6 +21,7 @@ namespace leveltest
 const il::u32 SPAWN_POINT = il::HashLiteral("SpawnPoint");
 const il::u32 WIDGET = il::HashLiteral("Widget");
 const il::u32 NAME_KEY = 5863474u;
+const il::u32 SPAWN_ID = ilfw::SpawnPoint::SPAWN_ID_KEY;
 
 class WidgetFactory : public il::AgentFactory
 {
@@ -69,6 +70,9 @@ public:
     il::ContextPool pool;
     il::AgentFactoryManager factories;
 };
+
+// A position in whole units on the ground plane.
+inline il::Vector3 At(int x, int y) { return il::Vector3(il::Fixed(x), il::Fixed(y), il::Fixed()); }
 
 // The payload of a level text as a scene's callback sees it: the text after the
 // element id.

@@ -22,8 +22,7 @@ namespace
 {
 using il::Fixed;
 using il::Vector3;
-
-Vector3 At(int x, int y) { return Vector3(Fixed(x), Fixed(y), Fixed()); }
+using leveltest::At;
 
 TEST(GroundMoverTest, DirectionsClampBySignAndToleranceIsInclusive)
 {

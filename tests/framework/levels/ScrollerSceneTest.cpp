@@ -85,7 +85,7 @@ public:
     std::vector<int> reasons;
 };
 
-formats::LevelArena Stretch(int left, int right)
+formats::LevelArena ScrollerStretch(int left, int right)
 {
     formats::LevelArena arena;
     arena.left = left;
@@ -104,28 +104,28 @@ formats::LevelGeometry Boxes(int count)
 
 // Every element the scene knows, arenas between the others, and one it does not
 // (one token dropped, the element after it still read).
-std::string Level()
+std::string ScrollerLevel()
 {
     formats::LevelWriter writer;
-    writer.Arena("Arena", Stretch(0, 100));
-    formats::LevelArena global = Stretch(-10, 2000);
+    writer.Arena("Arena", ScrollerStretch(0, 100));
+    formats::LevelArena global = ScrollerStretch(-10, 2000);
     global.top = -20;
     global.agents = {{SPAWN_POINT, "Door", 0, 10, 20, {}}};
     writer.Arena("Global", global);
     writer.Raw("12345 junk\n");
-    formats::LevelArena automatic = Stretch(0, 999);
+    formats::LevelArena automatic = ScrollerStretch(0, 999);
     automatic.agents = {
         {SPAWN_POINT, "Near", 0, 10, 10, {}}, {WIDGET, "Lamp", 0, 1, 1, {}}, {SPAWN_POINT, "Far", 0, 900, 10, {}}};
     writer.Arena("AutomaticArena", automatic);
     formats::LevelPaths paths;
     paths.paths = {{{{0, 0, 1, 0, 0, 0}, {30, 0, 1, 0, 0, 30}}, {}}};
     writer.Paths(paths);
-    writer.Arena("Arena", Stretch(100, 200));
+    writer.Arena("Arena", ScrollerStretch(100, 200));
     writer.Strings({"Strings", 0, {"Hello"}});
     writer.Geometry("Wall", Boxes(1));
     writer.Geometry("Ladder", Boxes(2));
     writer.Geometry("PassThrough", Boxes(3));
-    writer.Arena("Arena", Stretch(200, 300));
+    writer.Arena("Arena", ScrollerStretch(200, 300));
     return writer.Text();
 }
 
@@ -137,7 +137,7 @@ protected:
         graphicstest::GraphicsTest::SetUp();
         il::Input::Create(1);
         ilfw::StyleManager::Create();
-        WriteLevel("Room", Level());
+        WriteLevel("Room", ScrollerLevel());
     }
     void TearDown() override
     {
@@ -236,13 +236,13 @@ TEST_F(ScrollerSceneTest, LoadsEveryElementAndLeavesNothingAfterUnloading)
 TEST_F(ScrollerSceneTest, LevelsWithoutAFileOrAGlobalLeaveTheCameraUnbounded)
 {
     formats::LevelWriter second;
-    second.Arena("Global", Stretch(0, 100));
-    second.Arena("Global", Stretch(0, 500));
+    second.Arena("Global", ScrollerStretch(0, 100));
+    second.Arena("Global", ScrollerStretch(0, 500));
     formats::LevelPaths none;
     second.Paths(none);
     WriteLevel("Twice", second.Text());
     formats::LevelWriter bare;
-    bare.Arena("Arena", Stretch(0, 100));
+    bare.Arena("Arena", ScrollerStretch(0, 100));
     WriteLevel("Bare", bare.Text());
     const struct
     {

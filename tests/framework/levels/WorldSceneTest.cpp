@@ -15,6 +15,7 @@
 #include "framework/scenes/StyleManager.h"
 #include "tests/engine/graphics/AssetFolders.h"
 #include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/framework/levels/LevelScene.h"
 #include "tests/support/AnimFixture.h"
 #include "tests/support/DrawingSupport.h"
 #include "tests/support/TestSupport.h"
@@ -33,10 +34,11 @@ namespace
 {
 using il::Fixed;
 using il::Vector3;
-const il::u32 SPAWN_POINT = il::HashLiteral("SpawnPoint");
-const il::u32 SPAWN_ID = ilfw::SpawnPoint::SPAWN_ID_KEY;
-const il::u32 NAME_KEY = 5863474u;
-const il::u32 STYLE_ID = 4;
+using leveltest::NAME_KEY;
+using leveltest::SPAWN_ID;
+using leveltest::SPAWN_POINT;
+
+const il::u32 SOFA_STYLE_ID = 4;
 
 class TestWorld;
 
@@ -107,7 +109,7 @@ public:
     int stagesCompleted = 0;
 };
 
-formats::LevelArena Stretch(int left, int right)
+formats::LevelArena WorldStretch(int left, int right)
 {
     formats::LevelArena arena;
     arena.left = left;
@@ -119,24 +121,24 @@ formats::LevelArena Stretch(int left, int right)
 // Three arenas in file order with the other elements between them, one element the
 // scene does not know (one token dropped), a global arena of spawn points (one
 // styled), a path, strings and walls of a box and a triangle.
-std::string Level(bool crlf)
+std::string WorldLevel(bool crlf)
 {
     formats::LevelWriter writer(crlf);
-    writer.Arena("Arena", Stretch(-20, 300));
-    formats::LevelArena global = Stretch(0, 640);
+    writer.Arena("Arena", WorldStretch(-20, 300));
+    formats::LevelArena global = WorldStretch(0, 640);
     global.agents = {{SPAWN_POINT, "Door", 0, 10, 20, {{SPAWN_ID, 2}}},
-                     {SPAWN_POINT, "Sofa", STYLE_ID, 30, 40, {{SPAWN_ID, 7}}}};
+                     {SPAWN_POINT, "Sofa", SOFA_STYLE_ID, 30, 40, {{SPAWN_ID, 7}}}};
     writer.Arena("Global", global);
     writer.Raw("12345 junk\n");
     formats::LevelPaths paths;
     paths.paths = {{{{0, 0, 1, 0, 0, 0}, {30, 0, 1, 0, 0, 30}}, {}}};
     writer.Paths(paths);
-    writer.Arena("Arena", Stretch(300, 700));
+    writer.Arena("Arena", WorldStretch(300, 700));
     writer.Strings({"Strings", 0, {"Hello there", "Bye"}});
     formats::LevelGeometry walls;
     walls.shapes = {{{0, 200}, {320, 200}, {320, 240}, {0, 240}}, {{0, 0}, {9, 0}, {0, 3}}};
     writer.Geometry("Wall", walls);
-    writer.Arena("Arena", Stretch(700, 900));
+    writer.Arena("Arena", WorldStretch(700, 900));
     return writer.Text();
 }
 
@@ -168,7 +170,7 @@ protected:
     }
 
     const il::KeyValuePair stylePairs[2] = {{SPAWN_ID, 9}, {NAME_KEY, 77}};
-    const il::AgentStyle style{stylePairs, 2, STYLE_ID};
+    const il::AgentStyle style{stylePairs, 2, SOFA_STYLE_ID};
     graphicstest::AssetFolders assets;
     std::unique_ptr<TestWorld> world;
 };
@@ -177,7 +179,7 @@ TEST_F(WorldSceneTest, LoadsTheLevelsElementsAndRebuildsThemAfterUnloading)
 {
     for (const bool crlf : {false, true})
     {
-        world->LoadLevel(WriteLevel(Level(crlf)));
+        world->LoadLevel(WriteLevel(WorldLevel(crlf)));
         for (int pass = 0; pass < 2; ++pass)
         {
             // Keys follow the file order of the "Arena" elements.
@@ -215,7 +217,7 @@ TEST_F(WorldSceneTest, LoadsTheLevelsElementsAndRebuildsThemAfterUnloading)
             EXPECT_EQ(world->wallPool->GetHullCount(), 0u);
             EXPECT_EQ(ilfw::WallAgent::s_wallInstance, nullptr);
             EXPECT_EQ(world->GetGlobalArena(), global);
-            world->LoadLevel(WriteLevel(Level(crlf)));
+            world->LoadLevel(WriteLevel(WorldLevel(crlf)));
         }
         world->UnloadLevel();
     }
@@ -225,9 +227,9 @@ TEST_F(WorldSceneTest, DamagedElementsStopTheLevelWithALine)
 {
     const std::string arena = std::to_string(il::HashLiteral("Arena"));
     formats::LevelWriter writer;
-    writer.Arena("Arena", Stretch(0, 100));
+    writer.Arena("Arena", WorldStretch(0, 100));
     writer.Raw(arena + " Bad 0 0 10 0 10 1 5 0 0\n3477998904 A 0 1 1 1 5 5\n");
-    writer.Arena("Arena", Stretch(100, 200));
+    writer.Arena("Arena", WorldStretch(100, 200));
     world->LoadLevel(WriteLevel(writer.Text()));
     EXPECT_TRUE(world->IsLevelLoaded());
     EXPECT_EQ(world->GetArenaCount(), 1);
@@ -264,8 +266,8 @@ TEST_F(WorldSceneTest, TheGameLockGatesTheStageStopwatch)
 TEST_F(WorldSceneTest, DeveloperChordsActOnlyInDeveloperMode)
 {
     formats::LevelWriter writer;
-    writer.Arena("Arena", Stretch(0, 100));
-    writer.Arena("Arena", Stretch(100, 200));
+    writer.Arena("Arena", WorldStretch(0, 100));
+    writer.Arena("Arena", WorldStretch(100, 200));
     world->LoadLevel(WriteLevel(writer.Text()));
     world->InitCurrentArenas();
     const struct
@@ -299,9 +301,9 @@ TEST_F(WorldSceneTest, DeveloperChordsActOnlyInDeveloperMode)
 TEST_F(WorldSceneTest, ArenasFollowTheCameraToTheRight)
 {
     formats::LevelWriter writer;
-    writer.Arena("Arena", Stretch(-20, 300));
-    writer.Arena("Arena", Stretch(300, 700));
-    writer.Arena("Arena", Stretch(700, 900));
+    writer.Arena("Arena", WorldStretch(-20, 300));
+    writer.Arena("Arena", WorldStretch(300, 700));
+    writer.Arena("Arena", WorldStretch(700, 900));
     world->LoadLevel(WriteLevel(writer.Text()));
     world->SetCurrentArenaIndex(5);
     world->InitCurrentArenas();

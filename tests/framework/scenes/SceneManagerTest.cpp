@@ -22,7 +22,7 @@ using ilfw::SceneData;
 const u32 FRAME_MS = 100;
 
 // What happened, as "frame:event" lines, and in which frames each scene updated.
-struct Journal
+struct FrameJournal
 {
     int frame = 0;
     std::vector<std::string> events;
@@ -41,7 +41,7 @@ public:
 class JournalScene : public ilfw::SimpleScene
 {
 public:
-    JournalScene(u32 id, Journal& journal) : m_uId(id), m_journal(journal) { SetView(&m_view); }
+    JournalScene(u32 id, FrameJournal& journal) : m_uId(id), m_journal(journal) { SetView(&m_view); }
     ~JournalScene() override { Note("delete"); }
 
     void Enter() override { Note("enter"); }
@@ -61,14 +61,14 @@ private:
     void Note(const char* what) { m_journal.Add(std::string(what) + " " + std::to_string(m_uId)); }
 
     u32 m_uId;
-    Journal& m_journal;
+    FrameJournal& m_journal;
 };
 
 // The fade steps' stand-in: lasts the fade's time and says when it starts.
 class FadeStandIn : public ilfw::WaitSeqItem
 {
 public:
-    FadeStandIn(const char* name, Journal& journal)
+    FadeStandIn(const char* name, FrameJournal& journal)
         : ilfw::WaitSeqItem(ilfw::SceneManager::FADE_MS), m_pName(name), m_journal(journal)
     {
     }
@@ -80,7 +80,7 @@ public:
 
 private:
     const char* m_pName;
-    Journal& m_journal;
+    FrameJournal& m_journal;
 };
 
 // Test scenes 50 and 51 (and a stand-in for the settings scene, 3); other ids go to
@@ -91,7 +91,7 @@ const SceneData SECOND = {51, "Second", {0, 0, 0, 0, 0, 0, 0}, 0};
 class TestManager : public ilfw::SceneManager
 {
 public:
-    explicit TestManager(Journal& journal) : m_journal(journal)
+    explicit TestManager(FrameJournal& journal) : m_journal(journal)
     {
         SetTableEntry(&FIRST);
         SetTableEntry(&SECOND);
@@ -129,7 +129,7 @@ public:
     std::map<u32, int> m_failures;
 
 private:
-    Journal& m_journal;
+    FrameJournal& m_journal;
 };
 
 class SceneManagerTest : public ::testing::Test
@@ -155,7 +155,7 @@ protected:
         manager.Update(FRAME_MS);
     }
 
-    Journal m_journal;
+    FrameJournal m_journal;
 };
 } // namespace
 
@@ -238,7 +238,7 @@ TEST_F(SceneManagerTest, ShutdownOnlyLeavesTheScene)
     } rows[] = {{ExitReason::eShutdown, 7}, {ExitReason::eDone, 0}, {ExitReason::eBack, 0}};
     for (const auto& row : rows)
     {
-        m_journal = Journal();
+        m_journal = FrameJournal();
         TestManager manager(m_journal);
         manager.SetShutdownReason(row.shutdownReason);
         manager.Start(FIRST);

@@ -29,9 +29,9 @@ using il::u32;
 using namespace Vantrel::Kesto;
 
 const unsigned ROW_HEIGHT = 20; // rows per page: (240 - 20) / 20 = 11
-const u32 GREEN = 0x00FF00FF;
-const u32 WHITE = 0xFFFFFFFF;
-const u32 BLACK = 0x000000FF;
+const u32 RGBA_GREEN = 0x00FF00FF;
+const u32 RGBA_WHITE = 0xFFFFFFFF;
+const u32 RGBA_BLACK = 0x000000FF;
 
 // Names are kept by pointer: static storage.
 const char* const ROW_NAMES[13] = {"Row 0", "Row 1", "Row 2", "Row 3",  "Row 4",  "Row 5", "Row 6",
@@ -190,12 +190,12 @@ TEST_F(DebugSettingsTest, DrawsItsRowsOnBlack)
     Tap(kButtonDown);
     testsupport::BeginPixelDrawing(0x10000, 0, 0); // red underneath
     m_pScene->GetView(0)->Draw();
-    EXPECT_EQ(standin::ScreenPixel(300, 230), BLACK);
-    EXPECT_EQ(standin::ScreenPixel(11, 5), GREEN);  // "1.Global"
-    EXPECT_EQ(standin::ScreenPixel(11, 25), WHITE); // "2.Debug", under the cursor
-    EXPECT_EQ(standin::ScreenPixel(8, 25), BLACK);  // left of x 10
-    EXPECT_EQ(standin::ScreenPixel(11, 45), GREEN); // "3.Surfing"
-    EXPECT_EQ(standin::ScreenPixel(11, 65), BLACK); // no fourth row
+    EXPECT_EQ(standin::ScreenPixel(300, 230), RGBA_BLACK);
+    EXPECT_EQ(standin::ScreenPixel(11, 5), RGBA_GREEN);  // "1.Global"
+    EXPECT_EQ(standin::ScreenPixel(11, 25), RGBA_WHITE); // "2.Debug", under the cursor
+    EXPECT_EQ(standin::ScreenPixel(8, 25), RGBA_BLACK);  // left of x 10
+    EXPECT_EQ(standin::ScreenPixel(11, 45), RGBA_GREEN); // "3.Surfing"
+    EXPECT_EQ(standin::ScreenPixel(11, 65), RGBA_BLACK); // no fourth row
 }
 
 TEST_F(DebugSettingsTest, AHeldDirectionRepeatsOnlyAfterMoreThan120Ms)

@@ -18,7 +18,7 @@ using il::Fixed;
 using il::u32;
 using ilfw::ScreenTransition;
 
-const GLfixed WHITE = 0x10000;
+const GLfixed FULL_CHANNEL = 0x10000;
 
 class ScreenTransitionTest : public graphicstest::GraphicsTest
 {
@@ -49,7 +49,7 @@ protected:
     // Draws the transition over a white screen; true when it covers the screen black.
     static bool Covers(ScreenTransition& transition)
     {
-        testsupport::BeginPixelDrawing(WHITE, WHITE, WHITE);
+        testsupport::BeginPixelDrawing(FULL_CHANNEL, FULL_CHANNEL, FULL_CHANNEL);
         transition.Draw();
         for (u32 x : {0u, 160u, 319u})
             for (u32 y : {0u, 120u, 239u})
@@ -68,7 +68,7 @@ protected:
     }
     static bool Clear(ScreenTransition& transition)
     {
-        testsupport::BeginPixelDrawing(WHITE, WHITE, WHITE);
+        testsupport::BeginPixelDrawing(FULL_CHANNEL, FULL_CHANNEL, FULL_CHANNEL);
         transition.Draw();
         return (standin::ScreenPixel(160, 120) & 0xFFFFFF00u) == 0xFFFFFF00u;
     }
@@ -170,7 +170,7 @@ TEST_F(ScreenTransitionTest, ACaptureCopiesTheWholeScreenIntoTheTextureWithoutAM
 
     // Drawn back, texel row r lands on frame-buffer row r from the bottom: the screen
     // comes back wherever a piece copied the right rectangle.
-    testsupport::BeginPixelDrawing(WHITE, 0, WHITE);
+    testsupport::BeginPixelDrawing(FULL_CHANNEL, 0, FULL_CHANNEL);
     il::DrawTextureImage(texture, 240);
     EXPECT_EQ(testsupport::ScreenDifferences(screen), 0);
 

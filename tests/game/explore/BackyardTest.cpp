@@ -13,7 +13,7 @@ using roomtest::u32;
 
 const il::Vector2 SNOWBALL(il::Fixed(64), il::Fixed(216));
 const il::Vector2 SNOWMAN(il::Fixed(104), il::Fixed(156));
-const il::Vector2 NOTHING(il::Fixed(200), il::Fixed(60));
+const il::Vector2 NOTHING_IN_BACKYARD(il::Fixed(200), il::Fixed(60));
 
 class BackyardTest : public roomtest::RoomFixture
 {
@@ -103,7 +103,7 @@ TEST_F(BackyardTest, SnowflakeCatch)
     EXPECT_TRUE(room->StylusDownR(SNOWBALL));
     EXPECT_EQ(room->GetSnowIdleTime(), 0u);
     Settle();
-    EXPECT_FALSE(room->StylusDownR(NOTHING));
+    EXPECT_FALSE(room->StylusDownR(NOTHING_IN_BACKYARD));
     EXPECT_EQ(Playing(10), "h_KROM_DefaultClickSfx_6");
 }
 

@@ -13,7 +13,7 @@ using roomtest::u32;
 
 const il::Vector2 SINK = At(placeholder::ROOM_SINK);
 const il::Vector2 MIRROR(il::Fixed(64), il::Fixed(36));
-const il::Vector2 NOTHING(il::Fixed(200), il::Fixed(60));
+const il::Vector2 NOTHING_IN_BATHROOM(il::Fixed(200), il::Fixed(60));
 
 class BathroomTest : public roomtest::RoomFixture
 {
@@ -86,7 +86,7 @@ TEST_F(BathroomTest, DayVisit)
     Draw();
     EXPECT_TRUE(room->StylusDownR(MIRROR));
     Settle();
-    EXPECT_FALSE(room->StylusDownR(NOTHING));
+    EXPECT_FALSE(room->StylusDownR(NOTHING_IN_BATHROOM));
     EXPECT_EQ(Playing(10), "h_KROM_DefaultClickSfx_6");
 }
 

@@ -16,6 +16,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSoundManager.h"
 #include "tests/engine/sound/SoundFixture.h"
+#include "tests/game/explore/HashName.h"
 #include "tests/game/shell/SharedTitle.h"
 #include "tests/support/AnimFixture.h"
 #include "tests/support/TempFolder.h"
@@ -31,8 +32,6 @@
 namespace exploretest
 {
 using il::u32;
-
-inline u32 H(const char* name) { return il::HashString(name); }
 
 inline formats::AnimSequence WithHotspot(formats::AnimSequence sequence)
 {

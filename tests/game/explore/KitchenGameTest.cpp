@@ -12,7 +12,8 @@
 
 namespace
 {
-const il::u32 STORY = 20;
+using gametest::STORY;
+
 const il::u32 COOKING = 15;
 
 class KitchenGame : public gametest::WholeGame

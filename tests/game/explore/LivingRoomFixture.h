@@ -10,6 +10,7 @@
 #include "game/explore/Clickable.h"
 #include "game/explore/GameScrollerNavScene.h"
 #include "game/explore/StoryWalker.h"
+#include "tests/game/explore/HashName.h"
 #include "tests/game/shell/WholeGameFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -23,7 +24,7 @@ namespace livingtest
 using game::GameScrollerNavScene;
 using il::Fixed;
 
-inline il::u32 H(const char* name) { return il::HashString(name); }
+using exploretest::H;
 
 // A save's story state for the room.
 struct Visit

@@ -11,6 +11,7 @@
 #include "game/explore/FamilyMember.h"
 #include "game/explore/GameSimpleNavScene.h"
 #include "game/shell/GameSceneManager.h"
+#include "tests/game/shell/WholeGameFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace roomtest
 using exploretest::H;
 using il::u32;
 
-const u32 STORY = 20;
+using gametest::STORY;
 
 inline il::Vector2 At(const placeholder::ScreenPoint& p) { return il::Vector2(il::Fixed(p.x), il::Fixed(p.y)); }
 

@@ -1,6 +1,7 @@
 #include "game/explore/RoomServices.h"
 
 #include "CharacterFixture.h"
+#include "StubScenes.h"
 #include "framework/scenes/SceneManager.h"
 #include "game/explore/ExplorationQuilla.h"
 #include "game/explore/GameSimpleNavScene.h"
@@ -12,13 +13,7 @@ using exploretest::H;
 using game::GameSimpleNavScene;
 using game::WalkingSet;
 
-// A scene manager whose current scene the test sets.
-class StubScenes : public ilfw::SceneManager
-{
-public:
-    il::Scene* GetScene() override { return m_pScene; }
-    il::Scene* m_pScene = nullptr;
-};
+using exploretest::StubScenes;
 
 void SetMovement(GameSimpleNavScene& room, const WalkingSet& set)
 {

@@ -16,7 +16,7 @@
 
 namespace
 {
-const il::u32 STORY = 20;
+using gametest::STORY;
 
 class RoomStory : public gametest::WholeGame
 {

@@ -9,6 +9,8 @@
 #include "game/explore/RoomServices.h"
 #include "game/explore/WalkingSet.h"
 #include "tests/framework/levels/LevelScene.h"
+#include "tests/game/explore/HashName.h"
+#include "tests/game/explore/StubScenes.h"
 #include "tests/support/AnimFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,8 @@ using game::WalkingSet;
 using il::Fixed;
 using il::u32;
 
-u32 H(const char* name) { return il::HashString(name); }
+using exploretest::H;
+using exploretest::StubScenes;
 
 formats::AnimSequence WithCollision(const char* name, formats::AnimRect rect)
 {
@@ -149,14 +152,6 @@ TEST_F(Walker, MovementSetTakesEffectAtReset)
     m_walker->Reset(il::Vector3());
     EXPECT_EQ(Her()->GetLastSequenceHash(), H("Front_Mogga"));
 }
-
-// A scene manager whose current scene the test sets.
-class StubScenes : public ilfw::SceneManager
-{
-public:
-    il::Scene* GetScene() override { return m_pScene; }
-    il::Scene* m_pScene = nullptr;
-};
 
 // In the living room her room idle is the walker's frontHold; walks turn her.
 TEST_F(Walker, LivingRoomServices)

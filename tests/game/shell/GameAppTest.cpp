@@ -38,7 +38,7 @@ namespace
 {
 using game::GameSceneManager;
 
-const uint32_t MAX_FRAMES = 400;
+using shelltest::MAX_FRAMES;
 
 using shelltest::Near;
 

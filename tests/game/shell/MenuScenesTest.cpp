@@ -37,7 +37,8 @@ namespace
 using game::GameSceneManager;
 using namespace Vantrel::Kesto;
 
-const uint32_t MAX_FRAMES = 400;
+using shelltest::MAX_FRAMES;
+
 const int32_t PLAYER = 1;
 
 using shelltest::Near;

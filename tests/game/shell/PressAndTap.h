@@ -7,6 +7,9 @@
 
 namespace shelltest
 {
+// Frames a test lets the game take to get somewhere before it fails.
+const uint32_t MAX_FRAMES = 400;
+
 template <typename FrameStep>
 void Press(uint32_t buttons, FrameStep frame)
 {

@@ -25,6 +25,7 @@ namespace gametest
 {
 const il::u32 MAIN_MENU = 31;
 const il::u32 PICKER = 32;
+const il::u32 STORY = 20;
 
 class WholeGame : public ::testing::Test
 {

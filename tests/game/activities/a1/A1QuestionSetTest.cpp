@@ -8,6 +8,7 @@
 #include "engine/core/RandomExhaustiveList.h"
 #include "game/activities/a1/A1QuestionManager.h"
 #include "game/shell/GameSaveGame.h"
+#include "tests/game/activities/a1/A1TestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ using game::A1Question;
 using game::A1QuestionManager;
 namespace Type = game::A1QuestionType;
 
-const int SURFING = 0;
+using a1test::SURFING;
 
 class SurfingQuestions : public ::testing::Test
 {

@@ -55,8 +55,8 @@ using game::A1Scene;
 using game::GameSceneManager;
 
 const int MAX_FRAMES = 1500;
+using a1test::SURFING;
 using gametest::PICKER;
-const int SURFING = 0;
 
 struct ScreenPoint
 {

@@ -17,6 +17,9 @@ namespace a1test
 {
 using gametest::LinkTitle;
 
+// The surfing activity's index in the save game.
+const int SURFING = 0;
+
 inline size_t Mark() { return standin::AudioStarts().size(); }
 
 // The clips started since the mark, by name.

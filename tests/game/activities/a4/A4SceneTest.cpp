@@ -27,6 +27,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameUtil.h"
+#include "tests/game/activities/a4/A4FinalRoundFixture.h"
 #include "tests/game/shell/WholeGameFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
@@ -51,8 +52,8 @@ using game::GameSceneManager;
 namespace R = game::Recipes;
 
 const int MAX_FRAMES = 1200;
+using a4test::COOKING;
 using gametest::PICKER;
-const int COOKING = 3;
 
 class CookingGame : public gametest::WholeGame
 {
