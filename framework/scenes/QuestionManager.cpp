@@ -44,8 +44,10 @@ void QuestionManager::Update(il::u32 ms) { m_sequencer.Update(ms); }
 void QuestionManager::SetState(eState state)
 {
     m_uState = state;
-    if (state < eStateCount)
-        (this->*STATE_HANDLERS[state])();
+    if (state >= eStateCount)
+        return;
+    const StateHandler handler = STATE_HANDLERS[state];
+    (this->*handler)();
 }
 
 void QuestionManager::SetupQuestion()
