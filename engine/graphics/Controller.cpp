@@ -1,12 +1,13 @@
 #include "engine/graphics/Controller.h"
 
 #include "engine/graphics/ScreenManager.h"
+#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {
 namespace
 {
-const u32 ORIENTATION_COUNT = 4;
+using graphics::ORIENTATION_COUNT;
 // The six raw bits of the d-pad and shoulders, in the columns of DPAD_ENTRIES.
 const u32 DPAD_RAW_BITS[6] = {0x004, 0x008, 0x001, 0x002, 0x080, 0x040};
 // Per orientation, the map entry each of those raw bits takes.

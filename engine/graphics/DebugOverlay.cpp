@@ -11,12 +11,13 @@
 #include <GLES/gl.h>
 
 #include <cstdio>
+#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {
 namespace
 {
-const GLfixed ONE = 0x10000;
+using graphics::RAW_ONE;
 const GLfixed BOX_ALPHA = 0x4CCC; // 0.3
 
 // Items placed through a 2D camera are in that camera's world; through a 3D camera
@@ -62,7 +63,7 @@ private:
     View3D* m_pView3D;
 };
 
-void Colour(const Vector3& c) { glColor4x(c.x.GetRaw(), c.y.GetRaw(), c.z.GetRaw(), ONE); }
+void OpaqueColour(const Vector3& c) { glColor4x(c.x.GetRaw(), c.y.GetRaw(), c.z.GetRaw(), RAW_ONE); }
 
 void Vertex(GLfixed* out, const Vector3& v)
 {
@@ -254,7 +255,7 @@ void DebugOverlay::Draw()
     glPushMatrix();
     glLoadIdentity();
     glEnable(GL_BLEND);
-    glColor4x(ONE, ONE, ONE, ONE);
+    glColor4x(RAW_ONE, RAW_ONE, RAW_ONE, RAW_ONE);
 
     const s16 h = m_pFont != nullptr ? static_cast<s16>(m_pFont->GetHeight()) : 0;
     const s16 windowHeight = static_cast<s16>(GetSize().y.ToInt());
@@ -338,7 +339,7 @@ void DebugOverlay::DrawLine(const DebugLine& item)
     GLfixed vertices[6];
     Vertex(vertices, item.start);
     Vertex(vertices + 3, item.end);
-    Colour(item.colour);
+    OpaqueColour(item.colour);
     glVertexPointer(3, GL_FIXED, 0, vertices);
     glLineWidthx(Fixed(static_cast<s32>(item.width)).GetRaw());
     glDrawElements(GL_LINES, 2, GL_UNSIGNED_BYTE, INDICES);
@@ -357,7 +358,7 @@ void DebugOverlay::DrawRect(const DebugRect& item)
     Vertex(vertices + 3, Vector3(a.x, b.y, a.z));
     Vertex(vertices + 6, Vector3(b.x, b.y, a.z));
     Vertex(vertices + 9, Vector3(b.x, a.y, a.z));
-    Colour(item.colour);
+    OpaqueColour(item.colour);
     glVertexPointer(3, GL_FIXED, 0, vertices);
     glLineWidthx(Fixed(static_cast<s32>(item.width)).GetRaw());
     glDrawElements(GL_LINES, 8, GL_UNSIGNED_BYTE, INDICES);
@@ -370,7 +371,7 @@ void DebugOverlay::DrawPoint(const DebugPoint& item)
     const CameraScope scope(item);
     GLfixed vertex[3];
     Vertex(vertex, item.position);
-    Colour(item.colour);
+    OpaqueColour(item.colour);
     glVertexPointer(3, GL_FIXED, 0, vertex);
     glPointSizex(Fixed(static_cast<s32>(item.size)).GetRaw());
     glDrawArrays(GL_POINTS, 0, 1);

@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {
@@ -23,7 +24,7 @@ namespace
 const u32 MESSAGE_BYTES = 255;
 const s32 LINE_WIDTH = 318;
 const u32 DISMISS_AFTER_MS = 5000;
-const GLfixed ONE = 0x10000;
+using graphics::RAW_ONE;
 
 TextProperties ErrorTextProperties()
 {
@@ -57,7 +58,7 @@ void ApplyScreenProjection()
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrthox(0, 320 * ONE, 240 * ONE, 0, 0, -1000 * ONE);
+    glOrthox(0, 320 * RAW_ONE, 240 * RAW_ONE, 0, 0, -1000 * RAW_ONE);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
@@ -71,7 +72,7 @@ void DrawBlackBackground()
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_SHORT, 0, SCREEN);
-    glColor4x(0, 0, 0, ONE);
+    glColor4x(0, 0, 0, RAW_ONE);
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 } // namespace
@@ -100,7 +101,7 @@ void HangWithMessage(const char* format, ...)
         WindowManager::sm_pInstance->Clear();
         DrawBlackBackground();
 
-        glColor4x(ONE, ONE, ONE, ONE);
+        glColor4x(RAW_ONE, RAW_ONE, RAW_ONE, RAW_ONE);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_BLEND);
         surface.Draw();

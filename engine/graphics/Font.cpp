@@ -14,8 +14,8 @@ namespace il
 {
 namespace
 {
-const u32 HEADER_BYTES = 8;
-const u32 ENTRY_BYTES = 24;
+const u32 FONT_HEADER_BYTES = 8;
+const u32 GLYPH_ENTRY_BYTES = 24;
 const unsigned char SPACE = 32;
 
 s16 ReadS16(const u8* p) { return static_cast<s16>(ReadU16LE(p)); }
@@ -105,13 +105,13 @@ void Font::Load(const std::string& name, u32 size)
 
 bool Font::ReadFontData(u8* data, u32 size, const std::string& stem)
 {
-    if (size < HEADER_BYTES)
+    if (size < FONT_HEADER_BYTES)
     {
         AutomationPrintf("Font %s: .fdata of %u bytes has no header", stem.c_str(), static_cast<unsigned>(size));
         return false;
     }
     const u32 count = ReadU16LE(data);
-    if (count * ENTRY_BYTES > size - HEADER_BYTES)
+    if (count * GLYPH_ENTRY_BYTES > size - FONT_HEADER_BYTES)
     {
         AutomationPrintf("Font %s: .fdata of %u bytes cannot hold %u entries", stem.c_str(),
                          static_cast<unsigned>(size), static_cast<unsigned>(count));
@@ -124,7 +124,7 @@ bool Font::ReadFontData(u8* data, u32 size, const std::string& stem)
     {
         // The table stays in the file block: each record is decoded over itself, so
         // the map points into the loaded file.
-        u8* record = data + HEADER_BYTES + ENTRY_BYTES * i;
+        u8* record = data + FONT_HEADER_BYTES + GLYPH_ENTRY_BYTES * i;
         // Decoded completely before the record's bytes are overwritten.
         const CharacterEntry decoded = DecodeEntry(record);
         const CharacterEntry* entry = new (record) CharacterEntry(decoded);

@@ -4,13 +4,14 @@
 #include "engine/graphics/GLTexture.h"
 
 #include <GLES/gl.h>
+#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {
 namespace
 {
-const GLfixed ONE = 0x10000;
-const GLfixed QUAD_DEPTH = 10 * ONE;
+using graphics::RAW_ONE;
+const GLfixed QUAD_DEPTH = 10 * RAW_ONE;
 const s32 PIECE_WIDTH = 256;
 const s32 PIECE_HEIGHT = 128;
 // The right-hand column and the lower row of a whole-screen copy, on the 320x240
@@ -60,11 +61,11 @@ void DrawTextureImage(const GLTexture& texture, s32 screenHeight)
     const GLfixed bottom = ToFixed(screenHeight);
     const GLfixed top = bottom - ToFixed(texture.GetHeight());
     const GLfixed vertices[] = {0, top, QUAD_DEPTH, 0, bottom, QUAD_DEPTH, w, bottom, QUAD_DEPTH, w, top, QUAD_DEPTH};
-    const GLfixed texCoords[] = {0, ONE, 0, 0, ONE, 0, ONE, ONE};
+    const GLfixed texCoords[] = {0, RAW_ONE, 0, 0, RAW_ONE, 0, RAW_ONE, RAW_ONE};
     static const GLubyte INDICES[] = {0, 1, 2, 0, 2, 3};
     glVertexPointer(3, GL_FIXED, 0, vertices);
     glTexCoordPointer(2, GL_FIXED, 0, texCoords);
-    glColor4x(ONE, ONE, ONE, ONE);
+    glColor4x(RAW_ONE, RAW_ONE, RAW_ONE, RAW_ONE);
     texture.Bind();
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, INDICES);
 

@@ -31,7 +31,7 @@ bool IsQuarterTurn(u32 orientation) { return orientation == 1 || orientation == 
 // The rectangle's two triangles over vertices 0 to 3.
 const GLushort QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
 
-s32 Min(s32 a, s32 b) { return a < b ? a : b; }
+s32 Smaller(s32 a, s32 b) { return a < b ? a : b; }
 
 // The copy's storage is 5-6-5 where the destination is RGB. GL accepts 5-6-5 pixels for
 // RGB textures only and would leave any other destination without storage (the copies
@@ -148,7 +148,7 @@ void CopyTexture(GLTexture& source, GLTexture& destination)
     DrawTextureImage(source, screenHeight);
 
     destination.Bind();
-    CopyFrameBufferArea(0, 0, Min(screenWidth, source.GetWidth()), Min(screenHeight, source.GetHeight()), screenWidth,
+    CopyFrameBufferArea(0, 0, Smaller(screenWidth, source.GetWidth()), Smaller(screenHeight, source.GetHeight()), screenWidth,
                         screenHeight);
     GLTexture::UnBind();
 }

@@ -1,13 +1,14 @@
 #include "engine/graphics/RectAnimation.h"
 
 #include <GLES/gl.h>
+#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {
 namespace
 {
 // Half a 16.16 size: an arithmetic shift of the raw word.
-Fixed Half(Fixed value) { return Fixed::FromRaw(value.GetRaw() >> 1); }
+using graphics::Half;
 } // namespace
 
 RectAnimation::RectAnimation(Fixed width, Fixed height)

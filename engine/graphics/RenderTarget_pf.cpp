@@ -6,8 +6,8 @@ namespace il
 {
 namespace
 {
-const s32 SCREEN_WIDTH = 320;
-const s32 SCREEN_HEIGHT = 240;
+const s32 CAPTURE_WIDTH = 320;
+const s32 CAPTURE_HEIGHT = 240;
 } // namespace
 
 RenderTarget_pf::RenderTarget_pf() : m_dirtyRect(0, 0, 0, 0) {}
@@ -16,6 +16,6 @@ void RenderTarget_pf::CopyDirtyArea() const
 {
     CopyFrameBufferArea(m_dirtyRect.left.ToInt(), m_dirtyRect.top.ToInt(),
                         (m_dirtyRect.right - m_dirtyRect.left).ToInt(), (m_dirtyRect.bottom - m_dirtyRect.top).ToInt(),
-                        SCREEN_WIDTH, SCREEN_HEIGHT);
+                        CAPTURE_WIDTH, CAPTURE_HEIGHT);
 }
 } // namespace il

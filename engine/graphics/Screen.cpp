@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {
@@ -14,7 +15,7 @@ namespace
 {
 const size_t RESERVED_TOUCHES = 5;
 const u32 ALL_ORIENTATIONS = 15;
-const u32 ORIENTATION_COUNT = 4;
+using graphics::ORIENTATION_COUNT;
 
 // size x offset / extent. The product is taken in 64 bits: in 16.16 the device size
 // times a virtual coordinate (320 x 319) would wrap.

@@ -5,6 +5,7 @@
 #include "engine/graphics/PixelSnap.h"
 
 #include <GLES/gl.h>
+#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {
@@ -13,7 +14,7 @@ namespace
 const u32 VALUES_PER_TRIANGLE = 6; // three vertices of two values
 
 // Halving by an arithmetic shift of the raw word (rounds toward minus infinity).
-Fixed Half(Fixed f) { return Fixed::FromRaw(f.GetRaw() >> 1); }
+using graphics::Half;
 
 Fixed AlignX(const Rectangle& rect, Fixed width, u32 alignment)
 {
@@ -41,7 +42,7 @@ Fixed AlignY(const Rectangle& rect, Fixed height, u32 alignment)
     }
 }
 
-void Colour(const Vector3& colour, Fixed alpha)
+void TextColour(const Vector3& colour, Fixed alpha)
 {
     glColor4x(colour.x.GetRaw(), colour.y.GetRaw(), colour.z.GetRaw(), alpha.GetRaw());
 }
@@ -147,12 +148,12 @@ void TextSurface::DrawRun(const TextBlock& run) const
     {
         const Fixed dx(static_cast<s32>(p.shadowOffsetX));
         const Fixed dy(static_cast<s32>(p.shadowOffsetY));
-        Colour(p.shadowColour, p.shadowAlpha);
+        TextColour(p.shadowColour, p.shadowAlpha);
         glTranslatex(dx.GetRaw(), dy.GetRaw(), 0);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), vertices);
         glTranslatex(-dx.GetRaw(), -dy.GetRaw(), 0);
     }
-    Colour(p.colour, p.alpha);
+    TextColour(p.colour, p.alpha);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), vertices);
     glPopMatrix();
 }

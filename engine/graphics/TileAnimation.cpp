@@ -5,6 +5,7 @@
 
 #include "engine/graphics/TileAnimData.h"
 #include "engine/graphics/TileAnimFrame.h"
+#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {
@@ -12,7 +13,7 @@ Fixed TileAnimation::DefaultFPS = Fixed(12);
 
 namespace
 {
-const Fixed ONE = Fixed(1);
+using graphics::ONE;
 
 // Elapsed milliseconds enter 16.16 arithmetic by the 16-bit shift (so single values
 // must stay below 32,768 ms).

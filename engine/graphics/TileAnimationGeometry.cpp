@@ -11,12 +11,13 @@
 #include <GLES/gl.h>
 
 #include <algorithm>
+#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {
 namespace
 {
-const Fixed ONE = Fixed(1);
+using graphics::ONE;
 const Fixed NOT_A_LAYER = Fixed::FromRaw(0x7FFFFFFF);
 
 // Immediate drawing's arrays, shared by all tile animations: one glDrawArrays per

@@ -14,8 +14,8 @@ namespace il
 {
 namespace
 {
-const u32 HEADER_BYTES = 12;
-const u32 ENTRY_BYTES = 8;
+const u32 TILE_HEADER_BYTES = 12;
+const u32 TILE_ENTRY_BYTES = 8;
 const u16 FIRST_BYTE_FORMAT = 4;
 const u16 LAST_BYTE_FORMAT = 8;
 
@@ -72,13 +72,13 @@ bool TileResourceFile::LoadTileIndexData(const std::string& path)
         return false;
     }
     m_pIndexData = data;
-    m_pEntries = data + HEADER_BYTES;
+    m_pEntries = data + TILE_HEADER_BYTES;
     return true;
 }
 
 bool TileResourceFile::ReadTileIndex(const u8* data, u32 size, const std::string& path)
 {
-    if (size < HEADER_BYTES)
+    if (size < TILE_HEADER_BYTES)
     {
         AutomationPrintf("TileResourceFile: %s of %u bytes has no header", path.c_str(), static_cast<unsigned>(size));
         return false;
@@ -89,7 +89,7 @@ bool TileResourceFile::ReadTileIndex(const u8* data, u32 size, const std::string
     header.unused = ReadU32LE(data + 4);
     header.pixelFormat = ReadU16LE(data + 8);
     header.unused2 = ReadU16LE(data + 10);
-    const u64 needed = HEADER_BYTES + static_cast<u64>(ENTRY_BYTES) * header.columns * header.rows;
+    const u64 needed = TILE_HEADER_BYTES + static_cast<u64>(TILE_ENTRY_BYTES) * header.columns * header.rows;
     if (needed > size)
     {
         AutomationPrintf("TileResourceFile: %s of %u bytes cannot hold %u x %u tiles", path.c_str(),
@@ -129,7 +129,7 @@ const u8* TileResourceFile::FindTileIndexData(u16 column, u16 row) const
 {
     if (m_pEntries == nullptr || column >= m_header.columns || row >= m_header.rows)
         return nullptr;
-    return m_pEntries + ENTRY_BYTES * (column + static_cast<u32>(row) * m_header.columns);
+    return m_pEntries + TILE_ENTRY_BYTES * (column + static_cast<u32>(row) * m_header.columns);
 }
 
 u32 TileResourceFile::GetTileKey(u16 column, u16 row) const

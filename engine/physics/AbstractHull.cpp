@@ -1,13 +1,14 @@
 #include "engine/physics/AbstractHull.h"
 
 #include "engine/physics/Particle.h"
+#include "engine/physics/Axes.h"
 
 namespace il
 {
 namespace
 {
-const Vector2 X_AXIS(Fixed(1), Fixed(0));
-const Vector2 Y_AXIS(Fixed(0), Fixed(1));
+using physics::X_AXIS;
+using physics::Y_AXIS;
 } // namespace
 
 AbstractHull::AbstractHull(Particle* pParticle, Fixed elasticity, Fixed friction, CollisionNotifier* pNotifier,

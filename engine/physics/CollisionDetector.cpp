@@ -5,13 +5,14 @@
 #include "engine/physics/Particle.h"
 #include "engine/physics/PolyHull.h"
 #include "engine/physics/RectangleHull.h"
+#include "engine/physics/Axes.h"
 
 namespace il
 {
 namespace
 {
-const Vector2 X_AXIS(Fixed(1), Fixed(0));
-const Vector2 Y_AXIS(Fixed(0), Fixed(1));
+using physics::X_AXIS;
+using physics::Y_AXIS;
 
 // The separating-axis search: the axis with the smallest overlap so far. An axis
 // replaces the winner only when strictly smaller in magnitude, so ties keep the

@@ -2,13 +2,14 @@
 
 #include "engine/physics/CollisionDetector.h"
 #include "engine/physics/DebugDraw.h"
+#include "engine/physics/Axes.h"
 
 namespace il
 {
 namespace
 {
-const Vector2 X_AXIS(Fixed(1), Fixed(0));
-const Vector2 Y_AXIS(Fixed(0), Fixed(1));
+using physics::X_AXIS;
+using physics::Y_AXIS;
 
 Fixed Half(Fixed size) { return size / Fixed(2); }
 

@@ -7,17 +7,18 @@
 #include "engine/render3d/ViewMath.h"
 
 #include <GLES/gl.h>
+#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-const Fixed ONE = Fixed::FromRaw(0x10000);
-const Fixed TWO = Fixed::FromRaw(0x20000);
+using render3d::ONE;
+using render3d::TWO;
+using render3d::IsUsableFieldOfView;
 
 Fixed Half(Fixed degrees) { return Fixed::FromRaw(degrees.GetRaw() >> 1); }
 Fixed Doubled(Fixed v) { return Fixed::FromRaw(static_cast<s32>(static_cast<u32>(v.GetRaw()) << 1)); }
-bool IsUsableFieldOfView(Fixed degrees) { return degrees > Fixed() && degrees < Fixed(180); }
 } // namespace
 
 Camera3D* Camera3D::sm_pCurrentCamera = nullptr;

@@ -1,12 +1,13 @@
 #include "engine/render3d/Light.h"
 
 #include <GLES/gl.h>
+#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-const s32 ONE = 0x10000;
+using render3d::RAW_ONE;
 
 void SetColour(Fixed* target, s32 r, s32 g, s32 b, s32 a)
 {
@@ -20,8 +21,8 @@ const GLfixed* Raw(const Fixed* values) { return reinterpret_cast<const GLfixed*
 
 Light::Light(unsigned long id) : m_uLightName(GL_LIGHT0 + static_cast<u32>(id)), m_bEnabled(1)
 {
-    SetColour(m_ambient, 0x1999, 0x1999, 0x1999, ONE);
-    SetColour(m_diffuse, ONE, ONE, ONE, ONE);
+    SetColour(m_ambient, 0x1999, 0x1999, 0x1999, RAW_ONE);
+    SetColour(m_diffuse, RAW_ONE, RAW_ONE, RAW_ONE, RAW_ONE);
     SetColour(m_specular, 0, 0, 0, 0);
     SetColour(m_unused, 0, 0, 0, 0);
 }
@@ -50,7 +51,7 @@ void DirectionalLight::Apply()
     Light::Apply();
 }
 
-PointLight::PointLight(unsigned long id) : Light(id) { SetColour(m_position, 0, 0, 0, ONE); }
+PointLight::PointLight(unsigned long id) : Light(id) { SetColour(m_position, 0, 0, 0, RAW_ONE); }
 
 void PointLight::Apply()
 {

@@ -1,12 +1,13 @@
 #include "engine/render3d/Matrix4.h"
 
 #include "engine/render3d/NormalTable.h"
+#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-const Fixed ONE = Fixed::FromRaw(0x10000);
+using render3d::ONE;
 
 Fixed ByteTimes(u8 byte, Fixed element) { return Fixed(static_cast<s32>(byte)) * element; }
 } // namespace

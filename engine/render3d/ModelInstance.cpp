@@ -4,15 +4,17 @@
 #include "engine/core/FixedMath.h"
 #include "engine/core/GameHost.h"
 #include "engine/render3d/ModelFile.h"
+#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-const Fixed ONE = Fixed::FromRaw(0x10000);
+using render3d::ONE;
+using render3d::BOX_START;
+using render3d::Abs;
 const Fixed MINUS_ONE = Fixed::FromRaw(static_cast<s32>(0xFFFF0000u));
 const Fixed HALF = Fixed::FromRaw(0x8000);
-const Fixed BOX_START = Fixed::FromRaw(0x270F0000); // 9999.0
 const u32 NONE = 0xFFFFFFFFu;
 
 u32 Now() { return GameHost::s_pGameHost != nullptr ? GameHost::s_pGameHost->GetCurrentFrameTime() : 0; }
@@ -28,7 +30,6 @@ Fixed Ratio(u32 elapsed, u32 span)
     return Fixed::FromRaw(static_cast<s32>((static_cast<u64>(elapsed) << 16) / span));
 }
 
-Fixed Abs(Fixed v) { return v < Fixed() ? -v : v; }
 
 Fixed Larger(Fixed a, Fixed b) { return a > b ? a : b; }
 

@@ -13,14 +13,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-const GLfixed ONE = 0x10000;
-const GLfixed LIGHT_MODEL_AMBIENT[4] = {0xE666, 0xE666, 0xE666, ONE};
-const s32 LIGHT_DIFFUSE[4] = {0xFD70, 0xFD70, 0xFD70, ONE};
+using render3d::RAW_ONE;
+const GLfixed LIGHT_MODEL_AMBIENT[4] = {0xE666, 0xE666, 0xE666, RAW_ONE};
+const s32 LIGHT_DIFFUSE[4] = {0xFD70, 0xFD70, 0xFD70, RAW_ONE};
 const s32 LIGHT_DIRECTION[4] = {static_cast<s32>(0xFFFF8000u), 0xCF1B, 0x4F1B, 0};
 // Alpha-tested materials keep what is above 0.01.
 const GLfixed ALPHA_REFERENCE = 0x28F;
@@ -452,20 +453,20 @@ void ModelRenderer::RenderBoundingBox(const Box& box, const Vector3& colour)
 {
     static const GLubyte EDGES[24] = {0, 1, 0, 2, 2, 3, 1, 3, 4, 5, 4, 6, 6, 7, 5, 7, 0, 4, 2, 6, 1, 5, 3, 7};
     glVertexPointer(3, GL_FIXED, 0, box.corners);
-    glLineWidthx(ONE);
-    glColor4x(colour.x.GetRaw(), colour.y.GetRaw(), colour.z.GetRaw(), ONE);
+    glLineWidthx(RAW_ONE);
+    glColor4x(colour.x.GetRaw(), colour.y.GetRaw(), colour.z.GetRaw(), RAW_ONE);
     glDrawElements(GL_LINES, 24, GL_UNSIGNED_BYTE, EDGES);
 }
 
 void ModelRenderer::RenderAxes()
 {
     static const GLubyte LINE[2] = {0, 1};
-    static const GLfixed AXES[3][6] = {{0, 0, 0, ONE, 0, 0}, {0, 0, 0, 0, ONE, 0}, {0, 0, 0, 0, 0, ONE}};
-    glLineWidthx(2 * ONE);
+    static const GLfixed AXES[3][6] = {{0, 0, 0, RAW_ONE, 0, 0}, {0, 0, 0, 0, RAW_ONE, 0}, {0, 0, 0, 0, 0, RAW_ONE}};
+    glLineWidthx(2 * RAW_ONE);
     glEnableClientState(GL_VERTEX_ARRAY);
     for (int axis = 0; axis < 3; ++axis)
     {
-        glColor4x(axis == 0 ? ONE : 0, axis == 1 ? ONE : 0, axis == 2 ? ONE : 0, ONE);
+        glColor4x(axis == 0 ? RAW_ONE : 0, axis == 1 ? RAW_ONE : 0, axis == 2 ? RAW_ONE : 0, RAW_ONE);
         glVertexPointer(3, GL_FIXED, 0, AXES[axis]);
         glDrawElements(GL_LINES, 2, GL_UNSIGNED_BYTE, LINE);
     }

@@ -2,13 +2,14 @@
 
 #include "engine/core/FixedMath.h"
 #include "engine/render3d/Matrix4.h"
+#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-const Fixed ONE = Fixed::FromRaw(0x10000);
-const Fixed TWO = Fixed::FromRaw(0x20000);
+using render3d::ONE;
+using render3d::TWO;
 } // namespace
 
 Quaternion::Quaternion() : w(ONE) {}

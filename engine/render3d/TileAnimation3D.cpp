@@ -7,19 +7,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-const Fixed BOX_START = Fixed::FromRaw(0x270F0000); // 9999.0
+using render3d::BOX_START;
+using render3d::Abs;
 const Fixed FAR_AWAY = Fixed::FromRaw(0x03E70000);  // 999.0, further than any two angles
 
 s32 WholeDegrees(Fixed angle) { return angle.GetRaw() >> 16; }
 
 Fixed Component(const Vector3& v, long index) { return index == 0 ? v.x : (index == 1 ? v.y : v.z); }
 
-Fixed Abs(Fixed v) { return v < Fixed() ? -v : v; }
 } // namespace
 
 const AngleTableEntry SimpleAngleTableEntry[1] = {{Fixed::FromRaw(static_cast<s32>(0xFFFE0000u)), Fixed()}};

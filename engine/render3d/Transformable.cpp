@@ -1,13 +1,14 @@
 #include "engine/render3d/Transformable.h"
 
 #include <GLES/gl.h>
+#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-const Fixed ONE = Fixed::FromRaw(0x10000);
-const Fixed TWO = Fixed::FromRaw(0x20000);
+using render3d::ONE;
+using render3d::TWO;
 
 void DrawPair(const GLfixed* vertices, const GLfixed* colour, GLenum mode, GLsizei count)
 {

@@ -6,16 +6,17 @@
 #include "engine/graphics/Window.h"
 
 #include <GLES/gl.h>
+#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-const Fixed ONE = Fixed::FromRaw(0x10000);
+using render3d::ONE;
+using render3d::Abs;
+using render3d::IsUsableFieldOfView;
 
-Fixed Abs(Fixed v) { return v < Fixed() ? -v : v; }
 
-bool IsUsableFieldOfView(Fixed degrees) { return degrees > Fixed() && degrees < Fixed(180); }
 } // namespace
 
 Fixed GetVectorPitch(const Vector3& v)

@@ -6,7 +6,7 @@ namespace ilfw
 {
 namespace
 {
-il::Fixed Half(il::Fixed a, il::Fixed b) { return il::Fixed::FromRaw((a + b).GetRaw() >> 1); }
+il::Fixed Midway(il::Fixed a, il::Fixed b) { return il::Fixed::FromRaw((a + b).GetRaw() >> 1); }
 } // namespace
 
 LadderDetector::LadderDetector()
@@ -54,8 +54,8 @@ il::Vector2 LadderDetector::GetLadderCenter() const
     return il::Vector2(GetLadderHorizontalCenter(), GetLadderVerticalCenter());
 }
 
-il::Fixed LadderDetector::GetLadderHorizontalCenter() const { return Half(m_ladderLeft, m_ladderRight); }
-il::Fixed LadderDetector::GetLadderVerticalCenter() const { return Half(m_ladderTop, m_ladderBottom); }
+il::Fixed LadderDetector::GetLadderHorizontalCenter() const { return Midway(m_ladderLeft, m_ladderRight); }
+il::Fixed LadderDetector::GetLadderVerticalCenter() const { return Midway(m_ladderTop, m_ladderBottom); }
 
 void LadderDetector::OnLadderCollision(const il::CollisionInfo& info)
 {

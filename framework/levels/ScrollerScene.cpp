@@ -9,6 +9,7 @@
 #include "framework/levels/LevelReader.h"
 #include "framework/levels/PathElement.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/levels/LevelSceneConstants.h"
 
 namespace ilfw
 {
@@ -16,9 +17,9 @@ IL_DEFINE_RTTI(ScrollerScene, "ScrollerScene", il::Scene)
 
 namespace
 {
-const il::u16 TILE_SIZE = 32;
-const il::u32 LEFT_SHOULDER = 0x40;
-const il::u32 DPAD_RIGHT = 0x04;
+using levels::TILE_SIZE;
+using levels::LEFT_SHOULDER;
+using levels::DPAD_RIGHT;
 } // namespace
 
 ScrollerScene::ScrollerScene(unsigned int levelStringId) : ScrollerScene(levelStringId, ScrollerSceneInitData()) {}

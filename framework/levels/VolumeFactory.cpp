@@ -12,7 +12,7 @@ namespace ilfw
 {
 namespace
 {
-il::ContextPool* PoolOf(const il::AgentEntry& entry)
+il::ContextPool* EntryPool(const il::AgentEntry& entry)
 {
     il::ContextPool* pool = entry.m_pScene != nullptr ? entry.m_pScene->GetContextPool() : nullptr;
     if (pool == nullptr)
@@ -43,14 +43,14 @@ il::Agent* Finish(Volume* volume, const il::AgentEntry& entry, const il::AgentSt
 il::Agent* VolumeFactory::CreateAgent(il::AgentEntry* entry, const il::AgentStyle* style,
                                       const il::AttributeList& attributes)
 {
-    il::ContextPool* pool = PoolOf(*entry);
+    il::ContextPool* pool = EntryPool(*entry);
     return pool != nullptr ? Finish(new Volume(*pool, 0), *entry, style, attributes) : nullptr;
 }
 
 il::Agent* VolumeTriggerFactory::CreateAgent(il::AgentEntry* entry, const il::AgentStyle* style,
                                              const il::AttributeList& attributes)
 {
-    il::ContextPool* pool = PoolOf(*entry);
+    il::ContextPool* pool = EntryPool(*entry);
     if (pool == nullptr)
         return nullptr;
     WorldScene* scene = entry->m_pScene != nullptr && il::IsKindOf<WorldScene>(entry->m_pScene)

@@ -15,6 +15,7 @@
 #include "framework/levels/WorldSceneView.h"
 
 #include <sstream>
+#include "framework/levels/LevelSceneConstants.h"
 
 namespace ilfw
 {
@@ -27,9 +28,9 @@ const il::Fixed WorldScene::s_PreArenaChangeDistance = il::Fixed(128);
 
 namespace
 {
-const il::u16 TILE_SIZE = 32;
-const il::u32 LEFT_SHOULDER = 0x40;
-const il::u32 DPAD_RIGHT = 0x04;
+using levels::TILE_SIZE;
+using levels::LEFT_SHOULDER;
+using levels::DPAD_RIGHT;
 const il::u32 DPAD_LEFT = 0x08;
 } // namespace
 
