@@ -1,7 +1,7 @@
 #include "engine/graphics/Controller.h"
 
-#include "engine/graphics/ScreenManager.h"
 #include "engine/graphics/GraphicsConstants.h"
+#include "engine/graphics/ScreenManager.h"
 
 namespace il
 {

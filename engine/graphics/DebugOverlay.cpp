@@ -10,8 +10,8 @@
 
 #include <GLES/gl.h>
 
-#include <cstdio>
 #include "engine/graphics/GraphicsConstants.h"
+#include <cstdio>
 
 namespace il
 {

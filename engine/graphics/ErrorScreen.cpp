@@ -12,10 +12,10 @@
 
 #include <GLES/gl.h>
 
+#include "engine/graphics/GraphicsConstants.h"
 #include <cstdarg>
 #include <cstdio>
 #include <string>
-#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {

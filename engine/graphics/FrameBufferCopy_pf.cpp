@@ -3,8 +3,8 @@
 
 #include "engine/graphics/GLTexture.h"
 
-#include <GLES/gl.h>
 #include "engine/graphics/GraphicsConstants.h"
+#include <GLES/gl.h>
 
 namespace il
 {

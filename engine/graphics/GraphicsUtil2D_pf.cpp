@@ -148,8 +148,8 @@ void CopyTexture(GLTexture& source, GLTexture& destination)
     DrawTextureImage(source, screenHeight);
 
     destination.Bind();
-    CopyFrameBufferArea(0, 0, Smaller(screenWidth, source.GetWidth()), Smaller(screenHeight, source.GetHeight()), screenWidth,
-                        screenHeight);
+    CopyFrameBufferArea(0, 0, Smaller(screenWidth, source.GetWidth()), Smaller(screenHeight, source.GetHeight()),
+                        screenWidth, screenHeight);
     GLTexture::UnBind();
 }
 

@@ -1,7 +1,7 @@
 #include "engine/graphics/RectAnimation.h"
 
-#include <GLES/gl.h>
 #include "engine/graphics/GraphicsConstants.h"
+#include <GLES/gl.h>
 
 namespace il
 {

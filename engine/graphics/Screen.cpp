@@ -5,9 +5,9 @@
 #include "engine/graphics/Input.h"
 #include "engine/graphics/PixelSnap.h"
 
+#include "engine/graphics/GraphicsConstants.h"
 #include <algorithm>
 #include <cassert>
-#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {

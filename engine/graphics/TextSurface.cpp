@@ -4,8 +4,8 @@
 #include "engine/graphics/GLTexture.h"
 #include "engine/graphics/PixelSnap.h"
 
-#include <GLES/gl.h>
 #include "engine/graphics/GraphicsConstants.h"
+#include <GLES/gl.h>
 
 namespace il
 {

@@ -3,9 +3,9 @@
 // TileAnimationGeometry.cpp.
 #include "engine/graphics/TileAnimation.h"
 
+#include "engine/graphics/GraphicsConstants.h"
 #include "engine/graphics/TileAnimData.h"
 #include "engine/graphics/TileAnimFrame.h"
-#include "engine/graphics/GraphicsConstants.h"
 
 namespace il
 {

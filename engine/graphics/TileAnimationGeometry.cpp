@@ -10,8 +10,8 @@
 
 #include <GLES/gl.h>
 
-#include <algorithm>
 #include "engine/graphics/GraphicsConstants.h"
+#include <algorithm>
 
 namespace il
 {

@@ -1,7 +1,7 @@
 #include "engine/physics/AbstractHull.h"
 
-#include "engine/physics/Particle.h"
 #include "engine/physics/Axes.h"
+#include "engine/physics/Particle.h"
 
 namespace il
 {

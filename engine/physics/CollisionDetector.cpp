@@ -1,11 +1,11 @@
 #include "engine/physics/CollisionDetector.h"
 
+#include "engine/physics/Axes.h"
 #include "engine/physics/CircleHull.h"
 #include "engine/physics/CollisionResolver.h"
 #include "engine/physics/Particle.h"
 #include "engine/physics/PolyHull.h"
 #include "engine/physics/RectangleHull.h"
-#include "engine/physics/Axes.h"
 
 namespace il
 {

@@ -1,8 +1,8 @@
 #include "engine/physics/RectangleHull.h"
 
+#include "engine/physics/Axes.h"
 #include "engine/physics/CollisionDetector.h"
 #include "engine/physics/DebugDraw.h"
-#include "engine/physics/Axes.h"
 
 namespace il
 {

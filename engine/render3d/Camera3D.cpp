@@ -6,16 +6,16 @@
 #include "engine/graphics/ScreenManager.h"
 #include "engine/render3d/ViewMath.h"
 
-#include <GLES/gl.h>
 #include "engine/render3d/SpaceConstants.h"
+#include <GLES/gl.h>
 
 namespace il
 {
 namespace
 {
+using render3d::IsUsableFieldOfView;
 using render3d::ONE;
 using render3d::TWO;
-using render3d::IsUsableFieldOfView;
 
 Fixed Half(Fixed degrees) { return Fixed::FromRaw(degrees.GetRaw() >> 1); }
 Fixed Doubled(Fixed v) { return Fixed::FromRaw(static_cast<s32>(static_cast<u32>(v.GetRaw()) << 1)); }

@@ -1,7 +1,7 @@
 #include "engine/render3d/Light.h"
 
-#include <GLES/gl.h>
 #include "engine/render3d/SpaceConstants.h"
+#include <GLES/gl.h>
 
 namespace il
 {

@@ -10,9 +10,9 @@ namespace il
 {
 namespace
 {
-using render3d::ONE;
-using render3d::BOX_START;
 using render3d::Abs;
+using render3d::BOX_START;
+using render3d::ONE;
 const Fixed MINUS_ONE = Fixed::FromRaw(static_cast<s32>(0xFFFF0000u));
 const Fixed HALF = Fixed::FromRaw(0x8000);
 const u32 NONE = 0xFFFFFFFFu;
@@ -29,7 +29,6 @@ Fixed Ratio(u32 elapsed, u32 span)
         elapsed = span;
     return Fixed::FromRaw(static_cast<s32>((static_cast<u64>(elapsed) << 16) / span));
 }
-
 
 Fixed Larger(Fixed a, Fixed b) { return a > b ? a : b; }
 

@@ -11,9 +11,9 @@
 
 #include <GLES/gl.h>
 
+#include "engine/render3d/SpaceConstants.h"
 #include <algorithm>
 #include <cstring>
-#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {

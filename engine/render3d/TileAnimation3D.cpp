@@ -5,17 +5,17 @@
 #include "engine/render3d/Camera3D.h"
 #include "engine/render3d/ViewMath.h"
 
+#include "engine/render3d/SpaceConstants.h"
 #include <cstdio>
 #include <cstdlib>
-#include "engine/render3d/SpaceConstants.h"
 
 namespace il
 {
 namespace
 {
-using render3d::BOX_START;
 using render3d::Abs;
-const Fixed FAR_AWAY = Fixed::FromRaw(0x03E70000);  // 999.0, further than any two angles
+using render3d::BOX_START;
+const Fixed FAR_AWAY = Fixed::FromRaw(0x03E70000); // 999.0, further than any two angles
 
 s32 WholeDegrees(Fixed angle) { return angle.GetRaw() >> 16; }
 

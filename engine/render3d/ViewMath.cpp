@@ -5,17 +5,16 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Window.h"
 
-#include <GLES/gl.h>
 #include "engine/render3d/SpaceConstants.h"
+#include <GLES/gl.h>
 
 namespace il
 {
 namespace
 {
-using render3d::ONE;
 using render3d::Abs;
 using render3d::IsUsableFieldOfView;
-
+using render3d::ONE;
 
 } // namespace
 

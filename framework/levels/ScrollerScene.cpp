@@ -7,9 +7,9 @@
 #include "framework/levels/AutomaticArena.h"
 #include "framework/levels/GeometryOwners.h"
 #include "framework/levels/LevelReader.h"
+#include "framework/levels/LevelSceneConstants.h"
 #include "framework/levels/PathElement.h"
 #include "framework/scenes/SceneManager.h"
-#include "framework/levels/LevelSceneConstants.h"
 
 namespace ilfw
 {
@@ -17,9 +17,9 @@ IL_DEFINE_RTTI(ScrollerScene, "ScrollerScene", il::Scene)
 
 namespace
 {
-using levels::TILE_SIZE;
-using levels::LEFT_SHOULDER;
 using levels::DPAD_RIGHT;
+using levels::LEFT_SHOULDER;
+using levels::TILE_SIZE;
 } // namespace
 
 ScrollerScene::ScrollerScene(unsigned int levelStringId) : ScrollerScene(levelStringId, ScrollerSceneInitData()) {}

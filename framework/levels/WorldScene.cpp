@@ -14,8 +14,8 @@
 #include "framework/levels/PathElement.h"
 #include "framework/levels/WorldSceneView.h"
 
-#include <sstream>
 #include "framework/levels/LevelSceneConstants.h"
+#include <sstream>
 
 namespace ilfw
 {
@@ -28,9 +28,9 @@ const il::Fixed WorldScene::s_PreArenaChangeDistance = il::Fixed(128);
 
 namespace
 {
-using levels::TILE_SIZE;
-using levels::LEFT_SHOULDER;
 using levels::DPAD_RIGHT;
+using levels::LEFT_SHOULDER;
+using levels::TILE_SIZE;
 const il::u32 DPAD_LEFT = 0x08;
 } // namespace
 
