@@ -7,6 +7,7 @@
 #include "engine/graphics/TileAnimation.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
+#include "game/explore/ExploreShared.h"
 
 #include <map>
 
@@ -14,7 +15,6 @@ namespace game
 {
 namespace
 {
-const il::u32 EFFECT_CATEGORY = 10;
 // The effects an ambience's markers may name.
 const char* const AMBIENT_SFX[] = {"SFX_FaucetDrip"};
 } // namespace
@@ -73,6 +73,6 @@ void Ambient::OnSoundFXCallback(il::u32 hash)
     if (il::SoundManager::sm_pInstance == nullptr)
         return;
     il::StreamingSound sound(found->second, true);
-    il::SoundManager::sm_pInstance->Play(&sound, EFFECT_CATEGORY, true);
+    il::SoundManager::sm_pInstance->Play(&sound, explore::EFFECT_CATEGORY, true);
 }
 } // namespace game

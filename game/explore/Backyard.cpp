@@ -10,6 +10,7 @@
 #include "game/explore/Ambient.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/WalkingSet.h"
 #include "game/shell/GameSaveGame.h"
 
@@ -22,31 +23,20 @@ bool Backyard::s_FirstEntryThisPowerOn = false;
 
 namespace
 {
-const char* const LIBRARY = "Backyard_Clickables";
-const il::u32 VOICE_CATEGORY = 1;
-const il::u32 HIGHLIGHT_MS = 2000;
-const il::u32 BLINK_MS = 250;
+const char* const BACKYARD_LIBRARY = "Backyard_Clickables";
 const il::Fixed SNOW_DEPTH = il::Fixed(11);
-const il::Vector2 SCREEN_CENTRE(il::Fixed(160), il::Fixed(120));
 
 // The objects after the pond, in table order: name, flag, click id.
-struct ObjectEntry
+struct BackyardObject
 {
     const char* name;
     bool interruptible;
     int clickId;
 };
 
-const ObjectEntry OBJECTS[] = {{"Snowball", false, 23}, {"Snowman", true, 24}, {"Window1", true, 38},
-                               {"Window2", true, 38},   {"Window3", true, 38}, {"Trash_Can", true, 36},
-                               {"Icicles", false, 11},  {"Squirrel", true, 27}};
-
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
-
-il::u32 RandomBelow(il::u32 n)
-{
-    return il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(n) : 0;
-}
+const BackyardObject BACKYARD_OBJECTS[] = {{"Snowball", false, 23}, {"Snowman", true, 24}, {"Window1", true, 38},
+                                           {"Window2", true, 38},   {"Window3", true, 38}, {"Trash_Can", true, 36},
+                                           {"Icicles", false, 11},  {"Squirrel", true, 27}};
 
 typedef ilfw::ClassFuncSeqItemWithParam<bool> BoolCall;
 } // namespace
@@ -55,19 +45,19 @@ Backyard::Backyard(bool firstVisit, const char* backgroundName, bool hasLeftArro
     : GameSimpleNavScene(firstVisit, backgroundName, hasLeftArrow, hasRightArrow),
       m_snow(*GetContextPool(), GetAnimDataMap().GetAnimData("SnowFlakes"), SNOW_FLAKES)
 {
-    m_pPond = new Clickable("Pond", LIBRARY, GetAnimDataMap(), GetWorldEngine(), false, 5, 41);
-    for (const ObjectEntry& object : OBJECTS)
+    m_pPond = new Clickable("Pond", BACKYARD_LIBRARY, GetAnimDataMap(), GetWorldEngine(), false, 5, 41);
+    for (const BackyardObject& object : BACKYARD_OBJECTS)
         AddClickable(object.name, object.interruptible, 0, object.clickId);
     m_pSnowball = m_objects.front();
     m_pIcicles = m_objects[6];
-    if (!Save().GetData_BoneCarried())
+    if (!explore::Save().GetData_BoneCarried())
     {
-        const std::string bone = "Bone" + std::to_string(1 + RandomBelow(3));
-        m_pBone = new Clickable(bone.c_str(), LIBRARY, GetAnimDataMap(), GetWorldEngine(), false, 0, 6);
+        const std::string bone = "Bone" + std::to_string(1 + explore::RandomBelow(3));
+        m_pBone = new Clickable(bone.c_str(), BACKYARD_LIBRARY, GetAnimDataMap(), GetWorldEngine(), false, 0, 6);
     }
-    m_pAmbience1 = NewAnim("BG_Backyard_Ambient", il::Fixed(23), SCREEN_CENTRE);
+    m_pAmbience1 = NewAnim("BG_Backyard_Ambient", il::Fixed(23), explore::SCREEN_CENTRE);
     m_pAmbience1->Hold(il::HashLiteral("Idle"), 0, false, false);
-    m_pAmbience2 = NewAnim("BG_Backyard_Ambient", il::Fixed(23), SCREEN_CENTRE);
+    m_pAmbience2 = NewAnim("BG_Backyard_Ambient", il::Fixed(23), explore::SCREEN_CENTRE);
     m_pAmbience2->Hold(il::HashLiteral("Idle2"), 0, false, false);
     SetUpSnow();
     SetMovementHashes(WalkingSet::WINTER);
@@ -87,7 +77,7 @@ Backyard::~Backyard()
 Clickable* Backyard::AddClickable(const char* name, bool interruptible, int activity, int clickId)
 {
     Clickable* object =
-        new Clickable(name, LIBRARY, GetAnimDataMap(), GetWorldEngine(), interruptible, activity, clickId);
+        new Clickable(name, BACKYARD_LIBRARY, GetAnimDataMap(), GetWorldEngine(), interruptible, activity, clickId);
     clickables.push_back(object);
     m_objects.push_back(object);
     return object;
@@ -165,9 +155,9 @@ void Backyard::FirstEntrySequence()
     for (int blink = 0; blink < 4; ++blink)
     {
         sequencer.AppendItem(new BoolCall(highlight, this, true));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(explore::BLINK_MS));
         sequencer.AppendItem(new BoolCall(highlight, this, false));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(explore::BLINK_MS));
     }
 }
 
@@ -203,31 +193,31 @@ void Backyard::PressedHint()
     else if (m_uHintStep == 1)
         HintStep1();
     else
-        PlayNamed(Save().GetData_BoneCarried() ? "QUNA0108" : "QUNA0107", VOICE_CATEGORY);
+        PlayNamed(explore::Save().GetData_BoneCarried() ? "QUNA0108" : "QUNA0107", explore::VOICE_CATEGORY);
     m_uHintStep = (m_uHintStep + 1) % 3;
     GameSimpleNavScene::PressedHint();
 }
 
 void Backyard::HintStep0()
 {
-    if (RandomBelow(2) == 1)
+    if (explore::RandomBelow(2) == 1)
     {
         const BoolCall::Function highlight =
             &ilfw::ClassFuncWithParam<Backyard, bool, &Backyard::SetHighlightClickables>;
-        PlayNamed("QUNA0104", VOICE_CATEGORY);
+        PlayNamed("QUNA0104", explore::VOICE_CATEGORY);
         sequencer.AppendItem(new BoolCall(highlight, this, true));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(HIGHLIGHT_MS));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(explore::HIGHLIGHT_MS));
         sequencer.AppendItem(new BoolCall(highlight, this, false));
         return;
     }
-    PlayNamed("QUNA0105", VOICE_CATEGORY);
-    FlashArrowsFor(HIGHLIGHT_MS, 0);
+    PlayNamed("QUNA0105", explore::VOICE_CATEGORY);
+    FlashArrowsFor(explore::HIGHLIGHT_MS, 0);
 }
 
 void Backyard::HintStep1()
 {
     const il::u32 remembered = m_pPond->anim->GetLastSequenceHash();
-    PlayNamed("QUNA0112", VOICE_CATEGORY);
+    PlayNamed("QUNA0112", explore::VOICE_CATEGORY);
     QueueBlinks(m_pPond, 4, 0);
     sequencer.AppendItem(new ilfw::PlayAnimSequenceSeqItem(m_pPond->anim, remembered, 0, false));
 }

@@ -13,6 +13,7 @@
 #include "game/explore/Ambient.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 
@@ -30,38 +31,27 @@ const char* BathroomVOs[11] = {"SFX_LinoStep1",          "SFX_LinoStep2",       
 
 namespace
 {
-const char* const LIBRARY = "Bathroom_Clickables";
-const il::u32 MORNING = 1;
-const il::u32 VOICE_CATEGORY = 1;
-const il::u32 EFFECT_CATEGORY = 10;
+const char* const BATHROOM_LIBRARY = "Bathroom_Clickables";
+const il::u32 BATHROOM_MORNING = 1;
 const il::u32 RISE_AND_SHINE_BADGE = 1;
 const il::u8 AFTER_THE_MORNING = 3;
-const il::Fixed QUILLA_DEPTH = il::Fixed(19);
-const il::Vector2 SCREEN_CENTRE(il::Fixed(160), il::Fixed(120));
+const il::Fixed BATHROOM_QUILLA_DEPTH = il::Fixed(19);
 
 // Milliseconds since the routine last heard a tap or reset; kept for the program run.
 il::u32 uInactivityCounter = 0;
 // The sink's blink, kept from one visit to the next.
-bool hilighted = false;
-il::u32 elapsed = 0;
-
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
+bool sinkHilighted = false;
+il::u32 sinkElapsed = 0;
 
 // The objects after the bathtub and the sink, in table order: name, flag, click id.
-struct ObjectEntry
+struct BathroomObject
 {
     const char* name;
     int clickId;
 };
 
-const ObjectEntry OBJECTS[] = {{"Mirror", 13},      {"Toilet", 31},  {"Towel", 33}, {"TissueBox", 29},
-                               {"ToiletPaper", 32}, {"Picture", 15}, {"Floss", 8},  {"Slippers", 20}};
-
-template <void (Bathroom::*F)()>
-ilfw::SequencerItem* Call(Bathroom* room, il::u32 id = 0)
-{
-    return new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<Bathroom, F>, room, id);
-}
+const BathroomObject BATHROOM_OBJECTS[] = {{"Mirror", 13},      {"Toilet", 31},  {"Towel", 33}, {"TissueBox", 29},
+                                           {"ToiletPaper", 32}, {"Picture", 15}, {"Floss", 8},  {"Slippers", 20}};
 
 template <void (GameSimpleNavScene::*F)()>
 ilfw::SequencerItem* CallBase(GameSimpleNavScene* room)
@@ -77,30 +67,30 @@ ilfw::SequencerItem* WaitFor(Bathroom* room)
 
 ilfw::SequencerItem* Narration(const char* clip, il::u32 id)
 {
-    return new ilfw::PlayStreamingSoundSeqItem(clip, VOICE_CATEGORY, id, false, 100);
+    return new ilfw::PlayStreamingSoundSeqItem(clip, explore::VOICE_CATEGORY, id, false, 100);
 }
 } // namespace
 
 Bathroom::Bathroom(bool firstVisit, const char* backgroundName, bool hasLeftArrow, bool hasRightArrow)
     : GameSimpleNavScene(firstVisit, backgroundName, hasLeftArrow, hasRightArrow)
 {
-    m_pBrushes = NewAnim(LIBRARY, il::Fixed(22), SCREEN_CENTRE);
+    m_pBrushes = NewAnim(BATHROOM_LIBRARY, il::Fixed(22), explore::SCREEN_CENTRE);
     m_pBrushes->Hold(il::HashLiteral("Brushes"), 0, false, false);
     m_pBathtub = AddClickable("Bathtub", false, 1, 41, false);
     m_pSink = AddClickable("Sink", false, 0, 21, true);
-    for (const ObjectEntry& object : OBJECTS)
+    for (const BathroomObject& object : BATHROOM_OBJECTS)
         AddClickable(object.name, true, 0, object.clickId, true);
     m_pAmbience1 = new Ambient("BG_Bathroom_Ambient", "Idle", GetAnimDataMap(), GetWorldEngine(), 6000);
     m_pAmbience2 = new Ambient("BG_Bathroom_Ambient", "Idle2", GetAnimDataMap(), GetWorldEngine(), 4000);
-    if (!Save().GetData_BoneCarried())
+    if (!explore::Save().GetData_BoneCarried())
     {
         const il::u32 n = il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(3) : 0;
         const std::string bone = "Bone" + std::to_string(1 + n);
-        m_pBone = new Clickable(bone.c_str(), LIBRARY, GetAnimDataMap(), GetWorldEngine(), true, 0, 6);
+        m_pBone = new Clickable(bone.c_str(), BATHROOM_LIBRARY, GetAnimDataMap(), GetWorldEngine(), true, 0, 6);
     }
-    m_pStool = NewAnim(LIBRARY, il::Fixed(23), SCREEN_CENTRE);
+    m_pStool = NewAnim(BATHROOM_LIBRARY, il::Fixed(23), explore::SCREEN_CENTRE);
     m_pStool->Hold(il::HashLiteral("Stool_Idle"), 0, false, false);
-    m_pSinkAnim = NewAnim(LIBRARY, il::Fixed(23), SCREEN_CENTRE);
+    m_pSinkAnim = NewAnim(BATHROOM_LIBRARY, il::Fixed(23), explore::SCREEN_CENTRE);
     m_pSinkAnim->Hold(il::HashLiteral("Sink_Idle"), 0, false, false);
 }
 
@@ -121,7 +111,7 @@ Bathroom::~Bathroom()
 Clickable* Bathroom::AddClickable(const char* name, bool interruptible, int activity, int clickId, bool listed)
 {
     Clickable* object =
-        new Clickable(name, LIBRARY, GetAnimDataMap(), GetWorldEngine(), interruptible, activity, clickId);
+        new Clickable(name, BATHROOM_LIBRARY, GetAnimDataMap(), GetWorldEngine(), interruptible, activity, clickId);
     if (listed)
     {
         clickables.push_back(object);
@@ -135,13 +125,13 @@ il::u32 Bathroom::GetInactivityCounter() { return uInactivityCounter; }
 void Bathroom::Enter()
 {
     GameSimpleNavScene::Enter();
-    if (TimeOfDay() == MORNING && quilla != nullptr)
+    if (TimeOfDay() == BATHROOM_MORNING && quilla != nullptr)
     {
         busy = true;
         QueueRoutine();
     }
     if (quilla != nullptr)
-        quilla->SetDepth(QUILLA_DEPTH);
+        quilla->SetDepth(BATHROOM_QUILLA_DEPTH);
 }
 
 void Bathroom::Leave() { GameSimpleNavScene::Leave(); }
@@ -179,37 +169,37 @@ void Bathroom::QueueRoutine()
     GameSimpleNavScene* base = this;
     sequencer.AppendItem(new ilfw::ClassCheckBoolFuncSeqItem(
         &ilfw::ClassReturnFunc<GameSimpleNavScene, &GameSimpleNavScene::IsQuillaStopped>, base, true));
-    sequencer.AppendItem(Call<&Bathroom::ResetInactivityCounter>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::ResetInactivityCounter>(this));
     quilla->PlayVo("QUQU0086", true);
     sequencer.AppendItem(new ilfw::ClassFuncSeqItemWithParam<bool>(
         &ilfw::ClassFuncWithParam<il::TileAnimation, bool, &il::TileAnimation::SetLoop>, m_pQuillaAnim, false));
-    sequencer.AppendItem(Call<&Bathroom::ResetInactivityCounter>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::ResetInactivityCounter>(this));
     sequencer.AppendItem(Narration("QUNA0102", 0));
     sequencer.AppendItem(new ilfw::ClassFuncSeqItemWithParam<bool>(
         &ilfw::ClassFuncWithParam<Bathroom, bool, &Bathroom::SetSinkFlashing>, this, true));
-    sequencer.AppendItem(Call<&Bathroom::ClearClick1>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::ClearClick1>(this));
     sequencer.AppendItem(CallBase<&GameSimpleNavScene::EnableInput>(base));
     sequencer.AppendItem(WaitFor<&Bathroom::IsSinkClickedOnce>(this));
     sequencer.AppendItem(CallBase<&GameSimpleNavScene::DisableInput>(base));
-    sequencer.AppendItem(Call<&Bathroom::ResetInactivityCounter>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::ResetInactivityCounter>(this));
     sequencer.AppendItem(new ilfw::ClassFuncSeqItemWithParam<bool>(
         &ilfw::ClassFuncWithParam<Bathroom, bool, &Bathroom::SetSinkFlashing>, this, false));
     sequencer.AppendItem(new ilfw::PlayAnimSequenceSeqItem(m_pSinkAnim, il::HashLiteral("Sink_Idle"), 0, false));
     QueueStoolAction("Brushes_Teeth");
-    sequencer.AppendItem(Call<&Bathroom::ResetInactivityCounter>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::ResetInactivityCounter>(this));
     sequencer.AppendItem(Narration("QUNA0102b", 0));
-    sequencer.AppendItem(Call<&Bathroom::ResetInactivityCounter>(this));
-    sequencer.AppendItem(Call<&Bathroom::SetOtherLastInstructionalVO>(this));
-    sequencer.AppendItem(Call<&Bathroom::ClearClick2>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::ResetInactivityCounter>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::SetOtherLastInstructionalVO>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::ClearClick2>(this));
     sequencer.AppendItem(CallBase<&GameSimpleNavScene::EnableInput>(base));
     sequencer.AppendItem(WaitFor<&Bathroom::IsSinkClickedTwice>(this));
     sequencer.AppendItem(CallBase<&GameSimpleNavScene::DisableInput>(base));
-    sequencer.AppendItem(Call<&Bathroom::ResetInactivityCounter>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::ResetInactivityCounter>(this));
     QueueStoolAction("Comb_Ears");
     sequencer.AppendItem(CallBase<&GameSimpleNavScene::EnableInput>(base));
-    sequencer.AppendItem(Call<&Bathroom::ResetInactivityCounter>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::ResetInactivityCounter>(this));
     sequencer.AppendItem(Narration("QUNA0103", 0));
-    sequencer.AppendItem(Call<&Bathroom::Progress2MorningExplore>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::Progress2MorningExplore>(this));
 }
 
 void Bathroom::ResetInactivityCounter() { uInactivityCounter = 0; }
@@ -220,13 +210,13 @@ void Bathroom::Progress2MorningExplore()
 {
     if (GameSceneManager* scenes = GameSceneManager::Get())
         scenes->AwardBadge(RISE_AND_SHINE_BADGE);
-    Save().SetData_FirstMorningDone(true);
-    Save().SetData_TimeOfDay(AFTER_THE_MORNING);
+    explore::Save().SetData_FirstMorningDone(true);
+    explore::Save().SetData_TimeOfDay(AFTER_THE_MORNING);
 }
 
 void Bathroom::Update(il::u32 ms)
 {
-    if (TimeOfDay() == MORNING)
+    if (TimeOfDay() == BATHROOM_MORNING)
         StepReminder(ms);
     if (m_pBathtub != nullptr)
         m_pBathtub->CheckAnim();
@@ -248,10 +238,10 @@ void Bathroom::StepReminder(il::u32 ms)
         return;
     uInactivityCounter = 0;
     il::SoundManager* sounds = il::SoundManager::sm_pInstance;
-    if (sounds == nullptr || sounds->IsPlaying(VOICE_CATEGORY))
+    if (sounds == nullptr || sounds->IsPlaying(explore::VOICE_CATEGORY))
         return;
     il::StreamingSound reminder(sLastInstructionalVO, true);
-    sounds->Play(&reminder, VOICE_CATEGORY, true);
+    sounds->Play(&reminder, explore::VOICE_CATEGORY, true);
 }
 
 void Bathroom::ReadHeroineMarkers()
@@ -276,17 +266,17 @@ void Bathroom::OnSoundFXCallback(il::u32 hash)
         il::AutomationPrintf("Fatal error: Could not find VO with hash %u\n", hash);
         return;
     }
-    PlaySound(found->second, EFFECT_CATEGORY);
+    PlaySound(found->second, explore::EFFECT_CATEGORY);
 }
 
 void Bathroom::DoFlashSink(il::u32 ms)
 {
-    elapsed += ms;
-    if (elapsed <= FLASH_PERIOD_MS)
+    sinkElapsed += ms;
+    if (sinkElapsed <= FLASH_PERIOD_MS)
         return;
-    elapsed = 0;
-    hilighted = !hilighted;
-    m_pSinkAnim->Hold(il::HashString(hilighted ? "Sink_Highlight" : "Sink_Idle"), 0, false, false);
+    sinkElapsed = 0;
+    sinkHilighted = !sinkHilighted;
+    m_pSinkAnim->Hold(il::HashString(sinkHilighted ? "Sink_Highlight" : "Sink_Idle"), 0, false, false);
 }
 
 bool Bathroom::ClickedOn(il::TileAnimation* animation, il::Vector2 point)
@@ -299,7 +289,7 @@ bool Bathroom::ClickedOn(il::TileAnimation* animation, il::Vector2 point)
 bool Bathroom::StylusDownR(il::Vector2 point)
 {
     uInactivityCounter = 0;
-    const bool morning = TimeOfDay() == MORNING;
+    const bool morning = TimeOfDay() == BATHROOM_MORNING;
     bool used = false;
     if (m_pSinkAnim != nullptr && ClickedOn(m_pSinkAnim, point) && !busy)
     {
@@ -334,7 +324,7 @@ void Bathroom::ClickedOnSink()
     const int id = m_pSink->GetClickId();
     const int word = id < 32 ? 0 : 1;
     const il::u32 bit = 1u << static_cast<il::u32>(id - 32 * word);
-    Save().SetData_ClickablesClicked(word, Save().GetData_ClickablesClicked(word) | bit);
+    explore::Save().SetData_ClickablesClicked(word, explore::Save().GetData_ClickablesClicked(word) | bit);
     il::AutomationPrintf("Clicked on Sink, with ID %i\n", id);
     if (quilla == nullptr)
     {
@@ -344,7 +334,7 @@ void Bathroom::ClickedOnSink()
     busy = true;
     m_pQuillaAnim = quilla->GetIdleAnim();
     QueueStoolAction(m_bFirstClick ? "Brushes_Teeth" : "Comb_Ears");
-    sequencer.AppendItem(Call<&Bathroom::PlayQuillaFront>(this));
+    sequencer.AppendItem(explore::Call<&Bathroom::PlayQuillaFront>(this));
     sequencer.AppendItem(CallBase<&GameSimpleNavScene::EnableInput>(this));
 }
 
@@ -372,9 +362,9 @@ void Bathroom::PressedHint()
     if (walking || busy)
         return;
     GameSimpleNavScene::PressedHint();
-    if (TimeOfDay() == MORNING)
+    if (TimeOfDay() == BATHROOM_MORNING)
     {
-        PlayNamed(m_bFirstClick ? "QUNA0102b" : "QUNA0102", VOICE_CATEGORY);
+        PlayNamed(m_bFirstClick ? "QUNA0102b" : "QUNA0102", explore::VOICE_CATEGORY);
         return;
     }
     ResetHint();
@@ -383,7 +373,7 @@ void Bathroom::PressedHint()
     else if (m_uHintStep == 1)
         HintStep1();
     else
-        sequencer.AppendItem(Narration(Save().GetData_BoneCarried() ? "QUNA0108" : "QUNA0107", HINT_ID));
+        sequencer.AppendItem(Narration(explore::Save().GetData_BoneCarried() ? "QUNA0108" : "QUNA0107", HINT_ID));
     m_uHintStep = (m_uHintStep + 1) % 3;
 }
 

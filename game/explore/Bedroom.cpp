@@ -7,6 +7,7 @@
 #include "game/explore/Ambient.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/FamilyMember.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
@@ -20,15 +21,12 @@ bool Bedroom::s_FirstEntryThisPowerOn = false;
 
 namespace
 {
-const char* const LIBRARY = "Bedroom_Clickables";
+const char* const BEDROOM_LIBRARY = "Bedroom_Clickables";
 const il::Fixed PROP_DEPTH = il::Fixed(23);
 const il::Fixed DRESSED_DEPTH = il::Fixed(24);
-const il::u8 FIRST_MORNING_STEP = 1;
 const il::u8 DAY_START_STEP = 2;
 const il::u8 FREE_MORNING_STEP = 3;
 const il::u32 BONE_COUNT = 3;
-
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
 
 // One draw of a fair coin: true when it hits.
 bool Hit() { return il::GameHost::s_pGameHost->GetRandomU32(2) == 1; }
@@ -65,24 +63,24 @@ void Bedroom::Enter()
     if (TimeOfDay() == DAY_START_STEP)
     {
         StartDay();
-        if (!Save().GetData_FirstMorningDone())
+        if (!explore::Save().GetData_FirstMorningDone())
         {
             FirstMorning();
             return;
         }
-        Save().SetData_TimeOfDay(FREE_MORNING_STEP);
+        explore::Save().SetData_TimeOfDay(FREE_MORNING_STEP);
     }
     SetUpRoom();
 }
 
 void Bedroom::StartDay()
 {
-    const il::u32 days = Save().GetData_Days() + 1;
-    Save().SetData_Days(days);
+    const il::u32 days = explore::Save().GetData_Days() + 1;
+    explore::Save().SetData_Days(days);
     if (days == DAYS_FOR_ACHIEVEMENT && GameSceneManager::Get() != nullptr)
         GameSceneManager::Get()->AwardAchievement(DAYS_ACHIEVEMENT);
-    Save().SetData_KitchenEntryToday(false);
-    Save().SetData_PianoToday(0);
+    explore::Save().SetData_KitchenEntryToday(false);
+    explore::Save().SetData_PianoToday(0);
     if (GameSceneManager::Get() != nullptr)
         GameSceneManager::Get()->SetupDressUpItemsToFind();
     SetupBackyard();
@@ -97,7 +95,7 @@ void Bedroom::SetupBackyard()
         word = 5;
     else
         word = Hit() ? 7 : 3;
-    Save().SetData_BackyardItems(word);
+    explore::Save().SetData_BackyardItems(word);
 }
 
 void Bedroom::FirstMorning()
@@ -110,13 +108,13 @@ void Bedroom::FirstMorning()
         quilla->PlayVo("QUQU0085b", true);
     }
     QueueNarration("QUNA0100b");
-    Save().SetData_TimeOfDay(FIRST_MORNING_STEP);
+    explore::Save().SetData_TimeOfDay(explore::FIRST_MORNING_STEP);
 }
 
 Clickable* Bedroom::NewObject(const char* name, bool interruptible, int activity, int clickId, bool listed)
 {
     Clickable* object =
-        new Clickable(name, LIBRARY, GetAnimDataMap(), GetWorldEngine(), interruptible, activity, clickId);
+        new Clickable(name, BEDROOM_LIBRARY, GetAnimDataMap(), GetWorldEngine(), interruptible, activity, clickId);
     if (listed)
         clickables.push_back(object);
     return object;
@@ -140,14 +138,14 @@ void Bedroom::SetUpRoom()
     doll = NewObject("Doll", true, 0, 7, true);
     ambience = NewHeld("BG_Bedroom_Ambient", il::Vector2(il::Fixed(160), il::Fixed(120)));
     const bool catHere = familyMember != nullptr && std::strcmp(familyMember->GetName(), "Mogga") == 0;
-    if (Save().GetData_MoggaCarried() || catHere)
+    if (explore::Save().GetData_MoggaCarried() || catHere)
         catMat = NewHeld("CatMat", il::Vector2(familyMemberPoint.x, il::Fixed(120)));
-    if (!Save().GetData_BoneCarried())
+    if (!explore::Save().GetData_BoneCarried())
     {
         const std::string name = "Bone" + std::to_string(il::GameHost::s_pGameHost->GetRandomU32(BONE_COUNT) + 1);
         bone = NewObject(name.c_str(), true, 0, 6, false);
     }
-    if (!Save().GetData_NoPhotoYet())
+    if (!explore::Save().GetData_NoPhotoYet())
     {
         dressedQuilla = new A2Quilla(GetAnimDataMap(), true);
         dressedQuilla->AddToAnimationEngine(GetWorldEngine());
@@ -159,7 +157,7 @@ void Bedroom::Update(il::u32 ms)
 {
     if (TimeOfDay() == FREE_MORNING_STEP && !walking)
         FirstEntrySequence();
-    if (Save().GetData_MoggaCarried() && !walking && !m_bMoggaQueried)
+    if (explore::Save().GetData_MoggaCarried() && !walking && !m_bMoggaQueried)
         QueryMogga();
     for (Clickable* object : {mirror, toyChest, window, poster, rug, bed, doll})
         if (object != nullptr)
@@ -178,7 +176,7 @@ bool Bedroom::StylusDownR(il::Vector2 point)
         ClickHandled();
         return true;
     }
-    if (TimeOfDay() == FIRST_MORNING_STEP && !m_bHintActive)
+    if (TimeOfDay() == explore::FIRST_MORNING_STEP && !m_bHintActive)
         Remind();
     return false;
 }
@@ -189,7 +187,7 @@ bool Bedroom::TapObjects(const il::Vector2& point)
         return true;
     if (catMat != nullptr && catMat->HitTest(point))
     {
-        if (Save().GetData_MoggaCarried())
+        if (explore::Save().GetData_MoggaCarried())
             PlaceMogga(true);
         return true;
     }

@@ -10,25 +10,21 @@
 #include "game/explore/Bedroom.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/shell/GameSaveGame.h"
 
 namespace game
 {
 namespace
 {
-const il::u32 VOICE_CATEGORY = 1;
-const il::u32 FULL_VOLUME = 100;
-const il::u32 SPEECH_ID = 1;
-const il::u32 HINT_HOLD_MS = 2000;
-const il::u32 BLINK_MS = 250;
+const il::u32 NARRATION_ID = 1;
 const il::u32 BLINKS = 4;
-const il::u32 HINT_COUNT = 3;
-const il::u8 FIRST_MORNING_STEP = 1;
+const il::u32 BEDROOM_HINT_COUNT = 3;
 
 void Narrate(const char* clip)
 {
     if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play(std::string(clip), VOICE_CATEGORY, FULL_VOLUME);
+        il::SoundManager::sm_pInstance->Play(std::string(clip), explore::VOICE_CATEGORY, explore::FULL_VOLUME);
 }
 } // namespace
 
@@ -53,15 +49,15 @@ void Bedroom::PressedHint()
     m_bHintActive = true;
     ResetHint();
     GameSimpleNavScene::PressedHint();
-    if (TimeOfDay() == FIRST_MORNING_STEP)
+    if (TimeOfDay() == explore::FIRST_MORNING_STEP)
     {
         if (quilla != nullptr)
         {
-            quilla->GetSeq()->TerminateItemID(SPEECH_ID, false);
-            sequencer.TerminateItemID(SPEECH_ID, true);
+            quilla->GetSeq()->TerminateItemID(NARRATION_ID, false);
+            sequencer.TerminateItemID(NARRATION_ID, true);
             quilla->PlayVo("QUQU0085b", true);
         }
-        QueueNarration("QUNA0100c", SPEECH_ID);
+        QueueNarration("QUNA0100c", NARRATION_ID);
         FlashLeftArrow(true);
     }
     else
@@ -72,7 +68,7 @@ void Bedroom::PressedHint()
             MirrorHint();
         else
             BoneHint();
-        hintCounter = (hintCounter + 1) % HINT_COUNT;
+        hintCounter = (hintCounter + 1) % BEDROOM_HINT_COUNT;
     }
     QueueHintEnd();
 }
@@ -83,14 +79,14 @@ void Bedroom::ObjectsHint()
     {
         Narrate("QUNA0104");
         QueueCall<&Bedroom::SetHighlightClickables>(true, HINT_ID);
-        QueueWait(HINT_HOLD_MS, HINT_ID);
+        QueueWait(explore::HINT_HOLD_MS, HINT_ID);
         QueueCall<&Bedroom::SetHighlightClickables>(false, 0);
         return;
     }
     Narrate("QUNA0105");
     FlashLeftArrow(true);
     FlashRightArrow(true);
-    QueueWait(HINT_HOLD_MS, HINT_ID);
+    QueueWait(explore::HINT_HOLD_MS, HINT_ID);
     QueueCall<&Bedroom::FlashLeft>(false, HINT_ID);
     QueueCall<&Bedroom::FlashRight>(false, HINT_ID);
 }
@@ -105,9 +101,9 @@ void Bedroom::MirrorHint()
     for (il::u32 i = 0; i < BLINKS; ++i)
     {
         sequencer.AppendItem(new ilfw::ClassFuncSeqItemWithParam<bool>(highlight, mirror, true, HINT_ID));
-        QueueWait(BLINK_MS, 0);
+        QueueWait(explore::BLINK_MS, 0);
         sequencer.AppendItem(new ilfw::ClassFuncSeqItemWithParam<bool>(highlight, mirror, false, HINT_ID));
-        QueueWait(BLINK_MS, 0);
+        QueueWait(explore::BLINK_MS, 0);
     }
     sequencer.AppendItem(new ilfw::PlayAnimSequenceSeqItem(mirror->anim, savedMirrorSequence, 0, true));
 }
@@ -143,9 +139,9 @@ void Bedroom::FirstEntrySequence()
     for (il::u32 i = 0; i < BLINKS; ++i)
     {
         QueueCall<&Bedroom::SetHighlightClickables>(true, 0);
-        QueueWait(BLINK_MS, 0);
+        QueueWait(explore::BLINK_MS, 0);
         QueueCall<&Bedroom::SetHighlightClickables>(false, 0);
-        QueueWait(BLINK_MS, 0);
+        QueueWait(explore::BLINK_MS, 0);
     }
 }
 

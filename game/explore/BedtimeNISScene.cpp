@@ -5,6 +5,7 @@
 #include "engine/graphics/TileAnimation.h"
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
+#include "game/explore/ExploreShared.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 
@@ -18,10 +19,8 @@ const char* const BedtimeNISScenees::CLIPS[COUNT][2] = {
 
 namespace
 {
-const il::Fixed QUILLA_DEPTH = il::Fixed(23);
+const il::Fixed BEDTIME_QUILLA_DEPTH = il::Fixed(23);
 const il::Fixed DAD_DEPTH = il::Fixed(22);
-const il::u32 SKIPPABLE_ID = 1;
-const il::u32 OPENING_WAIT_MS = 750;
 const il::u8 NIGHT_TO_DAY_STEP = 15;
 // The seventh of the story counters: bedtimes.
 const int BEDTIMES = 6;
@@ -41,12 +40,10 @@ const LipSynchRow BEDTIME_LIP_SYNCH[] = {
     {"QUDA0017", "Bed_TalkingMore Bed_LeanInTalk"},
 };
 
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
-
 void CountNight()
 {
-    const il::u32 nights = Save().GetData_StoryCounters(BEDTIMES) + 1;
-    Save().SetData_StoryCounters(BEDTIMES, nights);
+    const il::u32 nights = explore::Save().GetData_StoryCounters(BEDTIMES) + 1;
+    explore::Save().SetData_StoryCounters(BEDTIMES, nights);
     for (const auto& award : BEDTIME_BADGES)
         if (award.night == nights && GameSceneManager::Get() != nullptr)
             GameSceneManager::Get()->AwardBadge(award.badge);
@@ -73,19 +70,19 @@ void BedtimeNISScene::Enter()
 {
     CountNight();
     const il::Vector2 middle(il::Fixed(160), il::Fixed(120));
-    m_pQuilla = NewAnim("Quilla_LipFlap_Bedtime", QUILLA_DEPTH, middle);
+    m_pQuilla = NewAnim("Quilla_LipFlap_Bedtime", BEDTIME_QUILLA_DEPTH, middle);
     m_pQuilla->Play(il::HashLiteral("Idle24"), 0);
     m_pDad = NewAnim("Dad_LipFlap_Bedtime", DAD_DEPTH, middle);
     m_pDad->Play(il::HashLiteral("Bed_Listen"), 0);
     InitLipSynchData4BedtimeNISScene();
 
-    sequencer.AppendItem(new ilfw::WaitSeqItem(OPENING_WAIT_MS));
+    sequencer.AppendItem(new ilfw::WaitSeqItem(explore::OPENING_WAIT_MS));
     const il::u32 dialogue = il::GameHost::s_pGameHost->GetRandomU32(BedtimeNISScenees::COUNT);
     for (const char* clip : BedtimeNISScenees::CLIPS[dialogue])
         QueueLine(clip);
     sequencer.AppendItem(
         new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<BedtimeNISScene, &BedtimeNISScene::DoNIS_Exit>, this));
-    Save().SetData_BoneCarried(false);
+    explore::Save().SetData_BoneCarried(false);
     GameSimpleNavScene::Enter();
 }
 
@@ -99,10 +96,10 @@ void BedtimeNISScene::QueueLine(const char* clip)
     using SetLoop = ilfw::ClassFuncSeqItemWithParam<bool>;
     using Play = ilfw::ClassFuncSeqItemWithParam<il::u32>;
     auto setLoop = &ilfw::ClassFuncWithParam<il::TileAnimation, bool, &il::TileAnimation::SetLoop>;
-    sequencer.AppendItem(new SetLoop(setLoop, speaker, false, SKIPPABLE_ID));
-    sequencer.AppendItem(new SetLoop(setLoop, listener, true, SKIPPABLE_ID));
+    sequencer.AppendItem(new SetLoop(setLoop, speaker, false, explore::SKIPPABLE_ID));
+    sequencer.AppendItem(new SetLoop(setLoop, listener, true, explore::SKIPPABLE_ID));
     sequencer.AppendItem(new Play(&ilfw::ClassFuncWithParam<il::TileAnimation, il::u32, &il::TileAnimation::Play>,
-                                  listener, listening, SKIPPABLE_ID));
+                                  listener, listening, explore::SKIPPABLE_ID));
     PlayVo(speaker, &sequencer, clip, true);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/Sequencer.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/GameScrollerNavScene.h"
 #include "game/explore/GameSimpleNavScene.h"
 #include "game/explore/RoomServices.h"
@@ -28,15 +29,9 @@ Clickable* Clickable::s_pLastTriggered = nullptr;
 namespace
 {
 const il::u32 SOUND_FX = il::HashLiteral("SoundFX");
-const il::u32 ORIGIN = il::HashLiteral("Origin");
 const il::Fixed SPARKLE_SECONDS = il::Fixed(10);
-const il::Vector2 SCREEN_CENTRE(il::Fixed(160), il::Fixed(120));
-// The heroine's rest place in the one-screen rooms, where her winter lip-flap stands in.
-const il::Vector2 QUILLA_REST(il::Fixed(225), il::Fixed(120));
 const il::Fixed BACK_DEPTH = il::Fixed(24);
 const il::Fixed OBJECT_DEPTH = il::Fixed(23);
-const il::u32 VOICE_CATEGORY = 1;
-const il::u32 EFFECT_CATEGORY = 10;
 const il::u32 BONES_FOR_BADGE = 10;
 const il::u32 TEN_TREATS_BADGE = 2;
 
@@ -63,17 +58,6 @@ bool HasTwoStepHighlight(const std::string& name)
     return Is(name, "ToyChest") || Is(name, "Plant1") || Is(name, "Plant2");
 }
 
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
-
-// A streaming sound handed to the manager as a copy; the local object goes at once.
-void PlayCopy(const char* name, il::u32 category)
-{
-    if (il::SoundManager::sm_pInstance == nullptr)
-        return;
-    il::StreamingSound sound(name, true);
-    il::SoundManager::sm_pInstance->Play(&sound, category, true);
-}
-
 const char* FindVo(il::u32 hash)
 {
     static std::map<il::u32, const char*> hash2name;
@@ -90,13 +74,13 @@ Clickable::Clickable(const char* name, const char* library, il::AnimDataMap& ani
     : m_name(name), m_engine(engine), m_animDataMap(animDataMap), m_bInterruptible(interruptible),
       m_iActivity(activity), m_iClickId(clickId), m_sparkleCountdown(SPARKLE_SECONDS)
 {
-    anim = NewAnim(library, DepthOf(m_name), SCREEN_CENTRE);
+    anim = NewAnim(library, DepthOf(m_name), explore::SCREEN_CENTRE);
     const bool sparkling = Sparkles();
     anim->SetLoop(sparkling);
     m_bIsBone = IsBoneName(m_name);
     StartFirstSequence(sparkling);
     CountClickSequences();
-    m_pWinterLipFlap = NewAnim("Quilla_LipFlap_Winter", OBJECT_DEPTH, QUILLA_REST);
+    m_pWinterLipFlap = NewAnim("Quilla_LipFlap_Winter", OBJECT_DEPTH, explore::QUILLA_REST);
     m_pWinterLipFlap->SetVisible(false);
     // A new room's objects start with the gate open.
     bRunning = false;
@@ -121,7 +105,7 @@ il::TileAnimation* Clickable::NewAnim(const char* library, il::Fixed depth, cons
     il::TileAnimation* animation = new il::TileAnimation(m_animDataMap.GetAnimData(library));
     m_engine.AddAnimation(animation);
     animation->SetDepth(depth);
-    animation->SetAnchor(ORIGIN);
+    animation->SetAnchor(explore::ORIGIN);
     animation->SetPosition(position);
     return animation;
 }
@@ -144,9 +128,10 @@ void Clickable::ReplaceResponseAnim(const char* library, il::Fixed depth, const 
 // A door sparkles until it was taken once, and only after the save's first morning.
 bool Clickable::Sparkles() const
 {
-    if (m_iActivity <= 0 || Save() == nullptr)
+    if (m_iActivity <= 0 || explore::SaveOrNull() == nullptr)
         return false;
-    return Save()->GetData_StoryCounters(m_iActivity) == 0 && Save()->GetData_FirstMorningDone();
+    return explore::SaveOrNull()->GetData_StoryCounters(m_iActivity) == 0 &&
+           explore::SaveOrNull()->GetData_FirstMorningDone();
 }
 
 void Clickable::StartFirstSequence(bool sparkling)
@@ -240,9 +225,9 @@ void Clickable::OnSoundFXCallback(il::u32 hash)
         return;
     }
     if (name[0] != 'Q')
-        PlayCopy(name, EFFECT_CATEGORY);
+        explore::PlayCopy(name, explore::EFFECT_CATEGORY);
     else if (std::strcmp(name, "QUQU0118") == 0)
-        PlayCopy(name, VOICE_CATEGORY);
+        explore::PlayCopy(name, explore::VOICE_CATEGORY);
     else
         SayClip(name);
 }
@@ -342,10 +327,10 @@ void Clickable::EnableInput()
 
 void Clickable::CheckForTenBones()
 {
-    if (Save() == nullptr)
+    if (explore::SaveOrNull() == nullptr)
         return;
-    const il::u32 bones = Save()->GetData_StoryCounters(0) + 1;
-    Save()->SetData_StoryCounters(0, bones);
+    const il::u32 bones = explore::SaveOrNull()->GetData_StoryCounters(0) + 1;
+    explore::SaveOrNull()->SetData_StoryCounters(0, bones);
     if (bones == BONES_FOR_BADGE && GameSceneManager::Get() != nullptr)
         GameSceneManager::Get()->AwardBadge(TEN_TREATS_BADGE);
 }

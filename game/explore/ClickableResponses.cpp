@@ -14,6 +14,7 @@
 #include "framework/scenes/SyncAnimSeqItem.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/GameScrollerNavScene.h"
 #include "game/explore/GameSimpleNavScene.h"
 #include "game/shell/GameSaveGame.h"
@@ -26,10 +27,7 @@ namespace game
 namespace
 {
 const il::u32 HOTSPOTS[] = {il::HashLiteral("Hotspot0"), il::HashLiteral("Hotspot1")};
-const il::u32 VOICE_CATEGORY = 1;
 const il::u32 CLICK_CATEGORY = 6;
-const il::u32 EFFECT_CATEGORY = 10;
-const il::u32 PRIORITY = 100;
 const il::u32 EXPLORER_LOW_BITS = 0xFFFFFFFEu;  // ids 1 to 31
 const il::u32 EXPLORER_HIGH_BITS = 0x000001FFu; // ids 32 to 40
 const il::u32 ALL_OBJECTS_ACHIEVEMENT = 1;
@@ -37,11 +35,8 @@ const il::u32 MANY_TAPS_ACHIEVEMENT = 2;
 const il::u32 PIANO_BADGE = 11;
 const il::u32 SNOWBALL_BADGE = 13;
 const il::u32 PIANO_PLAYS = 7;
-const int COOKING = 4;
 const il::Fixed DOLL_OFFSET = il::Fixed(94);
 const il::Fixed DOLL_WALK_OFFSET = il::Fixed(80);
-const il::Vector2 SCREEN_CENTRE(il::Fixed(160), il::Fixed(120));
-const il::Vector2 QUILLA_REST(il::Fixed(225), il::Fixed(120));
 
 // The heroine's line as each door opens, A1 to A5.
 const char* const DOOR_LINES[] = {"QUQU0090", "QUQU0098", "QUQU0108", "QUQU0113", "QUQU0119"};
@@ -50,10 +45,6 @@ const char* const DogBoneVanishVOs[] = {"QUQU0072", "QUQU0073", "QUQU0074", "QUQ
 // The heroine's remark on a piano play, by play number (none where null).
 const char* const PIANO_REMARKS[PIANO_PLAYS + 1] = {nullptr,    nullptr, nullptr,    "QUQU0105",
                                                     "QUQU0106", nullptr, "QUQU0107", "QUQU0107b"};
-
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
-
-bool CarriesCat() { return Save() != nullptr && Save()->GetData_MoggaCarried(); }
 
 void Award(bool badge, il::u32 number)
 {
@@ -79,12 +70,6 @@ ilfw::SequencerItem* Loop(il::TileAnimation* animation, bool loop)
         &ilfw::ClassFuncWithParam<il::TileAnimation, bool, &il::TileAnimation::SetLoop>, animation, loop);
 }
 
-template <void (Clickable::*F)()>
-ilfw::SequencerItem* Call(Clickable* object)
-{
-    return new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<Clickable, F>, object);
-}
-
 il::TileAnimation* RoomBoneDisplay()
 {
     if (GameSimpleNavScene* room = Clickable::GetSimpleScene())
@@ -101,7 +86,7 @@ il::Vector2 SnowballPlace()
     if (room == nullptr || room->background == nullptr)
     {
         il::AutomationPrintf("Clickable: no room background, the snowball starts at the rest place\n");
-        return QUILLA_REST;
+        return explore::QUILLA_REST;
     }
     const il::Vector3 point = room->background->GetPoint(il::HashLiteral("Quilla"), -1, il::AnimFile::CURRENT_SEQUENCE);
     return il::Vector2(point.x, point.y);
@@ -140,7 +125,7 @@ bool Clickable::Hits(const il::Vector2& point) const
 void Clickable::Record() const
 {
     il::AutomationPrintf("Clicked on %s, with ID %i\n", m_name.c_str(), m_iClickId);
-    GameSaveGame* save = Save();
+    GameSaveGame* save = explore::SaveOrNull();
     if (save == nullptr)
         return;
     if (m_iClickId >= 0 && m_iClickId < 64)
@@ -162,13 +147,14 @@ bool Clickable::OpenDoor()
 {
     DisableInput();
     const bool known = m_iActivity <= static_cast<int>(sizeof(DOOR_LINES) / sizeof(DOOR_LINES[0]));
-    if (Save() != nullptr && known)
+    if (explore::SaveOrNull() != nullptr && known)
     {
-        Save()->SetData_PreviousStoryActivity(Save()->GetData_StoryActivity());
-        Save()->SetData_StoryActivity(m_iActivity - 1);
-        Save()->SetData_StoryCounters(m_iActivity, Save()->GetData_StoryCounters(m_iActivity) + 1);
-        if (m_iActivity == COOKING)
-            Save()->SetData_CookingFromStory(true);
+        explore::SaveOrNull()->SetData_PreviousStoryActivity(explore::SaveOrNull()->GetData_StoryActivity());
+        explore::SaveOrNull()->SetData_StoryActivity(m_iActivity - 1);
+        explore::SaveOrNull()->SetData_StoryCounters(m_iActivity,
+                                                     explore::SaveOrNull()->GetData_StoryCounters(m_iActivity) + 1);
+        if (m_iActivity == explore::COOKING)
+            explore::SaveOrNull()->SetData_CookingFromStory(true);
     }
     if (il::SoundManager::sm_pInstance != nullptr)
         il::SoundManager::sm_pInstance->Play("h_KROM_MenuSelectSfx_6", CLICK_CATEGORY, 100);
@@ -255,7 +241,7 @@ bool Clickable::IciclesResponse()
     const il::u32 talk = il::HashLiteral("Front_Idle16Talk");
     m_pWinterLipFlap->SetVisible(true);
     m_pWinterLipFlap->Hold(talk);
-    Queue(new ilfw::PlayStreamingSoundSeqItem("QUQU0117", VOICE_CATEGORY, 0, true, PRIORITY));
+    Queue(new ilfw::PlayStreamingSoundSeqItem("QUQU0117", explore::VOICE_CATEGORY, 0, true, explore::SOUND_PRIORITY));
     Queue(new ilfw::SyncAnimSeqItem(m_pWinterLipFlap, {talk}));
     QueuePlay(anim, CLICKS[3]);
     QueueVisible(body, true);
@@ -277,7 +263,7 @@ bool Clickable::SnowballResponse()
     m_pWinterLipFlap->Hold(il::HashLiteral("Front_Idle24"));
     m_pResponseAnim->Hold(il::HashLiteral("Snowball_Click1"));
     QueuePlay(m_pResponseAnim, "Snowball_Click1");
-    Queue(Call<&Clickable::SwapQuillaAnimWithLipSync>(this));
+    Queue(explore::Call<&Clickable::SwapQuillaAnimWithLipSync>(this));
     Queue(new ilfw::ClassFuncSeqItemWithParam<il::TileAnimation*>(
         &ilfw::ClassFuncWithParam<Clickable, il::TileAnimation*, &Clickable::SwapLipSyncWithAnim>, this, body));
     EnableInput();
@@ -290,21 +276,21 @@ bool Clickable::PianoResponse()
 {
     DisableInput();
     // The byte comes from the save file: capped before it names a tune.
-    const il::u32 saved = Save() != nullptr ? Save()->GetData_PianoToday() : 0;
+    const il::u32 saved = explore::SaveOrNull() != nullptr ? explore::SaveOrNull()->GetData_PianoToday() : 0;
     const il::u32 play = std::min<il::u32>(saved + 1, PIANO_PLAYS);
     m_uClickCount = play;
-    if (Save() != nullptr)
-        Save()->SetData_PianoToday(static_cast<il::u8>(play));
+    if (explore::SaveOrNull() != nullptr)
+        explore::SaveOrNull()->SetData_PianoToday(static_cast<il::u8>(play));
     if (play == PIANO_PLAYS)
         Award(true, PIANO_BADGE);
-    ReplaceResponseAnim("Livingroom_Piano_Clickable", il::Fixed(23), SCREEN_CENTRE);
+    ReplaceResponseAnim("Livingroom_Piano_Clickable", il::Fixed(23), explore::SCREEN_CENTRE);
     m_pResponseAnim->SetVisible(false);
     m_pResponseAnim->Hold(il::HashLiteral("Jump_Up"));
     QuietHeroine();
-    if (CarriesCat())
+    if (explore::CarriesCat())
     {
         PlaceMogga(false);
-        Queue(Call<&Clickable::SendQuillaLeft>(this));
+        Queue(explore::Call<&Clickable::SendQuillaLeft>(this));
         QueueWaitUntilStands();
     }
     const std::string tune = "SFX_Piano_Click0" + std::to_string(play);
@@ -321,7 +307,7 @@ bool Clickable::PianoResponse()
     Queue(new ilfw::WaitOnAnimSeqItem(m_pResponseAnim));
     Queue(Loop(m_pResponseAnim, true));
     QueuePlay(m_pResponseAnim, "Play", true);
-    Queue(new ilfw::PlayMyStreamingSoundSeqItem(&m_pianoSound, EFFECT_CATEGORY, tune, true));
+    Queue(new ilfw::PlayMyStreamingSoundSeqItem(&m_pianoSound, explore::EFFECT_CATEGORY, tune, true));
     Queue(new ilfw::WaitOnMyStreamingSoundSeqItem(&m_pianoSound));
     if (music != nullptr)
         Queue(new ilfw::ClassFuncSeqItemWithParam<il::u32>(
@@ -347,9 +333,9 @@ bool Clickable::SofaResponse()
         return DefaultResponse();
     DisableInput();
     il::TileAnimation* body = GetQuilla();
-    const il::Vector3 at = body != nullptr ? body->GetPosition() : il::Vector3(QUILLA_REST, il::Fixed());
+    const il::Vector3 at = body != nullptr ? body->GetPosition() : il::Vector3(explore::QUILLA_REST, il::Fixed());
     QuietHeroine();
-    if (CarriesCat())
+    if (explore::CarriesCat())
         PlaceMogga(false);
     ReplaceResponseAnim("Livingroom_Sofa_Clickable", il::Fixed(23), il::Vector2(at.x, at.y));
     m_pResponseAnim->SetVisible(false);
@@ -374,7 +360,7 @@ bool Clickable::DollResponse()
         il::AutomationPrintf("Clickable: the doll needs a one-screen room with the heroine\n");
         return true;
     }
-    if (CarriesCat())
+    if (explore::CarriesCat())
         room->PlaceMogga(true);
     m_uClickCount = 1;
     il::TileAnimation* body = quilla->GetIdleAnim();
@@ -413,7 +399,7 @@ bool Clickable::DollResponse()
 // She picks the bone up unless she carries one already; the dog takes it later.
 bool Clickable::BoneResponse()
 {
-    GameSaveGame* save = Save();
+    GameSaveGame* save = explore::SaveOrNull();
     if (save == nullptr || save->GetData_BoneCarried())
         return true;
     save->SetData_BoneCarried(true);
@@ -422,7 +408,8 @@ bool Clickable::BoneResponse()
         display->Play(il::HashLiteral("BoneHud1"), 0);
     else
         il::AutomationPrintf("Clickable: no bone display in this room\n");
-    Queue(new ilfw::PlayStreamingSoundSeqItem("SFX_DogBone", EFFECT_CATEGORY, 0, false, PRIORITY));
+    Queue(new ilfw::PlayStreamingSoundSeqItem("SFX_DogBone", explore::EFFECT_CATEGORY, 0, false,
+                                              explore::SOUND_PRIORITY));
     const il::u32 pick = il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(6) : 0;
     Say(DogBoneVanishVOs[pick], true, true);
     if (!save->GetData_FirstBoneFound())
@@ -430,9 +417,10 @@ bool Clickable::BoneResponse()
         save->SetData_FirstBoneFound(true);
         if (GameSceneManager::Get() != nullptr)
             GameSceneManager::Get()->firstBoneHint = true;
-        Queue(new ilfw::PlayStreamingSoundSeqItem("QUNA0099", VOICE_CATEGORY, 0, false, PRIORITY));
+        Queue(new ilfw::PlayStreamingSoundSeqItem("QUNA0099", explore::VOICE_CATEGORY, 0, false,
+                                                  explore::SOUND_PRIORITY));
     }
-    Queue(Call<&Clickable::CheckForTenBones>(this));
+    Queue(explore::Call<&Clickable::CheckForTenBones>(this));
     return true;
 }
 
@@ -479,7 +467,7 @@ void Clickable::QueueFinish()
         SetFinished();
         return;
     }
-    Queue(Call<&Clickable::SetFinished>(this));
+    Queue(explore::Call<&Clickable::SetFinished>(this));
 }
 
 void Clickable::PlaceMogga(bool enableInputAfter)

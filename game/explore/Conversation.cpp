@@ -4,17 +4,12 @@
 #include "framework/scenes/Sequencer.h"
 #include "game/explore/CompositeSeqItem.h"
 #include "game/explore/ExplorationCharacter.h"
+#include "game/explore/ExploreShared.h"
 
 namespace game
 {
 namespace
 {
-template <void (ExplorationCharacter::*F)()>
-ilfw::SequencerItem* Call(ExplorationCharacter* character)
-{
-    return new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<ExplorationCharacter, F>, character);
-}
-
 // The idle-change item holds its own copy of the list: the line may be deleted with
 // its character while the item still waits on a room's sequencer.
 void SetOverridingIdle(void* character, std::vector<il::u32> list)
@@ -145,14 +140,14 @@ void Conversation::StartCharacterConversations()
     {
         const bool excepted = m_startExcept.count(character) != 0;
         if (excepted)
-            start->AddItem(Call<&ExplorationCharacter::UseRegularIdle>(character));
+            start->AddItem(explore::Call<&ExplorationCharacter::UseRegularIdle>(character));
         else
         {
-            start->AddItem(Call<&ExplorationCharacter::UseConvoIdle>(character));
-            start->AddItem(Call<&ExplorationCharacter::ClearOverridingConvoIdleSequences>(character));
+            start->AddItem(explore::Call<&ExplorationCharacter::UseConvoIdle>(character));
+            start->AddItem(explore::Call<&ExplorationCharacter::ClearOverridingConvoIdleSequences>(character));
         }
         if (character != m_pOwner)
-            start->AddItem(Call<&ExplorationCharacter::SeqIdle>(character));
+            start->AddItem(explore::Call<&ExplorationCharacter::SeqIdle>(character));
         ilfw::SequencerItem* gesture = excepted ? nullptr : character->MakeEnterConversationSeqItem();
         if (gesture != nullptr)
             enter->AddItem(gesture);
@@ -171,8 +166,8 @@ void Conversation::EndCharacterConversations()
             continue;
         if (CompositeSeqItem* gesture = character->MakeExitConversationSeqItem())
             exit->AddItem(gesture);
-        restore->AddItem(Call<&ExplorationCharacter::UseRegularIdle>(character));
-        restore->AddItem(Call<&ExplorationCharacter::SeqIdle>(character));
+        restore->AddItem(explore::Call<&ExplorationCharacter::UseRegularIdle>(character));
+        restore->AddItem(explore::Call<&ExplorationCharacter::SeqIdle>(character));
     }
     m_pOwnerSeq->AppendItem(exit);
     m_pOwnerSeq->AppendItem(restore);

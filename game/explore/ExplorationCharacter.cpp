@@ -12,6 +12,7 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
 #include "game/explore/Conversation.h"
+#include "game/explore/ExploreShared.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 
@@ -30,12 +31,6 @@ ilfw::SequencerItem* VisibleCall(il::TileAnimation* animation, bool visible)
     return new ilfw::ClassFuncSeqItemWithParam<bool>(
         &ilfw::ClassFuncWithParam<il::Animation, bool, &il::Animation::SetVisible>,
         static_cast<il::Animation*>(animation), visible);
-}
-
-template <void (ExplorationCharacter::*F)()>
-ilfw::SequencerItem* Call(ExplorationCharacter* character)
-{
-    return new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<ExplorationCharacter, F>, character);
 }
 
 } // namespace
@@ -222,7 +217,7 @@ void ExplorationCharacter::SeqIdle()
 {
     // A one-call group, so that the restore too carries the character's tag.
     CompositeSeqItem* item = NewComposite(IDLE_ID);
-    item->AddItem(Call<&ExplorationCharacter::Idle>(this));
+    item->AddItem(explore::Call<&ExplorationCharacter::Idle>(this));
     Queue(item);
 }
 

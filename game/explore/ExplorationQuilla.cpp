@@ -2,6 +2,7 @@
 
 #include "engine/core/Hash.h"
 #include "engine/graphics/TileAnimation.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/RoomServices.h"
 #include "game/shell/GameSaveGame.h"
 
@@ -19,8 +20,6 @@ struct Clothes
 const Clothes INDOOR = {"Quilla_Movement_Dress", "Quilla_LipFlap_Library", "Front_Pose_Hold"};
 const Clothes WINTER = {"Quilla_Movement_Winter_Clothes", "Quilla_LipFlap_Winter", "Front_Winter_Clothes"};
 const char* const CONVERSATION_IDLE = "Side_Idle24";
-
-bool CarriesCat() { return GameSaveGame::s_pSaveGame != nullptr && GameSaveGame::s_pSaveGame->GetData_MoggaCarried(); }
 } // namespace
 
 ExplorationQuilla::ExplorationQuilla(il::ContextPool& pool, ilfw::Sequencer* sequencer, bool winter)
@@ -35,7 +34,7 @@ ExplorationQuilla::ExplorationQuilla(il::ContextPool& pool, ilfw::Sequencer* seq
 
 void ExplorationQuilla::PlayVo(const std::string& clip, bool speech, bool catVariant)
 {
-    ExplorationCharacter::PlayVo(catVariant && CarriesCat() ? "#" + clip : clip, speech);
+    ExplorationCharacter::PlayVo(catVariant && explore::CarriesCat() ? "#" + clip : clip, speech);
 }
 
 void ExplorationQuilla::PlayVo(const std::string& clip, bool speech) { PlayVo(clip, speech, true); }

@@ -9,6 +9,7 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/Sequencer.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/FamilyMember.h"
 #include "game/explore/GameScrollerNavScene.h"
 #include "game/explore/GameSimpleNavScene.h"
@@ -25,8 +26,6 @@ namespace
 {
 // The heroine stops this far to the right of the cat.
 const il::Fixed BESIDE_CAT = il::Fixed(33);
-const il::u32 EFFECTS = 10;
-const il::u32 VOICE = 1;
 const il::u32 VOICE_VOLUME = 100;
 const il::u32 PICK_UPS_BEFORE_ACHIEVEMENT = 30;
 const il::u32 PICK_UP_ACHIEVEMENT = 8;
@@ -51,26 +50,7 @@ const IdleStep IDLE_CYCLE[] = {
     {"Baby_Rudwick", "Explorer_Wave", "Explorer_Idle"},      {"Dobbo", "Dobbo_Idle_Wag", "Dobbo_Idle_Wag"},
 };
 
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
-
-bool BoneHeld() { return Save() != nullptr && Save()->GetData_BoneCarried(); }
-
-il::u32 Draw(il::u32 n)
-{
-    return il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(n) : 0;
-}
-
-template <typename T, void (T::*F)()>
-ilfw::SequencerItem* Call(T* object)
-{
-    return new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<T, F>, object);
-}
-
-template <typename Room>
-ilfw::SequencerItem* WaitUntilStopped(Room* room)
-{
-    return new ilfw::ClassCheckBoolFuncSeqItem(&ilfw::ClassReturnFunc<Room, &Room::IsQuillaStopped>, room, true);
-}
+bool BoneHeld() { return explore::SaveOrNull() != nullptr && explore::SaveOrNull()->GetData_BoneCarried(); }
 } // namespace
 
 const char* const FamilyMember::DobboTricks[5] = {"Dobbo_Flip", "Dobbo_Stands_Back_Legs", "Dobbo_Roll_Over",
@@ -105,16 +85,16 @@ void FamilyMember::TapCat()
         m_pSimpleRoom = room;
         room->busy = true;
         room->MoveQuillaTo(target);
-        QueueTagged(WaitUntilStopped(room));
+        QueueTagged(explore::WaitUntilStopped(room));
     }
     else
     {
         m_pScrollerRoom = livingRoom;
         livingRoom->busy = true;
         livingRoom->MoveQuillaTo(target);
-        QueueTagged(WaitUntilStopped(livingRoom));
+        QueueTagged(explore::WaitUntilStopped(livingRoom));
     }
-    QueueTagged(Call<FamilyMember, &FamilyMember::OnReached>(this));
+    QueueTagged(explore::Call<&FamilyMember::OnReached>(this));
 }
 
 void FamilyMember::SetRoomBusy()
@@ -142,20 +122,21 @@ void FamilyMember::OnReached()
         &ilfw::ClassFuncWithParam<il::Animation, bool, &il::Animation::SetVisible>,
         static_cast<il::Animation*>(m_pOwnAnim), false));
     QueueTagged(new ilfw::WaitOnAnimSeqItem(her));
-    QueueSound("SFX_MoggaMeow", EFFECTS, 0, true);
-    QueueTagged(Call<FamilyMember, &FamilyMember::SwitchMovementHashesToMoggaCarried>(this));
-    QueueTagged(Call<FamilyMember, &FamilyMember::MoveQuillaToZeroPosition>(this));
-    if (Save() != nullptr)
+    QueueSound("SFX_MoggaMeow", explore::EFFECT_CATEGORY, 0, true);
+    QueueTagged(explore::Call<&FamilyMember::SwitchMovementHashesToMoggaCarried>(this));
+    QueueTagged(explore::Call<&FamilyMember::MoveQuillaToZeroPosition>(this));
+    if (explore::SaveOrNull() != nullptr)
         QueueTagged(new ilfw::ClassFuncSeqItemWithParam<bool>(
-            &ilfw::ClassFuncWithParam<GameSaveGame, bool, &GameSaveGame::SetData_MoggaCarried>, Save(), true));
+            &ilfw::ClassFuncWithParam<GameSaveGame, bool, &GameSaveGame::SetData_MoggaCarried>, explore::SaveOrNull(),
+            true));
     if (m_pSimpleRoom != nullptr)
-        QueueTagged(Call<GameSimpleNavScene, &GameSimpleNavScene::EnableInput>(m_pSimpleRoom));
+        QueueTagged(explore::Call<&GameSimpleNavScene::EnableInput>(m_pSimpleRoom));
     else
-        QueueTagged(Call<GameScrollerNavScene, &GameScrollerNavScene::EnableInput>(m_pScrollerRoom));
-    if (Save() == nullptr)
+        QueueTagged(explore::Call<&GameScrollerNavScene::EnableInput>(m_pScrollerRoom));
+    if (explore::SaveOrNull() == nullptr)
         return;
-    const il::u32 pickUps = Save()->GetData_MoggaPickUps() + 1;
-    Save()->SetData_MoggaPickUps(pickUps);
+    const il::u32 pickUps = explore::SaveOrNull()->GetData_MoggaPickUps() + 1;
+    explore::SaveOrNull()->SetData_MoggaPickUps(pickUps);
     if (pickUps > PICK_UPS_BEFORE_ACHIEVEMENT && GameSceneManager::Get() != nullptr)
         GameSceneManager::Get()->AwardAchievement(PICK_UP_ACHIEVEMENT);
 }
@@ -195,16 +176,16 @@ void FamilyMember::FeedBone()
     if (hud != nullptr)
         hud->Hold(il::HashLiteral("BoneHud0"));
     (room != nullptr ? room->boneOffered : livingRoom->boneOffered) = false;
-    if (Save() != nullptr)
-        Save()->SetData_BoneCarried(false);
+    if (explore::SaveOrNull() != nullptr)
+        explore::SaveOrNull()->SetData_BoneCarried(false);
     m_bBoneReady = false;
     QueueOwnSequence("Dobbo_Eats_Bone", DOG_ID);
-    const il::u32 trick = Draw(5);
+    const il::u32 trick = explore::RandomBelow(5);
     il::u32 seen = 1u << trick;
-    if (Save() != nullptr)
+    if (explore::SaveOrNull() != nullptr)
     {
-        seen |= Save()->GetData_DogReactions();
-        Save()->SetData_DogReactions(seen);
+        seen |= explore::SaveOrNull()->GetData_DogReactions();
+        explore::SaveOrNull()->SetData_DogReactions(seen);
     }
     if (GameSceneManager* manager = GameSceneManager::Get())
     {
@@ -212,7 +193,7 @@ void FamilyMember::FeedBone()
         if ((seen & ALL_TRICKS) == ALL_TRICKS)
             manager->AwardBadge(TOP_TRAINER_BADGE);
     }
-    QueueSound("SFX_DobboBark", EFFECTS, 0, true);
+    QueueSound("SFX_DobboBark", explore::EFFECT_CATEGORY, 0, true);
     QueueOwnSequence("Dobbo_Bark", DOG_ID);
     QueueOwnSequence(DobboTricks[trick], DOG_ID);
     QueueOwnSequence("Dobbo_Idle_Wag", DOG_ID);
@@ -228,7 +209,7 @@ void FamilyMember::Excite()
     m_pSequencer->TerminateItemID(EXCITED_ID, true);
     quilla->busy = true;
     quilla->CancelVo(true);
-    QueueSound("SFX_DobboBark", EFFECTS, EXCITED_ID, true);
+    QueueSound("SFX_DobboBark", explore::EFFECT_CATEGORY, EXCITED_ID, true);
     QueueOwnSequence("Dobbo_Idle_Excited", EXCITED_ID);
     const bool bone = BoneHeld();
     if (bone)
@@ -236,8 +217,8 @@ void FamilyMember::Excite()
     QueueTagged(new ilfw::WaitOnAnimSeqItem(m_pOwnAnim), EXCITED_ID);
     if (bone && GameSceneManager::Get() != nullptr && GameSceneManager::Get()->firstBoneHint)
     {
-        QueueSound("QUNA0097", VOICE, EXCITED_ID, false);
-        QueueSound("QUNA0098", VOICE, EXCITED_ID, false);
+        QueueSound("QUNA0097", explore::VOICE_CATEGORY, EXCITED_ID, false);
+        QueueSound("QUNA0098", explore::VOICE_CATEGORY, EXCITED_ID, false);
     }
     QueueOwnSequence("Dobbo_Idle_Wag", EXCITED_ID);
 }
@@ -251,9 +232,9 @@ void FamilyMember::StepBarkClock(il::u32 ms)
     if (m_uBarkClock <= m_uBarkPeriod)
         return;
     m_uBarkClock = 0;
-    if (Draw(2) == 0)
+    if (explore::RandomBelow(2) == 0)
     {
-        QueueSound("SFX_DobboBark", EFFECTS, 0, true);
+        QueueSound("SFX_DobboBark", explore::EFFECT_CATEGORY, 0, true);
         QueueOwnSequence("Dobbo_Bark", DOG_ID);
     }
     QueueOwnSequence("Dobbo_Idle_Wag", DOG_ID);
@@ -261,10 +242,10 @@ void FamilyMember::StepBarkClock(il::u32 ms)
 
 void FamilyMember::TapBaby()
 {
-    const bool almostWords = Save() != nullptr && Save()->GetData_ModAlmostWords();
-    const il::u32 line = Draw(almostWords ? ALMOST_WORDS_LINES : BABBLE_LINES) + 1;
+    const bool almostWords = explore::SaveOrNull() != nullptr && explore::SaveOrNull()->GetData_ModAlmostWords();
+    const il::u32 line = explore::RandomBelow(almostWords ? ALMOST_WORDS_LINES : BABBLE_LINES) + 1;
     m_pOwnAnim->Play(il::HashLiteral("Explorer_Wave"), 0);
     if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play("QURU000" + std::to_string(line), VOICE, VOICE_VOLUME);
+        il::SoundManager::sm_pInstance->Play("QURU000" + std::to_string(line), explore::VOICE_CATEGORY, VOICE_VOLUME);
 }
 } // namespace game

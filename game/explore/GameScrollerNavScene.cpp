@@ -16,6 +16,7 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/explore/Clickable.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/FamilyMember.h"
 #include "game/explore/StoryWalker.h"
 #include "game/explore/WalkingSet.h"
@@ -35,7 +36,6 @@ namespace
 const char* const LEVEL_FILE = "BG_LivingRoom.fun";
 const char* const BACKGROUND = "BG_LivingRoom";
 const char* const AMBIENCE = "BG_Livingroom_Ambient";
-const il::u32 ORIGIN = il::HashLiteral("Origin");
 const il::Fixed PAN_WIDTH(320);
 const il::Fixed HEROINE_Y(120);
 const il::Fixed HEROINE_DEPTH(20);
@@ -49,8 +49,6 @@ const il::u32 AMBIENCE2_PERIOD = 4000;
 const il::u32 BLINK_DUE_MS = 4000;
 const il::u32 OTHER_IDLE_DUE_MS = 30499;
 const il::u32 GREETING_DELAY_MS = 750;
-const il::u32 VOICE = 1;
-const il::u32 PRIORITY = 100;
 const il::u32 ALL_ROOMS = 63;
 const il::u32 ALL_ROOMS_BADGE = 0;
 const il::u32 FAMILY_REACTION_ID = 441;
@@ -78,37 +76,27 @@ struct MemberChoice
     const char* name;
     const char* idle;
 };
-const MemberChoice MEMBERS[] = {
+const MemberChoice LIVING_ROOM_MEMBERS[] = {
     {"Mogga", "Mogga_Sleeping_Idle"}, {"Dobbo", "Dobbo_Idle_Wag"}, {"Mum", "Phone_Nod"},
     {"Dad", "Explorer_Idle_1"},       {"Bram", "Explorer_Idle_1"}, {"Baby_Rudwick", "Explorer_Idle"},
 };
-const il::u32 MEMBER_COUNT = sizeof(MEMBERS) / sizeof(MEMBERS[0]);
+const il::u32 MEMBER_COUNT = sizeof(LIVING_ROOM_MEMBERS) / sizeof(LIVING_ROOM_MEMBERS[0]);
 
 // The greeting of a time of day: a clip, then her line, once-flag index.
-struct Greeting
+struct LivingRoomGreeting
 {
     il::u8 timeOfDay;
     const char* clip;
     const char* line;
     int flag;
 };
-const Greeting GREETINGS[] = {
+const LivingRoomGreeting LIVING_ROOM_GREETINGS[] = {
     {5, "QUMO0001", "QUQU0022", 0},
     {9, "QUMO0004", "QUQU0027", 1},
     {13, "QUDA0014", "QUQU0052", 2},
 };
 
-// The time-of-day announcement, by the last time of day of its range.
-struct Announcement
-{
-    il::u8 lastTimeOfDay;
-    const char* clip;
-};
-const Announcement ANNOUNCEMENTS[] = {{5, "QUNA0097b"}, {9, "QUNA0097c"}, {13, "QUNA0097d"}};
-
 const char* const HUD_ANIM_NAMES[3] = {"HUD_LivingRoom_Pan0", "HUD_LivingRoom_Pan1", "HUD_LivingRoom"};
-
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
 
 il::Fixed Abs(il::Fixed value) { return value < il::Fixed() ? -value : value; }
 } // namespace
@@ -144,7 +132,7 @@ GameScrollerNavScene::~GameScrollerNavScene()
     sequencer.Empty();
     highlightSequencer.Empty();
     if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Stop(VOICE);
+        il::SoundManager::sm_pInstance->Stop(explore::VOICE_CATEGORY);
     // What Enter built; a room never entered (or left for a missing level) holds only
     // what others lent it.
     if (m_bBuilt)
@@ -341,12 +329,13 @@ void GameScrollerNavScene::Enter()
 
 void GameScrollerNavScene::AnnounceTimeOfDay()
 {
-    const il::u8 time = Save() != nullptr ? Save()->GetData_TimeOfDay() : 0;
-    for (const Announcement& announcement : ANNOUNCEMENTS)
+    const il::u8 time = explore::SaveOrNull() != nullptr ? explore::SaveOrNull()->GetData_TimeOfDay() : 0;
+    for (const explore::Announcement& announcement : explore::ANNOUNCEMENTS)
     {
         if (time > announcement.lastTimeOfDay)
             continue;
-        sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem(announcement.clip, VOICE, 0, false, PRIORITY));
+        sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem(announcement.clip, explore::VOICE_CATEGORY, 0, false,
+                                                                 explore::SOUND_PRIORITY));
         return;
     }
 }
@@ -356,7 +345,7 @@ void GameScrollerNavScene::CreateQuilla()
     quilla = new StoryWalker(m_contextPool, sequencer, animDataMap.GetAnimData("Quilla_Movement_Dress"));
     quilla->Init();
     quilla->Enable(true);
-    quilla->GetTileAnimation()->SetAnchor(ORIGIN);
+    quilla->GetTileAnimation()->SetAnchor(explore::ORIGIN);
     RoomArena()->AddExternalAgent(quilla);
 }
 
@@ -374,7 +363,7 @@ void GameScrollerNavScene::ChoosePan()
 
 void GameScrollerNavScene::DrawFamilyMember()
 {
-    GameSaveGame* save = Save();
+    GameSaveGame* save = explore::SaveOrNull();
     if (save == nullptr)
         return;
     if (save->GetData_MoggaCarried())
@@ -388,16 +377,17 @@ void GameScrollerNavScene::DrawFamilyMember()
     il::u32 draw = il::GameHost::s_pGameHost->GetRandomU32(MEMBER_COUNT);
     while (draw == save->GetData_LastFamilyMember())
         draw = il::GameHost::s_pGameHost->GetRandomU32(MEMBER_COUNT);
-    familyMember = new FamilyMember(MEMBERS[draw].name, MEMBERS[draw].idle, m_contextPool, sequencer,
-                                    static_cast<unsigned long>(static_cast<il::s16>(familyMemberPoint.x.ToInt())));
+    familyMember =
+        new FamilyMember(LIVING_ROOM_MEMBERS[draw].name, LIVING_ROOM_MEMBERS[draw].idle, m_contextPool, sequencer,
+                         static_cast<unsigned long>(static_cast<il::s16>(familyMemberPoint.x.ToInt())));
     save->SetData_LastFamilyMember(static_cast<il::u8>(draw));
 }
 
 void GameScrollerNavScene::StartWalkOrStand()
 {
-    il::s32 direction = Save() != nullptr ? Save()->GetData_PendingWalkIn() : 0;
-    if (Save() != nullptr)
-        Save()->SetData_PendingWalkIn(0);
+    il::s32 direction = explore::SaveOrNull() != nullptr ? explore::SaveOrNull()->GetData_PendingWalkIn() : 0;
+    if (explore::SaveOrNull() != nullptr)
+        explore::SaveOrNull()->SetData_PendingWalkIn(0);
     if (direction != 0 && direction != 1 && direction != -1)
     {
         il::AutomationPrintf("GameScrollerNavScene: saved walk-in direction %d is none of 1, -1, 0; she stands\n",
@@ -422,10 +412,10 @@ void GameScrollerNavScene::StartWalkOrStand()
 
 void GameScrollerNavScene::PlayGreeting()
 {
-    GameSaveGame* save = Save();
+    GameSaveGame* save = explore::SaveOrNull();
     if (save == nullptr)
         return;
-    for (const Greeting& greeting : GREETINGS)
+    for (const LivingRoomGreeting& greeting : LIVING_ROOM_GREETINGS)
     {
         if (greeting.timeOfDay != save->GetData_TimeOfDay())
             continue;
@@ -433,7 +423,8 @@ void GameScrollerNavScene::PlayGreeting()
         if (first)
             busy = true;
         sequencer.AppendItem(new ilfw::WaitSeqItem(GREETING_DELAY_MS));
-        sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem(greeting.clip, VOICE, 0, false, PRIORITY));
+        sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem(greeting.clip, explore::VOICE_CATEGORY, 0, false,
+                                                                 explore::SOUND_PRIORITY));
         quilla->PlayVo(greeting.line, true);
         if (first)
         {
@@ -447,7 +438,7 @@ void GameScrollerNavScene::PlayGreeting()
 
 void GameScrollerNavScene::CountRoomsVisited()
 {
-    GameSaveGame* save = Save();
+    GameSaveGame* save = explore::SaveOrNull();
     if (save == nullptr || save->GetData_CurrentRoom() > 5 || save->GetData_RoomsVisited() == ALL_ROOMS)
         return;
     save->SetData_RoomsVisited(static_cast<il::u8>(save->GetData_RoomsVisited() | 4 | 8));
@@ -468,7 +459,7 @@ il::TileAnimation* GameScrollerNavScene::NewAnim(const char* library, il::Animat
                                                  const il::Vector2& position)
 {
     il::TileAnimation* animation = new il::TileAnimation(animDataMap.GetAnimData(library));
-    animation->SetAnchor(ORIGIN);
+    animation->SetAnchor(explore::ORIGIN);
     animation->SetPosition(il::Vector3(position, depth));
     engine.AddAnimation(animation);
     return animation;
@@ -517,7 +508,7 @@ void GameScrollerNavScene::Update(il::u32 ms)
     UpdatePhysics(ms);
     sequencer.Update(ms);
     highlightSequencer.Update(ms);
-    GameSaveGame* save = Save();
+    GameSaveGame* save = explore::SaveOrNull();
     if (!walking)
     {
         FirstEntrySequence();
@@ -598,8 +589,8 @@ void GameScrollerNavScene::MoveQuilla(il::u32 ms)
     // A walk-in starts on an exit bound: a frame of 0 ms must not end the room there.
     if (step != il::Fixed() && (quillaX <= LEFT_EXIT || quillaX >= RIGHT_EXIT))
     {
-        if (Save() != nullptr)
-            Save()->SetData_PendingWalkIn(walkDirection);
+        if (explore::SaveOrNull() != nullptr)
+            explore::SaveOrNull()->SetData_PendingWalkIn(walkDirection);
         walkDirection = 0;
         il::AutomationPrintf("Exiting because of Quilla is offscreen\n");
         if (ilfw::SceneManager::sm_pInstance != nullptr)
@@ -663,7 +654,7 @@ void GameScrollerNavScene::UpdateQuilla(il::u32 ms)
     {
         // The idle step: a blink after 4 s of posing, else after 30.5 s a lowered
         // pose with one of two idles (alternating), then the pose again.
-        if (Save() != nullptr && Save()->GetData_MoggaCarried())
+        if (explore::SaveOrNull() != nullptr && explore::SaveOrNull()->GetData_MoggaCarried())
             next = q.frontHold;
         else if (cur == nh_Front_Dress_Pose_Hold && blinkTime >= BLINK_DUE_MS)
         {
@@ -695,7 +686,7 @@ void GameScrollerNavScene::UpdateQuilla(il::u32 ms)
 
 void GameScrollerNavScene::LaunchActivity()
 {
-    if (Save() != nullptr && Save()->GetData_MoggaCarried())
+    if (explore::SaveOrNull() != nullptr && explore::SaveOrNull()->GetData_MoggaCarried())
         PlaceMogga(true);
     sequencer.TerminateItemID(FAMILY_REACTION_ID, true);
     sequencer.AppendItem(

@@ -15,6 +15,7 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/explore/Clickable.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/FamilyMember.h"
 #include "game/explore/GameScrollerNavScene.h"
 #include "game/explore/GiftTables.h"
@@ -38,36 +39,22 @@ const il::u32 BONE_HUD_FULL = il::HashLiteral("BoneHud1");
 const il::u32 MIDDLE = il::HashLiteral("Middle");
 const il::Fixed SCREEN_LAYER_DEPTH(15);
 const il::Fixed GIFT_DEPTH(21);
-const il::Fixed GIFT_FRAME_DEPTH(17);
-const il::Fixed OPENED_GIFT_DEPTH(16);
-const il::Fixed CAT_MAT_DEPTH(23);
 const il::Fixed MIDDLE_Y(120);
 // Where she puts the cat down, right of its mat.
 const il::Fixed CAT_MAT_STEP(46);
 const il::u32 DPAD_RIGHT = 0x4;
 const il::u32 DPAD_LEFT = 0x8;
 const il::u32 HINT_BUTTON = 0x200;
-const il::u32 VOICE = 1;
 const il::u32 HINT_SOUNDS = 6;
-const il::u32 EFFECTS = 10;
 const il::u32 SYSTEM = 11;
-const il::u32 PRIORITY = 100;
 const il::u32 FLASH_MS = 250;
-const il::u32 HINT_HOLD_MS = 2000;
-const il::u32 HIGHLIGHT_MS = 2000;
-const il::u32 GIFT_VANISH_MS = 250;
 const il::u32 ARROW_FLASH_MS = 500;
-// Badges of the gift boxes and the cat.
-const il::u32 FIRST_GIFT_BADGE = 8;
-const il::u32 FIFTH_GIFT_BADGE = 9;
-const il::u32 ALL_GIFTS_BADGE = 10;
-const il::u32 CAT_LOVER_BADGE = 3;
 const il::u32 GIFTS_OPENED_COUNTER = 7;
 const il::u32 PICTURE_NONE = 100;
 
 // The room's objects in building order: name, interruptible flag, activity, click id,
 // depth (0: the clickable's own) and whether the highlight list holds it.
-struct ObjectRow
+struct LivingRoomObject
 {
     Clickable* GameScrollerNavScene::*member;
     const char* name;
@@ -77,7 +64,7 @@ struct ObjectRow
     int depth;
     bool listed;
 };
-const ObjectRow OBJECTS[] = {
+const LivingRoomObject LIVING_ROOM_OBJECTS[] = {
     {&GameScrollerNavScene::pictureFrame, "PictureFrame", false, 3, 41, 26, false},
     {&GameScrollerNavScene::book, "Book", true, 0, 2, 0, true},
     {&GameScrollerNavScene::blocks, "Blocks", true, 0, 34, 0, true},
@@ -87,28 +74,6 @@ const ObjectRow OBJECTS[] = {
 };
 
 const char* const MOGGA_CARRIED_VOS[4] = {"QUQU0084b", "QUQU0084c", "QUQU0084d", "QUQU0084e"};
-
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
-
-il::u32 Random(il::u32 n)
-{
-    return il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(n) : 0;
-}
-
-void AwardBadge(il::u32 badge)
-{
-    if (GameSceneManager::Get() != nullptr)
-        GameSceneManager::Get()->AwardBadge(badge);
-}
-
-// A copy plays, so the sound object may go at once.
-void PlayCopy(const char* name, il::u32 category)
-{
-    if (il::SoundManager::sm_pInstance == nullptr)
-        return;
-    il::StreamingSound sound(name, true);
-    il::SoundManager::sm_pInstance->Play(&sound, category, true);
-}
 
 void PlayByName(const char* name, il::u32 category)
 {
@@ -121,28 +86,15 @@ void HoldFrame0(il::TileAnimation* animation, il::u32 sequence)
     animation->Hold(sequence, 0, animation->GetHFlip(), animation->GetVFlip());
 }
 
-ilfw::SequencerItem* Call(GameScrollerNavScene* room, void (*function)(void*), il::u32 id = 0)
+ilfw::SequencerItem* CallFunction(GameScrollerNavScene* room, void (*function)(void*), il::u32 id = 0)
 {
     return new ilfw::ClassFuncSeqItem(function, room, id);
-}
-
-template <void (GameScrollerNavScene::*F)(bool)>
-ilfw::SequencerItem* CallWith(GameScrollerNavScene* room, bool on, il::u32 id)
-{
-    return new ilfw::ClassFuncSeqItemWithParam<bool>(&ilfw::ClassFuncWithParam<GameScrollerNavScene, bool, F>, room, on,
-                                                     id);
 }
 
 ilfw::SequencerItem* HighlightItem(Clickable* object, bool on, il::u32 id)
 {
     return new ilfw::ClassFuncSeqItemWithParam<bool>(&ilfw::ClassFuncWithParam<Clickable, bool, &Clickable::Highlight>,
                                                      object, on, id);
-}
-
-ilfw::SequencerItem* WaitUntilStopped(GameScrollerNavScene* room)
-{
-    return new ilfw::ClassCheckBoolFuncSeqItem(
-        &ilfw::ClassReturnFunc<GameScrollerNavScene, &GameScrollerNavScene::IsQuillaStopped>, room, true);
 }
 
 void DeleteClickable(Clickable*& object)
@@ -159,7 +111,7 @@ void GameScrollerNavScene::CreateObjects()
     CreateGiftBox(true);
     CreateGiftBox(false);
     boneHud = NewAnim("BoneCollectHud", screenEngine, SCREEN_LAYER_DEPTH, il::Vector2(il::Fixed(160), MIDDLE_Y));
-    if (Save() != nullptr && Save()->GetData_BoneCarried())
+    if (explore::SaveOrNull() != nullptr && explore::SaveOrNull()->GetData_BoneCarried())
         boneHud->Hold(BONE_HUD_FULL, -1, false, false);
     else
         HoldFrame0(boneHud, il::HashLiteral("BoneHud0"));
@@ -167,7 +119,7 @@ void GameScrollerNavScene::CreateObjects()
         CreateArrow(true);
     if (hasRightArrow)
         CreateArrow(false);
-    for (const ObjectRow& row : OBJECTS)
+    for (const LivingRoomObject& row : LIVING_ROOM_OBJECTS)
     {
         Clickable* object =
             new Clickable(row.name, CLICKABLES, animDataMap, worldEngine, row.flag, row.activity, row.clickId);
@@ -189,7 +141,7 @@ void GameScrollerNavScene::CreateObjects()
 
 void GameScrollerNavScene::CreateGiftBox(bool left)
 {
-    GameSaveGame* save = Save();
+    GameSaveGame* save = explore::SaveOrNull();
     il::Vector3 point;
     const bool placed = FindSpawnPoint(left ? "CollectibleBoxL" : "CollectibleBoxR", point);
     (left ? giftBoxPointL : giftBoxPointR) = placed ? il::Vector2(point.x, point.y) : il::Vector2();
@@ -220,7 +172,8 @@ void GameScrollerNavScene::CreateGiftBox(bool left)
     il::TileAnimation*& frame = left ? giftFrameL : giftFrameR;
     box = NewAnim(GIFTS, worldEngine, GIFT_DEPTH, at);
     HoldFrame0(box, il::HashLiteral("GiftBox"));
-    frame = NewAnim(GIFTS, worldEngine, GIFT_FRAME_DEPTH, il::Vector2(left ? pan0Point.x : il::Fixed(480), MIDDLE_Y));
+    frame = NewAnim(GIFTS, worldEngine, explore::GIFT_FRAME_DEPTH,
+                    il::Vector2(left ? pan0Point.x : il::Fixed(480), MIDDLE_Y));
     frame->SetVisible(false);
     HoldFrame0(frame, il::HashLiteral("Frame"));
 }
@@ -247,7 +200,8 @@ void GameScrollerNavScene::CreatePictureSlots()
         const il::Vector3 at =
             pictureFrame->anim->GetPoint(il::HashString(point.c_str()), -1, il::AnimFile::CURRENT_SEQUENCE);
         slot->SetPosition(il::Vector3(at.x, at.y, pictureFrame->anim->GetDepth() + il::Fixed(1)));
-        const il::u32 value = Save() != nullptr ? Save()->GetData_PictureFrame(i - 1) : PICTURE_NONE;
+        const il::u32 value =
+            explore::SaveOrNull() != nullptr ? explore::SaveOrNull()->GetData_PictureFrame(i - 1) : PICTURE_NONE;
         // Painting 10 has its own name; the others append their number to "_0", so an
         // empty frame (100) names a sequence no library has.
         const std::string name = value == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(value);
@@ -261,21 +215,21 @@ void GameScrollerNavScene::CreatePictureSlots()
 
 void GameScrollerNavScene::CreateBones()
 {
-    if (Save() == nullptr || Save()->GetData_BoneCarried())
+    if (explore::SaveOrNull() == nullptr || explore::SaveOrNull()->GetData_BoneCarried())
         return;
-    const std::string a = "Bone" + std::to_string(1 + Random(3));
-    const std::string b = "Bone" + std::to_string(4 + Random(3));
+    const std::string a = "Bone" + std::to_string(1 + explore::RandomBelow(3));
+    const std::string b = "Bone" + std::to_string(4 + explore::RandomBelow(3));
     boneA = new Clickable(a.c_str(), CLICKABLES, animDataMap, worldEngine, true, 0, 6);
     boneB = new Clickable(b.c_str(), CLICKABLES, animDataMap, worldEngine, true, 0, 6);
 }
 
 void GameScrollerNavScene::CreateCatMat()
 {
-    const bool carried = Save() != nullptr && Save()->GetData_MoggaCarried();
+    const bool carried = explore::SaveOrNull() != nullptr && explore::SaveOrNull()->GetData_MoggaCarried();
     const bool cat = familyMember != nullptr && std::string(familyMember->GetName()) == "Mogga";
     if (!hasFamilyMemberPoint || (!carried && !cat))
         return;
-    catMat = NewAnim("CatMat", worldEngine, CAT_MAT_DEPTH, il::Vector2(familyMemberPoint.x, MIDDLE_Y));
+    catMat = NewAnim("CatMat", worldEngine, explore::CAT_MAT_DEPTH, il::Vector2(familyMemberPoint.x, MIDDLE_Y));
     HoldFrame0(catMat, il::HashLiteral("Idle"));
 }
 
@@ -364,7 +318,7 @@ void GameScrollerNavScene::StylusDown(il::Vector2 point)
     }
     if (catMat != nullptr && catMat->HitTest(level) && !bRunning)
     {
-        if (Save() != nullptr && Save()->GetData_MoggaCarried())
+        if (explore::SaveOrNull() != nullptr && explore::SaveOrNull()->GetData_MoggaCarried())
             PlaceMogga(true);
         ClickHandled();
         return;
@@ -384,12 +338,12 @@ void GameScrollerNavScene::StylusDown(il::Vector2 point)
     if (TapBoneHud(point))
         return;
     if (!pictureFrame->ClickedOn(level))
-        PlayByName("h_KROM_DefaultClickSfx_6", EFFECTS);
+        PlayByName("h_KROM_DefaultClickSfx_6", explore::EFFECT_CATEGORY);
 }
 
 bool GameScrollerNavScene::TapArrows(const il::Vector2& screenPoint)
 {
-    const il::u32 location = Save() != nullptr ? Save()->GetData_CurrentRoom() : 2;
+    const il::u32 location = explore::SaveOrNull() != nullptr ? explore::SaveOrNull()->GetData_CurrentRoom() : 2;
     il::u32 newLocation = location;
     for (Clickable* arrow : {leftArrow, rightArrow})
     {
@@ -398,7 +352,7 @@ bool GameScrollerNavScene::TapArrows(const il::Vector2& screenPoint)
         const bool left = arrow == leftArrow;
         quilla->busy = true;
         quilla->CancelVo(true);
-        PlayCopy("h_KROM_MenuSelectSfx_6", EFFECTS);
+        explore::PlayCopy("h_KROM_MenuSelectSfx_6", explore::EFFECT_CATEGORY);
         HoldFrame0(arrow->anim, il::HashLiteral("Trigger"));
         quilla->GetTileAnimation()->Play(left ? quilla->frontToLeft : quilla->frontToRight, 0);
         targetX = left ? pan0Point.x : pan1Point.x;
@@ -407,8 +361,8 @@ bool GameScrollerNavScene::TapArrows(const il::Vector2& screenPoint)
     }
     if (newLocation == location)
         return false;
-    if (Save() != nullptr)
-        Save()->SetData_CurrentRoom(newLocation);
+    if (explore::SaveOrNull() != nullptr)
+        explore::SaveOrNull()->SetData_CurrentRoom(newLocation);
     enableOnArrival = true;
     walking = true;
     busy = true;
@@ -418,9 +372,10 @@ bool GameScrollerNavScene::TapArrows(const il::Vector2& screenPoint)
 bool GameScrollerNavScene::TapBoneHud(const il::Vector2& screenPoint)
 {
     const il::Rectangle hotspot = boneHud->GetRect(HOTSPOT, -1, il::AnimFile::CURRENT_SEQUENCE);
-    if (hotspot.Contains(screenPoint.x, screenPoint.y) && Save() != nullptr && Save()->GetData_BoneCarried())
+    if (hotspot.Contains(screenPoint.x, screenPoint.y) && explore::SaveOrNull() != nullptr &&
+        explore::SaveOrNull()->GetData_BoneCarried())
     {
-        PlayCopy("h_KROM_MenuSelectSfx_6", SYSTEM);
+        explore::PlayCopy("h_KROM_MenuSelectSfx_6", SYSTEM);
         HoldFrame0(boneHud, il::HashLiteral("BoneHud1_Highlight"));
         boneOffered = true;
         if (familyMember != nullptr)
@@ -449,9 +404,9 @@ void GameScrollerNavScene::GiftBoxClickedR() { OpenGiftBox(false); }
 
 void GameScrollerNavScene::OpenGiftBox(bool left)
 {
-    GameSaveGame* save = Save();
+    GameSaveGame* save = explore::SaveOrNull();
     busy = true;
-    PlayByName("SFX_DressCollect", EFFECTS);
+    PlayByName("SFX_DressCollect", explore::EFFECT_CATEGORY);
     const il::u32 item = left ? giftBoxItemL : giftBoxItemR;
     const il::u32 slot = left ? giftBoxSlotL : giftBoxSlotR;
     const bool firstEver = (save->GetData_ItemsFound() & ALL_GIFT_ITEMS_MASK) == 0;
@@ -460,31 +415,34 @@ void GameScrollerNavScene::OpenGiftBox(bool left)
     const il::u32 opened = save->GetData_StoryCounters(GIFTS_OPENED_COUNTER) + 1;
     save->SetData_StoryCounters(GIFTS_OPENED_COUNTER, opened);
     if (firstEver)
-        AwardBadge(FIRST_GIFT_BADGE);
+        explore::AwardBadge(explore::FIRST_GIFT_BADGE);
     else if (allFound)
-        AwardBadge(ALL_GIFTS_BADGE);
+        explore::AwardBadge(explore::ALL_GIFTS_BADGE);
     else if (opened == 5)
-        AwardBadge(FIFTH_GIFT_BADGE);
+        explore::AwardBadge(explore::FIFTH_GIFT_BADGE);
     if (slot < 2)
         save->SetData_GiftBoxItem(static_cast<int>(slot), 0);
     il::TileAnimation* box = left ? giftBoxL : giftBoxR;
     (left ? giftFrameL : giftFrameR)->SetVisible(true);
-    box->SetPosition(il::Vector3(il::Fixed(left ? 160 : 480), MIDDLE_Y, OPENED_GIFT_DEPTH));
+    box->SetPosition(il::Vector3(il::Fixed(left ? 160 : 480), MIDDLE_Y, explore::OPENED_GIFT_DEPTH));
     HoldFrame0(box, il::HashString(DressUpItemName(item)));
-    const char* line = QuillaVOs[Random(GIFT_LINE_COUNT)];
+    const char* line = QuillaVOs[explore::RandomBelow(GIFT_LINE_COUNT)];
     // The right box's line plays without her lip-flap.
     if (left)
         quilla->PlayVo(line, true);
     else
-        sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem(line, VOICE, 0, false, PRIORITY));
-    sequencer.AppendItem(new ilfw::WaitSeqItem(GIFT_VANISH_MS));
+        sequencer.AppendItem(
+            new ilfw::PlayStreamingSoundSeqItem(line, explore::VOICE_CATEGORY, 0, false, explore::SOUND_PRIORITY));
+    sequencer.AppendItem(new ilfw::WaitSeqItem(explore::GIFT_VANISH_MS));
     sequencer.AppendItem(
-        left ? Call(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::MakeDressUpItemVanishL>)
-             : Call(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::MakeDressUpItemVanishR>));
+        left ? CallFunction(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::MakeDressUpItemVanishL>)
+             : CallFunction(this,
+                            &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::MakeDressUpItemVanishR>));
     if (firstEver)
     {
         quilla->PlayVo("QUQU0078", true);
-        sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("QUNA0100", VOICE, 0, false, PRIORITY));
+        sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("QUNA0100", explore::VOICE_CATEGORY, 0, false,
+                                                                 explore::SOUND_PRIORITY));
     }
     else if (allFound)
         quilla->PlayVo("QUQU0079", true);
@@ -522,20 +480,24 @@ void GameScrollerNavScene::PlaceMogga(bool enableAfter)
     }
     MoveQuillaTo(familyMemberPoint.x + CAT_MAT_STEP);
     il::TileAnimation* animation = quilla->GetTileAnimation();
-    sequencer.AppendItem(WaitUntilStopped(this));
+    sequencer.AppendItem(explore::WaitUntilStopped(this));
     sequencer.AppendItem(new ilfw::ClassFuncSeqItemWithParam<bool>(
         &ilfw::ClassFuncWithParam<il::TileAnimation, bool, &il::TileAnimation::SetLoop>, animation, false));
     sequencer.AppendItem(new ilfw::PlayAnimSequenceSeqItem(animation, il::HashLiteral("Puts_down_Mogga"), 0, false));
     sequencer.AppendItem(new ilfw::WaitOnAnimSeqItem(animation));
-    sequencer.AppendItem(Call(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::CreateMogga>));
-    quilla->PlayVo("QUQU0053c", true, false);
-    sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("SFX_MoggaPurr", EFFECTS, 0, true, PRIORITY));
     sequencer.AppendItem(
-        Call(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::MoveQuillaToZeroPosition>));
-    sequencer.AppendItem(Call(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::CatLoverBadge>));
-    sequencer.AppendItem(WaitUntilStopped(this));
+        CallFunction(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::CreateMogga>));
+    quilla->PlayVo("QUQU0053c", true, false);
+    sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("SFX_MoggaPurr", explore::EFFECT_CATEGORY, 0, true,
+                                                             explore::SOUND_PRIORITY));
+    sequencer.AppendItem(
+        CallFunction(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::MoveQuillaToZeroPosition>));
+    sequencer.AppendItem(
+        CallFunction(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::CatLoverBadge>));
+    sequencer.AppendItem(explore::WaitUntilStopped(this));
     if (enableAfter)
-        sequencer.AppendItem(Call(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::EnableInput>));
+        sequencer.AppendItem(
+            CallFunction(this, &ilfw::ClassFunc<GameScrollerNavScene, &GameScrollerNavScene::EnableInput>));
 }
 
 void GameScrollerNavScene::CreateMogga()
@@ -551,17 +513,17 @@ void GameScrollerNavScene::CreateMogga()
     else if (hasFamilyMemberPoint)
         familyMember = new FamilyMember("Mogga", "Mogga_Sleeping_Idle", m_contextPool, sequencer,
                                         static_cast<unsigned long>(static_cast<il::s16>(familyMemberPoint.x.ToInt())));
-    if (Save() != nullptr)
-        Save()->SetData_MoggaCarried(false);
+    if (explore::SaveOrNull() != nullptr)
+        explore::SaveOrNull()->SetData_MoggaCarried(false);
     quilla->SetMovementHashes(WalkingSet::DRESS);
     quilla->GetTileAnimation()->Play(quilla->frontHold, 0);
 }
 
-void GameScrollerNavScene::CatLoverBadge() { AwardBadge(CAT_LOVER_BADGE); }
+void GameScrollerNavScene::CatLoverBadge() { explore::AwardBadge(explore::CAT_LOVER_BADGE); }
 
 void GameScrollerNavScene::QueryMogga()
 {
-    quilla->PlayVo(MOGGA_CARRIED_VOS[Random(4)], true);
+    quilla->PlayVo(MOGGA_CARRIED_VOS[explore::RandomBelow(4)], true);
     moggaQueried = true;
 }
 
@@ -576,16 +538,16 @@ void GameScrollerNavScene::FirstEntrySequence()
     quilla->PlayVo("QUQU0100", true);
     // Every flash step carries id 1 but the last switch-off, so that cancelling them
     // still leaves the objects un-highlighted.
-    sequencer.AppendItem(CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, true, 1));
+    sequencer.AppendItem(explore::CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, true, 1));
     for (int i = 0; i < 3; ++i)
     {
         sequencer.AppendItem(new ilfw::WaitSeqItem(FLASH_MS, 1));
-        sequencer.AppendItem(CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, false, 1));
+        sequencer.AppendItem(explore::CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, false, 1));
         sequencer.AppendItem(new ilfw::WaitSeqItem(FLASH_MS, 1));
-        sequencer.AppendItem(CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, true, 1));
+        sequencer.AppendItem(explore::CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, true, 1));
     }
     sequencer.AppendItem(new ilfw::WaitSeqItem(FLASH_MS, 1));
-    sequencer.AppendItem(CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, false, 0));
+    sequencer.AppendItem(explore::CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, false, 0));
 }
 
 void GameScrollerNavScene::SetHighlightClickables(bool on)
@@ -599,30 +561,30 @@ void GameScrollerNavScene::PlayHint()
 {
     quilla->busy = true;
     quilla->CancelVoForHints(false);
-    PlayCopy("h_KROM_HintButtonSfx_6", HINT_SOUNDS);
+    explore::PlayCopy("h_KROM_HintButtonSfx_6", HINT_SOUNDS);
     sequencer.TerminateItemID(HINT_ID, true);
     sequencer.AppendItem(
         new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<il::Scene, &il::Scene::LockInput>, static_cast<il::Scene*>(this)));
-    if (hintStep == 0 && Random(2) == 1)
+    if (hintStep == 0 && explore::RandomBelow(2) == 1)
     {
-        PlayByName("QUNA0104", VOICE);
-        sequencer.AppendItem(CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, true, HINT_ID));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(HINT_HOLD_MS, HINT_ID));
-        sequencer.AppendItem(CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, false, 0));
+        PlayByName("QUNA0104", explore::VOICE_CATEGORY);
+        sequencer.AppendItem(explore::CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, true, HINT_ID));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(explore::HINT_HOLD_MS, HINT_ID));
+        sequencer.AppendItem(explore::CallWith<&GameScrollerNavScene::SetHighlightClickables>(this, false, 0));
     }
     else if (hintStep == 0)
     {
-        PlayByName("QUNA0105", VOICE);
+        PlayByName("QUNA0105", explore::VOICE_CATEGORY);
         FlashLeftArrow(true);
         FlashRightArrow(true);
-        sequencer.AppendItem(new ilfw::WaitSeqItem(HINT_HOLD_MS, HINT_ID));
-        sequencer.AppendItem(CallWith<&GameScrollerNavScene::FlashLeftArrow>(this, false, 0));
-        sequencer.AppendItem(CallWith<&GameScrollerNavScene::FlashRightArrow>(this, false, 0));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(explore::HINT_HOLD_MS, HINT_ID));
+        sequencer.AppendItem(explore::CallWith<&GameScrollerNavScene::FlashLeftArrow>(this, false, 0));
+        sequencer.AppendItem(explore::CallWith<&GameScrollerNavScene::FlashRightArrow>(this, false, 0));
     }
     else if (hintStep == 1)
     {
         const il::u32 shown = pictureFrame->anim->GetLastSequenceHash();
-        PlayByName("QUNA0110", VOICE);
+        PlayByName("QUNA0110", explore::VOICE_CATEGORY);
         for (int i = 0; i < 4; ++i)
         {
             sequencer.AppendItem(HighlightItem(pictureFrame, true, HINT_ID));
@@ -636,7 +598,9 @@ void GameScrollerNavScene::PlayHint()
             new ilfw::PlayAnimSequenceSeqItem(pictureFrame->anim, shown, 0, pictureFrame->anim->IsLooping()));
     }
     else
-        PlayByName(Save() != nullptr && Save()->GetData_BoneCarried() ? "QUNA0108" : "QUNA0107", VOICE);
+        PlayByName(explore::SaveOrNull() != nullptr && explore::SaveOrNull()->GetData_BoneCarried() ? "QUNA0108"
+                                                                                                    : "QUNA0107",
+                   explore::VOICE_CATEGORY);
     sequencer.AppendItem(new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<il::Scene, &il::Scene::UnlockInput>,
                                                     static_cast<il::Scene*>(this)));
     hintStep = (hintStep + 1) % 3;
@@ -648,16 +612,16 @@ void GameScrollerNavScene::HighlightRandomClickable()
 {
     if (clickables.empty())
         return;
-    const il::u32 i = Random(static_cast<il::u32>(clickables.size()));
+    const il::u32 i = explore::RandomBelow(static_cast<il::u32>(clickables.size()));
     if (flashLeft || flashRight)
         return;
     highlightedIndex = static_cast<il::s32>(i);
     Clickable* object = clickables[i];
     highlightSequencer.AppendItem(HighlightItem(object, true, 0));
     if (object->anim->IsOnScreen(view.GetCamera().GetVisibleRectangle()))
-        highlightSequencer.AppendItem(
-            new ilfw::PlayStreamingSoundSeqItem("SFX_HotspotFlash", EFFECTS, 0, false, PRIORITY));
-    highlightSequencer.AppendItem(new ilfw::WaitSeqItem(HIGHLIGHT_MS));
+        highlightSequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("SFX_HotspotFlash", explore::EFFECT_CATEGORY,
+                                                                          0, false, explore::SOUND_PRIORITY));
+    highlightSequencer.AppendItem(new ilfw::WaitSeqItem(explore::HIGHLIGHT_MS));
     highlightSequencer.AppendItem(HighlightItem(object, false, 0));
 }
 

@@ -11,6 +11,7 @@
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/FamilyMember.h"
 #include "game/explore/WalkingSet.h"
 #include "game/shell/GameSaveGame.h"
@@ -30,30 +31,24 @@ namespace
 // Set by SetExitScene: her next walking step ends the scene. Shared by all rooms.
 bool b_ExitScene = false;
 
-const il::u32 VOICE_CATEGORY = 1;
 const il::u32 NARRATION_PRIORITY = 100;
 const il::u32 GREETING_PAUSE_MS = 750;
 const il::Fixed BACKGROUND_DEPTH = il::Fixed(27);
-const il::Fixed QUILLA_DEPTH = il::Fixed(20);
+const il::Fixed ROOM_QUILLA_DEPTH = il::Fixed(20);
 const il::Fixed QUILLA_FPS = il::Fixed(16);
 // 2.5625 pixels per 33 ms.
 const il::Fixed WALK_PIXELS = il::Fixed(2.5625);
 const il::Fixed WALK_MS = il::Fixed(33);
 const il::u32 LAST_TIME_OF_DAY = 15;
 const il::u32 LAST_LOCATION = 8;
-const il::u32 BACKYARD = 5;
-const il::u32 KITCHEN = 4;
-const il::u32 DINNER_TIME = 10;
 const il::u8 ALL_ROOMS_VISITED = 63;
 const il::u32 ROOMS_BADGE = 0;
 // She blinks after this much standing, and idles at length after more than this.
-const il::u32 BLINK_MS = 4000;
+const il::u32 IDLE_BLINK_MS = 4000;
 const il::u32 LONG_IDLE_MS = 30499;
 
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
-
 // A greeting by time of day: the family member's clip, her answer, its once-flag.
-struct Greeting
+struct RoomGreeting
 {
     il::u32 timeOfDay;
     il::u32 notInLocation;
@@ -62,9 +57,9 @@ struct Greeting
     int onceFlag;
 };
 
-const Greeting GREETINGS[] = {
-    {5, KITCHEN, "QUMO0001", "QUQU0022", 0},
-    {9, KITCHEN, "QUMO0004", "QUQU0027", 1},
+const RoomGreeting ROOM_GREETINGS[] = {
+    {5, explore::KITCHEN, "QUMO0001", "QUQU0022", 0},
+    {9, explore::KITCHEN, "QUMO0004", "QUQU0027", 1},
     {13, 1, "QUDA0014", "QUQU0052", 2},
 };
 
@@ -99,12 +94,12 @@ GameSimpleNavScene::GameSimpleNavScene(bool firstVisit, const char* backgroundNa
     familyMemberPoint = il::Vector2(member.x, member.y);
     giftBoxPoint = il::Vector2(box.x, box.y);
     BuildGiftBox();
-    if (TimeOfDay() != DINNER_TIME)
+    if (TimeOfDay() != explore::DINNER_TIME)
         BuildBoneHud();
     BuildArrows();
     if (TimeOfDay() == 2)
-        Save().SetData_MoggaCarried(false);
-    if (Save().GetData_MoggaCarried())
+        explore::Save().SetData_MoggaCarried(false);
+    if (explore::Save().GetData_MoggaCarried())
         SetMovementHashes(WalkingSet::MOGGA);
     else
         DrawFamilyMember();
@@ -114,7 +109,7 @@ GameSimpleNavScene::~GameSimpleNavScene()
 {
     EmptySequencers();
     if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Stop(VOICE_CATEGORY);
+        il::SoundManager::sm_pInstance->Stop(explore::VOICE_CATEGORY);
     clickables.clear();
     DeleteAnim(background);
     DeleteAnim(boneHud);
@@ -183,7 +178,8 @@ void GameSimpleNavScene::PlaySound(const char* name, il::u32 category)
 
 void GameSimpleNavScene::QueueNarration(const char* clip, il::u32 id)
 {
-    sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem(clip, VOICE_CATEGORY, id, false, NARRATION_PRIORITY));
+    sequencer.AppendItem(
+        new ilfw::PlayStreamingSoundSeqItem(clip, explore::VOICE_CATEGORY, id, false, NARRATION_PRIORITY));
 }
 
 void GameSimpleNavScene::PlayQuilla(il::u32 sequence)
@@ -194,7 +190,7 @@ void GameSimpleNavScene::PlayQuilla(il::u32 sequence)
 
 il::u32 GameSimpleNavScene::TimeOfDay()
 {
-    const il::u32 timeOfDay = Save().GetData_TimeOfDay();
+    const il::u32 timeOfDay = explore::Save().GetData_TimeOfDay();
     if (timeOfDay <= LAST_TIME_OF_DAY)
         return timeOfDay;
     il::AutomationPrintf("GameSimpleNavScene: saved time of day %u out of range; taken as 0\n", timeOfDay);
@@ -203,7 +199,7 @@ il::u32 GameSimpleNavScene::TimeOfDay()
 
 il::u32 GameSimpleNavScene::Location()
 {
-    const il::u32 location = Save().GetData_CurrentRoom();
+    const il::u32 location = explore::Save().GetData_CurrentRoom();
     if (location <= LAST_LOCATION)
         return location;
     il::AutomationPrintf("GameSimpleNavScene: saved location %u out of range; taken as 0\n", location);
@@ -240,18 +236,18 @@ std::vector<il::u32> GameSimpleNavScene::GetQuillaIdleSequences() { return {il::
 void GameSimpleNavScene::Enter()
 {
     GameSceneManager* scenes = GameSceneManager::Get();
-    if (scenes != nullptr && scenes->IsEnteredStoryFromMenu() && Save().GetData_FirstMorningDone())
+    if (scenes != nullptr && scenes->IsEnteredStoryFromMenu() && explore::Save().GetData_FirstMorningDone())
         AnnounceTimeOfDay();
     MarkRoomVisited();
     const il::u32 timeOfDay = TimeOfDay();
-    if ((Location() == KITCHEN && timeOfDay == DINNER_TIME) || timeOfDay == 0 || timeOfDay == 14)
+    if ((Location() == explore::KITCHEN && timeOfDay == explore::DINNER_TIME) || timeOfDay == 0 || timeOfDay == 14)
     {
         walking = false;
         return;
     }
     quilla = new ExplorationQuilla(*GetContextPool(), &sequencer, IsOutside());
     quilla->SetIdleSequences(GetQuillaIdleSequences());
-    quilla->SetDepth(QUILLA_DEPTH);
+    quilla->SetDepth(ROOM_QUILLA_DEPTH);
     quilla->GetIdleAnim()->SetFramesPerSecond(QUILLA_FPS);
     walkDirection = TakeWalkInDirection();
     if (walkDirection != 0)
@@ -266,11 +262,11 @@ void GameSimpleNavScene::Enter()
 
 void GameSimpleNavScene::MarkRoomVisited()
 {
-    const il::u32 location = Save().GetData_CurrentRoom();
-    if (location > BACKYARD || Save().GetData_RoomsVisited() == ALL_ROOMS_VISITED)
+    const il::u32 location = explore::Save().GetData_CurrentRoom();
+    if (location > explore::BACKYARD || explore::Save().GetData_RoomsVisited() == ALL_ROOMS_VISITED)
         return;
-    const il::u8 visited = static_cast<il::u8>(Save().GetData_RoomsVisited() | (1u << location));
-    Save().SetData_RoomsVisited(visited);
+    const il::u8 visited = static_cast<il::u8>(explore::Save().GetData_RoomsVisited() | (1u << location));
+    explore::Save().SetData_RoomsVisited(visited);
     GameSceneManager* scenes = GameSceneManager::Get();
     if (visited == ALL_ROOMS_VISITED && scenes != nullptr)
         scenes->AwardBadge(ROOMS_BADGE);
@@ -278,8 +274,8 @@ void GameSimpleNavScene::MarkRoomVisited()
 
 il::s32 GameSimpleNavScene::TakeWalkInDirection()
 {
-    const il::s32 direction = Save().GetData_PendingWalkIn();
-    Save().SetData_PendingWalkIn(0);
+    const il::s32 direction = explore::Save().GetData_PendingWalkIn();
+    explore::Save().SetData_PendingWalkIn(0);
     if (direction >= -1 && direction <= 1)
         return direction;
     il::AutomationPrintf("GameSimpleNavScene: saved walk-in direction %d out of range; she stands\n",
@@ -307,11 +303,11 @@ void GameSimpleNavScene::Greet()
 {
     const il::u32 timeOfDay = TimeOfDay();
     const il::u32 location = Location();
-    for (const Greeting& greeting : GREETINGS)
+    for (const RoomGreeting& greeting : ROOM_GREETINGS)
     {
         if (greeting.timeOfDay != timeOfDay || greeting.notInLocation == location)
             continue;
-        const bool first = !Save().GetData_FirstArrival(greeting.onceFlag);
+        const bool first = !explore::Save().GetData_FirstArrival(greeting.onceFlag);
         if (first)
             busy = true;
         sequencer.AppendItem(new ilfw::WaitSeqItem(GREETING_PAUSE_MS));
@@ -319,7 +315,7 @@ void GameSimpleNavScene::Greet()
         quilla->PlayVo(greeting.answer, true);
         if (first)
         {
-            Save().SetData_FirstArrival(greeting.onceFlag, true);
+            explore::Save().SetData_FirstArrival(greeting.onceFlag, true);
             sequencer.AppendItem(new ilfw::ClassFuncSeqItem(
                 &ilfw::ClassFunc<GameSimpleNavScene, &GameSimpleNavScene::EnableInput>, this));
         }
@@ -362,19 +358,19 @@ void GameSimpleNavScene::TriggerWalkFromBedroomToBathroom()
 {
     PlayQuilla(frontToLeft);
     walking = true;
-    Save().SetData_CurrentRoom(0);
+    explore::Save().SetData_CurrentRoom(0);
 }
 
 void GameSimpleNavScene::TriggerWalkFromKitchenToBackyard()
 {
     PlayQuilla(frontToRight);
     walking = true;
-    Save().SetData_CurrentRoom(BACKYARD);
+    explore::Save().SetData_CurrentRoom(explore::BACKYARD);
 }
 
 void GameSimpleNavScene::MoveQuilla(il::u32 ms)
 {
-    if (walkDirection == 0 || (TimeOfDay() == DINNER_TIME && !b_ExitScene))
+    if (walkDirection == 0 || (TimeOfDay() == explore::DINNER_TIME && !b_ExitScene))
         return;
     const il::Fixed step = il::Fixed(static_cast<il::s32>(ms)) * WALK_PIXELS / WALK_MS * il::Fixed(walkDirection);
     quillaX += step;
@@ -382,7 +378,7 @@ void GameSimpleNavScene::MoveQuilla(il::u32 ms)
     const bool moved = step != il::Fixed();
     if (moved && (b_ExitScene || quillaX <= LEFT_EXIT_X || quillaX >= RIGHT_EXIT_X))
     {
-        Save().SetData_PendingWalkIn(walkDirection);
+        explore::Save().SetData_PendingWalkIn(walkDirection);
         walkDirection = 0;
         b_ExitScene = false;
         if (ilfw::SceneManager::sm_pInstance != nullptr)
@@ -444,12 +440,12 @@ void GameSimpleNavScene::UpdateQuilla(il::u32 ms)
 void GameSimpleNavScene::StandingIdle(il::u32 ended)
 {
     static const StandingIdles idles;
-    if (Location() == BACKYARD)
+    if (Location() == explore::BACKYARD)
         return;
     il::u32 next = ended;
-    if (Save().GetData_MoggaCarried())
+    if (explore::Save().GetData_MoggaCarried())
         next = frontHold;
-    else if (ended == idles.poseHold && blinkTime >= BLINK_MS)
+    else if (ended == idles.poseHold && blinkTime >= IDLE_BLINK_MS)
     {
         blinkTime = 0;
         next = idles.poseHoldBlink;

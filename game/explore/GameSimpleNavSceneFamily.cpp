@@ -11,6 +11,7 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/FamilyMember.h"
 #include "game/explore/GameSimpleNavScene.h"
 #include "game/explore/GiftTables.h"
@@ -29,7 +30,7 @@ struct MemberEntry
     const char* firstSequence;
 };
 
-const MemberEntry MEMBERS[GameSimpleNavScene::eMemberCount] = {
+const MemberEntry ROOM_MEMBERS[GameSimpleNavScene::eMemberCount] = {
     {"Mogga", "Mogga_Sleeping_Idle"}, {"Dobbo", "Dobbo_Idle_Wag"}, {"Mum", "Phone_Nod"},
     {"Dad", "Explorer_Idle_1"},       {"Bram", "Explorer_Idle_1"}, {"Baby_Rudwick", "Explorer_Idle"},
 };
@@ -41,26 +42,12 @@ const il::u32 NO_MEMBER_TIMES =
 const il::u32 NO_GIFT_TIMES = NO_MEMBER_TIMES & ~(1u << 2);
 
 const il::u32 BATHROOM = 0;
-const il::u32 KITCHEN = 4;
-const il::u32 BACKYARD = 5;
-const il::u32 EFFECT_CATEGORY = 10;
 const il::u32 HUD_CATEGORY = 11;
-const il::u32 LAUNCH_REPLACED_ID = FamilyMember::DOG_ID;
 const il::Fixed CAT_OFFSET = il::Fixed(46);
 const il::Fixed HUD_DEPTH = il::Fixed(15);
-const il::Fixed OPENED_GIFT_DEPTH = il::Fixed(16);
-const il::Fixed GIFT_FRAME_DEPTH = il::Fixed(17);
 const il::Fixed GIFT_BOX_DEPTH = il::Fixed(22);
-const il::u32 GIFT_VANISH_MS = 250;
 const il::u32 GIFT_COUNTER = 7;
-const il::u32 FIRST_GIFT_BADGE = 8;
-const il::u32 FIFTH_GIFT_BADGE = 9;
-const il::u32 ALL_GIFTS_BADGE = 10;
 const il::u32 GIFTS_FOR_BADGE = 5;
-const il::u32 CAT_LOVER_BADGE = 3;
-const il::Vector2 SCREEN_CENTRE(il::Fixed(160), il::Fixed(120));
-
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
 
 il::u8 DrawMember()
 {
@@ -70,43 +57,25 @@ il::u8 DrawMember()
     return static_cast<il::u8>(n);
 }
 
-void Award(il::u32 badge)
-{
-    if (GameSceneManager* scenes = GameSceneManager::Get())
-        scenes->AwardBadge(badge);
-}
-
 void HoldLastBoneFrame(il::TileAnimation* hud)
 {
     if (hud != nullptr)
         hud->Hold(il::HashLiteral("BoneHud1"), -1, hud->GetHFlip(), hud->GetVFlip());
 }
-
-template <void (GameSimpleNavScene::*F)()>
-ilfw::SequencerItem* Call(GameSimpleNavScene* room)
-{
-    return new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<GameSimpleNavScene, F>, room);
-}
-
-ilfw::SequencerItem* WaitUntilStopped(GameSimpleNavScene* room)
-{
-    return new ilfw::ClassCheckBoolFuncSeqItem(
-        &ilfw::ClassReturnFunc<GameSimpleNavScene, &GameSimpleNavScene::IsQuillaStopped>, room, true);
-}
 } // namespace
 
 void GameSimpleNavScene::DrawFamilyMember()
 {
-    if ((NO_MEMBER_TIMES & (1u << TimeOfDay())) != 0 || Save().GetData_KitchenDish() != 0)
+    if ((NO_MEMBER_TIMES & (1u << TimeOfDay())) != 0 || explore::Save().GetData_KitchenDish() != 0)
         return;
-    const il::u8 last = Save().GetData_LastFamilyMember();
+    const il::u8 last = explore::Save().GetData_LastFamilyMember();
     const il::u32 location = Location();
     il::u8 id = last;
-    if (location == BATHROOM || (location == BACKYARD && last == eDobbo))
+    if (location == BATHROOM || (location == explore::BACKYARD && last == eDobbo))
         return;
-    if (location == BACKYARD)
+    if (location == explore::BACKYARD)
         id = eDobbo;
-    else if (location == KITCHEN)
+    else if (location == explore::KITCHEN)
         while (id == last)
             id = DrawMember();
     else
@@ -114,13 +83,13 @@ void GameSimpleNavScene::DrawFamilyMember()
             id = DrawMember();
         while (id > eDobbo || id == last);
     familyMember = NewMember(id);
-    Save().SetData_LastFamilyMember(id);
+    explore::Save().SetData_LastFamilyMember(id);
 }
 
 FamilyMember* GameSimpleNavScene::NewMember(il::u8 id)
 {
     const il::s32 x = familyMemberPoint.x.ToInt();
-    return new FamilyMember(MEMBERS[id].name, MEMBERS[id].firstSequence, *GetContextPool(), sequencer,
+    return new FamilyMember(ROOM_MEMBERS[id].name, ROOM_MEMBERS[id].firstSequence, *GetContextPool(), sequencer,
                             static_cast<unsigned long>(x));
 }
 
@@ -130,7 +99,7 @@ void GameSimpleNavScene::CreateMogga()
         familyMember->GetOwnAnim()->SetVisible(true);
     else if (familyMember == nullptr)
         familyMember = NewMember(eMogga);
-    Save().SetData_MoggaCarried(false);
+    explore::Save().SetData_MoggaCarried(false);
     SetMovementHashes(WalkingSet::DRESS);
 }
 
@@ -142,42 +111,42 @@ void GameSimpleNavScene::PlaceMogga(bool enableInputAfter)
         il::AutomationPrintf("GameSimpleNavScene: no heroine to put the cat down; it stays at its place\n");
         CreateMogga();
         if (enableInputAfter)
-            sequencer.AppendItem(Call<&GameSimpleNavScene::EnableInput>(this));
+            sequencer.AppendItem(explore::Call<&GameSimpleNavScene::EnableInput>(this));
         return;
     }
     quilla->busy = true;
     quilla->CancelVo(true);
     MoveQuillaTo(familyMemberPoint.x + CAT_OFFSET);
     il::TileAnimation* body = quilla->GetIdleAnim();
-    sequencer.AppendItem(WaitUntilStopped(this));
+    sequencer.AppendItem(explore::WaitUntilStopped(this));
     sequencer.AppendItem(new ilfw::ClassFuncSeqItemWithParam<bool>(
         &ilfw::ClassFuncWithParam<il::TileAnimation, bool, &il::TileAnimation::SetLoop>, body, false));
     sequencer.AppendItem(new ilfw::PlayAnimSequenceSeqItem(body, il::HashLiteral("Puts_down_Mogga"), 0, false));
     sequencer.AppendItem(new ilfw::WaitOnAnimSeqItem(body));
-    sequencer.AppendItem(Call<&GameSimpleNavScene::CreateMogga>(this));
+    sequencer.AppendItem(explore::Call<&GameSimpleNavScene::CreateMogga>(this));
     quilla->PlayVo("QUQU0053c", true, false);
-    sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("SFX_MoggaPurr", EFFECT_CATEGORY, 0, true, 100));
-    sequencer.AppendItem(Call<&GameSimpleNavScene::MoveQuillaToZeroPosition>(this));
-    sequencer.AppendItem(Call<&GameSimpleNavScene::CatLoverBadge>(this));
-    sequencer.AppendItem(WaitUntilStopped(this));
+    sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("SFX_MoggaPurr", explore::EFFECT_CATEGORY, 0, true, 100));
+    sequencer.AppendItem(explore::Call<&GameSimpleNavScene::MoveQuillaToZeroPosition>(this));
+    sequencer.AppendItem(explore::Call<&GameSimpleNavScene::CatLoverBadge>(this));
+    sequencer.AppendItem(explore::WaitUntilStopped(this));
     if (enableInputAfter)
-        sequencer.AppendItem(Call<&GameSimpleNavScene::EnableInput>(this));
+        sequencer.AppendItem(explore::Call<&GameSimpleNavScene::EnableInput>(this));
 }
 
-void GameSimpleNavScene::CatLoverBadge() { Award(CAT_LOVER_BADGE); }
+void GameSimpleNavScene::CatLoverBadge() { explore::AwardBadge(explore::CAT_LOVER_BADGE); }
 
 void GameSimpleNavScene::LaunchActivity()
 {
-    if (Save().GetData_MoggaCarried())
+    if (explore::Save().GetData_MoggaCarried())
         PlaceMogga(true);
-    sequencer.TerminateItemID(LAUNCH_REPLACED_ID, true);
-    sequencer.AppendItem(Call<&GameSimpleNavScene::ExitForward>(this));
+    sequencer.TerminateItemID(explore::LAUNCH_REPLACED_ID, true);
+    sequencer.AppendItem(explore::Call<&GameSimpleNavScene::ExitForward>(this));
 }
 
 void GameSimpleNavScene::BuildBoneHud()
 {
-    boneHud = NewAnim("BoneCollectHud", HUD_DEPTH, SCREEN_CENTRE);
-    if (Save().GetData_BoneCarried())
+    boneHud = NewAnim("BoneCollectHud", HUD_DEPTH, explore::SCREEN_CENTRE);
+    if (explore::Save().GetData_BoneCarried())
         HoldLastBoneFrame(boneHud);
     else
         boneHud->Hold(il::HashLiteral("BoneHud0"), 0, boneHud->GetHFlip(), boneHud->GetVFlip());
@@ -185,7 +154,7 @@ void GameSimpleNavScene::BuildBoneHud()
 
 bool GameSimpleNavScene::TapBoneHud(const il::Vector2& point)
 {
-    if (boneHud != nullptr && Save().GetData_BoneCarried())
+    if (boneHud != nullptr && explore::Save().GetData_BoneCarried())
     {
         const il::Rectangle hotspot =
             boneHud->GetRect(il::HashLiteral("Hotspot0"), -1, il::HashLiteral("CurrentSequence"));
@@ -220,8 +189,10 @@ void GameSimpleNavScene::BuildGiftBox()
     if ((giftBoxPoint.x == il::Fixed() && giftBoxPoint.y == il::Fixed()) || (NO_GIFT_TIMES & (1u << TimeOfDay())) != 0)
         return;
     const il::u32 location = Location();
-    giftBoxSlot = location == Save().GetData_GiftBoxRoom(0) ? 0 : (location == Save().GetData_GiftBoxRoom(1) ? 1 : 2);
-    giftBoxItem = giftBoxSlot < NO_GIFT_SLOT ? Save().GetData_GiftBoxItem(static_cast<int>(giftBoxSlot)) : 0;
+    giftBoxSlot = location == explore::Save().GetData_GiftBoxRoom(0)
+                      ? 0
+                      : (location == explore::Save().GetData_GiftBoxRoom(1) ? 1 : 2);
+    giftBoxItem = giftBoxSlot < NO_GIFT_SLOT ? explore::Save().GetData_GiftBoxItem(static_cast<int>(giftBoxSlot)) : 0;
     if (giftBoxItem != 0 && !IsGiftItem(giftBoxItem))
     {
         il::AutomationPrintf("GameSimpleNavScene: saved gift item %u is no dress-up item; no gift box\n", giftBoxItem);
@@ -231,7 +202,7 @@ void GameSimpleNavScene::BuildGiftBox()
         return;
     giftBox = NewAnim("DressUpCollectibles", GIFT_BOX_DEPTH, giftBoxPoint);
     giftBox->Hold(il::HashLiteral("GiftBox"), 0, false, false);
-    giftFrame = NewAnim("DressUpCollectibles", GIFT_FRAME_DEPTH, SCREEN_CENTRE);
+    giftFrame = NewAnim("DressUpCollectibles", explore::GIFT_FRAME_DEPTH, explore::SCREEN_CENTRE);
     giftFrame->SetVisible(false);
     giftFrame->Hold(il::HashLiteral("Frame"), 0, false, false);
 }
@@ -240,33 +211,33 @@ void GameSimpleNavScene::GiftBoxClicked()
 {
     busy = true;
     if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play("SFX_DressCollect", EFFECT_CATEGORY, 100);
+        il::SoundManager::sm_pInstance->Play("SFX_DressCollect", explore::EFFECT_CATEGORY, 100);
     const char* itemName = DressUpItemName(giftBoxItem);
-    const il::u32 found = Save().GetData_ItemsFound();
+    const il::u32 found = explore::Save().GetData_ItemsFound();
     const bool first = (found & ALL_GIFT_ITEMS_MASK) == 0;
     const il::u32 nowFound = itemName != nullptr ? found | (1u << giftBoxItem) : found;
-    Save().SetData_ItemsFound(nowFound);
+    explore::Save().SetData_ItemsFound(nowFound);
     const bool all = (nowFound & ALL_GIFT_ITEMS_MASK) == ALL_GIFT_ITEMS_MASK;
-    const il::u32 opened = Save().GetData_StoryCounters(GIFT_COUNTER) + 1;
-    Save().SetData_StoryCounters(GIFT_COUNTER, opened);
+    const il::u32 opened = explore::Save().GetData_StoryCounters(GIFT_COUNTER) + 1;
+    explore::Save().SetData_StoryCounters(GIFT_COUNTER, opened);
     if (first)
-        Award(FIRST_GIFT_BADGE);
+        explore::AwardBadge(explore::FIRST_GIFT_BADGE);
     else if (all)
-        Award(ALL_GIFTS_BADGE);
+        explore::AwardBadge(explore::ALL_GIFTS_BADGE);
     else if (opened == GIFTS_FOR_BADGE)
-        Award(FIFTH_GIFT_BADGE);
+        explore::AwardBadge(explore::FIFTH_GIFT_BADGE);
     if (giftBoxSlot < NO_GIFT_SLOT)
-        Save().SetData_GiftBoxItem(static_cast<int>(giftBoxSlot), 0);
+        explore::Save().SetData_GiftBoxItem(static_cast<int>(giftBoxSlot), 0);
     giftFrame->SetVisible(true);
-    giftBox->SetDepth(OPENED_GIFT_DEPTH);
-    giftBox->SetPosition(SCREEN_CENTRE);
+    giftBox->SetDepth(explore::OPENED_GIFT_DEPTH);
+    giftBox->SetPosition(explore::SCREEN_CENTRE);
     if (itemName != nullptr)
         giftBox->Hold(il::HashString(itemName), 0, false, false);
     const il::u32 line = il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(6) : 0;
     if (quilla != nullptr)
         quilla->PlayVo(QuillaVOs[line % GIFT_LINE_COUNT], true);
-    sequencer.AppendItem(new ilfw::WaitSeqItem(GIFT_VANISH_MS));
-    sequencer.AppendItem(Call<&GameSimpleNavScene::MakeDressUpItemVanish>(this));
+    sequencer.AppendItem(new ilfw::WaitSeqItem(explore::GIFT_VANISH_MS));
+    sequencer.AppendItem(explore::Call<&GameSimpleNavScene::MakeDressUpItemVanish>(this));
     if (quilla != nullptr && first)
     {
         quilla->PlayVo("QUQU0078", true);

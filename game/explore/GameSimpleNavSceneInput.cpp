@@ -9,6 +9,7 @@
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/explore/Clickable.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/FamilyMember.h"
 #include "game/explore/GameSimpleNavScene.h"
 #include "game/shell/GameSaveGame.h"
@@ -22,31 +23,11 @@ const char* const ARROW_SFX = "h_KROM_MenuSelectSfx_6";
 const char* const HINT_SFX = "h_KROM_HintButtonSfx_6";
 const char* const HIGHLIGHT_SFX = "SFX_HotspotFlash";
 const il::u32 BUTTON_CATEGORY = 6;
-const il::u32 EFFECT_CATEGORY = 10;
 const il::u32 BEDROOM = 1;
-const il::u32 KITCHEN = 4;
-const il::u32 DINNER_TIME = 10;
-const il::u32 BLINK_MS = 250;
-
-// The narrator's announcement by time of day (none after 13).
-struct Announcement
-{
-    il::u32 lastTimeOfDay;
-    const char* clip;
-};
-
-const Announcement ANNOUNCEMENTS[] = {{5, "QUNA0097b"}, {9, "QUNA0097c"}, {13, "QUNA0097d"}};
-
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
 
 void HoldOn(il::TileAnimation* animation, const char* sequence)
 {
     animation->Hold(il::HashString(sequence), 0, animation->GetHFlip(), animation->GetVFlip());
-}
-
-il::u32 RandomBelow(il::u32 n)
-{
-    return il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(n) : 0;
 }
 
 // Shared by all rooms for the program run.
@@ -106,11 +87,11 @@ bool GameSimpleNavScene::StylusDownR(il::Vector2 point)
         TapArrow(rightArrow, false, newLocation);
     if (newLocation != location)
     {
-        Save().SetData_CurrentRoom(newLocation);
+        explore::Save().SetData_CurrentRoom(newLocation);
         walking = true;
         busy = true;
         enableOnArrival = true;
-        if (TimeOfDay() == DINNER_TIME)
+        if (TimeOfDay() == explore::DINNER_TIME)
         {
             FinalConvo();
             sequencer.AppendItem(new ilfw::ClassFuncSeqItem(
@@ -128,10 +109,10 @@ void GameSimpleNavScene::TapArrow(Clickable* arrow, bool left, il::u32& newLocat
         quilla->busy = true;
         quilla->CancelVo(true);
     }
-    PlaySound(ARROW_SFX, EFFECT_CATEGORY);
+    PlaySound(ARROW_SFX, explore::EFFECT_CATEGORY);
     HoldOn(arrow->anim, "Trigger");
     // The cat may not leave the bedroom to the left nor the kitchen to the right.
-    if (Save().GetData_MoggaCarried() && newLocation == (left ? BEDROOM : KITCHEN))
+    if (explore::Save().GetData_MoggaCarried() && newLocation == (left ? BEDROOM : explore::KITCHEN))
     {
         PlaceMogga(true);
         if (left)
@@ -171,7 +152,7 @@ bool GameSimpleNavScene::FinishObjectTap(bool used)
         ClickHandled();
         return true;
     }
-    PlayNamed(CLICK_SFX, EFFECT_CATEGORY);
+    PlayNamed(CLICK_SFX, explore::EFFECT_CATEGORY);
     return false;
 }
 
@@ -194,16 +175,16 @@ void GameSimpleNavScene::QueueBlinks(Clickable* object, int times, il::u32 id)
     for (int blink = 0; blink < times; ++blink)
     {
         sequencer.AppendItem(new HighlightItem(highlight, object, true, id));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS, id));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(explore::BLINK_MS, id));
         sequencer.AppendItem(new HighlightItem(highlight, object, false, id));
-        sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS, id));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(explore::BLINK_MS, id));
     }
 }
 
 void GameSimpleNavScene::AnnounceTimeOfDay()
 {
     const il::u32 timeOfDay = TimeOfDay();
-    for (const Announcement& announcement : ANNOUNCEMENTS)
+    for (const explore::Announcement& announcement : explore::ANNOUNCEMENTS)
     {
         if (timeOfDay <= announcement.lastTimeOfDay)
         {
@@ -242,13 +223,14 @@ void GameSimpleNavScene::HighlightRandomClickable()
 {
     if (clickables.empty())
         return;
-    const il::u32 index = RandomBelow(static_cast<il::u32>(clickables.size()));
+    const il::u32 index = explore::RandomBelow(static_cast<il::u32>(clickables.size()));
     highlightedIndex = static_cast<il::s32>(index);
     Clickable* clickable = clickables[index];
     typedef ilfw::ClassFuncSeqItemWithParam<bool> HighlightItem;
     HighlightItem::Function highlight = &ilfw::ClassFuncWithParam<Clickable, bool, &Clickable::Highlight>;
     highlightSequencer.AppendItem(new HighlightItem(highlight, clickable, true));
-    highlightSequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem(HIGHLIGHT_SFX, EFFECT_CATEGORY, 0, false, 100));
+    highlightSequencer.AppendItem(
+        new ilfw::PlayStreamingSoundSeqItem(HIGHLIGHT_SFX, explore::EFFECT_CATEGORY, 0, false, 100));
     highlightSequencer.AppendItem(new ilfw::WaitSeqItem(HIGHLIGHT_HOLD_MS));
     highlightSequencer.AppendItem(new HighlightItem(highlight, clickable, false));
 }

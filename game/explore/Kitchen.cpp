@@ -18,6 +18,7 @@
 #include "game/explore/Conversation.h"
 #include "game/explore/DinnerCharacter.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/FamilyMember.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
@@ -29,20 +30,16 @@ IL_DEFINE_RTTI(Kitchen, "Kitchen", GameSimpleNavScene)
 namespace
 {
 const char* const OBJECTS_LIBRARY = "Kitchen_Clickables";
-const il::u32 EFFECT_CATEGORY = 10;
-const il::u32 VOICE_CATEGORY = 1;
-const int COOKING = 4;
 const int BONE_CLICK_ID = 6;
 const il::u32 ARRIVAL_PAUSE_MS = 750;
 const il::u32 LAUNCH_PAUSE_MS = 500;
 const il::Fixed TABLE_DEPTH = il::Fixed(24);
 const il::Fixed AMBIENCE_DEPTH = il::Fixed(23);
-const il::Fixed CAT_MAT_DEPTH = il::Fixed(23);
 const il::Fixed CHARACTER_DEPTH = il::Fixed(20);
 const il::Fixed SCREEN_MIDDLE_Y = il::Fixed(120);
 
 // The room's objects of the explore variant, in the order they are made.
-struct ObjectRow
+struct KitchenObject
 {
     const char* name;
     Clickable* Kitchen::*member;
@@ -51,12 +48,12 @@ struct ObjectRow
     int clickId;
 };
 
-const ObjectRow OBJECTS[] = {
-    {"Pot", &Kitchen::pot, false, COOKING, 41},   {"TeaPot", &Kitchen::teaPot, true, 0, 28},
-    {"Toaster", &Kitchen::toaster, true, 0, 30},  {"CuttingBoard", &Kitchen::cuttingBoard, true, 0, 5},
-    {"Window", &Kitchen::window, true, 0, 40},    {"Plant1", &Kitchen::plant1, true, 0, 17},
-    {"Plant2", &Kitchen::plant2, true, 0, 17},    {"Cutlery", &Kitchen::cutlery, true, 0, 4},
-    {"Cupboard", &Kitchen::cupboard, true, 0, 3}, {"Fridge", &Kitchen::fridge, true, 0, 9},
+const KitchenObject KITCHEN_OBJECTS[] = {
+    {"Pot", &Kitchen::pot, false, explore::COOKING, 41}, {"TeaPot", &Kitchen::teaPot, true, 0, 28},
+    {"Toaster", &Kitchen::toaster, true, 0, 30},         {"CuttingBoard", &Kitchen::cuttingBoard, true, 0, 5},
+    {"Window", &Kitchen::window, true, 0, 40},           {"Plant1", &Kitchen::plant1, true, 0, 17},
+    {"Plant2", &Kitchen::plant2, true, 0, 17},           {"Cutlery", &Kitchen::cutlery, true, 0, 4},
+    {"Cupboard", &Kitchen::cupboard, true, 0, 3},        {"Fridge", &Kitchen::fridge, true, 0, 9},
 };
 
 // The cooked dish by the kitchen-dish word 1 to 5.
@@ -70,22 +67,9 @@ const DishRow DISHES[] = {
     {"FruitSalad", 10}, {"Smoothie", 22}, {"Pizza", 16}, {"Soup", 26}, {"Salad", 19},
 };
 
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
-
-il::u32 RandomBelow(il::u32 n)
-{
-    return il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(n) : 0;
-}
-
 void Hold(il::TileAnimation* animation, const char* sequence)
 {
     animation->Hold(il::HashString(sequence), 0, animation->GetHFlip(), animation->GetVFlip());
-}
-
-template <void (Kitchen::*F)()>
-ilfw::SequencerItem* Call(Kitchen* kitchen)
-{
-    return new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<Kitchen, F>, kitchen);
 }
 } // namespace
 
@@ -93,9 +77,9 @@ Kitchen::Kitchen(bool firstVisit, const char* backgroundName, bool hasLeftArrow,
     : GameSimpleNavScene(firstVisit, backgroundName, hasLeftArrow, hasRightArrow)
 {
     // She has come in for lunch or dinner.
-    const il::u8 arrived = Save().GetData_TimeOfDay();
+    const il::u8 arrived = explore::Save().GetData_TimeOfDay();
     if (arrived == 5 || arrived == 9)
-        Save().SetData_TimeOfDay(static_cast<il::u8>(arrived + 1));
+        explore::Save().SetData_TimeOfDay(static_cast<il::u8>(arrived + 1));
     const il::u32 timeOfDay = TimeOfDay();
     if (timeOfDay == LUNCH_TIME || timeOfDay == DINNER_TIME)
     {
@@ -110,11 +94,11 @@ Kitchen::Kitchen(bool firstVisit, const char* backgroundName, bool hasLeftArrow,
 
 void Kitchen::BuildExplore()
 {
-    for (const ObjectRow& row : OBJECTS)
+    for (const KitchenObject& row : KITCHEN_OBJECTS)
         this->*row.member = AddObject(row.name, row.interruptible, row.activity, row.clickId, true);
-    if (!Save().GetData_BoneCarried())
+    if (!explore::Save().GetData_BoneCarried())
     {
-        const std::string name = "Bone" + std::to_string(RandomBelow(3) + 1);
+        const std::string name = "Bone" + std::to_string(explore::RandomBelow(3) + 1);
         bone = AddObject(name.c_str(), true, 0, BONE_CLICK_ID, false);
     }
     BuildDish();
@@ -123,9 +107,9 @@ void Kitchen::BuildExplore()
     ambience = NewAnim("BG_Kitchen_Ambient", AMBIENCE_DEPTH, il::Vector2(il::Fixed(160), SCREEN_MIDDLE_Y));
     Hold(ambience, "Idle2");
     const bool catHere = familyMember != nullptr && std::string(familyMember->GetName()) == "Mogga";
-    if (Save().GetData_MoggaCarried() || catHere)
+    if (explore::Save().GetData_MoggaCarried() || catHere)
     {
-        catMat = NewAnim("CatMat", CAT_MAT_DEPTH, il::Vector2(familyMemberPoint.x, SCREEN_MIDDLE_Y));
+        catMat = NewAnim("CatMat", explore::CAT_MAT_DEPTH, il::Vector2(familyMemberPoint.x, SCREEN_MIDDLE_Y));
         Hold(catMat, "Idle");
     }
 }
@@ -141,7 +125,7 @@ Clickable* Kitchen::AddObject(const char* name, bool interruptible, int activity
 
 void Kitchen::BuildDish()
 {
-    const il::u32 word = Save().GetData_KitchenDish();
+    const il::u32 word = explore::Save().GetData_KitchenDish();
     // 0 is no dish; a word beyond the five dishes shows none either.
     if (word == 0 || word > sizeof(DISHES) / sizeof(DISHES[0]))
         return;
@@ -156,7 +140,7 @@ Kitchen::~Kitchen()
     // Stopped once: a stop that completes on a later frame must not be waited for here.
     il::SoundManager* sounds = il::SoundManager::sm_pInstance;
     if (dinnerSound != nullptr && sounds != nullptr && dinnerSound->IsPlaying())
-        sounds->Stop(EFFECT_CATEGORY);
+        sounds->Stop(explore::EFFECT_CATEGORY);
     DeleteObjects();
     DeleteAnim(table);
     DeleteAnim(ambience);
@@ -235,23 +219,23 @@ void Kitchen::QueueWaitForHer()
 
 void Kitchen::EnterLunch()
 {
-    Save().SetData_CookingFromStory(true);
+    explore::Save().SetData_CookingFromStory(true);
     HideArrows();
     LoadCharacter(&lunchMum, "Mum", "Turns_to_Quilla", 0, familyMemberPoint.x, false);
     QueueWaitForHer();
     sequencer.AppendItem(new ilfw::PlayAnimSequenceSeqItem(lunchMum, il::HashLiteral("Turns_to_Quilla"), 0, false));
     sequencer.AppendItem(new ilfw::WaitOnAnimSeqItem(lunchMum));
-    sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("QUMO0002", VOICE_CATEGORY, 0, true, 100));
+    sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("QUMO0002", explore::VOICE_CATEGORY, 0, true, 100));
     sequencer.AppendItem(new ilfw::SyncAnimSeqItem(lunchMum, {il::HashLiteral("QUMO0002")}));
     if (quilla != nullptr)
         quilla->PlayVo("QUQU0024", true);
-    sequencer.AppendItem(Call<&Kitchen::LaunchRivadoVezu>(this));
+    sequencer.AppendItem(explore::Call<&Kitchen::LaunchRivadoVezu>(this));
     sequencer.AppendItem(new ilfw::WaitSeqItem(LAUNCH_PAUSE_MS));
 }
 
 void Kitchen::EnterAfterLunch()
 {
-    if (Save().GetData_KitchenDish() == 0 || GetContextPool() == nullptr)
+    if (explore::Save().GetData_KitchenDish() == 0 || GetContextPool() == nullptr)
         return;
     phoneMum = new FamilyMember("Mum", "Phone_Nod", *GetContextPool(), sequencer,
                                 static_cast<unsigned long>(familyMemberPoint.x.ToInt()));
@@ -284,7 +268,7 @@ void Kitchen::StartDinnerSound()
     dinnerSound = sound;
     sound->SetLoop(true);
     if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play(sound, EFFECT_CATEGORY, false);
+        il::SoundManager::sm_pInstance->Play(sound, explore::EFFECT_CATEGORY, false);
 }
 
 void Kitchen::LoadCharacter(il::TileAnimation** target, const char* library, const char* sequence, il::u32 depthStep,
@@ -327,22 +311,22 @@ void Kitchen::UpdateExplore()
     if (walking)
         return;
     FirstEntrySequence();
-    if (Save().GetData_MoggaCarried() && !moggaQueried)
+    if (explore::Save().GetData_MoggaCarried() && !moggaQueried)
         QueryMogga();
 }
 
 void Kitchen::LaunchRivadoVezu()
 {
-    Save().SetData_PreviousStoryActivity(Save().GetData_StoryActivity());
-    Save().SetData_StoryActivity(COOKING - 1);
+    explore::Save().SetData_PreviousStoryActivity(explore::Save().GetData_StoryActivity());
+    explore::Save().SetData_StoryActivity(explore::COOKING - 1);
     ExitForward();
 }
 
 void Kitchen::Leave()
 {
     if (TimeOfDay() == DINNER_TIME)
-        Save().SetData_TimeOfDay(static_cast<il::u8>(DINNER_TIME + 1));
-    Save().SetData_KitchenDish(0);
+        explore::Save().SetData_TimeOfDay(static_cast<il::u8>(DINNER_TIME + 1));
+    explore::Save().SetData_KitchenDish(0);
     GameSimpleNavScene::Leave();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/explore/Conversation.h"
 #include "game/explore/DinnerCharacter.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/Kitchen.h"
 
 #include <map>
@@ -221,11 +222,6 @@ const Seat SEATS[] = {{&Kitchen::dinnerMum, 21},
                       {&Kitchen::dinnerRudwick, 22},
                       {&Kitchen::dinnerQuilla, 20}};
 
-il::u32 RandomBelow(il::u32 n)
-{
-    return il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(n) : 0;
-}
-
 ExplorationCharacter::SequenceList List(const DinerSetup& setup, const char* words)
 {
     return ExplorationCharacter::ParseSequenceList(words, setup.prefix);
@@ -271,7 +267,7 @@ void Kitchen::InitCharacters()
     // The sequencer finishes at most one item a frame: a pause of five frames.
     for (int i = 0; i < OPENING_PAUSE_FRAMES; ++i)
         sequencer.AppendItem(new ilfw::WaitSeqItem(1));
-    const OpeningLine& opening = OPENING_LINES[RandomBelow(3)];
+    const OpeningLine& opening = OPENING_LINES[explore::RandomBelow(3)];
     (this->*opening.speaker)->PlayVo(opening.clip, true);
     sequencer.AppendItem(dinnerMum->NewShowAllWordBubblesItem(0));
 }

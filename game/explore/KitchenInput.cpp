@@ -10,6 +10,7 @@
 #include "game/explore/Clickable.h"
 #include "game/explore/DinnerCharacter.h"
 #include "game/explore/ExplorationQuilla.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/FamilyMember.h"
 #include "game/explore/Kitchen.h"
 #include "game/shell/DoneSceneSeqItem.h"
@@ -22,31 +23,12 @@ const char* const Kitchen::MoggaCarriedVOs[4] = {"QUQU0084b", "QUQU0084c", "QUQU
 
 namespace
 {
-const il::u32 VOICE_CATEGORY = 1;
-const il::u32 EFFECT_CATEGORY = 10;
-const il::u32 FULL_VOLUME = 100;
-const il::u32 HINT_HOLD_MS = 2000;
-const il::u32 BLINK_MS = 250;
 const il::u32 POT_REPLAY_PAUSE_MS = 10;
-const il::u32 HINT_COUNT = 3;
+const il::u32 KITCHEN_HINT_COUNT = 3;
 const il::u8 ALL_TALKED = Kitchen::MUM_TALKED | Kitchen::DAD_TALKED | Kitchen::BRAM_TALKED;
 const il::u32 CHATTERBOX_BADGE = 12;
 const il::u32 LIVING_ROOM_SECOND_PAN = 3;
 
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
-
-il::u32 RandomBelow(il::u32 n)
-{
-    return il::GameHost::s_pGameHost != nullptr ? il::GameHost::s_pGameHost->GetRandomU32(n) : 0;
-}
-
-typedef ilfw::ClassFuncSeqItemWithParam<bool> BoolItem;
-
-template <typename T, void (T::*F)(bool)>
-ilfw::SequencerItem* CallWith(T* object, bool value)
-{
-    return new BoolItem(&ilfw::ClassFuncWithParam<T, bool, F>, object, value);
-}
 } // namespace
 
 bool Kitchen::StylusDownR(il::Vector2 point)
@@ -64,7 +46,8 @@ bool Kitchen::StylusDownR(il::Vector2 point)
     if (dinner && TapDiners(point))
         return true;
     if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play("h_KROM_DefaultClickSfx_6", EFFECT_CATEGORY, FULL_VOLUME);
+        il::SoundManager::sm_pInstance->Play("h_KROM_DefaultClickSfx_6", explore::EFFECT_CATEGORY,
+                                             explore::FULL_VOLUME);
     return false;
 }
 
@@ -80,7 +63,7 @@ bool Kitchen::TapObjects(const il::Vector2& point)
     if (dish != nullptr && dish->ClickedOn(point))
     {
         took = true;
-        Save().SetData_KitchenDish(0);
+        explore::Save().SetData_KitchenDish(0);
     }
     return took;
 }
@@ -89,7 +72,7 @@ bool Kitchen::TapCatMat(const il::Vector2& point)
 {
     if (catMat == nullptr || !catMat->HitTest(point))
         return false;
-    if (Save().GetData_MoggaCarried())
+    if (explore::Save().GetData_MoggaCarried())
         PlaceMogga(true);
     ClickHandled();
     return true;
@@ -118,8 +101,8 @@ bool Kitchen::TapDiners(const il::Vector2& point)
     if (taker->bit != 0)
     {
         dinnerTalked = true;
-        const il::u8 bits = static_cast<il::u8>(Save().GetData_KitchenClicks() | taker->bit);
-        Save().SetData_KitchenClicks(bits);
+        const il::u8 bits = static_cast<il::u8>(explore::Save().GetData_KitchenClicks() | taker->bit);
+        explore::Save().SetData_KitchenClicks(bits);
         if (bits == ALL_TALKED && GameSceneManager::Get() != nullptr)
             GameSceneManager::Get()->AwardBadge(CHATTERBOX_BADGE);
     }
@@ -133,8 +116,8 @@ bool Kitchen::TapDiners(const il::Vector2& point)
 void Kitchen::EndDinner()
 {
     FinalConvo();
-    Save().SetData_PendingWalkIn(0);
-    Save().SetData_CurrentRoom(LIVING_ROOM_SECOND_PAN);
+    explore::Save().SetData_PendingWalkIn(0);
+    explore::Save().SetData_CurrentRoom(LIVING_ROOM_SECOND_PAN);
     sequencer.AppendItem(new DoneSceneSeqItem(END_ID, ilfw::ExitReason::eDone));
 }
 
@@ -156,18 +139,18 @@ void Kitchen::PressedHint()
     else if (hintCounter == 1)
         HintPot();
     else
-        Narrate(Save().GetData_BoneCarried() ? "QUNA0108" : "QUNA0107");
-    hintCounter = (hintCounter + 1) % HINT_COUNT;
+        Narrate(explore::Save().GetData_BoneCarried() ? "QUNA0108" : "QUNA0107");
+    hintCounter = (hintCounter + 1) % KITCHEN_HINT_COUNT;
     GameSimpleNavScene::PressedHint();
 }
 
 void Kitchen::HintObjectsOrArrows()
 {
-    if (RandomBelow(2) == 1)
+    if (explore::RandomBelow(2) == 1)
     {
         Narrate("QUNA0104");
         QueueHighlights(true);
-        sequencer.AppendItem(new ilfw::WaitSeqItem(HINT_HOLD_MS));
+        sequencer.AppendItem(new ilfw::WaitSeqItem(explore::HINT_HOLD_MS));
         QueueHighlights(false);
         return;
     }
@@ -175,9 +158,9 @@ void Kitchen::HintObjectsOrArrows()
     FlashLeftArrow(true);
     FlashRightArrow(true);
     GameSimpleNavScene* room = this;
-    sequencer.AppendItem(new ilfw::WaitSeqItem(HINT_HOLD_MS));
-    sequencer.AppendItem(CallWith<GameSimpleNavScene, &GameSimpleNavScene::FlashLeftArrow>(room, false));
-    sequencer.AppendItem(CallWith<GameSimpleNavScene, &GameSimpleNavScene::FlashRightArrow>(room, false));
+    sequencer.AppendItem(new ilfw::WaitSeqItem(explore::HINT_HOLD_MS));
+    sequencer.AppendItem(explore::CallWith<&GameSimpleNavScene::FlashLeftArrow>(room, false));
+    sequencer.AppendItem(explore::CallWith<&GameSimpleNavScene::FlashRightArrow>(room, false));
 }
 
 void Kitchen::HintPot()
@@ -192,7 +175,7 @@ void Kitchen::HintPot()
 
 void Kitchen::QueueHighlights(bool on)
 {
-    sequencer.AppendItem(CallWith<Kitchen, &Kitchen::SetHighlightClickables>(this, on));
+    sequencer.AppendItem(explore::CallWith<&Kitchen::SetHighlightClickables>(this, on));
 }
 
 // A blink of one object, or of the nine listed ones when only is null.
@@ -203,10 +186,10 @@ void Kitchen::QueueBlinks(Clickable* only, int times)
         for (bool on : {true, false})
         {
             if (only != nullptr)
-                sequencer.AppendItem(CallWith<Clickable, &Clickable::Highlight>(only, on));
+                sequencer.AppendItem(explore::CallWith<&Clickable::Highlight>(only, on));
             else
                 QueueHighlights(on);
-            sequencer.AppendItem(new ilfw::WaitSeqItem(BLINK_MS));
+            sequencer.AppendItem(new ilfw::WaitSeqItem(explore::BLINK_MS));
         }
     }
 }
@@ -214,7 +197,7 @@ void Kitchen::QueueBlinks(Clickable* only, int times)
 void Kitchen::Narrate(const char* clip)
 {
     if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play(clip, VOICE_CATEGORY, FULL_VOLUME);
+        il::SoundManager::sm_pInstance->Play(clip, explore::VOICE_CATEGORY, explore::FULL_VOLUME);
 }
 
 void Kitchen::SetHighlightClickables(bool on)
@@ -227,9 +210,9 @@ void Kitchen::SetHighlightClickables(bool on)
 
 void Kitchen::FirstEntrySequence()
 {
-    if (Save().GetData_KitchenEntryToday())
+    if (explore::Save().GetData_KitchenEntryToday())
         return;
-    Save().SetData_KitchenEntryToday(true);
+    explore::Save().SetData_KitchenEntryToday(true);
     if (quilla != nullptr)
     {
         quilla->PlayVo("QUQU0109", true);
@@ -242,6 +225,6 @@ void Kitchen::QueryMogga()
 {
     moggaQueried = true;
     if (quilla != nullptr)
-        quilla->PlayVo(MoggaCarriedVOs[RandomBelow(4)], true);
+        quilla->PlayVo(MoggaCarriedVOs[explore::RandomBelow(4)], true);
 }
 } // namespace game

@@ -8,6 +8,7 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
+#include "game/explore/ExploreShared.h"
 #include "game/shell/GameSaveGame.h"
 
 namespace game
@@ -20,10 +21,6 @@ namespace
 const il::u32 RULE_COUNT = 7;
 const il::u32 ALL_RULES = (1u << RULE_COUNT) - 1;
 const il::Fixed NIS_DEPTH = il::Fixed(23);
-const il::u32 VOICE_CATEGORY = 1;
-const il::u32 VOICE_PRIORITY = 100;
-const il::u32 SKIPPABLE_ID = 1;
-const il::u32 OPENING_WAIT_MS = 750;
 const il::u32 BEFORE_RULE_MS = 500;
 const il::u32 CLOSING_WAIT_MS = 750;
 const il::u8 BEDROOM_STEP = 2;
@@ -82,10 +79,11 @@ void MorningNISScene::Enter()
     m_pLipFlap->SetVisible(false);
     InitLipSynchData4MorningNISScene();
 
-    sequencer.AppendItem(new ilfw::WaitSeqItem(OPENING_WAIT_MS));
+    sequencer.AppendItem(new ilfw::WaitSeqItem(explore::OPENING_WAIT_MS));
+    sequencer.AppendItem(new ilfw::PlayStreamingSoundSeqItem("QUQU0013", explore::VOICE_CATEGORY, explore::SKIPPABLE_ID,
+                                                             true, explore::SOUND_PRIORITY));
     sequencer.AppendItem(
-        new ilfw::PlayStreamingSoundSeqItem("QUQU0013", VOICE_CATEGORY, SKIPPABLE_ID, true, VOICE_PRIORITY));
-    sequencer.AppendItem(new ilfw::PlayAnimSequenceSeqItem(m_pBody, il::HashLiteral("Idle"), 0, false, SKIPPABLE_ID));
+        new ilfw::PlayAnimSequenceSeqItem(m_pBody, il::HashLiteral("Idle"), 0, false, explore::SKIPPABLE_ID));
     sequencer.AppendItem(
         new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<MorningNISScene, &MorningNISScene::SwitchQuillaVisibility>, this));
     PlayVo(m_pLipFlap, &sequencer, "QUQU0014", true);

@@ -4,6 +4,7 @@
 #include "engine/graphics/TileAnimation.h"
 #include "engine/sound/SoundManager.h"
 #include "framework/scenes/SceneManager.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/NisLipSynch.h"
 #include "game/shell/GameSaveGame.h"
 
@@ -12,9 +13,7 @@ namespace game
 namespace
 {
 const il::Fixed TRANSITION_DEPTH = il::Fixed(1);
-const il::u32 EFFECT_CATEGORY = 10;
-const il::u32 FULL_VOLUME = 100;
-const il::u8 MORNING = 0;
+const il::u8 FIRST_TIME_OF_DAY = 0;
 } // namespace
 
 NightToDay::NightToDay(bool firstVisit, const char* animation, bool leftArrow, bool rightArrow)
@@ -23,7 +22,8 @@ NightToDay::NightToDay(bool firstVisit, const char* animation, bool leftArrow, b
     m_pTransition = NewAnim(animation, TRANSITION_DEPTH, il::Vector2(il::Fixed(160), il::Fixed(120)));
     m_pTransition->Play(il::HashLiteral("Idle"), 0);
     if (il::SoundManager::sm_pInstance != nullptr)
-        il::SoundManager::sm_pInstance->Play(std::string("SFX_Transition"), EFFECT_CATEGORY, FULL_VOLUME);
+        il::SoundManager::sm_pInstance->Play(std::string("SFX_Transition"), explore::EFFECT_CATEGORY,
+                                             explore::FULL_VOLUME);
 }
 
 NightToDay::~NightToDay()
@@ -34,7 +34,7 @@ NightToDay::~NightToDay()
 
 void NightToDay::Enter()
 {
-    GameSaveGame::s_pSaveGame->SetData_TimeOfDay(MORNING);
+    GameSaveGame::s_pSaveGame->SetData_TimeOfDay(FIRST_TIME_OF_DAY);
     GameSaveGame::s_pSaveGame->SetData_PendingWalkIn(0);
     GameSimpleNavScene::Enter();
 }

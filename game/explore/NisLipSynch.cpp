@@ -6,14 +6,13 @@
 #include "framework/scenes/Sequencer.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
+#include "game/explore/ExploreShared.h"
 #include "game/shell/GameSaveGame.h"
 
 namespace game
 {
 namespace
 {
-const il::u32 VOICE_CATEGORY = 1;
-const il::u32 VOICE_PRIORITY = 100;
 const il::u32 SPEECH_ID = 1;
 const il::u32 OTHER_ID = 2;
 } // namespace
@@ -24,7 +23,8 @@ void NisLipSynch::PlayVo(il::TileAnimation* anim, ilfw::Sequencer* sequencer, co
 {
     const il::u32 id = speech ? SPEECH_ID : OTHER_ID;
     const std::vector<il::u32> gestures = GetSequenceList(clip);
-    sequencer->AppendItem(new ilfw::PlayStreamingSoundSeqItem(clip.c_str(), VOICE_CATEGORY, id, true, VOICE_PRIORITY));
+    sequencer->AppendItem(
+        new ilfw::PlayStreamingSoundSeqItem(clip.c_str(), explore::VOICE_CATEGORY, id, true, explore::SOUND_PRIORITY));
     sequencer->AppendItem(new ilfw::SyncAnimSeqItem(anim, gestures, id));
 }
 

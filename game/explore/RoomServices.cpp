@@ -4,6 +4,7 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/scenes/Sequencer.h"
+#include "game/explore/ExploreShared.h"
 #include "game/explore/GameScrollerNavScene.h"
 #include "game/explore/GameSimpleNavScene.h"
 #include "game/explore/StoryWalker.h"
@@ -14,9 +15,6 @@ namespace game
 {
 namespace
 {
-// The steps that a launch replaces.
-const il::u32 LAUNCH_REPLACED_ID = 441;
-
 il::Scene* CurrentScene()
 {
     return ilfw::SceneManager::sm_pInstance != nullptr ? ilfw::SceneManager::sm_pInstance->GetScene() : nullptr;
@@ -53,7 +51,7 @@ void RoomServices::LaunchActivity(il::Scene& room, ilfw::Sequencer& sequencer)
 {
     if (GameSaveGame::s_pSaveGame != nullptr && GameSaveGame::s_pSaveGame->GetData_MoggaCarried())
         PlaceMogga(room, sequencer, false);
-    sequencer.TerminateItemID(LAUNCH_REPLACED_ID, true);
+    sequencer.TerminateItemID(explore::LAUNCH_REPLACED_ID, true);
     sequencer.AppendItem(new DoneSceneSeqItem(DoneSceneSeqItem::ITEM_ID, ilfw::ExitReason::eForwardContent));
 }
 
