@@ -15,34 +15,34 @@ namespace
 {
 using namespace il::EngineButton;
 
-const MenuButtonDef BUTTONS[] = {
+const MenuButtonDef PICKER_BUTTONS[] = {
     {1, "M2_A1Button", "A1", false}, {2, "M2_A2Button", "A2", false},
     {3, "M2_A3Button", "A3", false}, {4, "M2_A4Button", "A4", false},
     {5, "M2_A5Button", "A5", false}, {ActivityPicker::BACK_BUTTON_ID, "BackButton", "BackButton", true},
 };
-const char* const CLIPS[ActivityPicker::ACTIVITY_COUNT] = {"QUNA0011b", "QUNA0011c", "QUNA0011d", "QUNA0011e",
-                                                           "QUNA0011f"};
+const char* const PICKER_CLIPS[ActivityPicker::ACTIVITY_COUNT] = {"QUNA0011b", "QUNA0011c", "QUNA0011d", "QUNA0011e",
+                                                                  "QUNA0011f"};
 
-enum eRow : il::u32
+enum ePickerRow : il::u32
 {
     eA1,
     eA2,
     eA3,
     eA4,
     eA5,
-    eBackRow,
+    ePickerBackRow,
 };
 // Up, down, left, right, left shoulder, right shoulder.
-const MenuLinks LINKS[] = {
-    {eA1, {eBackRow, eA2, eBackRow, eBackRow, eBackRow, eBackRow}},
-    {eA2, {eA1, eA3, eBackRow, eBackRow, eBackRow, eBackRow}},
-    {eA3, {eA2, eA4, eBackRow, eBackRow, eBackRow, eBackRow}},
-    {eA4, {eA3, eA5, eBackRow, eBackRow, eBackRow, eBackRow}},
-    {eA5, {eA4, eBackRow, eBackRow, eBackRow, eBackRow, eBackRow}},
-    {eBackRow, {eA1, eA1, eA1, eA1, eA1, eA1}},
+const MenuLinks PICKER_LINKS[] = {
+    {eA1, {ePickerBackRow, eA2, ePickerBackRow, ePickerBackRow, ePickerBackRow, ePickerBackRow}},
+    {eA2, {eA1, eA3, ePickerBackRow, ePickerBackRow, ePickerBackRow, ePickerBackRow}},
+    {eA3, {eA2, eA4, ePickerBackRow, ePickerBackRow, ePickerBackRow, ePickerBackRow}},
+    {eA4, {eA3, eA5, ePickerBackRow, ePickerBackRow, ePickerBackRow, ePickerBackRow}},
+    {eA5, {eA4, ePickerBackRow, ePickerBackRow, ePickerBackRow, ePickerBackRow, ePickerBackRow}},
+    {ePickerBackRow, {eA1, eA1, eA1, eA1, eA1, eA1}},
 };
 
-const il::Fixed BUTTON_DEPTH = il::Fixed(100);
+const il::Fixed PICKER_BUTTON_DEPTH = il::Fixed(100);
 // Activity n is scene 11 + n.
 const int FIRST_ACTIVITY_SCENE = 12;
 
@@ -53,10 +53,10 @@ const il::u32 TAP_VOLUME = 100;
 ActivityPicker::ActivityPicker(const char*, const char*) : ilfw::Menu(nullptr, "M2_Background")
 {
     for (il::u32 i = 0; i < ACTIVITY_COUNT; ++i)
-        m_dialogue.clips[i] = CLIPS[i];
+        m_dialogue.clips[i] = PICKER_CLIPS[i];
     LockInput();
-    m_buttons.Create(BUTTONS, 6, *m_pBackground, m_animationEngine, BUTTON_DEPTH);
-    RegisterMenuLinks(*this, m_buttons, LINKS, 6);
+    m_buttons.Create(PICKER_BUTTONS, 6, *m_pBackground, m_animationEngine, PICKER_BUTTON_DEPTH);
+    RegisterMenuLinks(*this, m_buttons, PICKER_LINKS, 6);
     EnablePlayedActivities();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/TileAnimation.h"
 #include "framework/ui/BadgeManager.h"
 #include "framework/ui/Button.h"
+#include "game/menus/MenuShared.h"
 #include "game/shell/GameSaveGame.h"
 
 IL_DEFINE_RTTI(game::BadgeMenu, "BadgeMenu", ilfw::Menu)
@@ -46,29 +47,29 @@ const char* const INTRO_CLIP = "QUNA0035";
 const unsigned KEPT_NUMBERS[4] = {50, 60, 5, 10};
 const char* const KEPT_CLIP = "QUNA0095";
 
-const MenuButtonDef BUTTONS[] = {
+const MenuButtonDef BADGE_BUTTONS[] = {
     {BadgeMenu::eBackButton, "BackButton", "BackButton", true},
     {BadgeMenu::eNextPageButton, "M3_PageTurn", "PageTurn", true},
     {BadgeMenu::ePreviousPageButton, "M3_PageTurnBack", "PageTurnBack", true},
 };
-enum eRow : il::u32
+enum eBadgeRow : il::u32
 {
-    eBackRow,
+    eBadgeBackRow,
     eNextRow,
     ePreviousRow,
 };
 // Up, down, left, right, left shoulder, right shoulder.
-const MenuLinks LINKS[] = {
-    {eBackRow, {eNextRow, eNextRow, eNextRow, eNextRow, eBackRow, eNextRow}},
-    {eNextRow, {eBackRow, eBackRow, eBackRow, eBackRow, eBackRow, eBackRow}},
-    {ePreviousRow, {eBackRow, eBackRow, eBackRow, eBackRow, eBackRow, eBackRow}},
+const MenuLinks BADGE_LINKS[] = {
+    {eBadgeBackRow, {eNextRow, eNextRow, eNextRow, eNextRow, eBadgeBackRow, eNextRow}},
+    {eNextRow, {eBadgeBackRow, eBadgeBackRow, eBadgeBackRow, eBadgeBackRow, eBadgeBackRow, eBadgeBackRow}},
+    {ePreviousRow, {eBadgeBackRow, eBadgeBackRow, eBadgeBackRow, eBadgeBackRow, eBadgeBackRow, eBadgeBackRow}},
 };
 
-const il::Fixed BUTTON_DEPTH = il::Fixed(10);
+using menus::BUTTON_DEPTH;
 const il::Fixed SLOT_DEPTH = il::Fixed(20);
 const il::u32 LAST_BADGE = 29;
 // Keys that only click here: the d-pad's up and down, A, the shoulders and hint.
-const il::u32 CLICK_ONLY = eUp | eDown | eA | eLeftShoulder | eRightShoulder | eHint;
+const il::u32 BADGE_CLICK_ONLY = eUp | eDown | eA | eLeftShoulder | eRightShoulder | eHint;
 
 bool AwardAll()
 {
@@ -99,9 +100,9 @@ BadgeMenu::BadgeMenu(const char*, const char*)
     for (il::u32 n = 0; n < BADGE_COUNT; ++n)
         m_badges.push_back({BADGE_NAMES[n], m_dialogue.clips[M3Dialogue::EARNED + n],
                             m_dialogue.clips[M3Dialogue::HOW_TO_EARN + n], false});
-    m_buttons.Create(BUTTONS, 3, *m_pBackground, m_animationEngine, BUTTON_DEPTH);
+    m_buttons.Create(BADGE_BUTTONS, 3, *m_pBackground, m_animationEngine, BUTTON_DEPTH);
     CreateSlots();
-    RegisterMenuLinks(*this, m_buttons, LINKS, 3);
+    RegisterMenuLinks(*this, m_buttons, BADGE_LINKS, 3);
     ShowTally();
     ShowPage();
     GameSaveGame* save = GameSaveGame::s_pSaveGame;
@@ -232,7 +233,7 @@ bool BadgeMenu::HandleInput()
         Activate();
         return true;
     }
-    if ((triggered & CLICK_ONLY) != 0)
+    if ((triggered & BADGE_CLICK_ONLY) != 0)
     {
         PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);
         return true;

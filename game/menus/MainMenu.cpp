@@ -11,6 +11,7 @@
 #include "framework/scenes/WaitSeqItem.h"
 #include "framework/ui/BadgeManager.h"
 #include "framework/ui/Button.h"
+#include "game/menus/MenuShared.h"
 #include "game/menus/MenuShell.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
@@ -23,8 +24,8 @@ namespace
 {
 using namespace il::EngineButton;
 
-const char* const CLIPS[12] = {"QUQU0004", "QUQU0012", "QUQU0011", "QUQU0003", "QUQU0002", "QUQU0001b",
-                               "QUQU0005", "QUQU0006", "QUQU0007", "QUQU0008", "QUQU0009", "QUQU0010"};
+const char* const MAIN_CLIPS[12] = {"QUQU0004", "QUQU0012", "QUQU0011", "QUQU0003", "QUQU0002", "QUQU0001b",
+                                    "QUQU0005", "QUQU0006", "QUQU0007", "QUQU0008", "QUQU0009", "QUQU0010"};
 enum eClip : il::u32
 {
     eBadgeLine = 0,
@@ -42,13 +43,13 @@ enum eClip : il::u32
 };
 
 // Rows in member order: activity, story, micro-mod, badge (ids 1 to 4).
-const MenuButtonDef BUTTONS[] = {
+const MenuButtonDef MAIN_BUTTONS[] = {
     {MainMenu::eActivityButton, "M1_ActivityButton", "Activity", true},
     {MainMenu::eStoryButton, "M1_StoryButton", "Story", true},
     {MainMenu::eMicroModButton, "M1_MicroModButton", "MicroMod", true},
     {MainMenu::eBadgeButton, "M1_BadgeButton", "Badge", true},
 };
-enum eRow : il::u32
+enum eMainRow : il::u32
 {
     eActivity = 0,
     eStory = 1,
@@ -56,7 +57,7 @@ enum eRow : il::u32
     eBadge = 3,
 };
 // Registered story first: up, down, left, right, left shoulder, right shoulder.
-const MenuLinks LINKS[] = {
+const MenuLinks MAIN_LINKS[] = {
     {eStory, {eStory, eMicroMod, eActivity, eActivity, eStory, eStory}},
     {eActivity, {eStory, eStory, eMicroMod, eBadge, eActivity, eActivity}},
     {eMicroMod, {eStory, eMicroMod, eBadge, eActivity, eMicroMod, eMicroMod}},
@@ -86,7 +87,7 @@ const il::u32 ACHIEVEMENT_SESSION_20 = 13;
 const il::u32 ACHIEVEMENT_SESSION_30 = 14;
 const il::u32 ACHIEVEMENT_END_OF_GAME = 22;
 
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
+using menus::Save;
 
 bool BoolSetting(const char* name)
 {
@@ -120,9 +121,9 @@ MainMenu::MainMenu(bool firstVisit, bool newBadges, bool newMods, const char*, c
     : ilfw::Menu(nullptr, "M1_Background"), m_bFirstVisit(firstVisit), m_bNewBadges(newBadges), m_bNewMods(newMods)
 {
     for (il::u32 i = 0; i < 12; ++i)
-        m_dialogue.clips[i] = CLIPS[i];
-    m_buttons.Create(BUTTONS, 4, *m_pBackground, m_animationEngine, il::Fixed());
-    RegisterMenuLinks(*this, m_buttons, LINKS, 4);
+        m_dialogue.clips[i] = MAIN_CLIPS[i];
+    m_buttons.Create(MAIN_BUTTONS, 4, *m_pBackground, m_animationEngine, il::Fixed());
+    RegisterMenuLinks(*this, m_buttons, MAIN_LINKS, 4);
     PlayIntro();
     LoadBackgroundSkin();
     CheckTimeAchievement();
@@ -200,7 +201,7 @@ void MainMenu::QueueTour()
 {
     const struct
     {
-        eRow button;
+        eMainRow button;
         eClip clip;
     } stops[] = {{eActivity, eTourActivity}, {eMicroMod, eTourMicroMod}, {eBadge, eTourBadge}};
     for (const auto& stop : stops)

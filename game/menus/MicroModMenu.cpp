@@ -8,6 +8,7 @@
 #include "framework/scenes/AnimSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
 #include "framework/ui/Button.h"
+#include "game/menus/MenuShared.h"
 #include "game/menus/MenuShell.h"
 #include "game/shell/GameSaveGame.h"
 
@@ -21,7 +22,7 @@ namespace
 {
 using namespace il::EngineButton;
 
-const char* const CLIPS[M4Dialogue::eCount] = {
+const char* const MOD_CLIPS[M4Dialogue::eCount] = {
     "QUNA0014", "QUNA0015", "QUNA0024", "QUNA0025", "QUNA0026", "QUNA0027", "QUNA0021",
     "QUNA0022", "QUNA0023", "QUNA0028", "QUNA0029", "QUNA0032", "QUNA0033", "QUNA0020",
     "QUNA0016", "QUNA0017", "QUNA0018", "QUNA0020", "QUNA0096",
@@ -48,7 +49,7 @@ const ModRow MODS[] = {
 const MenuButtonDef BACK_BUTTON[] = {{MicroModMenu::BACK_BUTTON_ID, "BackButton", "BackButton", true}};
 const MenuLinks BACK_LINKS[] = {{0, {0, 0, 0, 0, 0, 0}}};
 
-const il::Fixed BUTTON_DEPTH = il::Fixed(10);
+using menus::BUTTON_DEPTH;
 const il::Fixed ICON_DEPTH = il::Fixed(20);
 const il::Fixed MARK_DEPTH = il::Fixed(15);
 const il::u32 BLINKS = 4;
@@ -61,7 +62,7 @@ const il::u32 LIT_Y = il::HashLiteral("LitY");
 const il::u32 LIT_X = il::HashLiteral("LitX");
 const il::u32 UNLIT_X = il::HashLiteral("UnlitX");
 
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
+using menus::Save;
 
 bool Available(const char* packageId)
 {
@@ -88,7 +89,7 @@ bool ModData::IsLocked() const { return check != nullptr && check->GetLastSequen
 MicroModMenu::MicroModMenu(const char*, const char*) : ilfw::Menu(nullptr, "M4_Background")
 {
     for (unsigned i = 0; i < M4Dialogue::eCount; ++i)
-        m_dialogue.clips[i] = CLIPS[i];
+        m_dialogue.clips[i] = MOD_CLIPS[i];
     const bool british = IsBritishLocale();
     for (il::u16 i = 0; i < 4; ++i)
     {

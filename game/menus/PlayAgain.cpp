@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Controller.h"
 #include "framework/ui/Button.h"
+#include "game/menus/MenuShared.h"
 
 IL_DEFINE_RTTI(game::PlayAgain, "PlayAgain", ilfw::Menu)
 
@@ -11,24 +12,24 @@ namespace
 {
 using namespace il::EngineButton;
 
-const MenuButtonDef BUTTONS[] = {
+const MenuButtonDef PLAY_AGAIN_BUTTONS[] = {
     {PlayAgain::eYesButton, "YesButton", "YesButton", true},
     {PlayAgain::eNoButton, "NoButton", "NoButton", true},
 };
 // Each leads to the other in every direction.
-const MenuLinks LINKS[] = {{0, {1, 1, 1, 1, 1, 1}}, {1, {0, 0, 0, 0, 0, 0}}};
+const MenuLinks PLAY_AGAIN_LINKS[] = {{0, {1, 1, 1, 1, 1, 1}}, {1, {0, 0, 0, 0, 0, 0}}};
 
-const il::Fixed BUTTON_DEPTH = il::Fixed(10);
+using menus::BUTTON_DEPTH;
 const char* const QUESTION = "CANA0078";
 const char* const PROMPT_SOUND = "h_KROM_PromptSfx_6";
 // Keys that only click here.
-const il::u32 CLICK_ONLY = eHint | eLeftShoulder | eRightShoulder | eUp | eDown | eLeft | eRight;
+const il::u32 PLAY_AGAIN_CLICK_ONLY = eHint | eLeftShoulder | eRightShoulder | eUp | eDown | eLeft | eRight;
 } // namespace
 
 PlayAgain::PlayAgain(const char*, const char*) : ilfw::Menu(nullptr, "M5_Background"), m_clip(QUESTION)
 {
-    m_buttons.Create(BUTTONS, 2, *m_pBackground, m_animationEngine, BUTTON_DEPTH);
-    RegisterMenuLinks(*this, m_buttons, LINKS, 2);
+    m_buttons.Create(PLAY_AGAIN_BUTTONS, 2, *m_pBackground, m_animationEngine, BUTTON_DEPTH);
+    RegisterMenuLinks(*this, m_buttons, PLAY_AGAIN_LINKS, 2);
 }
 
 PlayAgain::~PlayAgain()
@@ -54,7 +55,7 @@ bool PlayAgain::HandleInput()
         Answer(eYesButton);
     else if ((triggered & eB) != 0)
         Answer(eNoButton);
-    else if ((triggered & CLICK_ONLY) != 0)
+    else if ((triggered & PLAY_AGAIN_CLICK_ONLY) != 0)
         PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);
     else if (MenuTouchJustDown(*this, tap))
     {

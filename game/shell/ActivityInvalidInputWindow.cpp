@@ -7,6 +7,7 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/WaitSeqItem.h"
 #include "game/shell/GameActivityScene.h"
+#include "game/shell/ShellShared.h"
 
 IL_DEFINE_RTTI(game::ActivityInvalidInputWindow, "ActivityInvalidInputWindow", il::Window)
 
@@ -19,14 +20,14 @@ namespace
 {
 const il::u32 BLINKS = 4;
 const il::u32 BLINK_MS = 250;
-const il::u32 CLICK_CATEGORY = 10;
-const char* const CLICK = "h_KROM_DefaultClickSfx_6";
+const il::u32 WINDOW_CLICK_CATEGORY = 10;
+using shell::CLICK;
 const char* const DEAD_CLICK = "h_KROM_DeadClickSfx_6";
 
 // Every category but the prompts', in ascending order.
-const il::u32 PAUSED_CATEGORIES[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
+const il::u32 WINDOW_PAUSED_CATEGORIES[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
 
-il::SoundManager* Sounds() { return il::SoundManager::sm_pInstance; }
+using shell::Sounds;
 
 void ShowPicture(il::TileAnimation* picture, bool visible)
 {
@@ -118,7 +119,7 @@ void ActivityInvalidInputWindow::Prompt(bool& toggle, const char* click, il::Str
     toggle = !toggle;
     if (!toggle)
     {
-        GameActivityScene::PlayClip(click, CLICK_CATEGORY);
+        GameActivityScene::PlayClip(click, WINDOW_CLICK_CATEGORY);
         return;
     }
     if (holdRest && picture != nullptr)
@@ -155,7 +156,7 @@ void ActivityInvalidInputWindow::PauseSounds()
     m_bPausedMusic = music != nullptr && music->IsPlaying() && !music->IsPaused();
     if (m_bPausedMusic)
         music->Pause();
-    for (il::u32 category : PAUSED_CATEGORIES)
+    for (il::u32 category : WINDOW_PAUSED_CATEGORIES)
         sounds->Pause(category);
 }
 
@@ -168,7 +169,7 @@ void ActivityInvalidInputWindow::ResumeSounds()
     if (m_bPausedMusic && music != nullptr && music->IsPlaying() && music->IsPaused())
         music->Resume();
     m_bPausedMusic = false;
-    for (il::u32 category : PAUSED_CATEGORIES)
+    for (il::u32 category : WINDOW_PAUSED_CATEGORIES)
         sounds->Resume(category);
 }
 } // namespace game

@@ -10,14 +10,15 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/scenes/ViewScreen.h"
 #include "framework/ui/Button.h"
+#include "game/shell/ShellShared.h"
 
 namespace game
 {
 namespace
 {
-const char* const CLICK = "h_KROM_DefaultClickSfx_6";
+using shell::CLICK;
 const char* const BACK_SELECT = "h_KROM_MenuSelectSfx_6";
-const il::u32 CLICK_CATEGORY = 6;
+const il::u32 SCENE_CLICK_CATEGORY = 6;
 const il::u32 SYSTEM_BUTTON_CATEGORY = 11;
 // Voice, cut-scene click and effects, stopped in this order when the activity is left.
 const il::u32 STOPPED_ON_LEAVE[] = {1, 0, 10};
@@ -25,7 +26,7 @@ const il::u32 STOPPED_ON_LEAVE[] = {1, 0, 10};
 const il::u32 INPUT_BUTTONS = 0x7FF;
 const il::u32 DPAD_BUTTONS = 0x00F;
 
-il::SoundManager* Sounds() { return il::SoundManager::sm_pInstance; }
+using shell::Sounds;
 
 il::WindowManager* Windows() { return il::WindowManager::sm_pInstance; }
 } // namespace
@@ -207,5 +208,5 @@ void GameActivityScene::CloseActivityInvalidInputWindow()
 
 bool GameActivityScene::IdleTimerIsActive() { return !IsInputLocked() && !IsPaused(); }
 
-void GameActivityScene::NothingWasPressed() { PlayClip(CLICK, CLICK_CATEGORY); }
+void GameActivityScene::NothingWasPressed() { PlayClip(CLICK, SCENE_CLICK_CATEGORY); }
 } // namespace game

@@ -44,7 +44,7 @@ const TargetText TARGET_TEXTS[] = {
     {GameExitPopUp::EXIT_TARGET, "Exit", &ExitPopUpDialogue::m_exitGame},
 };
 
-void PlayCopy(const char* clip)
+void PlayFeedbackCopy(const char* clip)
 {
     if (il::SoundManager::sm_pInstance == nullptr)
         return;
@@ -151,7 +151,7 @@ bool GameExitPopUp::HandleInput()
             return true;
     }
     else if (triggered & eHint)
-        PlayCopy(CLICK_SFX);
+        PlayFeedbackCopy(CLICK_SFX);
     else if ((triggered & (eA | eMenu)) == 0)
         HandleTouchAnswer();
     return ilfw::Menu::HandleInput();
@@ -159,7 +159,7 @@ bool GameExitPopUp::HandleInput()
 
 bool GameExitPopUp::HandleNavigationPress()
 {
-    PlayCopy(SELECT_SFX);
+    PlayFeedbackCopy(SELECT_SFX);
     if (GetSelected() != nullptr)
         return false;
     Select(m_pYesButton);
@@ -174,7 +174,7 @@ void GameExitPopUp::HandleTouchAnswer()
     ilfw::Button* button = FindButton(screen->GetTouchStates().front().m_downPosition);
     if (button == nullptr)
     {
-        PlayCopy(CLICK_SFX);
+        PlayFeedbackCopy(CLICK_SFX);
         return;
     }
     Select(button);

@@ -15,7 +15,7 @@ using namespace il::EngineButton;
 // Buttons that do nothing in a cut-scene but are answered with the click; B also
 // skips a skippable one, which then clicks twice.
 const il::u32 CLICK_BUTTONS = eUp | eDown | eRight | eLeft | eB | eHint;
-const il::u32 CLICK_CATEGORY = 0;
+const il::u32 NIS_CLICK_CATEGORY = 0;
 
 void PlayClick()
 {
@@ -23,7 +23,7 @@ void PlayClick()
         return;
     il::StreamingSound click("h_KROM_DefaultClickSfx_6.ogg", true);
     // As a copy the manager owns, so the click outlives this frame.
-    il::SoundManager::sm_pInstance->Play(&click, CLICK_CATEGORY, true);
+    il::SoundManager::sm_pInstance->Play(&click, NIS_CLICK_CATEGORY, true);
 }
 } // namespace
 

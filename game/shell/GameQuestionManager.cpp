@@ -5,6 +5,7 @@
 #include "framework/ui/Logger.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "game/shell/ShellShared.h"
 
 #include <algorithm>
 
@@ -16,12 +17,12 @@ namespace
 const il::u32 ACTIVITY_SLOTS = 8;
 // The five activities, ids 12 to 16: the ones with rounds completed, question-list
 // positions and a marker name ("Name=A1" to "Name=A5").
-const il::u32 ACTIVITY_COUNT = 5;
+using shell::ACTIVITY_COUNT;
 const il::u32 SKATING_ID = 16;
 const il::u32 HINT_CATEGORY = 12;
 const char* const HINT_CLICK = "h_KROM_HintButtonSfx_6";
 
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
+GameSaveGame* SaveGameOrNull() { return GameSaveGame::s_pSaveGame; }
 } // namespace
 
 GameQuestionManager::GameQuestionManager() : m_bNoWaYet(true), m_bNoCaYet(true) {}
@@ -38,7 +39,7 @@ bool GameQuestionManager::SaveIndex(il::u32 slots, const char* field, int& index
         return false;
     }
     index = static_cast<int>(id - FIRST_ACTIVITY_ID);
-    return Save() != nullptr;
+    return SaveGameOrNull() != nullptr;
 }
 
 void GameQuestionManager::Setup()
@@ -46,11 +47,11 @@ void GameQuestionManager::Setup()
     int i = 0;
     if (SaveIndex(ACTIVITY_SLOTS, "progress", i))
     {
-        SetLevel(Save()->GetData_ActivityLevel(i));
-        SetSublevel(Save()->GetData_ActivitySublevel(i));
-        SetRoundCount(Save()->GetData_ActivityRound(i));
-        SetCaCount(Save()->GetData_ActivityCa(i));
-        SetWaCount(Save()->GetData_ActivityWa(i));
+        SetLevel(SaveGameOrNull()->GetData_ActivityLevel(i));
+        SetSublevel(SaveGameOrNull()->GetData_ActivitySublevel(i));
+        SetRoundCount(SaveGameOrNull()->GetData_ActivityRound(i));
+        SetCaCount(SaveGameOrNull()->GetData_ActivityCa(i));
+        SetWaCount(SaveGameOrNull()->GetData_ActivityWa(i));
     }
     // The developer's curriculum settings choose the start; each applies on its own
     // and neither is saved here.
@@ -241,8 +242,8 @@ void GameQuestionManager::StoreLevel()
     int i = 0;
     if (!SaveIndex(ACTIVITY_SLOTS, "level", i))
         return;
-    Save()->SetData_ActivityLevel(i, static_cast<il::u8>(GetLevel()));
-    Save()->SetData_ActivitySublevel(i, static_cast<il::u8>(GetSublevel()));
+    SaveGameOrNull()->SetData_ActivityLevel(i, static_cast<il::u8>(GetLevel()));
+    SaveGameOrNull()->SetData_ActivitySublevel(i, static_cast<il::u8>(GetSublevel()));
 }
 
 void GameQuestionManager::RoundComplete()
@@ -252,7 +253,7 @@ void GameQuestionManager::RoundComplete()
     ilfw::QuestionManager::RoundComplete();
     int i = 0;
     if ((GetLevel() != level || GetSublevel() != sublevel) && SaveIndex(ACTIVITY_COUNT, "question-list position", i))
-        Save()->SetData_ListPosition(i, LIST_RESHUFFLE);
+        SaveGameOrNull()->SetData_ListPosition(i, LIST_RESHUFFLE);
     if (GetRoundCount() >= GetAssessmentPeriod())
     {
         // The period is complete and neither check acted: start a new one.
@@ -261,11 +262,11 @@ void GameQuestionManager::RoundComplete()
     }
     if (SaveIndex(ACTIVITY_SLOTS, "round and answer counts", i))
     {
-        Save()->SetData_ActivityRound(i, static_cast<il::u16>(GetRoundCount()));
-        Save()->SetData_ActivityCa(i, static_cast<il::u16>(GetCaCount()));
-        Save()->SetData_ActivityWa(i, static_cast<il::u16>(GetWaCount()));
+        SaveGameOrNull()->SetData_ActivityRound(i, static_cast<il::u16>(GetRoundCount()));
+        SaveGameOrNull()->SetData_ActivityCa(i, static_cast<il::u16>(GetCaCount()));
+        SaveGameOrNull()->SetData_ActivityWa(i, static_cast<il::u16>(GetWaCount()));
     }
     if (SaveIndex(ACTIVITY_COUNT, "rounds-completed counter", i))
-        Save()->SetData_RoundsCompleted(i, Save()->GetData_RoundsCompleted(i) + 1);
+        SaveGameOrNull()->SetData_RoundsCompleted(i, SaveGameOrNull()->GetData_RoundsCompleted(i) + 1);
 }
 } // namespace game

@@ -20,6 +20,7 @@
 #include "game/shell/QuillaDelayScreenCaptureSeqItem.h"
 #include "game/shell/QuillaScreenTransition.h"
 #include "game/shell/QuillaScreenTransitionSeqItem.h"
+#include "game/shell/ShellShared.h"
 
 #include <cstring>
 #include <vector>
@@ -30,8 +31,8 @@ namespace
 {
 const il::u32 PLAY_AGAIN = 35;
 const il::u32 FIRST_ACTIVITY = 12;
-const il::u32 ACTIVITY_COUNT = 5;
-const il::u32 PAUSED_CATEGORIES = 10;
+using shell::ACTIVITY_COUNT;
+const il::u32 PAUSED_CATEGORY_COUNT = 10;
 const il::u32 LAST_BADGE = 29;
 const il::u32 ACHIEVEMENT_ID_BASE = 30;
 const il::u32 COOKING = 15;
@@ -77,7 +78,7 @@ const TimeStep TIME_STEPS[] = {
     {6, 7, true, false},  {7, 8, true, false},   {8, 9, true, true},     {11, 12, true, false}, {12, 13, true, true},
 };
 
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
+using shell::Save;
 il::Settings* SettingsOrNull() { return il::Settings::s_pSettings; }
 
 void PlayCopy(const char* clip, il::u32 category)
@@ -481,7 +482,7 @@ void GameSceneManager::PauseScene()
     {
         if (sound->GetBackgroundMusic() != nullptr && sound->GetBackgroundMusic()->IsPlaying())
             sound->GetBackgroundMusic()->Pause();
-        for (il::u32 category = 1; category <= PAUSED_CATEGORIES; ++category)
+        for (il::u32 category = 1; category <= PAUSED_CATEGORY_COUNT; ++category)
             sound->Pause(category);
     }
     if (m_pCurrentMenu != nullptr)
@@ -498,7 +499,7 @@ void GameSceneManager::ResumeScene()
         il::StreamingSound* music = sound->GetBackgroundMusic();
         if (music != nullptr && music->IsPlaying() && music->IsPaused())
             music->Resume();
-        for (il::u32 category = 1; category <= PAUSED_CATEGORIES; ++category)
+        for (il::u32 category = 1; category <= PAUSED_CATEGORY_COUNT; ++category)
             sound->Resume(category);
     }
     if (m_pCurrentMenu != nullptr)

@@ -18,6 +18,7 @@
 #include "game/shell/GameSoundManager.h"
 #include "game/shell/GameTitle_pf.h"
 #include "game/shell/QuillaScreenTransition.h"
+#include "game/shell/ShellShared.h"
 
 namespace game
 {
@@ -59,7 +60,7 @@ const ilfw::SettingRow GAME_SETTINGS[] = {
 
 ilfw::BadgeManager::Badge BadgeRecord(il::u32 n) { return {n, n + 1, 1}; }
 
-GameSaveGame& Save() { return *GameSaveGame::s_pSaveGame; }
+using shell::Save;
 } // namespace
 
 bool GameTitle::m_bInputLocked = false;

@@ -15,6 +15,7 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "game/activities/a1/A1Answer.h"
+#include "game/activities/a1/A1Shared.h"
 #include "game/explore/CompositeSeqItem.h"
 #include "game/shell/GameSeqItems.h"
 
@@ -24,9 +25,9 @@ namespace game
 {
 namespace
 {
-const il::u32 EFFECTS = 10;
-const il::u32 PRIORITY = 100;
-const il::u32 SLIDE_MS = 1500;
+using a1::EFFECTS;
+using a1::PRIORITY;
+const il::u32 ANIMAL_SLIDE_MS = 1500;
 // Start delays below 400 ms (16.16).
 const il::u32 MAX_DELAY_RAW = 0x1900000;
 const il::Fixed BASE_DEPTH = 400;
@@ -35,7 +36,7 @@ const il::Fixed FLY_START_RISE = 75;
 const il::Fixed SWIM_START_DROP = 20;
 const il::Fixed SWIM_EXIT_DROP = 25;
 
-il::u32 Random(il::u32 n) { return il::GameHost::s_pGameHost->GetRandomU32(n); }
+using a1::Random;
 
 il::Fixed RandomDelay() { return il::Fixed::FromRaw(static_cast<il::s32>(Random(MAX_DELAY_RAW))); }
 
@@ -133,13 +134,13 @@ void A1AnimalSet::AddAnimal(A1Animals::Animals animal, A1Answer* answer)
 void A1AnimalSet::MoveAnimalsOn()
 {
     PlayAnAnimalSfx();
-    m_sequencer.AppendItem(new MoveAnimsSeqItem(m_moveOn, SLIDE_MS, MoveAnimsSeqItem::eEasingOut, 0));
+    m_sequencer.AppendItem(new MoveAnimsSeqItem(m_moveOn, ANIMAL_SLIDE_MS, MoveAnimsSeqItem::eEasingOut, 0));
     m_sequencer.AppendItem(new MoveAnimsSeqItem(m_moveOn, 0, MoveAnimsSeqItem::eEasingLinear, 0));
 }
 
 void A1AnimalSet::MoveAnimalsOff()
 {
-    m_sequencer.AppendItem(new MoveAnimsSeqItem(m_moveOff, SLIDE_MS, MoveAnimsSeqItem::eEasingIn, 0));
+    m_sequencer.AppendItem(new MoveAnimsSeqItem(m_moveOff, ANIMAL_SLIDE_MS, MoveAnimsSeqItem::eEasingIn, 0));
     m_sequencer.AppendItem(new MoveAnimsSeqItem(m_moveOff, 0, MoveAnimsSeqItem::eEasingLinear, 0));
     m_sequencer.AppendItem(
         new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A1AnimalSet, &A1AnimalSet::ClearAnimals>, this, 0));

@@ -8,6 +8,7 @@
 #include "game/activities/a1/A1Hud.h"
 #include "game/activities/a1/A1Question.h"
 #include "game/activities/a1/A1QuestionManager.h"
+#include "game/activities/a1/A1Shared.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ namespace game
 {
 namespace
 {
-il::u32 Random(il::u32 n) { return il::GameHost::s_pGameHost->GetRandomU32(n); }
+using a1::Random;
 
 // Shuffles the answers and hands all of them to the HUD in the order dealt.
 void DealToHud(A1Hud* hud, il::RandomExhaustiveList<A1Answer*>& answers)

@@ -11,6 +11,7 @@
 #include "framework/scenes/Sequencer.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "game/activities/a1/A1Answer.h"
+#include "game/activities/a1/A1Shared.h"
 #include "game/shell/MoveAnimsSeqItem.h"
 
 namespace game
@@ -22,9 +23,9 @@ const il::Fixed ICON_DEPTH = 200;
 const il::Fixed HIGHLIGHT_DEPTH = 199;
 // The bar hides this far above its shown place.
 const il::Fixed HIDDEN_RISE = 100;
-const il::u32 SLIDE_MS = 500;
-const il::u32 EFFECTS = 10;
-const il::u32 PRIORITY = 100;
+const il::u32 HUD_SLIDE_MS = 500;
+using a1::EFFECTS;
+using a1::PRIORITY;
 const char* const FONT = "VTCurry";
 const il::u32 FONT_SIZE = 14;
 const il::u32 TEXT_SIZE = 64;
@@ -249,13 +250,13 @@ void A1Hud::Show()
 void A1Hud::SeqSlideOn()
 {
     m_pSequencer->AppendItem(new ilfw::PlayStreamingSoundSeqItem("SFX_HudOn", EFFECTS, 0, true, PRIORITY));
-    m_pSequencer->AppendItem(new MoveAnimsSeqItem(m_slideOn, SLIDE_MS, MoveAnimsSeqItem::eEasingOut, 0));
+    m_pSequencer->AppendItem(new MoveAnimsSeqItem(m_slideOn, HUD_SLIDE_MS, MoveAnimsSeqItem::eEasingOut, 0));
 }
 
 void A1Hud::SeqSlideOff()
 {
     m_pSequencer->AppendItem(new ilfw::PlayStreamingSoundSeqItem("SFX_HudOff", EFFECTS, 0, true, PRIORITY));
-    m_pSequencer->AppendItem(new MoveAnimsSeqItem(m_slideOff, SLIDE_MS, MoveAnimsSeqItem::eEasingIn, 0));
+    m_pSequencer->AppendItem(new MoveAnimsSeqItem(m_slideOff, HUD_SLIDE_MS, MoveAnimsSeqItem::eEasingIn, 0));
 }
 
 A1Answer* A1Hud::GetAnswer(il::Vector2 point)

@@ -12,6 +12,7 @@
 #include "game/activities/a1/A1Hud.h"
 #include "game/activities/a1/A1Quilla.h"
 #include "game/activities/a1/A1Scene.h"
+#include "game/activities/a1/A1Shared.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameUtil.h"
@@ -20,9 +21,9 @@ namespace game
 {
 namespace
 {
-const il::u32 VOICE = 1;
-const il::u32 EFFECTS = 10;
-const il::u32 PRIORITY = 100;
+using a1::EFFECTS;
+using a1::PRIORITY;
+using a1::VOICE;
 const il::u32 SKIPPABLE = 1;
 const il::u32 NUMBER_PAUSE_MS = 250;
 const il::u32 FINAL_PAUSE_MS = 500;
@@ -39,7 +40,7 @@ const il::u32 TWENTIETH_ROUND_ACHIEVEMENT = 3;
 const il::u32 EASIEST_TOP_ACHIEVEMENT = 15;
 const il::u32 TOP_ACHIEVEMENT = 16;
 
-il::u32 Random(il::u32 n) { return il::GameHost::s_pGameHost->GetRandomU32(n); }
+using a1::Random;
 
 il::Settings* SettingsOrNull() { return il::Settings::s_pSettings; }
 

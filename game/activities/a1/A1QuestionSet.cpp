@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameHost.h"
 #include "game/activities/a1/A1QuestionManager.h"
+#include "game/activities/a1/A1Shared.h"
 #include "game/shell/GameSaveGame.h"
 
 #include <string>
@@ -20,7 +21,7 @@ GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
 
 il::GameHost& Host() { return *il::GameHost::s_pGameHost; }
 
-il::u32 Random(il::u32 n) { return Host().GetRandomU32(n); }
+using a1::Random;
 
 A1Animals::Animals Animal(il::u32 n) { return static_cast<A1Animals::Animals>(n); }
 

@@ -10,14 +10,15 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
+#include "game/activities/a1/A1Shared.h"
 
 namespace game
 {
 namespace
 {
-const il::u32 VOICE = 1;
-const il::u32 EFFECTS = 10;
-const il::u32 PRIORITY = 100;
+using a1::EFFECTS;
+using a1::PRIORITY;
+using a1::VOICE;
 const il::Fixed DEPTH = 500;
 const char* const WRONG_LINE_AFTER_ACTION = "QUQU0131";
 

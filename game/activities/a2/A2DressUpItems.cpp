@@ -1,5 +1,7 @@
 #include "game/activities/a2/A2DressUpItems.h"
 
+#include "game/activities/a2/A2Shared.h"
+
 namespace game
 {
 namespace A2DressUpItems
@@ -54,7 +56,7 @@ const ItemRow ITEMS[DRESS_UP_ITEM_COUNT] = {
 };
 
 const char* const UNKNOWN_ITEM = "Uknown";
-const il::s32 BODY_DEPTH = 600;
+using a2::BODY_DEPTH;
 
 const char* const SET_NAMES[SET_COUNT] = {"Default", "Space", "Pirate", "Opera", "Beach", "Circus"};
 

@@ -6,6 +6,7 @@
 #include "framework/scenes/Sequencer.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "game/activities/a2/A2Quilla.h"
+#include "game/activities/a2/A2Shared.h"
 #include "game/shell/MoveAnimsSeqItem.h"
 
 #include <map>
@@ -16,8 +17,8 @@ const il::Fixed A2Item::DRAG_ALPHA = il::Fixed::FromRaw(0x8000);
 
 namespace
 {
-const il::u32 SFX_CATEGORY = 10;
-const il::u32 SFX_PRIORITY = 100;
+using a2::SFX_CATEGORY;
+using a2::SFX_PRIORITY;
 const il::Fixed ICON_DEPTH = il::Fixed(300);
 } // namespace
 

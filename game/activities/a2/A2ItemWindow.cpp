@@ -14,6 +14,7 @@
 #include "game/activities/a2/A2Item.h"
 #include "game/activities/a2/A2Layout.h"
 #include "game/activities/a2/A2Scene.h"
+#include "game/activities/a2/A2Shared.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSeqItems.h"
 
@@ -26,8 +27,8 @@ using A2Layout::PointOf;
 
 namespace
 {
-const il::u32 SFX_CATEGORY = 10;
-const il::u32 SFX_PRIORITY = 100;
+using a2::SFX_CATEGORY;
+using a2::SFX_PRIORITY;
 const il::u32 FLASH_PAUSE_MS = 250;
 const char* const WINDOW_POINTS[A2DressUpItems::CATEGORY_COUNT] = {"AccessoryWindow", "HatWindow", "OutfitWindow"};
 const char* const ARROW_SIDES[2] = {"Right", "Left"};

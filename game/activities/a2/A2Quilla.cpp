@@ -12,6 +12,7 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
 #include "game/activities/a2/A2QuillaSploinker.h"
+#include "game/activities/a2/A2Shared.h"
 #include "game/shell/GameSaveGame.h"
 
 namespace game
@@ -19,18 +20,18 @@ namespace game
 namespace
 {
 const il::u32 ORIGIN = il::HashLiteral("Origin");
-const il::u32 HOTSPOT = il::HashLiteral("Hotspot0");
+using a2::HOTSPOT;
 const il::u32 LOOK_INTO_MIRROR = il::HashLiteral("Quilla_Look_Into_Mirror");
 const il::u32 DRESS_ARMS_IN = il::HashLiteral("Quilla_Default_Dress_All_Arms_In");
 const il::u32 IDLE1 = il::HashLiteral("Idle1");
 
-const il::u32 VOICE_CATEGORY = 1;
+using a2::VOICE_CATEGORY;
 const il::u32 VOICE_PRIORITY = 100;
 // Items with id 0 on the voice sequencer may be cut short; id 1 always runs.
-const il::u32 SKIPPABLE_ID = 0;
-const il::u32 MUST_RUN_ID = 1;
+const il::u32 VOICE_SKIPPABLE_ID = 0;
+const il::u32 VOICE_MUST_RUN_ID = 1;
 
-const il::s32 BODY_DEPTH = 600;
+using a2::BODY_DEPTH;
 const il::s32 LAYER_START_DEPTH = 599;
 const il::s32 LIP_FLAP_DEPTH = 598;
 const il::s32 BACKGROUND_DEPTH = 602;
@@ -300,13 +301,13 @@ void A2Quilla::PlayVo(const std::string& clip, bool skippable)
 {
     if (!m_pLipFlap)
         return;
-    const il::u32 id = skippable ? SKIPPABLE_ID : MUST_RUN_ID;
+    const il::u32 id = skippable ? VOICE_SKIPPABLE_ID : VOICE_MUST_RUN_ID;
     // A clip without an entry gains an empty one: spoken without mouth movement.
     const std::vector<il::u32> gestures = m_lipSynch[clip];
     ShowLipFlap(id);
     m_voiceSeq.AppendItem(new ilfw::PlayStreamingSoundSeqItem(clip.c_str(), VOICE_CATEGORY, id, true, VOICE_PRIORITY));
     m_voiceSeq.AppendItem(new ilfw::SyncAnimSeqItem(m_pLipFlap, gestures, id));
-    m_voiceSeq.AppendItem(new ilfw::HoldAnimSequenceSeqItem(m_pLipFlap, IDLE1, 0, MUST_RUN_ID));
+    m_voiceSeq.AppendItem(new ilfw::HoldAnimSequenceSeqItem(m_pLipFlap, IDLE1, 0, VOICE_MUST_RUN_ID));
 }
 
 void A2Quilla::StopVo()
@@ -324,12 +325,12 @@ void A2Quilla::PlayIntroSequence(std::string clip)
 {
     if (m_bSmall)
         return;
-    m_voiceSeq.AppendItem(new ilfw::PlayAnimSequenceSeqItem(m_pBody, LOOK_INTO_MIRROR, 0, false, SKIPPABLE_ID));
-    m_voiceSeq.AppendItem(new ilfw::HoldAnimSequenceSeqItem(m_pBody, DRESS_ARMS_IN, 1, SKIPPABLE_ID));
-    ShowLipFlap(SKIPPABLE_ID);
+    m_voiceSeq.AppendItem(new ilfw::PlayAnimSequenceSeqItem(m_pBody, LOOK_INTO_MIRROR, 0, false, VOICE_SKIPPABLE_ID));
+    m_voiceSeq.AppendItem(new ilfw::HoldAnimSequenceSeqItem(m_pBody, DRESS_ARMS_IN, 1, VOICE_SKIPPABLE_ID));
+    ShowLipFlap(VOICE_SKIPPABLE_ID);
     PlayVo(clip, true);
     m_voiceSeq.AppendItem(
-        new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A2Quilla, &A2Quilla::NoteIntroFinished>, this, MUST_RUN_ID));
+        new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A2Quilla, &A2Quilla::NoteIntroFinished>, this, VOICE_MUST_RUN_ID));
 }
 
 void A2Quilla::SeqSploink()
@@ -338,7 +339,7 @@ void A2Quilla::SeqSploink()
     m_sploinkSeq.AppendItem(new A2QuillaSploinker(this));
 }
 
-void A2Quilla::SkipSkippableContent() { m_voiceSeq.TerminateItemID(SKIPPABLE_ID, true); }
+void A2Quilla::SkipSkippableContent() { m_voiceSeq.TerminateItemID(VOICE_SKIPPABLE_ID, true); }
 
 void A2Quilla::InitLipSynchData() { AddLipSynchRows(m_lipSynch, LIP_SYNCH); }
 } // namespace game

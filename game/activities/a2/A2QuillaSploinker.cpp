@@ -4,13 +4,14 @@
 #include "engine/graphics/AnimFile.h"
 #include "engine/graphics/TileAnimation.h"
 #include "game/activities/a2/A2Quilla.h"
+#include "game/activities/a2/A2Shared.h"
 
 namespace game
 {
 namespace
 {
 const il::u32 SPLOINK = il::HashLiteral("Quilla_Sploink");
-const il::u32 HOTSPOT = il::HashLiteral("Hotspot0");
+using a2::HOTSPOT;
 
 il::Rectangle DriverRect(const il::TileAnimation* driver)
 {

@@ -15,6 +15,7 @@
 #include "game/activities/a2/A2ItemWindow.h"
 #include "game/activities/a2/A2Layout.h"
 #include "game/activities/a2/A2Quilla.h"
+#include "game/activities/a2/A2Shared.h"
 #include "game/shell/DoneSceneSeqItem.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
@@ -30,14 +31,14 @@ il::u16 A2Scene::s_uiTimesArrowsWerePressed = 0;
 
 namespace
 {
-const il::u32 HOTSPOT = il::HashLiteral("Hotspot0");
+using a2::HOTSPOT;
 const il::u32 IDLE = il::HashLiteral("Idle");
-const il::u32 VOICE_CATEGORY = 1;
-const il::u32 SFX_CATEGORY = 10;
+using a2::SFX_CATEGORY;
+using a2::VOICE_CATEGORY;
 const il::u32 HINT_CATEGORY = 12;
 const il::u32 PRIORITY = 100;
-const il::u32 MUST_RUN_ID = 0;
-const il::u32 SKIPPABLE_ID = A2QuestionManager::SKIPPABLE_ID;
+const il::u32 SCENE_MUST_RUN_ID = 0;
+const il::u32 SCENE_SKIPPABLE_ID = A2QuestionManager::SKIPPABLE_ID;
 const char* const HINT_SOUND = "h_KROM_HintButtonSfx_6";
 const char* const MUSIC = "MUS_Quilla_DressUp";
 const il::u8 ALL_SETS_SHOWN = 0x3F;
@@ -202,14 +203,15 @@ void A2Scene::Play()
     ilfw::Sequencer& timeLine = GetSequencer();
     timeLine.AppendItem(new ilfw::ClassFuncSeqItemWithParam<std::string>(
         &ilfw::ClassFuncWithParam<A2Quilla, std::string, &A2Quilla::PlayIntroSequence>, m_pQuilla,
-        anyNew ? m_dialogue.introNewItems : m_dialogue.introNoNewItems, MUST_RUN_ID));
+        anyNew ? m_dialogue.introNewItems : m_dialogue.introNoNewItems, SCENE_MUST_RUN_ID));
     timeLine.AppendItem(new ilfw::ClassCheckBoolFuncSeqItem(
-        &ilfw::ClassReturnFunc<A2Quilla, &A2Quilla::HasPlayedIntroSequence>, m_pQuilla, true, MUST_RUN_ID));
+        &ilfw::ClassReturnFunc<A2Quilla, &A2Quilla::HasPlayedIntroSequence>, m_pQuilla, true, SCENE_MUST_RUN_ID));
     timeLine.AppendItem(new ilfw::ClassFuncSeqItemWithParam<unsigned char>(
-        &ilfw::ClassFuncWithParam<A2Scene, unsigned char, &A2Scene::FlashNewItemWindows>, this, mask, SKIPPABLE_ID));
+        &ilfw::ClassFuncWithParam<A2Scene, unsigned char, &A2Scene::FlashNewItemWindows>, this, mask,
+        SCENE_SKIPPABLE_ID));
     Narrate(m_dialogue.instruction, true);
     timeLine.AppendItem(
-        new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A2Scene, &A2Scene::FlashItemArrows>, this, SKIPPABLE_ID));
+        new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A2Scene, &A2Scene::FlashItemArrows>, this, SCENE_SKIPPABLE_ID));
 }
 
 void A2Scene::Update(il::u32 ms)
@@ -259,11 +261,11 @@ void A2Scene::NextHint()
         FlashCameraIcon();
         break;
     case HINT_DONE:
-        GetSequencer().AppendItem(
-            new ilfw::PlayAnimSequenceSeqItem(m_pDoneButton, il::HashLiteral("Done_Highlight"), 0, true, SKIPPABLE_ID));
+        GetSequencer().AppendItem(new ilfw::PlayAnimSequenceSeqItem(m_pDoneButton, il::HashLiteral("Done_Highlight"), 0,
+                                                                    true, SCENE_SKIPPABLE_ID));
         Narrate(m_dialogue.doneHint, true);
-        GetSequencer().AppendItem(
-            new ilfw::PlayAnimSequenceSeqItem(m_pDoneButton, il::HashLiteral("Done_Idle"), 0, true, SKIPPABLE_ID));
+        GetSequencer().AppendItem(new ilfw::PlayAnimSequenceSeqItem(m_pDoneButton, il::HashLiteral("Done_Idle"), 0,
+                                                                    true, SCENE_SKIPPABLE_ID));
         break;
     case HINT_FIND_MORE_ITEMS:
         Narrate(m_dialogue.findMoreItemsHint, true);
@@ -274,13 +276,13 @@ void A2Scene::NextHint()
 void A2Scene::Narrate(const std::string& clip, bool wait)
 {
     GetSequencer().AppendItem(
-        new ilfw::PlayStreamingSoundSeqItem(clip.c_str(), VOICE_CATEGORY, SKIPPABLE_ID, !wait, PRIORITY));
+        new ilfw::PlayStreamingSoundSeqItem(clip.c_str(), VOICE_CATEGORY, SCENE_SKIPPABLE_ID, !wait, PRIORITY));
 }
 
 void A2Scene::QueueSound(const std::string& name, il::u32 category, bool wait)
 {
     GetSequencer().AppendItem(
-        new ilfw::PlayStreamingSoundSeqItem(name.c_str(), category, MUST_RUN_ID, !wait, PRIORITY));
+        new ilfw::PlayStreamingSoundSeqItem(name.c_str(), category, SCENE_MUST_RUN_ID, !wait, PRIORITY));
 }
 
 void A2Scene::SayLine(std::string clip) { m_pQuilla->PlayVo(clip, false); }
@@ -421,14 +423,14 @@ void A2Scene::ChangeToSet(A2DressUpItems::eDressUpItemSet set)
 {
     ilfw::Sequencer& timeLine = GetSequencer();
     timeLine.AppendItem(new ilfw::PlayAnimSequenceSeqItem(
-        m_pBackground, il::HashString(A2DressUpItems::GetSetName(set)), 0, true, SKIPPABLE_ID));
+        m_pBackground, il::HashString(A2DressUpItems::GetSetName(set)), 0, true, SCENE_SKIPPABLE_ID));
     const SetLine& setLine = SET_LINES[set < A2DressUpItems::SET_COUNT ? static_cast<il::u32>(set) : 0u];
     if (setLine.sound)
     {
         QueueSound(m_sounds.*setLine.sound, SFX_CATEGORY, false);
         timeLine.AppendItem(new ilfw::ClassFuncSeqItemWithParam<std::string>(
             &ilfw::ClassFuncWithParam<A2Scene, std::string, &A2Scene::SayLine>, this, m_dialogue.*setLine.line,
-            MUST_RUN_ID));
+            SCENE_MUST_RUN_ID));
     }
     if (set == A2DressUpItems::SET_PIRATE)
         Award(true, PIRATE_BADGE);
@@ -442,7 +444,7 @@ void A2Scene::TakePicture()
 {
     QueueSound(m_sounds.cameraSound, SFX_CATEGORY, false);
     GetSequencer().AppendItem(
-        new ilfw::PlayAnimSequenceSeqItem(m_pCamera, il::HashLiteral("Flash"), 0, false, SKIPPABLE_ID));
+        new ilfw::PlayAnimSequenceSeqItem(m_pCamera, il::HashLiteral("Flash"), 0, false, SCENE_SKIPPABLE_ID));
     GetSequencer().AppendItem(new ilfw::HoldAnimSequenceSeqItem(m_pCamera, IDLE, 0));
     if (Save().GetData_NoPhotoYet())
     {
@@ -462,7 +464,7 @@ void A2Scene::PressButton(il::TileAnimation* animation, const std::string& name)
     const il::u32 pressed = il::HashString(name + "_Pressed");
     const il::u32 idle = il::HashString(name + "_Idle");
     if (animation->HasSequence(pressed))
-        GetSequencer().AppendItem(new ilfw::PlayAnimSequenceSeqItem(animation, pressed, 0, false, SKIPPABLE_ID));
+        GetSequencer().AppendItem(new ilfw::PlayAnimSequenceSeqItem(animation, pressed, 0, false, SCENE_SKIPPABLE_ID));
     if (animation->HasSequence(idle))
         GetSequencer().AppendItem(new ilfw::HoldAnimSequenceSeqItem(animation, idle, 0));
 }
@@ -472,8 +474,8 @@ void A2Scene::Done()
     m_bDonePressed = true;
     m_pQuilla->PlayVo(AllItemsFound() ? m_dialogue.doneAllFound : m_dialogue.doneMoreToFind, false);
     GetSequencer().AppendItem(new ilfw::ClassCheckBoolFuncSeqItem(
-        &ilfw::ClassReturnFunc<A2Quilla, &A2Quilla::IsPlayingVo>, m_pQuilla, false, MUST_RUN_ID));
-    GetSequencer().AppendItem(new DoneSceneSeqItem(MUST_RUN_ID, ilfw::ExitReason::eDone));
+        &ilfw::ClassReturnFunc<A2Quilla, &A2Quilla::IsPlayingVo>, m_pQuilla, false, SCENE_MUST_RUN_ID));
+    GetSequencer().AppendItem(new DoneSceneSeqItem(SCENE_MUST_RUN_ID, ilfw::ExitReason::eDone));
 }
 
 void A2Scene::HoldAllInPlace()
@@ -485,7 +487,7 @@ void A2Scene::HoldAllInPlace()
 void A2Scene::FlashCameraIcon()
 {
     GetSequencer().AppendItem(
-        new ilfw::PlayAnimSequenceSeqItem(m_pCamera, il::HashLiteral("Highlight"), 0, false, SKIPPABLE_ID));
+        new ilfw::PlayAnimSequenceSeqItem(m_pCamera, il::HashLiteral("Highlight"), 0, false, SCENE_SKIPPABLE_ID));
     GetSequencer().AppendItem(new ilfw::HoldAnimSequenceSeqItem(m_pCamera, IDLE, 0));
 }
 

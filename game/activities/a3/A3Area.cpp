@@ -8,6 +8,7 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "game/activities/a3/A3AreaSet.h"
 #include "game/activities/a3/A3PaintPot.h"
+#include "game/activities/a3/A3Shared.h"
 #include "game/shell/GameSeqItems.h"
 #include "game/shell/GameUtil.h"
 
@@ -18,10 +19,10 @@ namespace
 const il::Fixed UNFILLED_DEPTH = 300;
 const il::Fixed FILLED_DEPTH = 301;
 const il::Fixed HIGHLIGHT_DEPTH = 299;
-const il::Fixed CUE_DEPTH = 190;
+using a3::CUE_DEPTH;
 const il::u32 FILL_FADE_MS = 250;
 
-il::u32 Random(il::u32 n) { return il::GameHost::s_pGameHost->GetRandomU32(n); }
+using a3::Random;
 
 il::TileAnimation* MakeLook(il::TileAnimData* data, il::Fixed depth)
 {

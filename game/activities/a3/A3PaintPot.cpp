@@ -4,6 +4,7 @@
 #include "engine/graphics/AnimDataMap.h"
 #include "engine/graphics/AnimationEngine.h"
 #include "engine/graphics/TileAnimation.h"
+#include "game/activities/a3/A3Shared.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace game
 namespace
 {
 const il::Fixed POT_DEPTH = 200;
-const il::Fixed CUE_DEPTH = 190;
+using a3::CUE_DEPTH;
 } // namespace
 
 A3PaintPot::A3PaintPot()

@@ -12,6 +12,7 @@
 #include "game/activities/a3/A3PaintPot.h"
 #include "game/activities/a3/A3Quilla.h"
 #include "game/activities/a3/A3Scene.h"
+#include "game/activities/a3/A3Shared.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameSeqItems.h"
@@ -21,10 +22,10 @@ namespace game
 {
 namespace
 {
-const il::u32 VOICE = 1;
+using a3::VOICE;
 const il::u32 EFFECTS = 10;
 const il::u32 PRIORITY = 100;
-const il::u32 SKIPPABLE = 1;
+using a3::SKIPPABLE;
 const il::u32 DEMO_PAUSE_MS = 1000;
 const il::u32 NAME_PAUSE_MS = 500;
 const il::u16 EMPTY_FRAME_ABOVE = 10;
@@ -32,7 +33,7 @@ const il::u32 FRAME_COUNT = 3;
 
 GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
 
-il::u32 Random(il::u32 n) { return il::GameHost::s_pGameHost->GetRandomU32(n); }
+using a3::Random;
 
 // One badge per milestone of rounds completed.
 const struct

@@ -8,14 +8,15 @@
 #include "framework/scenes/Sequencer.h"
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
+#include "game/activities/a3/A3Shared.h"
 
 namespace game
 {
 namespace
 {
-const il::u32 VOICE = 1;
+using a3::VOICE;
 const il::u32 VOICE_PRIORITY = 100;
-const il::u32 SKIPPABLE = 1;
+using a3::SKIPPABLE;
 
 const LipSynchRow LIP_SYNCH[] = {
     {"QUQU0154", "Idle16Talk Idle1*5 NodOnceTalk Idle12Talk Idle1*4 OneArmTalk Idle6Talk Idle1"},

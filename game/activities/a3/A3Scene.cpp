@@ -13,6 +13,7 @@
 #include "game/activities/a3/A3AreaInputMap.h"
 #include "game/activities/a3/A3AreaSet.h"
 #include "game/activities/a3/A3Quilla.h"
+#include "game/activities/a3/A3Shared.h"
 #include "game/shell/A3PaintingData.h"
 #include "game/shell/KeptOrder.h"
 
@@ -25,7 +26,7 @@ namespace
 const il::Fixed BACKGROUND_DEPTH = 900;
 const il::Fixed HUD_DEPTH = 400;
 const il::Fixed THUMBNAIL_DEPTH = 300;
-const il::u32 VOICE = 1;
+using a3::VOICE;
 const int ACTIVITY_INDEX = 2;
 const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
 

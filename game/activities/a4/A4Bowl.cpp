@@ -2,6 +2,7 @@
 
 #include "engine/core/Hash.h"
 #include "engine/graphics/AnimDataMap.h"
+#include "game/activities/a4/A4Shared.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace game
 {
 namespace
 {
-const il::Fixed BOWL_DEPTH = 200;
+using a4::BOWL_DEPTH;
 } // namespace
 
 A4Bowl::A4Bowl(il::AnimDataMap& map) : il::TileAnimation(map.GetAnimData("A4_Bowl")), m_uFullness(0)

@@ -10,6 +10,7 @@
 #include "framework/scenes/ClassFuncSeqItems.h"
 #include "game/activities/a4/A4BowlTweener.h"
 #include "game/activities/a4/A4QuestionManager.h"
+#include "game/activities/a4/A4Shared.h"
 
 namespace game
 {
@@ -17,19 +18,19 @@ bool A4Chop::s_bFirstTimeChopping = true;
 
 namespace
 {
-const il::u32 EFFECTS = 10;
-const il::u32 HINT_CATEGORY = 12;
-const il::u32 SKIPPABLE = 1;
-const il::u32 PRIORITY = 100;
-const il::u32 SLIDE_MS = 800;
+using a4::EFFECTS;
+using a4::HINT_CATEGORY;
+using a4::PRIORITY;
+using a4::SKIPPABLE;
+using a4::SLIDE_MS;
 const int FLIGHT_WAIT_MS = 250;
-const il::Fixed HUD_DEPTH = 100;
+using a4::HUD_DEPTH;
 const il::Fixed PICTURE_DEPTH = 199;
 const il::Fixed CUT_LINE_DEPTH = 400;
-const il::Fixed BOARD_DEPTH = 600;
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
-const il::u32 IDLE = il::HashLiteral("Idle");
-const char* const HINT_CLICK = "h_KROM_HintButtonSfx_6";
+using a4::BOARD_DEPTH;
+using a4::CURRENT;
+using a4::HINT_CLICK;
+using a4::IDLE;
 
 il::u16 Draw(il::u32 n) { return static_cast<il::u16>(il::GameHost::s_pGameHost->GetRandomU32(n)); }
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/activities/a4/A4CountQuestionSet.h"
 #include "game/activities/a4/A4QuestionManager.h"
 #include "game/activities/a4/A4QuillaVOSeqItem.h"
+#include "game/activities/a4/A4Shared.h"
 #include "game/explore/CompositeSeqItem.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSeqItems.h"
@@ -27,20 +28,20 @@ bool A4Count::m_bFirstPlayThisPoweron = true;
 
 namespace
 {
-const il::u32 VOICE = 1;
-const il::u32 EFFECTS = 10;
-const il::u32 HINT_CATEGORY = 12;
-const il::u32 SKIPPABLE = 1;
-const il::u32 PRIORITY = 100;
+using a4::EFFECTS;
+using a4::HINT_CATEGORY;
+using a4::PRIORITY;
+using a4::SKIPPABLE;
+using a4::VOICE;
 const il::u32 DEFAULT_TAP_DELAY = 150;
 const il::Fixed DONE_DEPTH = 100;
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
-const il::u32 IDLE = il::HashLiteral("Idle");
+using a4::CURRENT;
+using a4::IDLE;
 const char* const CLICK = "h_KROM_DefaultClickSfx_6";
 const char* const CORRECT = "h_KROM_CorrectAnswerSfx_6";
 const char* const WRONG = "h_KROM_WrongAnswerSfx_6";
 const char* const MENU_SELECT = "h_KROM_MenuSelectSfx_6";
-const char* const HINT_CLICK = "h_KROM_HintButtonSfx_6";
+using a4::HINT_CLICK;
 const char* const APPLAUSE = "SFX_Applause03";
 const char* const PRE_PLACED = "QUNA0278b";
 const char* const TOO_MANY = "QUNA0278c";
@@ -50,7 +51,7 @@ const il::u32 ASK_ONE = 175, ASK_SECOND = 185, ASK_ON_FROM = 189, ALREADY_IN = 1
 
 std::string Clip(const char* stem, il::u32 number) { return stem + std::to_string(number); }
 
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
+using a4::Save;
 } // namespace
 
 A4Count::A4Count(A4QuestionManager* manager, il::ContextPool& pool, il::TileAnimation* background, A4Recipe* recipe)

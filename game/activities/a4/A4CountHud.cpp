@@ -8,6 +8,7 @@
 #include "engine/graphics/TileAnimation.h"
 #include "engine/graphics/Window.h"
 #include "framework/scenes/Sequencer.h"
+#include "game/activities/a4/A4Shared.h"
 #include "game/shell/MoveAnimsSeqItem.h"
 
 #include <cstdio>
@@ -17,16 +18,16 @@ namespace game
 namespace
 {
 const il::Fixed TEXT_DEPTH = 99;
-const il::Fixed LAYOUT_DEPTH = 100;
+using a4::LAYOUT_DEPTH;
 const il::Fixed SLOT_DEPTH = 599;
-const il::Fixed BOARD_DEPTH = 600;
-const il::Fixed SCREEN_H = 240;
+using a4::BOARD_DEPTH;
+using a4::SCREEN_H;
 const il::Fixed SLIDE_WIDTHS = 1.5;
-const il::u32 SLIDE_MS = 800;
+using a4::SLIDE_MS;
 const il::u32 TEXT_W = 128, TEXT_H = 64, TEXT_GLYPHS = 2;
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
-const il::u32 ORIGIN = il::HashLiteral("Origin");
-const il::u32 IDLE = il::HashLiteral("Idle");
+using a4::CURRENT;
+using a4::IDLE;
+using a4::ORIGIN;
 const il::u32 CENTRE = 2;
 
 il::Vector2 XY(const il::Vector3& v) { return il::Vector2(v.x, v.y); }

@@ -13,6 +13,7 @@
 #include "game/activities/a4/A4CountHud.h"
 #include "game/activities/a4/A4QuestionManager.h"
 #include "game/activities/a4/A4Scene.h"
+#include "game/activities/a4/A4Shared.h"
 
 #include <vector>
 
@@ -21,13 +22,13 @@ namespace game
 namespace
 {
 const il::Fixed LABEL_DEPTH = 99;
-const il::Fixed LAYOUT_DEPTH = 100;
+using a4::LAYOUT_DEPTH;
 const il::Fixed PIECE_DEPTH = 199;
 const il::Fixed SILHOUETTE_DEPTH = 700;
-const il::Fixed SCREEN_H = 240;
+using a4::SCREEN_H;
 const il::u32 LABEL_W = 128, LABEL_H = 64, LABEL_GLYPHS = 2;
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
-const il::u32 ORIGIN = il::HashLiteral("Origin");
+using a4::CURRENT;
+using a4::ORIGIN;
 
 void HoldFrame0(il::TileAnimation* animation, const std::string& sequence)
 {

@@ -19,9 +19,9 @@ struct A4CountQuestionSet::Family
 
 namespace
 {
-typedef A4CountQuestionData Q;
+typedef A4CountQuestionData CountQ;
 // The kept order's slot of the counting questions (record offsets 464 and 488).
-const int LIST_INDEX = 3;
+const int COUNT_LIST_INDEX = 3;
 
 const il::u16 L13_PAIRS[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
 const il::u16 L14_PAIRS[][2] = {{1, 3}, {1, 2}, {2, 3}, {2, 1}, {3, 2}, {3, 1}};
@@ -31,30 +31,39 @@ const il::u16 L15_PAIRS[][2] = {{1, 4}, {2, 4}, {3, 4}, {4, 1}};
 
 A4CountQuestionSet::A4CountQuestionSet(A4Count* owner) : m_pOwner(owner) {}
 
-void A4CountQuestionSet::GetL11Qs() { AddRange({Q::eCountOne, false, true, false, false, false, 4}, 1, 3); }
-void A4CountQuestionSet::GetL12Qs() { AddRange({Q::eCountOne, false, true, false, false, false, 26}, 3, 8); }
+void A4CountQuestionSet::GetL11Qs() { AddRange({CountQ::eCountOne, false, true, false, false, false, 4}, 1, 3); }
+void A4CountQuestionSet::GetL12Qs() { AddRange({CountQ::eCountOne, false, true, false, false, false, 26}, 3, 8); }
 void A4CountQuestionSet::GetL13Qs()
 {
-    AddPairs({Q::eCountTwo, true, true, false, false, false, 27}, L13_PAIRS, std::size(L13_PAIRS));
+    AddPairs({CountQ::eCountTwo, true, true, false, false, false, 27}, L13_PAIRS, std::size(L13_PAIRS));
 }
 void A4CountQuestionSet::GetL14Qs()
 {
-    AddPairs({Q::eCountTwo, true, true, false, false, false, 28}, L14_PAIRS, std::size(L14_PAIRS));
+    AddPairs({CountQ::eCountTwo, true, true, false, false, false, 28}, L14_PAIRS, std::size(L14_PAIRS));
 }
 void A4CountQuestionSet::GetL15Qs()
 {
-    AddPairs({Q::eCountTwo, true, true, false, false, false, 29}, L15_PAIRS, std::size(L15_PAIRS));
+    AddPairs({CountQ::eCountTwo, true, true, false, false, false, 29}, L15_PAIRS, std::size(L15_PAIRS));
 }
-void A4CountQuestionSet::GetL21Qs() { AddRange({Q::eCountOne, false, false, true, false, false, 30}, 1, 5); }
-void A4CountQuestionSet::GetL22Qs() { AddRange({Q::eCountShown, false, false, true, false, true, 31}, 1, 7); }
-void A4CountQuestionSet::GetL23Qs() { AddCountOnFrom({Q::eCountOnFrom, false, false, true, false, false, 32}, 2, 4); }
-void A4CountQuestionSet::GetL24Qs() { AddCountOnFrom({Q::eCountOnFrom, false, false, true, false, false, 33}, 2, 7); }
-void A4CountQuestionSet::GetL31Qs() { AddRange({Q::eCountOne, false, false, true, true, false, 34}, 1, 10); }
-void A4CountQuestionSet::GetL32Qs() { AddCountOnFrom({Q::eCountOnFrom, false, false, true, true, false, 35}, 2, 10); }
+void A4CountQuestionSet::GetL21Qs() { AddRange({CountQ::eCountOne, false, false, true, false, false, 30}, 1, 5); }
+void A4CountQuestionSet::GetL22Qs() { AddRange({CountQ::eCountShown, false, false, true, false, true, 31}, 1, 7); }
+void A4CountQuestionSet::GetL23Qs()
+{
+    AddCountOnFrom({CountQ::eCountOnFrom, false, false, true, false, false, 32}, 2, 4);
+}
+void A4CountQuestionSet::GetL24Qs()
+{
+    AddCountOnFrom({CountQ::eCountOnFrom, false, false, true, false, false, 33}, 2, 7);
+}
+void A4CountQuestionSet::GetL31Qs() { AddRange({CountQ::eCountOne, false, false, true, true, false, 34}, 1, 10); }
+void A4CountQuestionSet::GetL32Qs()
+{
+    AddCountOnFrom({CountQ::eCountOnFrom, false, false, true, true, false, 35}, 2, 10);
+}
 
 void A4CountQuestionSet::AddQuestion(const Family& family, il::u16 x, il::u16 y)
 {
-    Q question;
+    CountQ question;
     question.m_uKind = family.kind;
     question.m_bTwoIngredients = family.twoIngredients;
     question.m_bLimits = family.limits;
@@ -63,9 +72,9 @@ void A4CountQuestionSet::AddQuestion(const Family& family, il::u16 x, il::u16 y)
     question.m_bShowNumber = family.showNumber;
     question.m_uLogQuestionId = family.logQuestionId;
     question.m_uTargets[0] = x;
-    if (family.kind == Q::eCountTwo)
+    if (family.kind == CountQ::eCountTwo)
         question.m_uTargets[1] = y;
-    if (family.kind == Q::eCountOnFrom)
+    if (family.kind == CountQ::eCountOnFrom)
         question.m_uExisting[0] = y;
     question.m_strDescription = Describe(question);
     m_questions.Add(question);
@@ -96,12 +105,12 @@ std::string A4CountQuestionSet::Describe(const A4CountQuestionData& question) co
     const std::string x = std::to_string(question.m_uTargets[0]);
     switch (question.m_uKind)
     {
-    case Q::eCountTwo:
+    case CountQ::eCountTwo:
         return "Count " + x + " " + first + " and " + std::to_string(question.m_uTargets[1]) + " " +
                A4Recipe::GetIngredientString(m_pOwner->GetIngredient(1));
-    case Q::eCountShown:
+    case CountQ::eCountShown:
         return "Count " + first + " up to " + x;
-    case Q::eCountOnFrom:
+    case CountQ::eCountOnFrom:
         return "Add " + first + " to " + std::to_string(question.m_uExisting[0]) + " to make " + x;
     default:
         return "Count " + x + " " + first;
@@ -127,8 +136,8 @@ void A4CountQuestionSet::Initialize()
     const il::u32 row = sublevel >= 1 && sublevel <= count ? sublevel - 1 : count - 1;
     (this->*rows[row])();
 
-    ResumeSavedOrder(m_questions, LIST_INDEX, "A4CountQuestionSet");
+    ResumeSavedOrder(m_questions, COUNT_LIST_INDEX, "A4CountQuestionSet");
 }
 
-A4CountQuestionData A4CountQuestionSet::GetNext() { return DealSaved(m_questions, LIST_INDEX); }
+A4CountQuestionData A4CountQuestionSet::GetNext() { return DealSaved(m_questions, COUNT_LIST_INDEX); }
 } // namespace game

@@ -4,9 +4,9 @@ namespace game
 {
 namespace
 {
-const char* const CLIPS[A4Dialogue::COUNT] = {"QUQU0171", "QUQU0172", "QUQU0173", "QUQU0174", "QUQU0175", "QUQU0176",
-                                              "",         "",         "",         "",         "QUQU0225", "QUQU0226",
-                                              "QUQU0227", "QUQU0228", "QUQU0229", "QUQU0224"};
+const char* const DIALOGUE_CLIPS[A4Dialogue::COUNT] = {
+    "QUQU0171", "QUQU0172", "QUQU0173", "QUQU0174", "QUQU0175", "QUQU0176", "",         "",
+    "",         "",         "QUQU0225", "QUQU0226", "QUQU0227", "QUQU0228", "QUQU0229", "QUQU0224"};
 
 const char* const SOUNDS[A4Sfx::eSoundCount] = {"SFX_Applause01",
                                                 "SFX_Applause02",
@@ -20,7 +20,7 @@ const char* const SOUNDS[A4Sfx::eSoundCount] = {"SFX_Applause01",
                                                 "SFX_BoardSlideOff"};
 } // namespace
 
-A4Dialogue::A4Dialogue() : ClipTable(CLIPS) {}
+A4Dialogue::A4Dialogue() : ClipTable(DIALOGUE_CLIPS) {}
 
 A4Sfx::A4Sfx()
 {

@@ -12,27 +12,28 @@
 #include "game/activities/a4/A4QuestionManager.h"
 #include "game/activities/a4/A4Quilla.h"
 #include "game/activities/a4/A4Scene.h"
+#include "game/activities/a4/A4Shared.h"
 #include "game/shell/GameSaveGame.h"
 
 namespace game
 {
 namespace
 {
-const il::u32 VOICE = 1;
-const il::u32 HINT_CATEGORY = 12;
-const il::u32 SLIDE_MS = 800;
-const il::Fixed HUD_DEPTH = 100;
+using a4::HINT_CATEGORY;
+using a4::HUD_DEPTH;
+using a4::SLIDE_MS;
+using a4::VOICE;
 const il::Fixed PUFF_DEPTH = 100;
 const il::Fixed EXTRA_DEPTH = 199;
-const il::Fixed FOOD_DEPTH = 199;
+using a4::FOOD_DEPTH;
 const il::Fixed IN_FRONT = 0;
 const il::Fixed PUFF_ON_CHOICE = 30;
 const il::Fixed PUFF_ON_DISH = 20;
-const il::u32 ORIGIN = il::HashLiteral("Origin");
+using a4::ORIGIN;
 const il::u32 DESTINATION = il::HashLiteral("Destination");
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
-const il::u32 IDLE = il::HashLiteral("Idle");
-const char* const HINT_CLICK = "h_KROM_HintButtonSfx_6";
+using a4::CURRENT;
+using a4::HINT_CLICK;
+using a4::IDLE;
 const char* const PLACE_NAMES[A4Final::PLACES] = {"Placement0", "Placement1", "Placement2", "Placement3"};
 
 std::string DishLook(A4Recipe* recipe, const char* distance)

@@ -13,6 +13,7 @@
 #include "game/activities/a4/A4BowlTweener.h"
 #include "game/activities/a4/A4MeasureQuestionSet.h"
 #include "game/activities/a4/A4QuestionManager.h"
+#include "game/activities/a4/A4Shared.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/GameUtil.h"
 
@@ -21,21 +22,21 @@ namespace game
 namespace
 {
 typedef A4MeasureDialogue D;
-typedef A4MeasureQuestionData Q;
+typedef A4MeasureQuestionData MeasureQ;
 
-const il::u32 EFFECTS = 10;
-const il::u32 HINT_CATEGORY = 12;
-const il::u32 SLIDE_MS = 800;
-const char* const HINT_CLICK = "h_KROM_HintButtonSfx_6";
-const il::Fixed HUD_DEPTH = 100;
+using a4::EFFECTS;
+using a4::HINT_CATEGORY;
+using a4::HINT_CLICK;
+using a4::HUD_DEPTH;
+using a4::SLIDE_MS;
 const il::Fixed HIGHLIGHT_DEPTH = 198;
 const il::Fixed ANSWER_DEPTH = 199;
-const il::Fixed SCREEN_H = 240;
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
+using a4::CURRENT;
+using a4::SCREEN_H;
 const il::u32 HOTSPOT = il::HashLiteral("Hotspot0");
 const char* const PLACES[A4Measure::SLOTS] = {"Placement0", "Placement1", "Placement2"};
 const char* const FILL_LEVELS[] = {"Empty", "AlmostEmpty", "Third", "Half", "ThreeQuarters"};
-const char* const KIND_NAMES[] = {"Need", "Most", "Least", "Middle"};
+using a4::KIND_NAMES;
 // The kind's clip for scoops and for cups; "Need" has its own sentence.
 const D::Clip COMPARE_CLIPS[][2] = {
     {D::eCompareLeadIn, D::eCompareLeadIn},
@@ -45,7 +46,7 @@ const D::Clip COMPARE_CLIPS[][2] = {
 };
 const il::u32 ACHIEVEMENT = 19;
 
-bool Cups(il::u32 container) { return container != Q::eScoops; }
+bool Cups(il::u32 container) { return container != MeasureQ::eScoops; }
 } // namespace
 
 A4Measure::A4Measure(A4QuestionManager* manager, il::ContextPool& pool, il::TileAnimation* background, A4Recipe* recipe)
@@ -120,7 +121,7 @@ void A4Measure::PlayQuestion()
 {
     const bool cups = Cups(m_question.m_uContainer);
     const il::u16 right = m_question.m_uAmounts[0];
-    if (m_question.m_uKind == Q::eNeed)
+    if (m_question.m_uKind == MeasureQ::eNeed)
     {
         PlayNarrator(m_dialogue.m_clips[D::eNeedLeadIn], true);
         PlayNarrator(GameUtil::NumberMiddleInflection(right), true);
@@ -291,9 +292,9 @@ std::string A4Measure::GetAnimName(il::u16 amount) const
 std::string A4Measure::AnimName(il::u32 container, il::u32 mode, il::u16 amount)
 {
     const std::string name = Cups(container) ? "Cup" : "Scoop";
-    if (mode == Q::eWhole)
+    if (mode == MeasureQ::eWhole)
         return name + std::to_string(amount);
-    if (mode != Q::eFillLevel)
+    if (mode != MeasureQ::eFillLevel)
         return name;
     if (amount < std::size(FILL_LEVELS))
         return name + FILL_LEVELS[amount];
@@ -303,7 +304,7 @@ std::string A4Measure::AnimName(il::u32 container, il::u32 mode, il::u16 amount)
 
 std::string A4Measure::OutlineName(il::u32 container, il::u32 mode, il::u16 amount)
 {
-    if (mode == Q::eFillLevel)
+    if (mode == MeasureQ::eFillLevel)
         return Cups(container) ? "Cup1_HL" : "Scoop1_HL";
     return Cups(container) ? "Cup2_HL" : "Scoop" + std::to_string(amount) + "_HL";
 }

@@ -6,7 +6,7 @@ using namespace Recipes;
 
 namespace
 {
-const char* const CLIPS[A4MeasureDialogue::COUNT] = {
+const char* const MEASURE_CLIPS[A4MeasureDialogue::COUNT] = {
     "QUQU0207",  "QUQU0207b", "QUQU0207c", "QUQU0206", "QUNA0278", "QUNA0305", "QUNA0306", "QUNA0307",
     "QUNA0306b", "QUNA0307b", "QUNA0308",  "QUNA0309", "QUNA0310", "QUNA0311", "QUNA0312", "QUNA0313",
     "QUQU0213",  "QUQU0214",  "QUQU0208",  "QUQU0209", "QUQU0210", "QUQU0211", "QUQU0212"};
@@ -35,7 +35,7 @@ const MeasuredRow* Row(eIngredient ingredient)
 }
 } // namespace
 
-A4MeasureDialogue::A4MeasureDialogue() : ClipTable(CLIPS) {}
+A4MeasureDialogue::A4MeasureDialogue() : ClipTable(MEASURE_CLIPS) {}
 
 std::string A4MeasureDialogue::GetIngredientClip(eIngredient ingredient)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameHost.h"
 #include "game/activities/a4/A4Measure.h"
+#include "game/activities/a4/A4Shared.h"
 #include "game/shell/KeptOrder.h"
 
 #include <iterator>
@@ -18,10 +19,10 @@ struct A4MeasureQuestionSet::Family
 
 namespace
 {
-typedef A4MeasureQuestionData Q;
+typedef A4MeasureQuestionData MeasureQ;
 // The kept order's slot of the measuring questions (record offsets 472 and 496).
-const int LIST_INDEX = 5;
-const char* const KIND_NAMES[] = {"Need", "Most", "Least", "Middle"};
+const int MEASURE_LIST_INDEX = 5;
+using a4::KIND_NAMES;
 
 const il::u16 L21_AMOUNTS[][3] = {{1, 2, 3}, {2, 1, 3}, {3, 2, 4}, {4, 3, 5}, {5, 3, 4}};
 const il::u16 L23_AMOUNTS[][3] = {{1, 2, 4}, {2, 1, 5}, {3, 1, 4}, {4, 2, 5}, {5, 2, 4}};
@@ -33,7 +34,7 @@ A4MeasureQuestionSet::A4MeasureQuestionSet(A4Measure* owner) : m_pOwner(owner) {
 
 void A4MeasureQuestionSet::Add(const Family& family, il::u16 right, il::u16 second, il::u16 third)
 {
-    Q question;
+    MeasureQ question;
     question.m_uKind = family.kind;
     question.m_uAmountMode = family.mode;
     question.m_uContainer = family.container;
@@ -44,15 +45,15 @@ void A4MeasureQuestionSet::Add(const Family& family, il::u16 right, il::u16 seco
     question.m_uLogQuestionId = family.logQuestionId;
     question.m_strDescription = std::string(KIND_NAMES[family.kind]) + " of " + std::to_string(right) + ", " +
                                 std::to_string(second) + ", " + std::to_string(third) +
-                                (family.container == Q::eScoops ? " scoops" : " cups");
+                                (family.container == MeasureQ::eScoops ? " scoops" : " cups");
     m_questions.Add(question);
 }
 
 void A4MeasureQuestionSet::GetL11Qs()
 {
-    for (il::u32 container : {Q::eScoops, Q::eCups})
+    for (il::u32 container : {MeasureQ::eScoops, MeasureQ::eCups})
     {
-        const Family most = {Q::eMost, Q::eFillLevel, container, false, 36};
+        const Family most = {MeasureQ::eMost, MeasureQ::eFillLevel, container, false, 36};
         Add(most, 5, 0, 3);
         Add(most, 4, 2, 3);
     }
@@ -61,16 +62,16 @@ void A4MeasureQuestionSet::GetL11Qs()
 // Level 1 sublevels 2 and 3 name no container: scoops, as for every field not named.
 void A4MeasureQuestionSet::GetL12Qs()
 {
-    const Family least = {Q::eLeast, Q::eFillLevel, Q::eScoops, false, 37};
+    const Family least = {MeasureQ::eLeast, MeasureQ::eFillLevel, MeasureQ::eScoops, false, 37};
     Add(least, 1, 3, 5);
     Add(least, 1, 2, 3);
 }
 
 void A4MeasureQuestionSet::GetL13Qs()
 {
-    const Family most = {Q::eMost, Q::eFillLevel, Q::eScoops, false, 38};
-    const Family least = {Q::eLeast, Q::eFillLevel, Q::eScoops, false, 39};
-    const Family middle = {Q::eMiddle, Q::eFillLevel, Q::eScoops, false, 40};
+    const Family most = {MeasureQ::eMost, MeasureQ::eFillLevel, MeasureQ::eScoops, false, 38};
+    const Family least = {MeasureQ::eLeast, MeasureQ::eFillLevel, MeasureQ::eScoops, false, 39};
+    const Family middle = {MeasureQ::eMiddle, MeasureQ::eFillLevel, MeasureQ::eScoops, false, 40};
     for (il::u16 a = 2; a <= 5; ++a)
         for (il::u16 b = 1; b < a; ++b)
             for (il::u16 c = 0; c < b; ++c)
@@ -88,21 +89,21 @@ void A4MeasureQuestionSet::GetL13Qs()
 
 void A4MeasureQuestionSet::GetL21Qs()
 {
-    const Family need = {Q::eNeed, Q::eWhole, Q::eScoops, false, 65};
+    const Family need = {MeasureQ::eNeed, MeasureQ::eWhole, MeasureQ::eScoops, false, 65};
     for (const il::u16* amounts : L21_AMOUNTS)
         Add(need, amounts[0], amounts[1], amounts[2]);
 }
 
 void A4MeasureQuestionSet::GetL22Qs()
 {
-    const Family need = {Q::eNeed, Q::eWhole, Q::eCups, true, 66};
+    const Family need = {MeasureQ::eNeed, MeasureQ::eWhole, MeasureQ::eCups, true, 66};
     for (il::u16 x = 1; x <= 3; ++x)
         Add(need, x, static_cast<il::u16>(x % 3 + 1), static_cast<il::u16>((x + 1) % 3 + 1));
 }
 
 void A4MeasureQuestionSet::GetL23Qs()
 {
-    const Family need = {Q::eNeed, Q::eWhole, Q::eCups, false, 41};
+    const Family need = {MeasureQ::eNeed, MeasureQ::eWhole, MeasureQ::eCups, false, 41};
     for (const il::u16* amounts : L23_AMOUNTS)
         Add(need, amounts[0], amounts[1], amounts[2]);
 }
@@ -139,8 +140,8 @@ void A4MeasureQuestionSet::Initialize()
     m_questions.Clear();
     (this->*ChooseFamily(level, sublevel))();
 
-    ResumeSavedOrder(m_questions, LIST_INDEX, "A4MeasureQuestionSet");
+    ResumeSavedOrder(m_questions, MEASURE_LIST_INDEX, "A4MeasureQuestionSet");
 }
 
-A4MeasureQuestionData A4MeasureQuestionSet::GetNext() { return DealSaved(m_questions, LIST_INDEX); }
+A4MeasureQuestionData A4MeasureQuestionSet::GetNext() { return DealSaved(m_questions, MEASURE_LIST_INDEX); }
 } // namespace game

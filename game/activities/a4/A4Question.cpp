@@ -11,6 +11,7 @@
 #include "game/activities/a4/A4Quilla.h"
 #include "game/activities/a4/A4QuillaVOSeqItem.h"
 #include "game/activities/a4/A4Scene.h"
+#include "game/activities/a4/A4Shared.h"
 #include "game/shell/GameSeqItems.h"
 #include "game/shell/MoveAnimsSeqItem.h"
 
@@ -18,9 +19,9 @@ namespace game
 {
 namespace
 {
-const il::u32 SKIPPABLE = 1;
-const il::u32 VOICE = 1;
-const il::u32 VOICE_PRIORITY = 100;
+using a4::SKIPPABLE;
+using a4::VOICE;
+using a4::VOICE_PRIORITY;
 // The device's screen, for a stage without a view.
 const il::Fixed SCREEN_W = 320;
 

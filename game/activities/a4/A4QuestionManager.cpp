@@ -14,6 +14,7 @@
 #include "game/activities/a4/A4Quilla.h"
 #include "game/activities/a4/A4QuillaVOSeqItem.h"
 #include "game/activities/a4/A4Scene.h"
+#include "game/activities/a4/A4Shared.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/KeptOrder.h"
@@ -26,13 +27,13 @@ using namespace Recipes;
 
 namespace
 {
-const il::u32 SKIPPABLE = 1;
-const il::u32 EFFECTS = 10;
-const il::u32 PRIORITY = 100;
+using a4::EFFECTS;
+using a4::PRIORITY;
+using a4::SKIPPABLE;
 const int ACTIVITY_INDEX = 3;
 const int WELCOME_WAIT_MS = 3000;
 const char* const MUSIC = "MUS_Quilla_RivadoVezu";
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
+using a4::CURRENT;
 
 // The badges for the first, third and fifth different recipe made.
 struct BadgeRow
@@ -64,7 +65,7 @@ RecipeLines LinesOf(eRecipe recipe)
     return {eSalad, A4Dialogue::eIntroSalad, A4Dialogue::eReadySalad};
 }
 
-GameSaveGame* Save() { return GameSaveGame::s_pSaveGame; }
+using a4::Save;
 } // namespace
 
 A4QuestionManager::A4QuestionManager(A4Scene* scene, il::ContextPool& pool, bool firstTime)

@@ -4,13 +4,14 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
 #include "game/activities/a4/A4Quilla.h"
+#include "game/activities/a4/A4Shared.h"
 
 namespace game
 {
 namespace
 {
-const il::u32 VOICE = 1;
-const il::u32 VOICE_PRIORITY = 100;
+using a4::VOICE;
+using a4::VOICE_PRIORITY;
 
 void Start(ilfw::SequencerItem* item)
 {

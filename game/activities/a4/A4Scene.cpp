@@ -11,6 +11,7 @@
 #include "game/activities/a4/A4CountHud.h"
 #include "game/activities/a4/A4QuestionManager.h"
 #include "game/activities/a4/A4Quilla.h"
+#include "game/activities/a4/A4Shared.h"
 
 #include <cstdio>
 
@@ -20,16 +21,16 @@ using namespace Recipes;
 
 namespace
 {
-const il::u32 VOICE = 1;
+using a4::VOICE;
 const il::Fixed BACKGROUND_DEPTH = 900;
-const il::Fixed BOWL_DEPTH = 200;
-const il::Fixed FOOD_DEPTH = 199;
+using a4::BOWL_DEPTH;
+using a4::FOOD_DEPTH;
 const il::Vector2 BOWL_POSITION(160, 120);
 const il::Vector3 CHEAT_POSITION(100, 100, 0);
 const il::u32 CHEAT_W = 300, CHEAT_H = 64, CHEAT_GLYPHS = 128;
 const size_t CHEAT_LINE = 128;
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
-const il::u32 ORIGIN = il::HashLiteral("Origin");
+using a4::CURRENT;
+using a4::ORIGIN;
 const il::u32 BG_INTRO = il::HashLiteral("BgIntro");
 
 } // namespace

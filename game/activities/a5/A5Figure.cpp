@@ -10,6 +10,7 @@
 #include "framework/scenes/QuestionManager.h"
 #include "game/activities/a5/A5FigureOwner.h"
 #include "game/activities/a5/A5Settings.h"
+#include "game/activities/a5/A5Shared.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +20,8 @@ namespace game
 namespace
 {
 const il::Fixed FIGURE_DEPTH = 60;
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
-const il::u32 SKIPPABLE = 1;
+using a5::CURRENT;
+using a5::SKIPPABLE;
 
 const char* const LINE_NAMES[] = {"A5_Figure_Line", "A5_Figure_Line_Diagonal_Down_Left",
                                   "A5_Figure_Line_Diagonal_Down_Right", "A5_Figure_Line_Vertical"};

@@ -16,6 +16,7 @@
 #include "game/activities/a5/A5Rose.h"
 #include "game/activities/a5/A5Scene.h"
 #include "game/activities/a5/A5Settings.h"
+#include "game/activities/a5/A5Shared.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 
@@ -26,12 +27,12 @@ namespace game
 namespace
 {
 const il::u32 MUSIC = 0;
-const il::u32 VOICE = 1;
-const il::u32 EFFECTS = 10;
-const il::u32 SKIPPABLE = 1;
+using a5::EFFECTS;
+using a5::SKIPPABLE;
+using a5::VOICE;
 const il::u32 ALL_FIGURES = (1u << A5Figures::Count) - 1u;
-const il::u32 CURRENT = il::HashLiteral("CurrentSequence");
-const il::u32 ORIGIN = il::HashLiteral("Origin");
+using a5::CURRENT;
+using a5::ORIGIN;
 
 // Per free-skate variant: the rose period before the cutoff, the track, the closing track.
 struct Variant

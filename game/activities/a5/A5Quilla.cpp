@@ -15,6 +15,7 @@
 #include "game/activities/a5/A5QuillaTalker.h"
 #include "game/activities/a5/A5Rose.h"
 #include "game/activities/a5/A5Scene.h"
+#include "game/activities/a5/A5Shared.h"
 
 IL_DEFINE_RTTI(game::A5Quilla, "A5Quilla", il::Character)
 
@@ -23,9 +24,9 @@ namespace game
 namespace
 {
 const il::Fixed QUILLA_DEPTH = 30;
-const il::u32 ORIGIN = il::HashLiteral("Origin");
-const il::u32 EFFECTS = 10;
-const il::u32 SKIPPABLE = 1;
+using a5::EFFECTS;
+using a5::ORIGIN;
+using a5::SKIPPABLE;
 
 il::TileAnimData* MovementData(il::ContextPool& pool)
 {

@@ -5,15 +5,16 @@
 #include "framework/scenes/SoundSeqItems.h"
 #include "framework/scenes/SyncAnimSeqItem.h"
 #include "game/activities/a5/A5Quilla.h"
+#include "game/activities/a5/A5Shared.h"
 #include "game/explore/CompositeSeqItem.h"
 
 namespace game
 {
 namespace
 {
-const il::u32 VOICE = 1;
+using a5::VOICE;
 const il::u32 VOICE_PRIORITY = 100;
-const il::u32 SKIPPABLE = 1;
+using a5::SKIPPABLE;
 
 const LipSynchRow LIP_SYNCH[] = {
     {"QUQU0001", "Idle6Talk Idle1*3"},

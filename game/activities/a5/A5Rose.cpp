@@ -9,6 +9,7 @@
 #include "engine/physics/CollisionPool.h"
 #include "engine/physics/CollisionPoolMap.h"
 #include "engine/sound/SoundManager.h"
+#include "game/activities/a5/A5Shared.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ namespace
 const il::Fixed IDLE_DEPTH = 50;
 const il::Fixed IN_FRONT_DEPTH = 29;
 const il::Fixed BEHIND_DEPTH = 31;
-const il::u32 EFFECTS = 10;
+using a5::EFFECTS;
 
 il::TileAnimData* RoseData(il::ContextPool& pool)
 {
