@@ -17,7 +17,7 @@ struct AppManagerState
     uint32_t pops = 0;
 };
 
-AppManagerState& State()
+AppManagerState& AppState()
 {
     static AppManagerState s_state;
     return s_state;
@@ -26,9 +26,9 @@ AppManagerState& State()
 standin::detail::ResetHook s_appManagerReset(
     []
     {
-        std::lock_guard<std::mutex> lock(State().mutex);
-        State().tutorials.clear();
-        State().pops = 0;
+        std::lock_guard<std::mutex> lock(AppState().mutex);
+        AppState().tutorials.clear();
+        AppState().pops = 0;
     });
 } // namespace
 
@@ -41,27 +41,27 @@ CAppManager* CAppManager::Instance()
 void CAppManager::PushApp(const Glib::ustring& path, const char* arguments)
 {
     // The caller's text lives only for this call: keep a copy.
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().tutorials.push_back({path.raw(), arguments != nullptr ? std::string(arguments) : std::string()});
+    std::lock_guard<std::mutex> lock(AppState().mutex);
+    AppState().tutorials.push_back({path.raw(), arguments != nullptr ? std::string(arguments) : std::string()});
 }
 
 void CAppManager::PopApp()
 {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    ++State().pops;
+    std::lock_guard<std::mutex> lock(AppState().mutex);
+    ++AppState().pops;
 }
 
 namespace standin
 {
 std::vector<TutorialRequest> TutorialRequests()
 {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    return State().tutorials;
+    std::lock_guard<std::mutex> lock(AppState().mutex);
+    return AppState().tutorials;
 }
 
 uint32_t PopRequestCount()
 {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    return State().pops;
+    std::lock_guard<std::mutex> lock(AppState().mutex);
+    return AppState().pops;
 }
 } // namespace standin

@@ -32,15 +32,15 @@ struct AtomicRecord
     uint32_t written = 0;
 };
 
-struct Registry
+struct AtomicRegistry
 {
     std::mutex mutex;
     std::map<FILE*, AtomicRecord*> open;
 };
 
-Registry& Atomics()
+AtomicRegistry& Atomics()
 {
-    static Registry s_registry;
+    static AtomicRegistry s_registry;
     return s_registry;
 }
 
@@ -108,7 +108,7 @@ int CookieClose(void* cookie)
 
 AtomicRecord* Take(FILE* file)
 {
-    Registry& registry = Atomics();
+    AtomicRegistry& registry = Atomics();
     std::lock_guard<std::mutex> lock(registry.mutex);
     const auto found = registry.open.find(file);
     if (found == registry.open.end())
@@ -160,7 +160,7 @@ namespace standin
 {
 uint32_t OpenAtomicFileCount()
 {
-    Registry& registry = Atomics();
+    AtomicRegistry& registry = Atomics();
     std::lock_guard<std::mutex> lock(registry.mutex);
     return static_cast<uint32_t>(registry.open.size());
 }
@@ -209,7 +209,7 @@ extern "C"
             return nullptr;
         }
         setvbuf(file, nullptr, _IONBF, 0);
-        Registry& registry = Atomics();
+        AtomicRegistry& registry = Atomics();
         std::lock_guard<std::mutex> lock(registry.mutex);
         registry.open[file] = record;
         return file;

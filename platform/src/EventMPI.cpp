@@ -61,7 +61,7 @@ private:
     std::vector<const IEventListener*> m_listeners;
 };
 
-ListenerRegistry& Registry()
+ListenerRegistry& Listeners()
 {
     static ListenerRegistry s_registry;
     return s_registry;
@@ -69,7 +69,7 @@ ListenerRegistry& Registry()
 
 // A listener being destroyed is dropped here too, so the event thread never calls it.
 standin::detail::ListenerForgetHook
-    s_forgetListener([](const void* listener) { Registry().Remove(static_cast<const IEventListener*>(listener)); });
+    s_forgetListener([](const void* listener) { Listeners().Remove(static_cast<const IEventListener*>(listener)); });
 
 // The platform's event thread. Started with the first record posted and stopped when
 // the process ends.
@@ -77,7 +77,7 @@ class EventThread
 {
 public:
     // The registry is made first so that it outlives the thread that calls into it.
-    EventThread() { Registry(); }
+    EventThread() { Listeners(); }
     ~EventThread()
     {
         {
@@ -118,7 +118,7 @@ private:
             m_pending.pop_front();
             // Listeners run without this lock, so posting from a listener cannot block.
             lock.unlock();
-            Registry().Deliver(message);
+            Listeners().Deliver(message);
             lock.lock();
             ++m_uDelivered;
             m_done.notify_all();
@@ -173,7 +173,7 @@ void SendTouch(uint16_t state, int16_t x, int16_t y)
 
 void FlushEvents() { Events().Flush(); }
 
-uint32_t RegisteredEventListeners() { return Registry().Count(); }
+uint32_t RegisteredEventListeners() { return Listeners().Count(); }
 } // namespace standin
 
 namespace Vantrel
@@ -187,13 +187,13 @@ tErrType CEventMPI::RegisterEventListener(const IEventListener* listener, tEvent
 {
     if (listener == nullptr)
         return kInvalidParamErr;
-    Registry().Add(listener);
+    Listeners().Add(listener);
     return kNoErr;
 }
 
 tErrType CEventMPI::UnregisterEventListener(const IEventListener* listener)
 {
-    return Registry().Remove(listener) ? kNoErr : kInvalidParamErr;
+    return Listeners().Remove(listener) ? kNoErr : kInvalidParamErr;
 }
 
 namespace

@@ -9,19 +9,19 @@
 
 namespace
 {
-standin::FileReadCounts& Counts()
+standin::FileReadCounts& ReadCounts()
 {
     static standin::FileReadCounts s_counts;
     return s_counts;
 }
 
-standin::detail::ResetHook s_countsReset([] { standin::ResetFileReadCounts(); });
+standin::detail::ResetHook s_readCountsReset([] { standin::ResetFileReadCounts(); });
 } // namespace
 
 namespace standin
 {
-FileReadCounts GetFileReadCounts() { return Counts(); }
-void ResetFileReadCounts() { Counts() = FileReadCounts(); }
+FileReadCounts GetFileReadCounts() { return ReadCounts(); }
+void ResetFileReadCounts() { ReadCounts() = FileReadCounts(); }
 } // namespace standin
 
 extern "C"
@@ -29,8 +29,8 @@ extern "C"
     size_t __wrap_fread(void* buffer, size_t size, size_t count, FILE* file)
     {
         const size_t items = fread(buffer, size, count, file);
-        ++Counts().reads;
-        Counts().bytes += static_cast<uint64_t>(items) * size;
+        ++ReadCounts().reads;
+        ReadCounts().bytes += static_cast<uint64_t>(items) * size;
         return items;
     }
 }

@@ -12,26 +12,26 @@ namespace
 {
 const size_t MAX_RECORDED_DRAWS = 4096;
 
-standin::GLCallCounts& Counts()
+standin::GLCallCounts& GLCounts()
 {
     static standin::GLCallCounts s_counts;
     return s_counts;
 }
 
-standin::detail::ResetHook s_countsReset([] { standin::ResetGLCallCounts(); });
+standin::detail::ResetHook s_glCountsReset([] { standin::ResetGLCallCounts(); });
 } // namespace
 
 namespace standin
 {
-GLCallCounts GetGLCallCounts() { return Counts(); }
-void ResetGLCallCounts() { Counts() = GLCallCounts(); }
+GLCallCounts GetGLCallCounts() { return GLCounts(); }
+void ResetGLCallCounts() { GLCounts() = GLCallCounts(); }
 } // namespace standin
 
 extern "C"
 {
     void __wrap_glDrawArrays(GLenum mode, GLint first, GLsizei count)
     {
-        standin::GLCallCounts& counts = Counts();
+        standin::GLCallCounts& counts = GLCounts();
         ++counts.drawArrays;
         if (counts.drawArraysVertices.size() < MAX_RECORDED_DRAWS)
             counts.drawArraysVertices.push_back(static_cast<uint32_t>(count));
@@ -40,34 +40,34 @@ extern "C"
 
     void __wrap_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
     {
-        ++Counts().drawElements;
+        ++GLCounts().drawElements;
         glDrawElements(mode, count, type, indices);
     }
 
     void __wrap_glBindTexture(GLenum target, GLuint texture)
     {
-        ++Counts().bindTexture;
+        ++GLCounts().bindTexture;
         glBindTexture(target, texture);
     }
 
     void __wrap_glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                              GLint border, GLenum format, GLenum type, const void* pixels)
     {
-        ++Counts().texImage;
+        ++GLCounts().texImage;
         glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
     }
 
     void __wrap_glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
                                 GLenum format, GLenum type, const void* pixels)
     {
-        ++Counts().texSubImage;
+        ++GLCounts().texSubImage;
         glTexSubImage2D(target, level, x, y, width, height, format, type, pixels);
     }
 
     void __wrap_glCopyTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLint sourceX, GLint sourceY,
                                     GLsizei width, GLsizei height)
     {
-        ++Counts().copyTexSubImage;
+        ++GLCounts().copyTexSubImage;
         glCopyTexSubImage2D(target, level, x, y, sourceX, sourceY, width, height);
     }
 }

@@ -21,7 +21,7 @@ struct GalleryState
     bool fails = false;
 };
 
-GalleryState& State()
+GalleryState& Gallery()
 {
     static GalleryState s_state;
     return s_state;
@@ -30,13 +30,13 @@ GalleryState& State()
 standin::detail::ResetHook s_galleryReset(
     []
     {
-        std::lock_guard<std::mutex> lock(State().mutex);
-        State().saves.clear();
-        State().stored = 0;
-        State().folder.clear();
-        State().answerSet = false;
-        State().answer.clear();
-        State().fails = false;
+        std::lock_guard<std::mutex> lock(Gallery().mutex);
+        Gallery().saves.clear();
+        Gallery().stored = 0;
+        Gallery().folder.clear();
+        Gallery().answerSet = false;
+        Gallery().answer.clear();
+        Gallery().fails = false;
     });
 
 // Whether the record describes rows the gallery can read: 8-bit RGB rows that hold the
@@ -69,7 +69,7 @@ standin::GallerySave Record(const tMediaInfo& media, uint32_t contentType, const
 // Called with the state locked.
 std::string Store(const standin::GallerySave& save)
 {
-    GalleryState& state = State();
+    GalleryState& state = Gallery();
     const std::string number = std::to_string(state.stored + 1);
     std::string path = "Gallery/Picture" + number;
     if (!state.folder.empty())
@@ -86,11 +86,11 @@ std::string Store(const standin::GallerySave& save)
 Glib::ustring CGalleryIO::SaveFile(const tMediaInfo& media, uint32_t contentType, const Glib::ustring& name, bool flag)
 {
     standin::GallerySave save = Record(media, contentType, name, flag);
-    std::lock_guard<std::mutex> lock(State().mutex);
-    if (!save.pixels.empty() && !State().fails)
+    std::lock_guard<std::mutex> lock(Gallery().mutex);
+    if (!save.pixels.empty() && !Gallery().fails)
         save.path = Store(save);
-    const std::string answer = save.path.empty() || !State().answerSet ? save.path : State().answer;
-    State().saves.push_back(std::move(save));
+    const std::string answer = save.path.empty() || !Gallery().answerSet ? save.path : Gallery().answer;
+    Gallery().saves.push_back(std::move(save));
     return Glib::ustring(answer);
 }
 
@@ -98,26 +98,26 @@ namespace standin
 {
 std::vector<GallerySave> GallerySaves()
 {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    return State().saves;
+    std::lock_guard<std::mutex> lock(Gallery().mutex);
+    return Gallery().saves;
 }
 
 void SetGalleryFolder(const std::string& folder)
 {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().folder = folder;
+    std::lock_guard<std::mutex> lock(Gallery().mutex);
+    Gallery().folder = folder;
 }
 
 void SetGalleryAnswer(const std::string& answer)
 {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().answerSet = true;
-    State().answer = answer;
+    std::lock_guard<std::mutex> lock(Gallery().mutex);
+    Gallery().answerSet = true;
+    Gallery().answer = answer;
 }
 
 void SetGalleryFails(bool fails)
 {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().fails = fails;
+    std::lock_guard<std::mutex> lock(Gallery().mutex);
+    Gallery().fails = fails;
 }
 } // namespace standin

@@ -14,7 +14,7 @@ struct ViewFrameState
     std::vector<standin::ViewFrameChange> changes;
 };
 
-ViewFrameState& State()
+ViewFrameState& ViewFrames()
 {
     static ViewFrameState s_state;
     return s_state;
@@ -23,22 +23,22 @@ ViewFrameState& State()
 standin::detail::ResetHook s_viewFrameReset(
     []
     {
-        std::lock_guard<std::mutex> lock(State().mutex);
-        State().changes.clear();
+        std::lock_guard<std::mutex> lock(ViewFrames().mutex);
+        ViewFrames().changes.clear();
     });
 } // namespace
 
 void CGameViewFrameIO::ChangeViewFrame(const Glib::ustring& frame, const Glib::ustring& fallback)
 {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().changes.push_back({frame.raw(), fallback.raw()});
+    std::lock_guard<std::mutex> lock(ViewFrames().mutex);
+    ViewFrames().changes.push_back({frame.raw(), fallback.raw()});
 }
 
 namespace standin
 {
 std::vector<ViewFrameChange> ViewFrameChanges()
 {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    return State().changes;
+    std::lock_guard<std::mutex> lock(ViewFrames().mutex);
+    return ViewFrames().changes;
 }
 } // namespace standin

@@ -19,37 +19,37 @@ struct HookState
     uint32_t swaps = 0;
 };
 
-HookState& State()
+HookState& HookSlots()
 {
     static HookState s_state;
     return s_state;
 }
 
-standin::detail::ResetHook s_hooksReset([] { State() = HookState(); });
+standin::detail::ResetHook s_hooksReset([] { HookSlots() = HookState(); });
 } // namespace
 
 namespace standin
 {
 void SetSwapHook(Hook hook, void* context)
 {
-    State().swapHook = hook;
-    State().swapContext = context;
+    HookSlots().swapHook = hook;
+    HookSlots().swapContext = context;
 }
 
-uint32_t SwapCount() { return State().swaps; }
+uint32_t SwapCount() { return HookSlots().swaps; }
 
 void SetSleepHook(Hook hook, void* context)
 {
-    State().sleepHook = hook;
-    State().sleepContext = context;
+    HookSlots().sleepHook = hook;
+    HookSlots().sleepContext = context;
 }
 
 namespace detail
 {
 void RunSleepHook()
 {
-    if (State().sleepHook != nullptr)
-        State().sleepHook(State().sleepContext);
+    if (HookSlots().sleepHook != nullptr)
+        HookSlots().sleepHook(HookSlots().sleepContext);
 }
 } // namespace detail
 } // namespace standin
@@ -59,9 +59,9 @@ extern "C"
     EGLBoolean __wrap_eglSwapBuffers(EGLDisplay display, EGLSurface surface)
     {
         const EGLBoolean result = eglSwapBuffers(display, surface);
-        ++State().swaps;
-        if (State().swapHook != nullptr)
-            State().swapHook(State().swapContext);
+        ++HookSlots().swaps;
+        if (HookSlots().swapHook != nullptr)
+            HookSlots().swapHook(HookSlots().swapContext);
         return result;
     }
 }

@@ -4,7 +4,7 @@ namespace formats
 {
 namespace
 {
-const uint32_t HEADER_SIZE = 84;
+const uint32_t MODEL_HEADER_SIZE = 84;
 const uint32_t RESOLVE_AT_USE = 0x80000000u;
 
 void Words(ByteWriter& out, const int32_t* values, int count)
@@ -54,7 +54,7 @@ public:
 
     Bytes Build()
     {
-        Zeros(m_out, HEADER_SIZE);
+        Zeros(m_out, MODEL_HEADER_SIZE);
         m_layout.materials = Here(m_out);
         for (const ModelMaterialSource& m : m_source.materials)
             WriteModelMaterial(m_out, m);
@@ -215,7 +215,7 @@ private:
             m_out.PatchU32(fields[i] + 4, count[i] == 0 ? 0 : at[i]);
         }
         m_out.PatchU32(48, largest);
-        m_out.PatchU32(68, staticEnd - HEADER_SIZE);
+        m_out.PatchU32(68, staticEnd - MODEL_HEADER_SIZE);
         m_out.PatchU32(80, staticEnd);
     }
 

@@ -4,7 +4,7 @@ namespace formats
 {
 namespace
 {
-const uint32_t HEADER_SIZE = 68;
+const uint32_t WORLD_HEADER_SIZE = 68;
 const uint32_t MATERIAL_SIZE = 172;
 const uint32_t TILE_SIZE = 36;
 const uint32_t SUB_MESH_SIZE = 24;
@@ -12,7 +12,7 @@ const uint32_t SUB_MESH_SIZE = 24;
 
 Bytes WriteWorld(const WorldSource& source)
 {
-    const uint32_t materials = HEADER_SIZE;
+    const uint32_t materials = WORLD_HEADER_SIZE;
     const uint32_t tiles = materials + static_cast<uint32_t>(source.materials.size()) * MATERIAL_SIZE;
     uint32_t subMeshes = tiles + static_cast<uint32_t>(source.tiles.size()) * TILE_SIZE;
     ByteWriter out;

@@ -5,6 +5,7 @@
 // sofa, doll), the arrows, and the sounds and lines the objects play. An object is a
 // card with its name (a door also names the activity behind it) that rocks when tapped
 // and glows when highlighted; a bone is a bone, an arrow an arrow.
+#include "tools/title/ArtCommon.h"
 #include "tools/title/TitleArt.h"
 
 #include <cairo.h>
@@ -39,7 +40,7 @@ const char* const MARKER_SOUNDS =
     "SFX_BlocksClick02 SFX_SofaClick02 SFX_QuillaUpSofa SFX_QuillaDownSofa SFX_SofaJump1 SFX_SofaJump2 "
     "SFX_SofaJump3 SFX_BedClick01 SFX_BookPages ";
 // "Origin" at the screen centre: animation space is screen space.
-const Point ORIGIN = {"Origin", 160, 120};
+using art::ORIGIN;
 
 enum Kind
 {

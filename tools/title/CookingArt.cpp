@@ -7,6 +7,7 @@
 // outlines and each dish close up. No two tap areas of one stage overlap. Every
 // ingredient is a small picture of itself with its name; the measuring answers show
 // their cups or scoops and say how many.
+#include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -24,10 +25,10 @@ namespace placeholder
 {
 namespace
 {
-const uint32_t ORANGE = 0xF09030FFu;
-const uint32_t BROWN = 0x806040FFu;
+const uint32_t TRAY_ORANGE = 0xF09030FFu;
+const uint32_t KITCHEN_BROWN = 0x806040FFu;
 const uint32_t WOOD = 0xC89050FFu;
-const uint32_t INK = 0x000000FFu;
+using art::INK;
 
 const char* const A4_GESTURES[] = {"Idle24", "Idle1",   "Idle5Talk", "Idle6Talk", "Idle12Talk", "Idle16Talk",
                                    "Nod3",   "NodOnce", "OneArm",    "BothArms",  "HandHip",    "LookUp"};
@@ -316,7 +317,7 @@ Sequence TrayLayout(const std::string& name, bool two, uint32_t frames)
     return Drawn(layout, Nothing);
 }
 
-Sequence Centred(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t size)
+Sequence CentredSquare(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t size)
 {
     return {name, frames, rgba,
             size, size,   {{"Origin", static_cast<int16_t>(size / 2), static_cast<int16_t>(size / 2)}}};
@@ -354,8 +355,8 @@ std::vector<Animation> ChopAnimations()
     std::vector<Animation> animations = {
         {"A4_ChopHud", {ScreenLayout("Idle", BLUE, 0, 232, {Named("Board", A4ChopBoardPoint())})}},
         {"A4_CutLine",
-         {Drawn(Centred("Idle", 1, WHITE, CUT_W), CutLineLook(false)),
-          Drawn(Centred("Highlight", 3, YELLOW, CUT_W), CutLineLook(true))}},
+         {Drawn(CentredSquare("Idle", 1, WHITE, CUT_W), CutLineLook(false)),
+          Drawn(CentredSquare("Highlight", 3, YELLOW, CUT_W), CutLineLook(true))}},
     };
     for (Sequence& line : animations.back().sequences)
     {
@@ -397,7 +398,7 @@ void AddChopPictures(Animation& ingredients)
         for (int cuts = 0; cuts <= 4; ++cuts)
         {
             Sequence picture =
-                Centred(A4_INGREDIENTS[i].name + std::string("Chop") + std::to_string(cuts), 1, RED, CHOP);
+                CentredSquare(A4_INGREDIENTS[i].name + std::string("Chop") + std::to_string(cuts), 1, RED, CHOP);
             picture.rgba = RED + static_cast<uint32_t>(cuts) * 0x00202000u;
             for (int cut = 1; cut <= 4; ++cut)
             {
@@ -470,7 +471,7 @@ Sequence MeasureAnswer(const std::string& look, uint32_t filling)
     const bool cup = look.compare(0, 3, "Cup") == 0;
     const std::string amount = look.substr(cup ? 3 : 5);
     const std::string unit = cup ? "cup" : "scoop";
-    Sequence answer = Centred(look, 1, GREEN, ANSWER);
+    Sequence answer = CentredSquare(look, 1, GREEN, ANSWER);
     if (amount.empty())
         return Drawn(answer, MeasureLook(filling, cup, 1, 1, unit));
     if (amount[0] >= '1' && amount[0] <= '5')
@@ -531,7 +532,7 @@ std::vector<Animation> MeasureAnimations()
     }
     Animation outlines = {"A4_HintHighlight", {}};
     for (const char* name : {"Cup1_HL", "Cup2_HL", "Scoop1_HL", "Scoop2_HL", "Scoop3_HL", "Scoop4_HL", "Scoop5_HL"})
-        outlines.sequences.push_back(Drawn(Centred(name, 2, YELLOW, ANSWER + 8), Outline(ANSWER + 8)));
+        outlines.sequences.push_back(Drawn(CentredSquare(name, 2, YELLOW, ANSWER + 8), Outline(ANSWER + 8)));
     animations.push_back(outlines);
     return animations;
 }
@@ -562,13 +563,13 @@ std::vector<Animation> FinalAnimations()
     Animation extras = {"A4_FinalIngredients", {}};
     for (const char* extra : A4_EXTRAS)
     {
-        extras.sequences.push_back(Drawn(Centred(extra, 1, RED, EXTRA), NamedPicture(ExtraNamed(extra), false)));
-        extras.sequences.push_back(
-            Drawn(Centred(extra + std::string("Selected"), 1, YELLOW, EXTRA), NamedPicture(ExtraNamed(extra), true)));
+        extras.sequences.push_back(Drawn(CentredSquare(extra, 1, RED, EXTRA), NamedPicture(ExtraNamed(extra), false)));
+        extras.sequences.push_back(Drawn(CentredSquare(extra + std::string("Selected"), 1, YELLOW, EXTRA),
+                                         NamedPicture(ExtraNamed(extra), true)));
     }
     return {{"A4_FinalHud", {ScreenLayout("Idle", BLUE, 0, 232, points)}},
             extras,
-            {"Poof", {Drawn(Centred("Idle", 3, WHITE, 40), PuffLook)}}};
+            {"Poof", {Drawn(CentredSquare("Idle", 3, WHITE, 40), PuffLook)}}};
 }
 
 // The kitchen: the wall, a counter along the bottom, shelves in the top corners and
@@ -577,7 +578,7 @@ Drawer KitchenLook(const std::string& stage)
 {
     return [stage](Canvas& canvas, uint32_t)
     {
-        canvas.Fill(BROWN);
+        canvas.Fill(KITCHEN_BROWN);
         canvas.Box(0, 200, W, 40, 0xA07850FFu);
         canvas.Box(0, 198, W, 4, 0x604020FFu);
         for (double x : {232.0, 272.0})
@@ -649,21 +650,21 @@ std::vector<Animation> A4Animations()
     const std::vector<Point> kitchen = {{"Origin", 0, 0}, Named("Bowl", A4BowlSpot())};
     std::vector<Animation> animations = {
         {"A4_Background",
-         {Drawn({"BgIntro", 1, BROWN, W, H, kitchen}, KitchenLook("the kitchen")),
-          Drawn({"BgCount", 1, BROWN, W, H, kitchen}, KitchenLook("count")),
-          Drawn({"BgChop", 1, BROWN, W, H, kitchen}, KitchenLook("chop")),
-          Drawn({"BgMeasure", 1, BROWN, W, H, kitchen}, KitchenLook("measure")),
-          Drawn({"BgFinal", 1, BROWN, W, H, kitchen}, KitchenLook("add the extras"))}},
+         {Drawn({"BgIntro", 1, KITCHEN_BROWN, W, H, kitchen}, KitchenLook("the kitchen")),
+          Drawn({"BgCount", 1, KITCHEN_BROWN, W, H, kitchen}, KitchenLook("count")),
+          Drawn({"BgChop", 1, KITCHEN_BROWN, W, H, kitchen}, KitchenLook("chop")),
+          Drawn({"BgMeasure", 1, KITCHEN_BROWN, W, H, kitchen}, KitchenLook("measure")),
+          Drawn({"BgFinal", 1, KITCHEN_BROWN, W, H, kitchen}, KitchenLook("add the extras"))}},
         {"A4_Board",
-         {Drawn({"Idle", 1, ORANGE, 80, 160, {{"Origin", 80, 0}}}, TrayLook),
-          Drawn(Centred("Chop", 1, ORANGE, 112), ChopBoardLook)}},
+         {Drawn({"Idle", 1, TRAY_ORANGE, 80, 160, {{"Origin", 80, 0}}}, TrayLook),
+          Drawn(CentredSquare("Chop", 1, TRAY_ORANGE, 112), ChopBoardLook)}},
         {"A4_CountHud",
          {TrayLayout("OneIngredients", false, 1), TrayLayout("TwoIngredients", true, 1),
           TrayLayout("OneIngredients_Highlight", false, 3), TrayLayout("TwoIngredients_Highlight", true, 3)}},
         {"A4_DoneButton",
-         {Drawn(Centred("Idle", 1, GREEN, 40), LabelledBox("Done", GREEN)),
-          Drawn(Centred("Press", 1, YELLOW, 40), LabelledBox("Done", 0x108020FFu, true)),
-          Drawn(Centred("Flash", 3, WHITE, 40), [](Canvas& canvas, uint32_t frame)
+         {Drawn(CentredSquare("Idle", 1, GREEN, 40), LabelledBox("Done", GREEN)),
+          Drawn(CentredSquare("Press", 1, YELLOW, 40), LabelledBox("Done", 0x108020FFu, true)),
+          Drawn(CentredSquare("Flash", 3, WHITE, 40), [](Canvas& canvas, uint32_t frame)
                 { LabelledBox("Done", frame % 2 == 0 ? YELLOW : GREEN, true)(canvas, frame); })}},
     };
     // The bowl: 96 by 48 on its "Origin", the landing point below the pieces' rows.
@@ -699,11 +700,11 @@ std::vector<Animation> A4Animations()
     for (const std::string& name : names)
     {
         const Ingredient& ingredient = IngredientNamed(name);
-        ingredients.sequences.push_back(Drawn(Centred(name, 1, RED, PIECE), Piece(ingredient, "")));
+        ingredients.sequences.push_back(Drawn(CentredSquare(name, 1, RED, PIECE), Piece(ingredient, "")));
         ingredients.sequences.push_back(
-            Drawn(Centred(name + "Highlight", 2, YELLOW, PIECE), Piece(ingredient, "Highlight")));
+            Drawn(CentredSquare(name + "Highlight", 2, YELLOW, PIECE), Piece(ingredient, "Highlight")));
         ingredients.sequences.push_back(
-            Drawn(Centred(name + "Silhouette", 1, GREY, PIECE), Piece(ingredient, "Silhouette")));
+            Drawn(CentredSquare(name + "Silhouette", 1, GREY, PIECE), Piece(ingredient, "Silhouette")));
     }
     AddChopPictures(ingredients);
     animations.push_back(ingredients);
@@ -711,8 +712,9 @@ std::vector<Animation> A4Animations()
     for (int dish = 0; dish < 5; ++dish)
     {
         const std::string name = A4_DISHES[dish][0];
-        food.sequences.push_back(Drawn(Centred(name + "_Far", 1, GREEN, 48), DishLook(A4_DISHES[dish][1], dish)));
-        food.sequences.push_back(Drawn(Centred(name + "_Close", 1, GREEN, 80), DishLook(A4_DISHES[dish][1], dish)));
+        food.sequences.push_back(Drawn(CentredSquare(name + "_Far", 1, GREEN, 48), DishLook(A4_DISHES[dish][1], dish)));
+        food.sequences.push_back(
+            Drawn(CentredSquare(name + "_Close", 1, GREEN, 80), DishLook(A4_DISHES[dish][1], dish)));
     }
     animations.push_back(food);
     for (const std::vector<Animation>& stage : {ChopAnimations(), MeasureAnimations(), FinalAnimations()})
@@ -762,7 +764,7 @@ bool WriteA4Sounds(const std::string& folder)
 }
 } // namespace
 
-const SceneColour A4_KITCHEN_COLOUR = {"A4_Background", BROWN};
+const SceneColour A4_KITCHEN_COLOUR = {"A4_Background", KITCHEN_BROWN};
 
 ScreenPoint A4SlotPoint(int ingredients, int slot)
 {

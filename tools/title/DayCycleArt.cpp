@@ -5,6 +5,7 @@
 // the cut-scenes and the bedroom. Each scene is captioned with its name; the
 // cut-scenes show her bed under a window with the sun or the moon, her (and Dad)
 // captioned with the gesture of the line.
+#include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -14,7 +15,7 @@ namespace placeholder
 {
 namespace
 {
-const Point ORIGIN = {"Origin", 160, 120};
+using art::ORIGIN;
 const uint32_t BEDROOM_RGBA = 0xF0D8B0FFu;
 const uint32_t NIGHT_RGBA = 0x202048FFu;
 const uint32_t MORNING_RGBA = 0xF8F0C0FFu;
@@ -23,17 +24,11 @@ const uint32_t DAY_SKY = 0x80C0F0FFu;
 const uint32_t SUN = 0xF8D030FFu;
 const uint32_t MOON = 0xF0F0D0FFu;
 
-Sequence Box(const std::string& name, uint32_t frames, uint32_t rgba, int left, int top, int width, int height)
-{
-    Sequence sequence = {name, frames, rgba, static_cast<uint16_t>(width), static_cast<uint16_t>(height), {ORIGIN}};
-    sequence.left = static_cast<int16_t>(left);
-    sequence.top = static_cast<int16_t>(top);
-    return sequence;
-}
+using art::At;
 
 Animation FullScreen(const char* name, uint32_t rgba, uint32_t frames, Drawer draw)
 {
-    return {name, {Drawn(Box("Idle", frames, rgba, 0, 0, SCREEN_W, SCREEN_H), std::move(draw))}};
+    return {name, {Drawn(At("Idle", frames, rgba, 0, 0, SCREEN_W, SCREEN_H), std::move(draw))}};
 }
 
 Animation Bedroom()
@@ -119,7 +114,7 @@ Animation Talker(const char* name, uint32_t rgba, bool dad, const std::vector<co
         const std::string caption = wakes != nullptr ? "Wakes up" : GestureCaption(gesture);
         const std::string pose = wakes != nullptr ? wakes : gesture;
         talker.sequences.push_back(
-            Drawn(Box(gesture, 1, rgba, 200, 120, 48, 48),
+            Drawn(At(gesture, 1, rgba, 200, 120, 48, 48),
                   [pose, caption, dad](Canvas& canvas, uint32_t)
                   {
                       const double row = dad ? CAPTION_ROW : 0;
@@ -153,7 +148,7 @@ bool WriteDayCycleArt(const std::string& folder)
         Bedroom(),
         // A star twinkling on the bedroom's wall.
         {"BG_Bedroom_Ambient",
-         {Drawn(Box("Idle", 4, BLUE, 20, 20, 8, 8),
+         {Drawn(At("Idle", 4, BLUE, 20, 20, 8, 8),
                 [](Canvas& canvas, uint32_t frame) { canvas.Star(4, 4, 2.0 + frame % 3, YELLOW); })}},
         FullScreen("BG_MorningNIS", MORNING_RGBA, 1, CutScene("Morning", MORNING_RGBA, false)),
         FullScreen("BG_BedroomNIS", NIGHT_RGBA, 1, CutScene("Bedtime", 0x404070FFu, true)),

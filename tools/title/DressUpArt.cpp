@@ -3,6 +3,7 @@
 // its kind's colour), Done and the camera below; the bedroom's small photo. Every item
 // is drawn once, where she wears it; its window icon is the same drawing framed on
 // its own with its name.
+#include "tools/title/ArtCommon.h"
 #include "tools/title/TitleArt.h"
 
 #include <cairo.h>
@@ -15,14 +16,14 @@ namespace placeholder
 {
 namespace
 {
-enum Kind
+enum ItemKind
 {
     HAT,
     OUTFIT,
     ACCESSORY
 };
 // The drawing of each item.
-enum Shape
+enum ItemShape
 {
     BOWS,
     CROWN,
@@ -55,8 +56,8 @@ struct Item
     const char* name;
     // What the player reads on the icon and on the worn item.
     const char* label;
-    Kind kind;
-    Shape shape;
+    ItemKind kind;
+    ItemShape shape;
     uint32_t colour, accent;
 };
 
@@ -100,12 +101,13 @@ const uint32_t KIND_COLOURS[] = {0xF8B050FFu, 0x80B8F8FFu, 0x80D880FFu};
 const char* const KIND_NAMES[] = {"Hats", "Outfits", "Accessories"};
 const char* const DRESS_UP_SETS[] = {"Default", "Space", "Pirate", "Opera", "Beach", "Circus"};
 const uint32_t SET_COLOURS[] = {GREY, BLACK, RED, YELLOW, GREEN, WHITE};
-const uint32_t SKIN = 0xF0C8A0FFu, INK = 0x000000FFu;
+const uint32_t SKIN = 0xF0C8A0FFu;
+using art::INK;
 
 // The heroine stands in a 48 x 96 picture (her clothes are pictures of the same size
 // over her), her mouth where the lip-flap lies.
 const double BODY_W = 48, FIGURE_TOP = 11, FIGURE_HEIGHT = 85;
-FigureLayout Body() { return LayoutFigure(BODY_W / 2, FIGURE_TOP, FIGURE_HEIGHT, true); }
+FigureLayout BodyLayout() { return LayoutFigure(BODY_W / 2, FIGURE_TOP, FIGURE_HEIGHT, true); }
 const Pose ARMS_IN = {-15, 15, 8, 0, false};
 // Holding a palette or a wand up in her right hand.
 const Pose PROPS_ARMS = {-15, 150, 8, 0, false};
@@ -333,7 +335,7 @@ void DrawAccessory(Canvas& canvas, const Item& item, const FigureLayout& f, cons
 
 void DrawItem(Canvas& canvas, const Item& item, const Pose& pose)
 {
-    const FigureLayout f = Body();
+    const FigureLayout f = BodyLayout();
     if (item.kind == HAT)
         DrawHat(canvas, item, f);
     else if (item.kind == OUTFIT)
@@ -503,7 +505,7 @@ Drawer SetBackdrop(size_t set, const std::vector<Point>& windows)
         canvas.Fill(SET_COLOURS[set]);
         SetScenery(canvas, set);
         canvas.Tag(std::string("Dress-up: ") + DRESS_UP_SETS[set], 132, 14, 11, 0xFFFFFFD0u, INK);
-        static const Kind WINDOW_KINDS[] = {ACCESSORY, HAT, OUTFIT};
+        static const ItemKind WINDOW_KINDS[] = {ACCESSORY, HAT, OUTFIT};
         for (size_t i = 0; i < windows.size(); ++i)
             canvas.Tag(KIND_NAMES[WINDOW_KINDS[i]], windows[i].x + 56, windows[i].y + 7, 10,
                        KIND_COLOURS[WINDOW_KINDS[i]], INK, 108);

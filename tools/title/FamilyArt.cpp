@@ -4,6 +4,7 @@
 // babble and effects. The dinner table's libraries are the kitchen's (KitchenArt.cpp).
 // Each member is a named figure posed and captioned by the sequence's gesture (Mum's
 // phone in her hand), the cat sleeps curled on its mat and the dog does its tricks.
+#include "tools/title/ArtCommon.h"
 #include "tools/title/TitleArt.h"
 
 #include <cairo.h>
@@ -16,9 +17,9 @@ namespace placeholder
 {
 namespace
 {
-const uint32_t BROWN = 0x905020FFu;
-const uint32_t ORANGE = CAT_FUR;
-const uint32_t INK = BLACK;
+const uint32_t DOG_BROWN = 0x905020FFu;
+const uint32_t CAT_ORANGE = CAT_FUR;
+using art::INK;
 
 struct Library
 {
@@ -58,7 +59,7 @@ const char* const LUNCH_CALL = "QUMO0002";
 // The band over a member's head that holds the caption: a share of the picture's
 // height, the same in all its sequences so that the figure keeps its size.
 const double CAPTION_SHARE = 0.32;
-const double CAPTION_SIZE = 7;
+const double FAMILY_CAPTION_SIZE = 7;
 
 // The caption shortened to fit the band: a "Talk" after other words goes first (the
 // open mouth shows it), then the letters shrink.
@@ -66,9 +67,9 @@ void FittedCaption(Canvas& canvas, std::string caption, double band)
 {
     const double w = canvas.Width();
     const size_t talk = caption.find(" Talk");
-    if (canvas.NoteHeight(caption, CAPTION_SIZE, w) > band && talk != std::string::npos)
+    if (canvas.NoteHeight(caption, FAMILY_CAPTION_SIZE, w) > band && talk != std::string::npos)
         caption.erase(talk, 5);
-    const double size = canvas.NoteHeight(caption, CAPTION_SIZE, w) > band ? 6 : CAPTION_SIZE;
+    const double size = canvas.NoteHeight(caption, FAMILY_CAPTION_SIZE, w) > band ? 6 : FAMILY_CAPTION_SIZE;
     canvas.Note(caption, w / 2, 0, size, w, 0xFFFFF0FFu, INK);
 }
 
@@ -152,7 +153,7 @@ Drawer CatLook(const std::string& sequence)
         pose.mouthOpen = meow && frame > 0;
         pose.tail = -40.0 + 10.0 * frame;
         // The cat in the top of the picture, its name under it.
-        DrawPet(canvas, 16, 8, 22, ORANGE, "", PetKind::Cat, pose);
+        DrawPet(canvas, 16, 8, 22, CAT_ORANGE, "", PetKind::Cat, pose);
         canvas.Tag("Mogga", 20, 19.5, 7, 0x202020FFu, WHITE, 40);
         // What it says, over its back.
         if (meow && frame > 0)
@@ -240,7 +241,7 @@ Drawer DogLook(const std::string& sequence)
                 cairo_scale(cr, -1, 1);
             cairo_translate(cr, -pivot.first, -pivot.second);
         }
-        DrawPet(canvas, cx, cy, DOG_SIZE, BROWN, "", PetKind::Dog, pose);
+        DrawPet(canvas, cx, cy, DOG_SIZE, DOG_BROWN, "", PetKind::Dog, pose);
         if (eats)
             canvas.Bone(cx + 14, cy - 3.5, 10, 0xF0E8D0FFu);
         cairo_restore(cr);
@@ -254,18 +255,19 @@ Drawer DogLook(const std::string& sequence)
 
 Animation Cat()
 {
-    return {"Mogga",
-            Figures({"Mogga_Sleeping_Idle", "Mogga_Sleeping_Purr", "Mogga_Sleeping_Meow"}, 3, ORANGE, 40, 24, CatLook)};
+    return {"Mogga", Figures({"Mogga_Sleeping_Idle", "Mogga_Sleeping_Purr", "Mogga_Sleeping_Meow"}, 3, CAT_ORANGE, 40,
+                             24, CatLook)};
 }
 
 Animation Dog()
 {
     std::vector<Sequence> sequences =
-        Figures({"Dobbo_Idle_Wag", "Dobbo_Idle_Excited", "Dobbo_Bark"}, 3, BROWN, 48, 40, DogLook);
-    sequences.push_back(WithMarker(Figures({"Dobbo_Eats_Bone"}, 4, BROWN, 48, 40, DogLook).front(), "SFX_DobboChew"));
+        Figures({"Dobbo_Idle_Wag", "Dobbo_Idle_Excited", "Dobbo_Bark"}, 3, DOG_BROWN, 48, 40, DogLook);
+    sequences.push_back(
+        WithMarker(Figures({"Dobbo_Eats_Bone"}, 4, DOG_BROWN, 48, 40, DogLook).front(), "SFX_DobboChew"));
     for (const char* trick :
          {"Dobbo_Flip", "Dobbo_Stands_Back_Legs", "Dobbo_Roll_Over", "Dobbo_Run_In_Circle", "Dobbo_Stands_Front_Legs"})
-        sequences.push_back(WithMarker(Figures({trick}, 4, BROWN, 48, 40, DogLook).front(), "SFX_DobboTrick"));
+        sequences.push_back(WithMarker(Figures({trick}, 4, DOG_BROWN, 48, 40, DogLook).front(), "SFX_DobboTrick"));
     return {"Dobbo", sequences};
 }
 

@@ -31,7 +31,7 @@ const FontFace FONTS[] = {
 const char FIRST_CODE = ' ', LAST_CODE = '~';
 const uint32_t ATLAS_WIDTH = 256;
 
-uint32_t PowerOfTwo(uint32_t size)
+uint32_t SheetHeight(uint32_t size)
 {
     uint32_t power = 8;
     while (power < size)
@@ -77,7 +77,7 @@ formats::FontSource RenderFont(const FontFace& font)
     cairo_surface_destroy(probe);
 
     out.textureWidth = static_cast<uint16_t>(ATLAS_WIDTH);
-    out.textureHeight = static_cast<uint16_t>(PowerOfTwo(rows * (font.size + 1)));
+    out.textureHeight = static_cast<uint16_t>(SheetHeight(rows * (font.size + 1)));
     cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_A8, out.textureWidth, out.textureHeight);
     cr = cairo_create(atlas);
     cairo_select_font_face(cr, font.face, CAIRO_FONT_SLANT_NORMAL,

@@ -97,12 +97,12 @@ const char* const QUILLA_CLIPS =
     "0117 0119";
 
 const uint32_t DRESS = 0xE05090FFu;
-const uint32_t COAT = 0x3070C0FFu;
-const uint32_t HAT = 0xE03020FFu;
+const uint32_t WINTER_COAT = 0x3070C0FFu;
+const uint32_t WINTER_HAT = 0xE03020FFu;
 // The band over her head that holds a caption, kept in every frame so that she stays
 // the same size whether she talks or not.
 const double CAPTION_BAND = 16;
-const double CAPTION_SIZE = 6.5;
+const double HEROINE_CAPTION_SIZE = 6.5;
 
 // The actions in her movement libraries that are named on the frame (the others show
 // for themselves, and some are held as she stands afterwards).
@@ -198,7 +198,7 @@ FigureParts HeroineFrame(Canvas& canvas, const std::string& caption, Pose pose, 
 {
     const double w = canvas.Width(), h = canvas.Height();
     if (!caption.empty())
-        canvas.Note(caption, w / 2, 0, CAPTION_SIZE, w, 0xFFFFF0FFu, BLACK);
+        canvas.Note(caption, w / 2, 0, HEROINE_CAPTION_SIZE, w, 0xFFFFF0FFu, BLACK);
     // The cat lies across her arms, held at her waist under her face.
     if (cat)
     {
@@ -258,14 +258,14 @@ bool WriteQuillaClips(const std::string& folder)
 FigureParts DrawHeroine(Canvas& canvas, double cx, double top, double height, const Pose& pose, bool winter,
                         const std::string& name)
 {
-    const FigureParts parts = DrawFigure(canvas, cx, top, height, winter ? COAT : DRESS, pose, name);
+    const FigureParts parts = DrawFigure(canvas, cx, top, height, winter ? WINTER_COAT : DRESS, pose, name);
     if (winter)
     {
         // A bobble hat.
         cairo_t* cr = canvas.Context();
         cairo_new_sub_path(cr);
         cairo_arc(cr, parts.headX, parts.headY - parts.headRadius * 0.2, parts.headRadius * 1.05, M_PI, 0);
-        canvas.SetColour(HAT);
+        canvas.SetColour(WINTER_HAT);
         cairo_fill(cr);
         canvas.Disc(parts.headX, parts.headY - parts.headRadius * 1.3, parts.headRadius * 0.35, WHITE);
     }

@@ -4,6 +4,7 @@
 // talking gestures, each diner on a seat of its own), and the kitchen's clips: Mum's
 // lunch call, the table conversations' lines and the pot hint. The diners are named
 // figures captioned with their gesture, each word bubble names whose it is.
+#include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -15,7 +16,7 @@ namespace placeholder
 {
 namespace
 {
-const Point ORIGIN = {"Origin", 160, 120};
+using art::ORIGIN;
 const uint32_t KITCHEN_RGBA = 0xF0E0B0FFu;
 const uint32_t KITCHEN_FLOOR = 0xC0A070FFu;
 const uint32_t TABLE_RGBA = 0xA06030FFu;
@@ -24,15 +25,9 @@ const int DINER_W = 40, DINER_H = 60;
 const int BUBBLE_W = 40, BUBBLE_H = 30;
 
 // A rectangle in screen space: "Origin" at the screen centre.
-Sequence At(const std::string& name, uint32_t frames, uint32_t rgba, int left, int top, int width, int height)
-{
-    Sequence sequence = {name, frames, rgba, static_cast<uint16_t>(width), static_cast<uint16_t>(height), {ORIGIN}};
-    sequence.left = static_cast<int16_t>(left);
-    sequence.top = static_cast<int16_t>(top);
-    return sequence;
-}
+using art::At;
 
-Animation Background()
+Animation KitchenBackground()
 {
     Sequence idle = Drawn(At("Idle", 1, KITCHEN_RGBA, 0, 0, SCREEN_W, SCREEN_H),
                           RoomBackdrop("Kitchen", KITCHEN_RGBA, KITCHEN_FLOOR));
@@ -139,7 +134,7 @@ Drawer TableLook(const std::string& name, int plates)
 std::vector<Animation> KitchenAnimations()
 {
     std::vector<Animation> animations = {
-        Background(),
+        KitchenBackground(),
         {"Kitchen_Table",
          {Drawn(At("Explore", 1, TABLE_RGBA, 120, 150, 80, 40), TableLook("Table", 0)),
           Drawn(At("Dinner", 1, TABLE_RGBA, 0, 170, 320, 60), TableLook("Dinner table", KITCHEN_DINER_COUNT))}},

@@ -6,6 +6,7 @@
 #include "engine/core/Hash.h"
 #include "tools/formats/LevelWriter.h"
 #include "tools/formats/TileWriter.h"
+#include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -22,7 +23,7 @@ const SceneColour LIVING_ROOM_PAN_COLOURS[2] = {{"BG_LivingRoom", 0xC08040FFu}, 
 
 namespace
 {
-const Point ORIGIN = {"Origin", 160, 120};
+using art::ORIGIN;
 const uint16_t TILE_SIZE = 32;
 
 // The level's spawn points: the standing places lie where the camera, clamped to the
@@ -123,7 +124,7 @@ bool WriteBackground(const std::string& folder)
     return formats::WriteTileFiles(folder + "/Levels", "BG_LivingRoom", formats::WriteTiles(source));
 }
 
-Sequence Centred(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t width, uint16_t height)
+Sequence ScreenCentred(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t width, uint16_t height)
 {
     Sequence sequence = {name, frames, rgba, width, height, {ORIGIN}};
     sequence.left = static_cast<int16_t>(ORIGIN.x - width / 2);
@@ -131,7 +132,7 @@ Sequence Centred(const std::string& name, uint32_t frames, uint32_t rgba, uint16
     return sequence;
 }
 
-Sequence At(const std::string& name, uint32_t frames, uint32_t rgba, int16_t left, int16_t top, uint16_t side)
+Sequence SquareAt(const std::string& name, uint32_t frames, uint32_t rgba, int16_t left, int16_t top, uint16_t side)
 {
     Sequence sequence = {name, frames, rgba, side, side, {ORIGIN}};
     sequence.left = left;
@@ -148,9 +149,9 @@ std::vector<Animation> RoomAnimations()
         canvas.Disc(4, 4, 3, WHITE);
         canvas.Line(4, 4, frame % 2 == 0 ? 4 : 6.5, frame % 2 == 0 ? 1.5 : 4, BLACK, 1);
     };
-    Animation ambience = {
-        "BG_Livingroom_Ambient",
-        {Drawn(At("Idle", 2, GREY, 4, 4, 8), clock), Drawn(At("Idle2", 2, GREY, LIVING_ROOM_WIDTH - 12, 4, 8), clock)}};
+    Animation ambience = {"BG_Livingroom_Ambient",
+                          {Drawn(SquareAt("Idle", 2, GREY, 4, 4, 8), clock),
+                           Drawn(SquareAt("Idle2", 2, GREY, LIVING_ROOM_WIDTH - 12, 4, 8), clock)}};
     // The bone display, the gift boxes and the cat mat are the one-screen rooms'
     // (RoomsArt.cpp).
     return {ambience};
@@ -190,7 +191,7 @@ std::vector<Sequence> MiniPaintings()
     for (int n = 0; n <= 10; ++n)
     {
         const std::string name = n == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(n);
-        paintings.push_back(Centred(name, 1, MiniPaintingColour(n), 6, 6));
+        paintings.push_back(ScreenCentred(name, 1, MiniPaintingColour(n), 6, 6));
     }
     return paintings;
 }

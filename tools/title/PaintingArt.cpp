@@ -4,6 +4,7 @@
 // every area's key over its strip; the pots with their paint and a white label for the
 // game's number or dots, the dots pictures themselves, the studio backdrop with the
 // painting on its easel, the heroine's gestures, the clips, number clips and music.
+#include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -29,7 +30,7 @@ const int A3_MOST_DOTS = 20;
 const char* const A3_GESTURES[] = {"Idle24",      "Idle1",    "Idle6Talk",  "Idle12Talk",  "Idle16Talk",
                                    "NodOnceTalk", "Nod3Talk", "OneArmTalk", "HandHipTalk", "LookDownTalk"};
 
-const uint32_t INK = 0x000000FFu;
+using art::INK;
 const uint32_t PAPER = 0xFFFFFFFFu;
 const uint32_t HIGHLIGHT = 0xF8E878FFu;
 const uint32_t STUDIO_WALL = 0x9C8C7CFFu;

@@ -4,6 +4,7 @@
 // stool and brushes, the heroine's idles, bathroom actions and winter walk, and the
 // rooms' narration and effects. Each background is a wall over a floor with the
 // room's name at the top; the things in the rooms are drawn as what they are.
+#include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -14,20 +15,14 @@ namespace placeholder
 {
 namespace
 {
-const Point ORIGIN = {"Origin", 160, 120};
+using art::ORIGIN;
 const uint32_t BATHROOM_RGBA = 0x90C8F0FFu;
 const uint32_t BATHROOM_FLOOR = 0x6890B8FFu;
 const uint32_t BACKYARD_RGBA = 0xB0D8F8FFu;
 const uint32_t SNOW = 0xF0F4F8FFu;
-const uint32_t INK = BLACK;
+using art::INK;
 
-Sequence At(const std::string& name, uint32_t frames, uint32_t rgba, int left, int top, int width, int height)
-{
-    Sequence sequence = {name, frames, rgba, static_cast<uint16_t>(width), static_cast<uint16_t>(height), {ORIGIN}};
-    sequence.left = static_cast<int16_t>(left);
-    sequence.top = static_cast<int16_t>(top);
-    return sequence;
-}
+using art::At;
 
 // The dress-up items' sequences, item 9 first.
 const char* const GIFT_ITEMS[] = {"Headband", "PirateHat",  "BikeHelmet", "Beret",      "SpaceHelmet", "TopHat",
@@ -35,7 +30,7 @@ const char* const GIFT_ITEMS[] = {"Headband", "PirateHat",  "BikeHelmet", "Beret
                                   "Pajamas",  "PaintSmock", "SpaceSuit",  "Tails",      "BallGown",    "PainterPalette",
                                   "EyePatch", "Wand",       "HighHeels",  "WinterBoots"};
 
-Animation Background(const char* name, uint32_t rgba, Drawer draw)
+Animation RoomBackground(const char* name, uint32_t rgba, Drawer draw)
 {
     Sequence idle = Drawn(At("Idle", 1, rgba, 0, 0, SCREEN_W, SCREEN_H), std::move(draw));
     idle.points = {
@@ -260,8 +255,8 @@ std::vector<Sequence> RoomsHeroineSequences(bool winter)
 bool WriteRoomsArt(const std::string& folder)
 {
     const std::vector<Animation> animations = {
-        Background("BG_Bathroom", BATHROOM_RGBA, RoomBackdrop("Bathroom", BATHROOM_RGBA, BATHROOM_FLOOR)),
-        Background("BG_Backyard", BACKYARD_RGBA, RoomBackdrop("Backyard", BACKYARD_RGBA, SNOW)),
+        RoomBackground("BG_Bathroom", BATHROOM_RGBA, RoomBackdrop("Bathroom", BATHROOM_RGBA, BATHROOM_FLOOR)),
+        RoomBackground("BG_Backyard", BACKYARD_RGBA, RoomBackdrop("Backyard", BACKYARD_RGBA, SNOW)),
         Ambience("BG_Bathroom_Ambient", BLUE, "SFX_FaucetDrip"),
         Ambience("BG_Backyard_Ambient", WHITE, nullptr),
         BoneHud(),

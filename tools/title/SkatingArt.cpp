@@ -399,7 +399,7 @@ std::vector<Animation> FigureAnimations()
     return animations;
 }
 
-Sequence Body(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t w, uint16_t h)
+Sequence StandingSequence(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t w, uint16_t h)
 {
     Sequence sequence = {name, frames, rgba, w, h, {{"Origin", 0, 0}}};
     sequence.left = static_cast<int16_t>(-w / 2);
@@ -488,16 +488,18 @@ std::vector<Animation> HeroineAnimations()
     Animation movement = {"Quilla_Skating_Movement", {}};
     for (size_t d = 0; d < 8; ++d)
         for (const auto& state : STATES)
-            movement.sequences.push_back(
-                Drawn(Body(std::string("Quilla") + DIRECTIONS[d][0] + state.name, state.frames, PINK, 24, 40),
-                      Skater(FACINGS[d], state.name)));
+            movement.sequences.push_back(Drawn(
+                StandingSequence(std::string("Quilla") + DIRECTIONS[d][0] + state.name, state.frames, PINK, 24, 40),
+                Skater(FACINGS[d], state.name)));
     for (size_t d = 0; d < 8; ++d)
         movement.sequences.push_back(
-            Drawn(Body(std::string("Quilla_Spin") + DIRECTIONS[d][1], 4, PINK, 24, 40), Skater(FACINGS[d], "_Spin")));
-    movement.sequences.push_back(Drawn(Body("Quilla_End_Activity", 4, PINK, 24, 40), Skater(FACINGS[1], "_End")));
+            Drawn(StandingSequence(std::string("Quilla_Spin") + DIRECTIONS[d][1], 4, PINK, 24, 40),
+                  Skater(FACINGS[d], "_Spin")));
+    movement.sequences.push_back(
+        Drawn(StandingSequence("Quilla_End_Activity", 4, PINK, 24, 40), Skater(FACINGS[1], "_End")));
     Animation lipFlap = {"Quilla_Skating_LipFlap", {}};
     for (const char* gesture : GESTURES)
-        lipFlap.sequences.push_back(Drawn(Body(gesture, 2, RED, 24, 40), TalkingSkater(gesture)));
+        lipFlap.sequences.push_back(Drawn(StandingSequence(gesture, 2, RED, 24, 40), TalkingSkater(gesture)));
     return {movement, lipFlap};
 }
 
@@ -556,11 +558,11 @@ void StartLook(Canvas& canvas, uint32_t frame) { canvas.Arrow(1, 0, 14, 15, 0, 1
 std::vector<Animation> SceneAnimations()
 {
     Animation rose = {"A5_Rose", {}};
-    rose.sequences.push_back(Drawn(Body("ThrowLeft", 3, RED, 12, 12), RoseLook(0, -120)));
-    rose.sequences.push_back(Drawn(Body("ThrowRight", 3, RED, 12, 12), RoseLook(0, 120)));
+    rose.sequences.push_back(Drawn(StandingSequence("ThrowLeft", 3, RED, 12, 12), RoseLook(0, -120)));
+    rose.sequences.push_back(Drawn(StandingSequence("ThrowRight", 3, RED, 12, 12), RoseLook(0, 120)));
     const char* const IDLES[] = {"Idle1", "Idle2", "Idle3", "Idle4", "Idle5"};
     for (int i = 0; i < 5; ++i)
-        rose.sequences.push_back(Drawn(Body(IDLES[i], 1, RED, 12, 12), RoseLook(-60 + 30 * i, 0)));
+        rose.sequences.push_back(Drawn(StandingSequence(IDLES[i], 1, RED, 12, 12), RoseLook(-60 + 30 * i, 0)));
     Sequence hud = {"Idle", 1, GREY, 64, 32, {{"Origin", 0, 0}, {"RoseCount", 288, 20}, {"DoneButton", 300, 60}}};
     hud.left = 256;
     Sequence popUp = {"PopUp", 1, WHITE, 128, 96, {{"Origin", 0, 0}, {"RoseCount", 160, 120}, {"DoneButton", 300, 60}}};
@@ -571,13 +573,13 @@ std::vector<Animation> SceneAnimations()
     Sequence clear = wipe;
     clear.name = "ClearAssetsHere";
     return {{"A5_Background", {Drawn({"Ambient", 1, ICE, W, H, {{"Origin", 0, 0}}}, RinkLook)}},
-            {"A5_StartHere", {Drawn(Body("Idle", 2, YELLOW, 16, 16), StartLook)}},
+            {"A5_StartHere", {Drawn(StandingSequence("Idle", 2, YELLOW, 16, 16), StartLook)}},
             {"A5_ScreenWipe", {wipe, clear}},
             rose,
             {"A5_Free_Skate_Hud", {Drawn(hud, RoseHudLook), Drawn(popUp, RosePopUpLook)}},
             {"A5_Figure_DoneButton",
-             {Drawn(Body("Idle", 1, GREEN, 24, 24), LabelledBox("Done", GREEN)),
-              Drawn(Body("Flash", 2, YELLOW, 24, 24), [](Canvas& canvas, uint32_t frame)
+             {Drawn(StandingSequence("Idle", 1, GREEN, 24, 24), LabelledBox("Done", GREEN)),
+              Drawn(StandingSequence("Flash", 2, YELLOW, 24, 24), [](Canvas& canvas, uint32_t frame)
                     { LabelledBox("Done", frame == 0 ? YELLOW : GREEN, true)(canvas, frame); })}}};
 }
 

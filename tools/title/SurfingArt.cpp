@@ -15,7 +15,7 @@ namespace placeholder
 {
 namespace
 {
-const uint32_t INK = 0x102040FFu;
+const uint32_t SEA_INK = 0x102040FFu;
 const uint32_t SKY = 0xA8D8F8FFu;
 const uint32_t SEA = 0x3070C0FFu;
 const uint32_t WAVE = 0x80C0F0FFu;
@@ -72,7 +72,7 @@ void PolygonPath(cairo_t* cr, std::initializer_list<double> xy)
 }
 
 // Fills the current path and outlines it, so that a shape stands out on sea and sky.
-void FillOutlined(Canvas& canvas, uint32_t fill) { canvas.FillPath(fill, INK, 0.9); }
+void FillOutlined(Canvas& canvas, uint32_t fill) { canvas.FillPath(fill, SEA_INK, 0.9); }
 
 void Ellipse(Canvas& canvas, double cx, double cy, double rx, double ry, uint32_t fill)
 {
@@ -86,7 +86,7 @@ void Polygon(Canvas& canvas, std::initializer_list<double> xy, uint32_t fill)
     FillOutlined(canvas, fill);
 }
 
-void Eye(Canvas& canvas, double x, double y) { canvas.Disc(x, y, 0.9, INK); }
+void Eye(Canvas& canvas, double x, double y) { canvas.Disc(x, y, 0.9, SEA_INK); }
 
 // Each animal faces right in a 24 x 20 box about (0, 0); phase 0 to 3 moves its wings,
 // flippers or tail.
@@ -130,7 +130,7 @@ void DrawSeaLion(Canvas& canvas, int phase)
     Polygon(canvas, {2, 1, 7, -4 + bob, 9, 0}, fur);
     Ellipse(canvas, 7, -5 + bob, 3.3, 3, fur);
     Ellipse(canvas, 10, -4 + bob, 2, 1.3, 0xB08050FFu);
-    canvas.Disc(11.6, -4.4 + bob, 0.8, INK);
+    canvas.Disc(11.6, -4.4 + bob, 0.8, SEA_INK);
     Eye(canvas, 7.5, -6.2 + bob);
     Polygon(canvas, {1, 6, 6, 9.5, -1, 8.5}, 0x6A4020FFu);
 }
@@ -142,7 +142,7 @@ void DrawSailfish(Canvas& canvas, int phase)
     Polygon(canvas, {-7, -1, -5, -9.5, 1, -9.5, 5, -1}, 0x2040A0FFu);
     Polygon(canvas, {-7, 1, -12, -3 + flick, -10, 1, -12, 5 + flick}, 0x2040A0FFu);
     Ellipse(canvas, 0, 1.5, 8, 3.5, ANIMALS[3].rgba);
-    canvas.Line(7.5, 0.8, 12.5, 0, INK, 1.2);
+    canvas.Line(7.5, 0.8, 12.5, 0, SEA_INK, 1.2);
     Eye(canvas, 5, 0.5);
 }
 
@@ -205,11 +205,11 @@ void DrawSeaside(Canvas& canvas, uint32_t)
         const double cx = KEY_LEFT + KEY_STEP * (kind + 0.5);
         canvas.Box(cx - 15, 4, 30, 20, kind == 0 ? SKY : SEA, 4);
         DrawSeaAnimal(canvas, kind, cx, 14, 1, 0);
-        canvas.Text(ANIMALS[kind].shown, cx, 30, 9, INK, KEY_STEP - 2);
+        canvas.Text(ANIMALS[kind].shown, cx, 30, 9, SEA_INK, KEY_STEP - 2);
     }
 }
 
-Animation Background()
+Animation SurfingBackground()
 {
     const std::vector<std::string>& names = BackgroundPointNames();
     std::vector<Point> points = {{"Origin", 0, 0}};
@@ -315,14 +315,14 @@ Drawer AnimalCard(int kind)
     return [kind](Canvas& canvas, uint32_t)
     {
         canvas.Box(1, 1, 30, 30, kind == 0 ? SKY : SEA, 5);
-        canvas.Frame(0, 0, 32, 32, INK, 1.5, 5);
+        canvas.Frame(0, 0, 32, 32, SEA_INK, 1.5, 5);
         DrawSeaAnimal(canvas, kind, 16, 16, 1.15, 0);
     };
 }
 
 std::vector<Animation> BarAndAnimals()
 {
-    std::vector<Animation> animations = {Background(), Plate()};
+    std::vector<Animation> animations = {SurfingBackground(), Plate()};
     for (int i = 1; i <= 3; ++i)
     {
         Sequence wave = {"Idle", 2, WAVE, W, 16, {}};
@@ -376,7 +376,7 @@ Drawer SurferLook(const std::string& move, bool talking)
     return [move, talking](Canvas& canvas, uint32_t frame)
     {
         const double w = canvas.Width(), board = 62;
-        canvas.Tag(move, w / 2, 6, 8, 0xFFFFFFFFu, INK, w);
+        canvas.Tag(move, w / 2, 6, 8, 0xFFFFFFFFu, SEA_INK, w);
         Pose pose = PoseFor(move);
         pose.mouthOpen = talking && frame % 2 == 1;
         cairo_t* cr = canvas.Context();
@@ -393,7 +393,7 @@ Drawer SurferLook(const std::string& move, bool talking)
         FillOutlined(canvas, 0xF8A030FFu);
         canvas.Line(w / 2 - 24, board + 2, w / 2 + 24, board + 2, 0xC04020FFu, 1);
         cairo_restore(cr);
-        canvas.Tag("Quilla", w / 2, 73, 9, 0xFFFFFFFFu, INK, w);
+        canvas.Tag("Quilla", w / 2, 73, 9, 0xFFFFFFFFu, SEA_INK, w);
     };
 }
 

@@ -36,7 +36,7 @@ formats::AnimFrame FullFrame(const Sequence& sequence, uint32_t index, const cha
     return frame;
 }
 
-uint16_t PowerOfTwo(uint32_t size)
+uint16_t TextureSide(uint32_t size)
 {
     uint32_t power = TILE;
     while (power < size)
@@ -83,8 +83,8 @@ formats::AnimFrame PictureFrame(const Sequence& sequence, uint32_t index, const 
     const std::vector<uint32_t> pixels = DrawFrame(sequence, index);
 
     formats::AnimFrame frame;
-    frame.width = PowerOfTwo(static_cast<uint32_t>(width));
-    frame.height = PowerOfTwo(static_cast<uint32_t>(height));
+    frame.width = TextureSide(static_cast<uint32_t>(width));
+    frame.height = TextureSide(static_cast<uint32_t>(height));
     std::vector<uint32_t> texture(size_t(frame.width) * frame.height, 0);
     for (int y = 0; y < height; ++y)
         std::copy_n(pixels.begin() + y * width, width, texture.begin() + y * frame.width);
