@@ -6,7 +6,8 @@
 # QUILLA_UNITY_BATCH in their listed order. Which sources share one shifts as files
 # come and go, so a file-local name (an anonymous namespace's or a static one) must not
 # clash with one of another file anywhere in its folder: scripts/check-unity.sh builds
-# every folder as one unity source, in both orders, to find such clashes.
+# every folder as one unity source, in both orders, to find such clashes (test folders
+# too: QUILLA_TEST_UNITY_BATCH).
 set(QUILLA_UNITY_BATCH 8 CACHE STRING
     "Library sources of one folder compiled together as one unity source (1: each on its own; 0: a whole folder)")
 option(QUILLA_UNITY_REVERSE "List each folder's sources in reverse order in its unity sources (clash checks)" OFF)
@@ -20,7 +21,9 @@ function(quilla_unity_by_folder)
         get_target_property(sources ${target} SOURCES)
         get_target_property(source_dir ${target} SOURCE_DIR)
         if(QUILLA_UNITY_REVERSE)
+            # A unity source lists its sources in the target's order: reverse that.
             list(REVERSE sources)
+            set_property(TARGET ${target} PROPERTY SOURCES ${sources})
         endif()
         set(counted_dirs "")
         foreach(source ${sources})
