@@ -52,7 +52,7 @@ FamilyMember::Kind FamilyMember::KindOf(const char* name)
 
 FamilyMember::FamilyMember(const char* name, const char* firstSequence, il::ContextPool& pool,
                            ilfw::Sequencer& sceneSequencer, unsigned long x)
-    : ExplorationCharacter(pool, &sceneSequencer), m_pName(name), m_pFirstSequence(firstSequence), m_kind(KindOf(name)),
+    : ExplorationCharacter(pool, &sceneSequencer), m_pName(name), m_kind(KindOf(name)),
       m_pEngine(pool.m_pAnimationContext != nullptr ? pool.m_pAnimationContext->m_pAnimationEngine : nullptr),
       m_depth(MEMBER_DEPTH), m_position(il::Fixed(static_cast<long>(x)), STANDING_Y)
 {

@@ -111,7 +111,6 @@ private:
     void SetRoomBusy();
 
     const char* m_pName;
-    const char* m_pFirstSequence;
     Kind m_kind;
     il::AnimationEngine* m_pEngine;
     // Pets: built here and owned; talking members: the base's idle animation after Init.
