@@ -44,6 +44,12 @@ function(quilla_add_test name)
     endif()
     set(properties TIMEOUT 600 COST ${ARG_COST})
     set(environment "")
+    # Under the emulator Mesa's default rasteriser JIT-compiles its shaders and draws on
+    # a thread per core, which emulate poorly: the plain software rasteriser draws the
+    # same frames (the tests read colours at points) with about a third less CPU.
+    if(CMAKE_CROSSCOMPILING)
+        list(APPEND environment "GALLIUM_DRIVER=softpipe")
+    endif()
     # Tests of the game read the run's one placeholder title (see quilla_shared_title).
     if("quilla_placeholder" IN_LIST ARG_LIBS AND QUILLA_SHARED_TITLE_DIR)
         list(APPEND properties FIXTURES_REQUIRED shared_title)
