@@ -50,6 +50,10 @@ function(quilla_add_test name)
     if(CMAKE_CROSSCOMPILING)
         list(APPEND environment "GALLIUM_DRIVER=softpipe")
     endif()
+    # Natively it draws in the test's own thread: the tests already run one per core,
+    # and a 320x240 frame split among a thread per core costs a quarter more CPU in
+    # waking and waiting than it gains.
+    list(APPEND environment "LP_NUM_THREADS=0")
     # Tests of the game read the run's one placeholder title (see quilla_shared_title).
     if("quilla_placeholder" IN_LIST ARG_LIBS AND QUILLA_SHARED_TITLE_DIR)
         list(APPEND properties FIXTURES_REQUIRED shared_title)

@@ -22,11 +22,12 @@ uint32_t GetU32LE(const std::vector<uint8_t>& bytes, size_t offset)
 
 namespace
 {
+// At zlib's default level, as the other writers (see Compress).
 std::vector<uint8_t> Deflate(const std::vector<uint8_t>& bytes)
 {
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
     std::vector<uint8_t> packed(size);
-    compress2(packed.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION);
+    compress2(packed.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION);
     packed.resize(size);
     return packed;
 }

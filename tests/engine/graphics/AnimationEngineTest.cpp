@@ -249,15 +249,21 @@ TEST_F(AnimationEngineTest, RectangleAnimation)
     EXPECT_TRUE(rect.ContainsPoint(Vector2(Fixed(40), Fixed(34.5))));
     EXPECT_FALSE(rect.ContainsPoint(Vector2(Fixed(60.01), Fixed(40))));
     EXPECT_EQ(rect.GetBoundingBox(), Rectangle(Fixed(40), Fixed(34.5), Fixed(60), Fixed(45.5)));
+
+    // Drawn with its edges on pixel boundaries: edges through pixel centres are filled
+    // one row apart by different rasterisers.
+    il::RectAnimation drawn(Fixed(20), Fixed(12));
+    drawn.SetPosition(Vector3(Fixed(50), Fixed(40), Fixed(1)));
+    drawn.SetColor(Vector3(Fixed(0), Fixed(0), Fixed(1)));
     AnimationEngine engine;
-    engine.AddAnimation(&rect);
+    engine.AddAnimation(&drawn);
     engine.Draw();
-    EXPECT_EQ(CountPixels(BLUE, 0, 0, 320, 240), 20u * 11u);
-    rect.SetVisible(false);
+    EXPECT_EQ(CountPixels(BLUE, 0, 0, 320, 240), 20u * 12u);
+    drawn.SetVisible(false);
     glClear(GL_COLOR_BUFFER_BIT);
-    rect.Draw();
+    drawn.Draw();
     EXPECT_EQ(CountPixels(BLUE, 0, 0, 320, 240), 0u);
-    engine.RemoveAnimation(&rect);
+    engine.RemoveAnimation(&drawn);
 }
 
 // The one floor of the drawing code, shared with screens, cameras and text.

@@ -26,6 +26,7 @@
 #include "tests/game/shell/NearColour.h"
 #include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
+#include "tests/game/shell/UndrawnBoot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -100,6 +101,13 @@ protected:
         return screen.empty() ? 0 : screen[120 * 320 + 160];
     }
 
+    // Start-up without drawing, then the main menu's frames drawn; its centre.
+    uint32_t Boot()
+    {
+        EXPECT_TRUE(shelltest::BootUndrawn(*m_app));
+        return RunTo(31);
+    }
+
     void Press(uint32_t button)
     {
         shelltest::Press(button, [this] { Frame(); });
@@ -153,7 +161,7 @@ TEST_F(RunningGame, BootsThroughLogoAndTitleCardToTheMainMenuAndLeavesByHome)
 
 TEST_F(RunningGame, SuspendPausesTheMusicAndResumeDropsTheTouchesMadeMeanwhile)
 {
-    RunTo(31);
+    Boot();
     il::StreamingSound* music = il::SoundManager::sm_pInstance->GetBackgroundMusic();
     ASSERT_TRUE(music != nullptr && music->IsPlaying());
     m_app->Suspend();
@@ -169,7 +177,7 @@ TEST_F(RunningGame, SuspendPausesTheMusicAndResumeDropsTheTouchesMadeMeanwhile)
 
 TEST_F(RunningGame, RoutesMenuChoicesStoryExitsAndActivities)
 {
-    RunTo(31);
+    Boot();
     const struct
     {
         game::MainMenu::eButtonId button;
@@ -234,7 +242,7 @@ TEST_F(RunningGame, RoutesMenuChoicesStoryExitsAndActivities)
 
 TEST_F(RunningGame, RefusedScenesGoBackToTheMainMenu)
 {
-    RunTo(31);
+    Boot();
     Scenes().SetSceneData(Scenes().GetSceneDataFromTable(31));
     Save().SetData_StoryActivity(1);
     Scenes().SetGameMode(GameSceneManager::eStoryMode);
@@ -252,7 +260,7 @@ TEST_F(RunningGame, RefusedScenesGoBackToTheMainMenu)
 // starts on the picker's picture and ends on the new scene's.
 TEST_F(RunningGame, ChangesIntoTheDreamWorldPlayTheCaptureTransitionInsteadOfAFade)
 {
-    const uint32_t menuColour = RunTo(31);
+    const uint32_t menuColour = Boot();
     Select(game::MainMenu::eActivityButton);
     Scenes().DoneScene(ilfw::ExitReason::eDone);
     const uint32_t pickerColour = RunTo(32);
@@ -286,7 +294,7 @@ TEST_F(RunningGame, ChangesIntoTheDreamWorldPlayTheCaptureTransitionInsteadOfAFa
 
 TEST_F(RunningGame, AdvancesTheTimeOfDayWhenScenesAreLeft)
 {
-    RunTo(31);
+    Boot();
     // Time before, scene left, mode, story activity and previous one, time after.
     const struct
     {
@@ -318,7 +326,7 @@ TEST_F(RunningGame, AdvancesTheTimeOfDayWhenScenesAreLeft)
 
 TEST_F(RunningGame, ChoosesTheStorySceneFromTheTimeOfDayAndRoom)
 {
-    RunTo(31);
+    Boot();
     const struct
     {
         il::u8 time;
@@ -362,7 +370,7 @@ TEST_F(RunningGame, ChoosesTheStorySceneFromTheTimeOfDayAndRoom)
 
 TEST_F(RunningGame, ChoosesTwoGiftBoxesAmongTheItemsNotFound)
 {
-    RunTo(31);
+    Boot();
     for (int run = 0; run < 20; ++run)
     {
         Save().SetData_ItemsFound(0);
@@ -390,7 +398,7 @@ TEST_F(RunningGame, ChoosesTwoGiftBoxesAmongTheItemsNotFound)
 
 TEST_F(RunningGame, AwardsTheLastBadgeOnceWhenEveryOtherIsEarned)
 {
-    RunTo(31);
+    Boot();
     for (il::u32 badge = 0; badge < 28; ++badge)
         EXPECT_TRUE(Scenes().AwardBadge(badge));
     EXPECT_FALSE(Save().GetData_Badge(29));
@@ -408,7 +416,7 @@ TEST_F(RunningGame, AwardsTheLastBadgeOnceWhenEveryOtherIsEarned)
 }
 TEST_F(RunningGame, ExitPromptSelectsFirstAnswersNoWithBAndResumesTheScene)
 {
-    RunTo(31);
+    Boot();
     il::StreamingSound* music = il::SoundManager::sm_pInstance->GetBackgroundMusic();
     Scenes().ExitPrompt();
     game::GameExitPopUp& popUp = Scenes().GetExitPopUp();
@@ -440,7 +448,7 @@ TEST_F(RunningGame, ExitPromptSelectsFirstAnswersNoWithBAndResumesTheScene)
 
 TEST_F(RunningGame, ExitPromptYesLeavesTheGameAfterTheClick)
 {
-    RunTo(31);
+    Boot();
     Scenes().ExitPrompt();
     game::GameExitPopUp& popUp = Scenes().GetExitPopUp();
     popUp.Select(popUp.GetYesButton());

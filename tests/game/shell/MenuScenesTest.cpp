@@ -22,6 +22,7 @@
 #include "tests/game/shell/NearColour.h"
 #include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
+#include "tests/game/shell/UndrawnBoot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -75,7 +76,8 @@ protected:
         standin::KeepSwappedScreen(false);
     }
 
-    // The game as the device starts it, with these packages installed.
+    // The game as the device starts it, with these packages installed, up to the main
+    // menu (not drawn until then).
     void Start(const std::vector<std::string>& packages)
     {
         std::vector<std::string> folders;
@@ -84,6 +86,7 @@ protected:
         standin::SetDownloadedPackages(PLAYER, folders);
         m_app.reset(new game::GameApp(nullptr));
         m_app->Enter();
+        EXPECT_TRUE(shelltest::BootUndrawn(*m_app));
     }
     void Stop()
     {
