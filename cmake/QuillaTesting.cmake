@@ -4,10 +4,11 @@ set(QUILLA_GTEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest source 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 add_subdirectory(${QUILLA_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-# GoogleTest's own sources do not build cleanly with our warning set.
+# GoogleTest's own sources do not build cleanly with our warning set. Like the tests'
+# own sources (see quilla_add_test) they are compiled unoptimised.
 foreach(gtest_target gtest gtest_main gmock gmock_main)
     if(TARGET ${gtest_target})
-        target_compile_options(${gtest_target} PRIVATE -w)
+        target_compile_options(${gtest_target} PRIVATE -w $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
     endif()
 endforeach()
 
@@ -30,10 +31,10 @@ function(quilla_add_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} quilla_test_support GTest::gmock gtest_main)
-    # The optimised builds compile a test program's own sources at -O1: what it tests
-    # comes from the libraries at the build's level, and GoogleTest's macros compile a
-    # fifth faster without -O2's inlining.
-    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
+    # The optimised builds compile a test program's own sources unoptimised: what it
+    # tests comes from the libraries at the build's level, and GoogleTest's macros
+    # compile a third faster than at -O1 (and half again faster than at -O2).
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
     # A test source spends most of its compile time parsing the same GoogleTest and
     # engine headers: a whole folder compiled as one unity source parses them once (a
     # third less CPU than batches of six; the 75 test programs still fill the cores).
