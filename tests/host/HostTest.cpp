@@ -437,64 +437,67 @@ void PrepareStory(const std::string& device, il::u32 location, il::u8 timeOfDay)
 void PrepareBathroom(const std::string& device) { PrepareStory(device, 0, 3); }
 void PrepareBackyard(const std::string& device) { PrepareStory(device, 5, 3); }
 
-// The main menu's activity button, the picker's back button, and Home in the main
-// menu, which ends the run.
+// The main menu's activity button; the picker, up 25 frames later, takes the slot's
+// tap at 125.
 const char* const ACTIVITY_TAP = "90 tap 40 50\n";
-const char* const PICKER_BACK = "340 tap 30 210\n";
-const char* const HOME = "385 press Home\n386 release Home\n";
+const int PICKER_SLOT_FRAME = 125;
 
 // The story button, then (in the room by frame 120) a tap on an object, an arrow out
-// into the next room, and Home back to the main menu.
+// into the next room (in by 185), and Home back to the main menu (up by 240), where
+// Home ends the run.
 std::string StoryScript(const char* object, const char* arrow)
 {
     return std::string("90 tap 144 50\n") + object + "150 screenshot inside\n" + arrow +
-           "260 press Home\n261 release Home\n320 screenshot back\n" + HOME;
+           "210 press Home\n211 release Home\n260 screenshot back\n280 press Home\n281 release Home\n";
 }
 
+// In at 125: the scene runs 10 s (a dream-world change plays 5 s of it) and is left
+// by its back button; the picker is up again by 275 and its back button leads to the
+// main menu (up by 315), where Home ends the run.
 std::string ActivityScript(const char* slotTap)
 {
-    // In at 150, the scene runs 11 s (a dream-world change plays 5 s of it), back at
-    // 260 to the picker, back at 340 to the main menu.
-    return std::string(ACTIVITY_TAP) + slotTap + "250 screenshot inside\n260 tap 20 10\n320 screenshot back\n" +
-           PICKER_BACK + HOME;
+    return std::string(ACTIVITY_TAP) + std::to_string(PICKER_SLOT_FRAME) + " " + slotTap +
+           "215 screenshot inside\n225 tap 20 10\n285 screenshot back\n295 tap 30 210\n"
+           "325 press Home\n326 release Home\n";
 }
 
 std::vector<SceneRun> SceneRuns()
 {
     return {
         {"surfing",
-         ActivityScript("150 tap 48 56\n"),
+         ActivityScript("tap 48 56\n"),
          {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A1_Background",
           "Playing audio file: MUS_Quilla_HangFour", "Load animation: M2_Background", "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"skating",
-         ActivityScript("150 tap 224 136\n"),
+         ActivityScript("tap 224 136\n"),
          {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A5_",
           "Load animation: M2_Background", "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"cooking",
-         ActivityScript("150 tap 96 136\n"),
+         ActivityScript("tap 96 136\n"),
          {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A4_Background",
           "Playing audio file: MUS_Quilla_RivadoVezu", "Load animation: M2_Background",
           "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"dress-up",
-         ActivityScript("150 tap 160 56\n"),
+         ActivityScript("tap 160 56\n"),
          {"Load animation: M2_Background", "Load animation: A2_Background", "Playing audio file: MUS_Quilla_DressUp",
           "Load animation: M2_Background", "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"painting",
-         ActivityScript("150 tap 272 56\n"),
+         ActivityScript("tap 272 56\n"),
          {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A3_Background",
           "Playing audio file: MUS_Quilla_Artist", "Load animation: M2_Background", "Load animation: M1_Background"},
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"badge book",
-         "90 tap 250 170\n250 screenshot inside\n260 tap 20 195\n320 screenshot back\n" + std::string(HOME),
+         "90 tap 250 170\n140 screenshot inside\n150 tap 20 195\n200 screenshot back\n220 press Home\n"
+         "221 release Home\n",
          {"Load animation: M3_Background", "Load animation: M1_Background"},
          {},
          placeholder::MAIN_MENU_COLOUR},
@@ -515,8 +518,8 @@ std::vector<SceneRun> SceneRuns()
         // A new save's story: the morning cut-scene, then the wake-up bedroom with the
         // narrator's first-morning line; Home leads back to the main menu.
         {"story morning",
-         "90 tap 144 50\n250 screenshot inside\n260 press Home\n261 release Home\n320 screenshot back\n" +
-             std::string(HOME),
+         "90 tap 144 50\n200 screenshot inside\n210 press Home\n211 release Home\n260 screenshot back\n"
+         "280 press Home\n281 release Home\n",
          {"Load animation: BG_MorningNIS", "Load animation: Quilla_MorningNIS", "Playing audio file: QUQU0014",
           "Load animation: BG_MorningNIS", "Playing audio file: QUNA0100b", "Load animation: M1_Background"},
          {},
@@ -587,11 +590,12 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
     PrepareStory(folder / "Device", 3, 4);
     ASSERT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
     // The story button at 90, in the room's right half by 170; the left arrow at 180
-    // walks her across, and again at 270 out of the room.
+    // walks her across, and again at 270 out of the room into the bedroom (in by 320);
+    // Home there, and the main menu is up by 360.
     folder.WriteFile("script.txt",
                      "90 tap 144 50\n170 screenshot right\n180 tap 16 116\n260 screenshot left\n"
-                     "270 tap 16 116\n380 press Home\n381 release Home\n460 screenshot back\n470 press Home\n"
-                     "471 release Home\n");
+                     "270 tap 16 116\n330 press Home\n331 release Home\n370 screenshot back\n380 press Home\n"
+                     "381 release Home\n");
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
                                          "1", "--frame-ms", "100", "--frames", "500", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
@@ -1006,10 +1010,10 @@ struct TourPart
 const int MENU_TAKES_INPUT = 90;
 const TourPart TOUR_PARTS[] = {
     {0,
-     1140,
+     985,
      {"M1_Background", "M2_Background", "A1_Background", "A2_Background", "A3_Background", "A4_Background", "A5_"}},
-    {1140, 1400, {"M3_Background", "M4_Background"}},
-    {1400,
+    {985, 1190, {"M3_Background", "M4_Background"}},
+    {1190,
      std::numeric_limits<int>::max(),
      {"BG_MorningNIS", "BG_Bathroom", "BG_Bedroom", "Livingroom_Clickables", "BG_Kitchen", "BG_Backyard",
       "M1_Background"}},
