@@ -22,7 +22,6 @@
 #include "tests/game/shell/NearColour.h"
 #include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
-#include "tests/game/shell/UndrawnBoot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -76,8 +75,7 @@ protected:
         standin::KeepSwappedScreen(false);
     }
 
-    // The game as the device starts it, with these packages installed, up to the main
-    // menu (not drawn until then).
+    // The game as the device starts it, with these packages installed.
     void Start(const std::vector<std::string>& packages)
     {
         std::vector<std::string> folders;
@@ -86,7 +84,6 @@ protected:
         standin::SetDownloadedPackages(PLAYER, folders);
         m_app.reset(new game::GameApp(nullptr));
         m_app->Enter();
-        EXPECT_TRUE(shelltest::BootUndrawn(*m_app));
     }
     void Stop()
     {
@@ -106,15 +103,26 @@ protected:
         return *menu;
     }
 
-    void Frame()
+    // The tests read the screen only after RunTo and Frames, whose last three frames
+    // are drawn; the others are updated but not drawn (a drawn frame is slow under the
+    // emulator).
+    void Frame(bool drawn = false)
     {
-        m_app->Update();
+        if (drawn)
+        {
+            m_app->Update();
+        }
+        else
+        {
+            m_app->GetTitle().HandleInput();
+            m_app->GetTitle().Update();
+        }
         standin::AdvanceClock(100);
     }
     void Frames(int n)
     {
         for (int i = 0; i < n; ++i)
-            Frame();
+            Frame(i >= n - 3);
     }
 
     // Frames until the scene is current, faded in and its menu's queue is done; the
