@@ -324,6 +324,12 @@ void AudioService::MixLocked(uint32_t frames)
     }
 }
 
+bool AudioService::CapturingLocked()
+{
+    std::lock_guard<std::mutex> lock(m_outputLock);
+    return m_capture.IsOpen();
+}
+
 void AudioService::EmitMixed(uint32_t frames, bool toSystemOutput)
 {
     std::lock_guard<std::mutex> lock(m_outputLock);
@@ -393,6 +399,10 @@ void AudioService::Run()
         uint64_t manualMs = 0;
         if (pace == Pace::eManualClock)
         {
+            // With nothing playing and nothing captured, the time passes in silence that
+            // nobody hears: a test's jump of an hour costs no hour of mixing.
+            if (m_uMixedMs < m_uRequestedMs && m_channels.empty() && !CapturingLocked())
+                m_uMixedMs = m_uRequestedMs;
             if (m_uMixedMs < m_uRequestedMs)
                 manualMs = std::min<uint64_t>(m_uRequestedMs - m_uMixedMs, BLOCK_FRAMES / FRAMES_PER_MS);
             frames = static_cast<uint32_t>(manualMs) * FRAMES_PER_MS;

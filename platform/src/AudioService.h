@@ -96,6 +96,9 @@ private:
     void MixLocked(uint32_t frames);
     void EndChannelLocked(std::list<Channel>::iterator channel, bool sendDone);
     void QueueLocked(const Channel& channel, Vantrel::Kesto::tEventType type, uint32_t count);
+    // Whether a capture file is open; taken under m_mixLock (m_outputLock nests inside
+    // it, never the other way).
+    bool CapturingLocked();
     void EmitMixed(uint32_t frames, bool toSystemOutput);
     void Deliver();
     Channel* FindLocked(tAudioID id);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -138,6 +139,25 @@ TEST_F(Audio, MemoryClipEndsExactlyAtItsLengthWithOneMessageFromTheAudioThread)
     EXPECT_FALSE(m_audio.IsAudioPlaying(id));
     standin::AdvanceClock(1000);
     EXPECT_EQ(m_listener.Messages().size(), 1u);
+}
+
+// A long jump of the clock with nothing playing: captured, it is that long a silence;
+// a clip started after it still ends at its own length.
+TEST_F(Audio, TimeWithNothingPlayingIsSilenceAndLaterClipsKeepTheirLength)
+{
+    const std::vector<int16_t> silence = Capture([] { standin::AdvanceClock(250); });
+    ASSERT_EQ(silence.size(), 250u * 32u * 2u);
+    EXPECT_EQ(std::count(silence.begin(), silence.end(), 0), static_cast<long>(silence.size()));
+
+    standin::AdvanceClock(3600u * 1000u);
+    MemoryClip clip(8000); // 500 ms at 16 kHz
+    const tAudioID id = StartMemory(clip);
+    ASSERT_NE(id, kNoAudioID);
+    standin::AdvanceClock(499);
+    EXPECT_TRUE(m_audio.IsAudioPlaying(id));
+    EXPECT_EQ(m_audio.GetAudioTime(id), 499u);
+    standin::AdvanceClock(1);
+    EXPECT_EQ(m_listener.Count(kAudioCompletedEvent, id), 1u);
 }
 
 TEST_F(Audio, OggClipStreamsToItsEnd)
