@@ -42,7 +42,7 @@ private:
     Bytes m_bytes;
 };
 
-// zlib stream of the bytes (best compression).
+// zlib stream of the bytes (at zlib's default level).
 Bytes Compress(const Bytes& bytes);
 // Writes the bytes to a file; false when it cannot be written.
 bool SaveFile(const std::string& path, const Bytes& bytes);

@@ -184,7 +184,11 @@ uint32_t BytesPerPixel(uint8_t format)
     }
 }
 
-Bytes PackPixel(uint8_t format, uint32_t rgba)
+namespace
+{
+// Appends one pixel in the format's layout: whole pictures are packed pixel by pixel,
+// so no pixel is a buffer of its own.
+void AppendPixel(Bytes& out, uint8_t format, uint32_t rgba)
 {
     const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF, a = rgba & 0xFF;
     switch (format)
@@ -193,19 +197,35 @@ Bytes PackPixel(uint8_t format, uint32_t rgba)
     case 40: // 5-5-5-1, little-endian 16-bit words
     {
         const uint32_t word = ((r >> 3) << 11) | ((g >> 3) << 6) | ((b >> 3) << 1) | (a >> 7);
-        return {static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)};
+        out.push_back(static_cast<uint8_t>(word));
+        out.push_back(static_cast<uint8_t>(word >> 8));
+        return;
     }
     case 21:
     case 41: // 4-4-4-4
     {
         const uint32_t word = ((r >> 4) << 12) | ((g >> 4) << 8) | ((b >> 4) << 4) | (a >> 4);
-        return {static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)};
+        out.push_back(static_cast<uint8_t>(word));
+        out.push_back(static_cast<uint8_t>(word >> 8));
+        return;
     }
     case 42: // luminance, alpha
-        return {static_cast<uint8_t>(r), static_cast<uint8_t>(a)};
+        out.push_back(static_cast<uint8_t>(r));
+        out.push_back(static_cast<uint8_t>(a));
+        return;
     default:
-        return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), static_cast<uint8_t>(a)};
+        for (const uint32_t channel : {r, g, b, a})
+            out.push_back(static_cast<uint8_t>(channel));
+        return;
     }
+}
+} // namespace
+
+Bytes PackPixel(uint8_t format, uint32_t rgba)
+{
+    Bytes out;
+    AppendPixel(out, format, rgba);
+    return out;
 }
 
 Bytes SolidPixels(uint8_t format, uint32_t width, uint32_t height, uint32_t rgba)
@@ -223,10 +243,7 @@ Bytes PackPixels(uint8_t format, const std::vector<uint32_t>& rgba)
     Bytes out;
     out.reserve(rgba.size() * BytesPerPixel(format));
     for (uint32_t pixel : rgba)
-    {
-        const Bytes packed = PackPixel(format, pixel);
-        out.insert(out.end(), packed.begin(), packed.end());
-    }
+        AppendPixel(out, format, pixel);
     return out;
 }
 } // namespace formats
