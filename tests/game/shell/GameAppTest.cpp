@@ -26,7 +26,6 @@
 #include "tests/game/shell/NearColour.h"
 #include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
-#include "tests/game/shell/UndrawnBoot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -77,20 +76,28 @@ protected:
     static game::GameSaveGame& Save() { return *game::GameSaveGame::s_pSaveGame; }
 
     // Long frames keep the runs short under the ARM emulator; the waits and fades
-    // still take several frames each.
-    void Frame()
+    // still take several frames each. A frame not drawn is only updated.
+    void Frame(bool drawn = true)
     {
-        m_app->Update();
+        if (drawn)
+        {
+            m_app->Update();
+        }
+        else
+        {
+            m_app->GetTitle().HandleInput();
+            m_app->GetTitle().Update();
+        }
         standin::AdvanceClock(100);
     }
 
-    // Runs frames until the scene is current and has been drawn in full (its fade in
-    // done); the screen's centre then.
+    // Runs frames, not drawn (a drawn frame is slow under the emulator), until the scene
+    // is current with its fade in done, then three drawn ones; the screen's centre then.
     uint32_t RunTo(il::u32 id)
     {
         for (uint32_t i = 0; i < MAX_FRAMES; ++i)
         {
-            Frame();
+            Frame(false);
             if (Scenes().GetSceneId() == id && Scenes().GetScene() != nullptr && Scenes().GetSequencer().IsEmpty())
                 break;
         }
@@ -99,13 +106,6 @@ protected:
             Frame();
         const std::vector<uint32_t> screen = standin::SwappedScreen();
         return screen.empty() ? 0 : screen[120 * 320 + 160];
-    }
-
-    // Start-up without drawing, then the main menu's frames drawn; its centre.
-    uint32_t Boot()
-    {
-        EXPECT_TRUE(shelltest::BootUndrawn(*m_app));
-        return RunTo(31);
     }
 
     void Press(uint32_t button)
@@ -161,7 +161,7 @@ TEST_F(RunningGame, BootsThroughLogoAndTitleCardToTheMainMenuAndLeavesByHome)
 
 TEST_F(RunningGame, SuspendPausesTheMusicAndResumeDropsTheTouchesMadeMeanwhile)
 {
-    Boot();
+    RunTo(31);
     il::StreamingSound* music = il::SoundManager::sm_pInstance->GetBackgroundMusic();
     ASSERT_TRUE(music != nullptr && music->IsPlaying());
     m_app->Suspend();
@@ -177,7 +177,7 @@ TEST_F(RunningGame, SuspendPausesTheMusicAndResumeDropsTheTouchesMadeMeanwhile)
 
 TEST_F(RunningGame, RoutesMenuChoicesStoryExitsAndActivities)
 {
-    Boot();
+    RunTo(31);
     const struct
     {
         game::MainMenu::eButtonId button;
@@ -242,7 +242,7 @@ TEST_F(RunningGame, RoutesMenuChoicesStoryExitsAndActivities)
 
 TEST_F(RunningGame, RefusedScenesGoBackToTheMainMenu)
 {
-    Boot();
+    RunTo(31);
     Scenes().SetSceneData(Scenes().GetSceneDataFromTable(31));
     Save().SetData_StoryActivity(1);
     Scenes().SetGameMode(GameSceneManager::eStoryMode);
@@ -260,7 +260,7 @@ TEST_F(RunningGame, RefusedScenesGoBackToTheMainMenu)
 // starts on the picker's picture and ends on the new scene's.
 TEST_F(RunningGame, ChangesIntoTheDreamWorldPlayTheCaptureTransitionInsteadOfAFade)
 {
-    const uint32_t menuColour = Boot();
+    const uint32_t menuColour = RunTo(31);
     Select(game::MainMenu::eActivityButton);
     Scenes().DoneScene(ilfw::ExitReason::eDone);
     const uint32_t pickerColour = RunTo(32);
@@ -294,7 +294,7 @@ TEST_F(RunningGame, ChangesIntoTheDreamWorldPlayTheCaptureTransitionInsteadOfAFa
 
 TEST_F(RunningGame, AdvancesTheTimeOfDayWhenScenesAreLeft)
 {
-    Boot();
+    RunTo(31);
     // Time before, scene left, mode, story activity and previous one, time after.
     const struct
     {
@@ -326,7 +326,7 @@ TEST_F(RunningGame, AdvancesTheTimeOfDayWhenScenesAreLeft)
 
 TEST_F(RunningGame, ChoosesTheStorySceneFromTheTimeOfDayAndRoom)
 {
-    Boot();
+    RunTo(31);
     const struct
     {
         il::u8 time;
@@ -370,7 +370,7 @@ TEST_F(RunningGame, ChoosesTheStorySceneFromTheTimeOfDayAndRoom)
 
 TEST_F(RunningGame, ChoosesTwoGiftBoxesAmongTheItemsNotFound)
 {
-    Boot();
+    RunTo(31);
     for (int run = 0; run < 20; ++run)
     {
         Save().SetData_ItemsFound(0);
@@ -398,7 +398,7 @@ TEST_F(RunningGame, ChoosesTwoGiftBoxesAmongTheItemsNotFound)
 
 TEST_F(RunningGame, AwardsTheLastBadgeOnceWhenEveryOtherIsEarned)
 {
-    Boot();
+    RunTo(31);
     for (il::u32 badge = 0; badge < 28; ++badge)
         EXPECT_TRUE(Scenes().AwardBadge(badge));
     EXPECT_FALSE(Save().GetData_Badge(29));
@@ -416,7 +416,7 @@ TEST_F(RunningGame, AwardsTheLastBadgeOnceWhenEveryOtherIsEarned)
 }
 TEST_F(RunningGame, ExitPromptSelectsFirstAnswersNoWithBAndResumesTheScene)
 {
-    Boot();
+    RunTo(31);
     il::StreamingSound* music = il::SoundManager::sm_pInstance->GetBackgroundMusic();
     Scenes().ExitPrompt();
     game::GameExitPopUp& popUp = Scenes().GetExitPopUp();
@@ -448,7 +448,7 @@ TEST_F(RunningGame, ExitPromptSelectsFirstAnswersNoWithBAndResumesTheScene)
 
 TEST_F(RunningGame, ExitPromptYesLeavesTheGameAfterTheClick)
 {
-    Boot();
+    RunTo(31);
     Scenes().ExitPrompt();
     game::GameExitPopUp& popUp = Scenes().GetExitPopUp();
     popUp.Select(popUp.GetYesButton());
