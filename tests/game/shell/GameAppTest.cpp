@@ -23,6 +23,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/QuillaScreenTransition.h"
+#include "tests/game/shell/GameFrame.h"
 #include "tests/game/shell/NearColour.h"
 #include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
@@ -77,19 +78,7 @@ protected:
 
     // Long frames keep the runs short under the ARM emulator; the waits and fades
     // still take several frames each. A frame not drawn is only updated.
-    void Frame(bool drawn = true)
-    {
-        if (drawn)
-        {
-            m_app->Update();
-        }
-        else
-        {
-            m_app->GetTitle().HandleInput();
-            m_app->GetTitle().Update();
-        }
-        standin::AdvanceClock(100);
-    }
+    void Frame(bool drawn = true) { shelltest::GameFrame(*m_app, drawn); }
 
     // Runs frames, not drawn (a drawn frame is slow under the emulator), until the scene
     // is current with its fade in done, then three drawn ones; the screen's centre then.

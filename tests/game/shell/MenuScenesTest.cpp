@@ -19,6 +19,7 @@
 #include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "tests/game/shell/GameFrame.h"
 #include "tests/game/shell/NearColour.h"
 #include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
@@ -106,19 +107,7 @@ protected:
     // The tests read the screen only after RunTo and Frames, whose last three frames
     // are drawn; the others are updated but not drawn (a drawn frame is slow under the
     // emulator).
-    void Frame(bool drawn = false)
-    {
-        if (drawn)
-        {
-            m_app->Update();
-        }
-        else
-        {
-            m_app->GetTitle().HandleInput();
-            m_app->GetTitle().Update();
-        }
-        standin::AdvanceClock(100);
-    }
+    void Frame(bool drawn = false) { shelltest::GameFrame(*m_app, drawn); }
     void Frames(int n)
     {
         for (int i = 0; i < n; ++i)

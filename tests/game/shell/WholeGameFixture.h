@@ -12,6 +12,7 @@
 #include "game/module/GameApp.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
+#include "tests/game/shell/GameFrame.h"
 #include "tests/game/shell/PressAndTap.h"
 #include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
@@ -59,19 +60,7 @@ protected:
     static il::Settings& Settings() { return *il::Settings::s_pSettings; }
 
     // One frame of 100 ms.
-    void Frame()
-    {
-        if (Draws())
-        {
-            m_app->Update();
-        }
-        else
-        {
-            m_app->GetTitle().HandleInput();
-            m_app->GetTitle().Update();
-        }
-        standin::AdvanceClock(100);
-    }
+    void Frame() { shelltest::GameFrame(*m_app, Draws()); }
 
     // Down for a frame, then up for a frame.
     void Tap(int x, int y)
