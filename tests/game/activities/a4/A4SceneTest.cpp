@@ -485,9 +485,11 @@ TEST_F(CookingGame, TapsWithinTheTapDelayAreDropped)
 // Level 2.3: pieces in the bowl from the start stay; added ones drag back to the tray.
 TEST_F(CookingGame, AddedPiecesDragBackToTheTrayWhilePiecesThereFromTheStartStay)
 {
-    m_draws = true;
     Level(2, 3);
     ASSERT_NE(EnterCooking(), nullptr);
+    // From here drawn: a piece is hit where it was last drawn, and the count label
+    // sets its text when drawn.
+    m_draws = true;
     ASSERT_TRUE(Waiting());
     const il::u16 existing = Stage()->GetQuestionData().m_uExisting[0];
     ASSERT_GE(existing, 1);
