@@ -451,14 +451,14 @@ std::string StoryScript(const char* object, const char* arrow)
            "210 press Home\n211 release Home\n260 screenshot back\n280 press Home\n281 release Home\n";
 }
 
-// In at 125: the scene runs 10 s (a dream-world change plays 5 s of it) and is left
-// by its back button; the picker is up again by 275 and its back button leads to the
-// main menu (up by 315), where Home ends the run.
+// In at 125: the scene is on screen by 185 (a dream-world change plays 5 s before it)
+// and is left by its back button at 200; the picker is up again by 250 and its back
+// button leads to the main menu (up by 290), where Home ends the run.
 std::string ActivityScript(const char* slotTap)
 {
     return std::string(ACTIVITY_TAP) + std::to_string(PICKER_SLOT_FRAME) + " " + slotTap +
-           "215 screenshot inside\n225 tap 20 10\n285 screenshot back\n295 tap 30 210\n"
-           "325 press Home\n326 release Home\n";
+           "195 screenshot inside\n200 tap 20 10\n260 screenshot back\n270 tap 30 210\n"
+           "300 press Home\n301 release Home\n";
 }
 
 std::vector<SceneRun> SceneRuns()
@@ -1010,10 +1010,10 @@ struct TourPart
 const int MENU_TAKES_INPUT = 90;
 const TourPart TOUR_PARTS[] = {
     {0,
-     985,
+     860,
      {"M1_Background", "M2_Background", "A1_Background", "A2_Background", "A3_Background", "A4_Background", "A5_"}},
-    {985, 1190, {"M3_Background", "M4_Background"}},
-    {1190,
+    {860, 1065, {"M3_Background", "M4_Background"}},
+    {1065,
      std::numeric_limits<int>::max(),
      {"BG_MorningNIS", "BG_Bathroom", "BG_Bedroom", "Livingroom_Clickables", "BG_Kitchen", "BG_Backyard",
       "M1_Background"}},
