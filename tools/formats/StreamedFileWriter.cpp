@@ -1,6 +1,6 @@
 #include "tools/formats/StreamedFileWriter.h"
 
-#include <zlib.h>
+#include "tools/formats/ByteWriter.h"
 
 namespace formats
 {
@@ -20,19 +20,6 @@ uint32_t GetU32LE(const std::vector<uint8_t>& bytes, size_t offset)
     return value;
 }
 
-namespace
-{
-// At zlib's default level, as the other writers (see Compress).
-std::vector<uint8_t> Deflate(const std::vector<uint8_t>& bytes)
-{
-    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-    std::vector<uint8_t> packed(size);
-    compress2(packed.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION);
-    packed.resize(size);
-    return packed;
-}
-} // namespace
-
 std::vector<uint8_t> WriteStreamedFile(const StreamedFileLayout& layout)
 {
     const uint32_t count = static_cast<uint32_t>(layout.chunks.size());
@@ -41,7 +28,7 @@ std::vector<uint8_t> WriteStreamedFile(const StreamedFileLayout& layout)
     uint32_t slotSize = layout.slotSize;
     for (const StreamedChunk& chunk : layout.chunks)
     {
-        stored.push_back(layout.compressed ? Deflate(chunk.bytes) : chunk.bytes);
+        stored.push_back(layout.compressed ? Compress(chunk.bytes) : chunk.bytes);
         // A slot holds the inflated chunk and, as the read buffer, the stored one.
         for (size_t size : {chunk.bytes.size(), stored.back().size()})
             if (layout.slotSize == 0 && size > slotSize)
