@@ -16,6 +16,23 @@ endforeach()
 # quilla_add_test): 1 compiles each on its own, 0 (the default) a whole folder as one.
 set(QUILLA_TEST_UNITY_BATCH 0 CACHE STRING "Test sources compiled together as one unity source")
 
+# quilla_test_environment(<var>): the environment every test runs in, for quilla_add_test
+# and the tests added by hand.
+function(quilla_test_environment var)
+    set(environment "")
+    # Under the emulator Mesa's default rasteriser JIT-compiles its shaders and draws on
+    # a thread per core, which emulate poorly: the plain software rasteriser draws the
+    # same frames (the tests read colours at points) with about a third less CPU.
+    if(CMAKE_CROSSCOMPILING)
+        list(APPEND environment "GALLIUM_DRIVER=softpipe")
+    endif()
+    # Natively it draws in the test's own thread: the tests already run one per core,
+    # and a 320x240 frame split among a thread per core costs a quarter more CPU in
+    # waking and waiting than it gains.
+    list(APPEND environment "LP_NUM_THREADS=0")
+    set(${var} "${environment}" PARENT_SCOPE)
+endfunction()
+
 # quilla_add_test(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>] [COST <seconds>])
 # One test executable per source folder; CTest runs it as one test (under
 # qemu-arm in the cross build, through CMAKE_CROSSCOMPILING_EMULATOR), or, with
@@ -44,17 +61,7 @@ function(quilla_add_test name)
         set(ARG_COST 0)
     endif()
     set(properties TIMEOUT 600 COST ${ARG_COST})
-    set(environment "")
-    # Under the emulator Mesa's default rasteriser JIT-compiles its shaders and draws on
-    # a thread per core, which emulate poorly: the plain software rasteriser draws the
-    # same frames (the tests read colours at points) with about a third less CPU.
-    if(CMAKE_CROSSCOMPILING)
-        list(APPEND environment "GALLIUM_DRIVER=softpipe")
-    endif()
-    # Natively it draws in the test's own thread: the tests already run one per core,
-    # and a 320x240 frame split among a thread per core costs a quarter more CPU in
-    # waking and waiting than it gains.
-    list(APPEND environment "LP_NUM_THREADS=0")
+    quilla_test_environment(environment)
     # Tests of the game read the run's one placeholder title (see quilla_shared_title).
     if("quilla_placeholder" IN_LIST ARG_LIBS AND QUILLA_SHARED_TITLE_DIR)
         list(APPEND properties FIXTURES_REQUIRED shared_title)
