@@ -442,13 +442,19 @@ void PrepareBackyard(const std::string& device) { PrepareStory(device, 5, 3); }
 const char* const ACTIVITY_TAP = "90 tap 40 50\n";
 const int PICKER_SLOT_FRAME = 125;
 
+// Home pressed at the frame and released at the next.
+std::string HomeAt(int frame)
+{
+    return std::to_string(frame) + " press Home\n" + std::to_string(frame + 1) + " release Home\n";
+}
+
 // The story button, then (in the room by frame 120) a tap on an object, an arrow out
 // into the next room (in by 185), and Home back to the main menu (up by 240), where
 // Home ends the run.
 std::string StoryScript(const char* object, const char* arrow)
 {
-    return std::string("90 tap 144 50\n") + object + "150 screenshot inside\n" + arrow +
-           "210 press Home\n211 release Home\n260 screenshot back\n280 press Home\n281 release Home\n";
+    return std::string("90 tap 144 50\n") + object + "150 screenshot inside\n" + arrow + HomeAt(210) +
+           "260 screenshot back\n" + HomeAt(280);
 }
 
 // In at 125: the scene is on screen by 185 (a dream-world change plays 5 s before it)
@@ -457,8 +463,7 @@ std::string StoryScript(const char* object, const char* arrow)
 std::string ActivityScript(const char* slotTap)
 {
     return std::string(ACTIVITY_TAP) + std::to_string(PICKER_SLOT_FRAME) + " " + slotTap +
-           "195 screenshot inside\n200 tap 20 10\n260 screenshot back\n270 tap 30 210\n"
-           "300 press Home\n301 release Home\n";
+           "195 screenshot inside\n200 tap 20 10\n260 screenshot back\n270 tap 30 210\n" + HomeAt(300);
 }
 
 std::vector<SceneRun> SceneRuns()
@@ -496,8 +501,7 @@ std::vector<SceneRun> SceneRuns()
          {"CActivityStart", "CActivityExit"},
          placeholder::PICKER_COLOUR},
         {"badge book",
-         "90 tap 250 170\n140 screenshot inside\n150 tap 20 195\n200 screenshot back\n220 press Home\n"
-         "221 release Home\n",
+         "90 tap 250 170\n140 screenshot inside\n150 tap 20 195\n200 screenshot back\n" + HomeAt(220),
          {"Load animation: M3_Background", "Load animation: M1_Background"},
          {},
          placeholder::MAIN_MENU_COLOUR},
@@ -518,8 +522,7 @@ std::vector<SceneRun> SceneRuns()
         // A new save's story: the morning cut-scene, then the wake-up bedroom with the
         // narrator's first-morning line; Home leads back to the main menu.
         {"story morning",
-         "90 tap 144 50\n200 screenshot inside\n210 press Home\n211 release Home\n260 screenshot back\n"
-         "280 press Home\n281 release Home\n",
+         "90 tap 144 50\n200 screenshot inside\n" + HomeAt(210) + "260 screenshot back\n" + HomeAt(280),
          {"Load animation: BG_MorningNIS", "Load animation: Quilla_MorningNIS", "Playing audio file: QUQU0014",
           "Load animation: BG_MorningNIS", "Playing audio file: QUNA0100b", "Load animation: M1_Background"},
          {},
@@ -592,10 +595,9 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
     // The story button at 90, in the room's right half by 170; the left arrow at 180
     // walks her across, and again at 270 out of the room into the bedroom (in by 320);
     // Home there, and the main menu is up by 360.
-    folder.WriteFile("script.txt",
-                     "90 tap 144 50\n170 screenshot right\n180 tap 16 116\n260 screenshot left\n"
-                     "270 tap 16 116\n330 press Home\n331 release Home\n370 screenshot back\n380 press Home\n"
-                     "381 release Home\n");
+    folder.WriteFile("script.txt", "90 tap 144 50\n170 screenshot right\n180 tap 16 116\n260 screenshot left\n"
+                                   "270 tap 16 116\n" +
+                                       HomeAt(330) + "370 screenshot back\n" + HomeAt(380));
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
                                          "1", "--frame-ms", "100", "--frames", "500", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
