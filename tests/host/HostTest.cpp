@@ -1012,10 +1012,10 @@ struct TourPart
 const int MENU_TAKES_INPUT = 90;
 const TourPart TOUR_PARTS[] = {
     {0,
-     860,
+     1055,
      {"M1_Background", "M2_Background", "A1_Background", "A2_Background", "A3_Background", "A4_Background", "A5_"}},
-    {860, 1065, {"M3_Background", "M4_Background"}},
-    {1065,
+    {1055, 1260, {"M3_Background", "M4_Background"}},
+    {1260,
      std::numeric_limits<int>::max(),
      {"BG_MorningNIS", "BG_Bathroom", "BG_Bedroom", "Livingroom_Clickables", "BG_Kitchen", "BG_Backyard",
       "M1_Background"}},
