@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
@@ -383,19 +384,48 @@ TEST(HostGame, TheMenuSkinOfAPackageSurvivesARestart)
                 << shot << " channel " << channel;
     }
 }
-// Every scene a player reaches from the main menu, end to end: the host taps its way
-// in from the main menu (open for input by frame 90), lets the scene run, leaves it
-// by its back button and the menus' back buttons, and ends by Home. The host's log
-// shows the scenes loading in that order; the usage log has the activity's start and
-// exit; the screenshot taken back in the menu before it shows that menu.
+// Each line somewhere in the host's output, after the one before it.
+void ExpectInOrder(const std::string& output, const std::vector<const char*>& lines)
+{
+    size_t at = 0;
+    for (const char* line : lines)
+    {
+        at = output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << output;
+        ++at;
+    }
+}
+
+// A scene's screenshot and the one taken back in the menu after it: the menu's colour
+// at the centre of the second, and something else than the menu at the first.
+void ExpectSceneThenMenu(const std::string& insidePath, const std::string& backPath, placeholder::SceneColour menu)
+{
+    const Picture inside = ReadPng(insidePath);
+    const Picture back = ReadPng(backPath);
+    ASSERT_EQ(back.width, 320u) << backPath;
+    ASSERT_EQ(inside.width, 320u) << insidePath;
+    const std::vector<int> centre = back.At(160, 120);
+    int insideDifference = 0;
+    for (int channel = 0; channel < 3; ++channel)
+    {
+        const int expected = static_cast<int>((menu.rgba >> (24 - 8 * channel)) & 0xFF);
+        EXPECT_NEAR(centre[channel], expected, 12) << backPath << " channel " << channel;
+        insideDifference += std::abs(inside.At(160, 120)[channel] - expected);
+    }
+    EXPECT_GT(insideDifference, 36) << "the scene itself was never on screen: " << insidePath;
+}
+
+// The story's scenes end to end, from a new save or one prepared for the room: the
+// host taps its way in from the main menu (open for input by frame 90), lets the scene
+// run, and Home leads back to the main menu, where Home ends the run. The host's log shows the
+// scenes loading in that order; the screenshot taken back in the menu shows it. (The
+// activities and the other menus are entered and left in the tour's runs, below.)
 struct SceneRun
 {
     const char* name;
     std::string script;
     // Lines that must appear in the host's output, in this order.
     std::vector<const char*> log;
-    // Usage-log records that must appear.
-    std::vector<const char*> usage;
     // The screenshot "back" shows this colour at the centre.
     placeholder::SceneColour back;
     // Prepares the device folder before the run (a save record for story mode).
@@ -457,66 +487,19 @@ std::string StoryScript(const char* object, const char* arrow)
            "260 screenshot back\n" + HomeAt(280);
 }
 
-// In at 125: the scene is on screen by 185 (a dream-world change plays 5 s before it)
-// and is left by its back button at 200; the picker is up again by 250 and its back
-// button leads to the main menu (up by 290), where Home ends the run.
-std::string ActivityScript(const char* slotTap)
-{
-    return std::string(ACTIVITY_TAP) + std::to_string(PICKER_SLOT_FRAME) + " " + slotTap +
-           "195 screenshot inside\n200 tap 20 10\n260 screenshot back\n270 tap 30 210\n" + HomeAt(300);
-}
-
 std::vector<SceneRun> SceneRuns()
 {
     return {
-        {"surfing",
-         ActivityScript("tap 48 56\n"),
-         {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A1_Background",
-          "Playing audio file: MUS_Quilla_HangFour", "Load animation: M2_Background", "Load animation: M1_Background"},
-         {"CActivityStart", "CActivityExit"},
-         placeholder::PICKER_COLOUR},
-        {"skating",
-         ActivityScript("tap 224 136\n"),
-         {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A5_",
-          "Load animation: M2_Background", "Load animation: M1_Background"},
-         {"CActivityStart", "CActivityExit"},
-         placeholder::PICKER_COLOUR},
-        {"cooking",
-         ActivityScript("tap 96 136\n"),
-         {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A4_Background",
-          "Playing audio file: MUS_Quilla_RivadoVezu", "Load animation: M2_Background",
-          "Load animation: M1_Background"},
-         {"CActivityStart", "CActivityExit"},
-         placeholder::PICKER_COLOUR},
-        {"dress-up",
-         ActivityScript("tap 160 56\n"),
-         {"Load animation: M2_Background", "Load animation: A2_Background", "Playing audio file: MUS_Quilla_DressUp",
-          "Load animation: M2_Background", "Load animation: M1_Background"},
-         {"CActivityStart", "CActivityExit"},
-         placeholder::PICKER_COLOUR},
-        {"painting",
-         ActivityScript("tap 272 56\n"),
-         {"Load animation: M2_Background", "Playing audio file: SFX_FantasyTransition", "Load animation: A3_Background",
-          "Playing audio file: MUS_Quilla_Artist", "Load animation: M2_Background", "Load animation: M1_Background"},
-         {"CActivityStart", "CActivityExit"},
-         placeholder::PICKER_COLOUR},
-        {"badge book",
-         "90 tap 250 170\n140 screenshot inside\n150 tap 20 195\n200 screenshot back\n" + HomeAt(220),
-         {"Load animation: M3_Background", "Load animation: M1_Background"},
-         {},
-         placeholder::MAIN_MENU_COLOUR},
         {"bathroom",
          StoryScript("125 tap 64 36\n", "160 tap 304 116\n"),
          {"Load animation: BG_Bathroom", "Clicked on Mirror, with ID 13", "Load animation: BG_Bedroom",
           "Load animation: M1_Background"},
-         {},
          placeholder::MAIN_MENU_COLOUR,
          PrepareBathroom},
         {"backyard",
          StoryScript("125 tap 104 156\n", "160 tap 16 116\n"),
          {"Load animation: BG_Backyard", "Clicked on Snowman, with ID 24", "Load animation: BG_Kitchen",
           "Load animation: M1_Background"},
-         {},
          placeholder::MAIN_MENU_COLOUR,
          PrepareBackyard},
         // A new save's story: the morning cut-scene, then the wake-up bedroom with the
@@ -525,7 +508,6 @@ std::vector<SceneRun> SceneRuns()
          "90 tap 144 50\n200 screenshot inside\n" + HomeAt(210) + "260 screenshot back\n" + HomeAt(280),
          {"Load animation: BG_MorningNIS", "Load animation: Quilla_MorningNIS", "Playing audio file: QUQU0014",
           "Load animation: BG_MorningNIS", "Playing audio file: QUNA0100b", "Load animation: M1_Background"},
-         {},
          placeholder::MAIN_MENU_COLOUR},
     };
 }
@@ -546,31 +528,11 @@ TEST_P(HostScenes, GoesInFromTheMainMenuAndComesBack)
                                          "1", "--frame-ms", "100", "--frames", "500", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
-    size_t at = run.errors.find("Load animation: M1_Background");
-    for (const char* line : scene.log)
-    {
-        ASSERT_NE(at, std::string::npos);
-        at = run.errors.find(line, at + 1);
-        EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << run.errors;
-    }
+    std::vector<const char*> lines = {"Load animation: M1_Background"};
+    lines.insert(lines.end(), scene.log.begin(), scene.log.end());
+    ExpectInOrder(run.errors, lines);
     EXPECT_NE(run.errors.find("the application ended itself"), std::string::npos) << run.errors;
-    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(folder / "Device/LocalData/Player1/UsageLog.txt");
-    const std::string usage(bytes.begin(), bytes.end());
-    for (const char* record : scene.usage)
-        EXPECT_NE(usage.find(std::string(record) + "\t"), std::string::npos) << record << " in\n" << usage;
-    const Picture inside = ReadPng(folder / "inside.png");
-    const Picture back = ReadPng(folder / "back.png");
-    ASSERT_EQ(back.width, 320u);
-    ASSERT_EQ(inside.width, 320u);
-    const std::vector<int> centre = back.At(160, 120);
-    int insideDifference = 0;
-    for (int channel = 0; channel < 3; ++channel)
-    {
-        const int expected = static_cast<int>((scene.back.rgba >> (24 - 8 * channel)) & 0xFF);
-        EXPECT_NEAR(centre[channel], expected, 12) << "channel " << channel;
-        insideDifference += std::abs(inside.At(160, 120)[channel] - expected);
-    }
-    EXPECT_GT(insideDifference, 36) << "the scene itself was never on screen";
+    ExpectSceneThenMenu(folder / "inside.png", folder / "back.png", scene.back);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, HostScenes, ::testing::ValuesIn(SceneRuns()),
@@ -602,15 +564,9 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
                                          "1", "--frame-ms", "100", "--frames", "500", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
-    size_t at = run.errors.find("Load animation: M1_Background");
-    for (const char* line :
-         {"Load animation: Livingroom_Clickables", "Exiting because of Quilla is offscreen",
-          "Load animation: BG_Bedroom", "Load animation: M1_Background", "the application ended itself"})
-    {
-        ASSERT_NE(at, std::string::npos);
-        at = run.errors.find(line, at + 1);
-        EXPECT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << run.errors;
-    }
+    ExpectInOrder(run.errors, {"Load animation: M1_Background", "Load animation: Livingroom_Clickables",
+                               "Exiting because of Quilla is offscreen", "Load animation: BG_Bedroom",
+                               "Load animation: M1_Background", "the application ended itself"});
     // A corner of the floor that nothing covers, in each half's colour, then the menu.
     const struct
     {
@@ -1002,64 +958,141 @@ TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
 // whole tour is one very long run): the activities from the main menu, the badge book
 // and the micro-mod menu, then the story. A part is the tour's lines from its first
 // frame up to the next part's, moved so that its first tap comes as soon as the main
-// menu takes input, on a new player; it must load its scenes in their order.
+// menu takes input, on a new player. Where the next part would begin (or the tour
+// quits), the main menu is up again and Home ends the run.
+//
+// The parts are also the end-to-end runs of the activities and the menus: each visit
+// enters a scene from the menus, takes the tour's screenshot in it, and leaves; the test
+// adds a screenshot on the frame before the tour's next step after leaving, which must
+// show the menu the scene was entered from.
+struct TourVisit
+{
+    // The tour's screenshot in the scene.
+    const char* shot;
+    placeholder::SceneColour menu;
+};
+
 struct TourPart
 {
     int from, to;
-    std::vector<const char*> scenes;
+    // Lines of the host's output, in this order.
+    std::vector<const char*> log;
+    std::vector<TourVisit> visits;
+    // The activities entered, each with its start and exit in the usage log.
+    size_t activities;
 };
 
 const int MENU_TAKES_INPUT = 90;
+const char* const MAIN_MENU = "Load animation: M1_Background";
+const char* const PICKER = "Load animation: M2_Background";
+const char* const FANTASY_CHANGE = "Playing audio file: SFX_FantasyTransition";
 const TourPart TOUR_PARTS[] = {
     {0,
      1055,
-     {"M1_Background", "M2_Background", "A1_Background", "A2_Background", "A3_Background", "A4_Background", "A5_"}},
-    {1055, 1260, {"M3_Background", "M4_Background"}},
+     {MAIN_MENU,
+      PICKER,
+      FANTASY_CHANGE,
+      "Load animation: A1_Background",
+      "Playing audio file: MUS_Quilla_HangFour",
+      PICKER,
+      "Load animation: A2_Background",
+      "Playing audio file: MUS_Quilla_DressUp",
+      PICKER,
+      FANTASY_CHANGE,
+      "Load animation: A3_Background",
+      "Playing audio file: MUS_Quilla_Artist",
+      PICKER,
+      FANTASY_CHANGE,
+      "Load animation: A4_Background",
+      "Playing audio file: MUS_Quilla_RivadoVezu",
+      PICKER,
+      FANTASY_CHANGE,
+      "Load animation: A5_",
+      PICKER,
+      MAIN_MENU},
+     {{"surfing", placeholder::PICKER_COLOUR},
+      {"dress-up", placeholder::PICKER_COLOUR},
+      {"painting", placeholder::PICKER_COLOUR},
+      {"cooking", placeholder::PICKER_COLOUR},
+      {"skating", placeholder::PICKER_COLOUR}},
+     5},
+    {1055,
+     1260,
+     {MAIN_MENU, "Load animation: M3_Background", MAIN_MENU, "Load animation: M4_Background", MAIN_MENU},
+     {{"badge-book", placeholder::MAIN_MENU_COLOUR}, {"micro-mods", placeholder::MAIN_MENU_COLOUR}},
+     0},
     {1260,
      std::numeric_limits<int>::max(),
-     {"BG_MorningNIS", "BG_Bathroom", "BG_Bedroom", "Livingroom_Clickables", "BG_Kitchen", "BG_Backyard",
-      "M1_Background"}},
+     {MAIN_MENU, "Load animation: BG_MorningNIS", "Load animation: BG_Bathroom", "Load animation: BG_Bedroom",
+      "Load animation: Livingroom_Clickables", "Load animation: BG_Kitchen", "Load animation: BG_Backyard", MAIN_MENU},
+     {},
+     0},
 };
+
+// How often a usage-log record appears.
+size_t CountRecords(const std::string& usage, const std::string& record)
+{
+    size_t count = 0;
+    for (size_t at = usage.find(record + "\t"); at != std::string::npos; at = usage.find(record + "\t", at + 1))
+        count += at == 0 || usage[at - 1] == '\n';
+    return count;
+}
 
 class HostTour : public ::testing::TestWithParam<int>
 {
 };
 
 // Each part on the run's freshly written title reaches its scenes in their order, takes
-// its screenshots, and the game finds every asset and sound it names.
+// its screenshots, shows the menu again after each visit, and the game finds every
+// asset and sound it names.
 TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
 {
     const TourPart& part = TOUR_PARTS[GetParam()];
     const int shift = part.from == 0 ? 0 : MENU_TAKES_INPUT - part.from;
+    std::vector<ScriptLine> lines;
+    int end = part.to;
+    for (const ScriptLine& line : ReadScript(QUILLA_TOUR_SCRIPT))
+    {
+        if (line.action == "quit")
+            end = std::min(end, line.frame);
+        else if (line.frame >= part.from && line.frame < part.to)
+            lines.push_back(line);
+    }
     std::string script;
     std::vector<std::string> shots;
-    int last = 0;
-    for (const ScriptLine& line : ReadScript(QUILLA_TOUR_SCRIPT))
-        if (line.frame >= part.from && line.frame < part.to && line.action != "quit")
-        {
-            last = line.frame + shift;
-            script += std::to_string(last) + " " + line.action + "\n";
-            if (line.action.compare(0, 11, "screenshot ") == 0)
-                shots.push_back(line.action.substr(11));
-        }
+    for (const ScriptLine& line : lines)
+    {
+        script += std::to_string(line.frame + shift) + " " + line.action + "\n";
+        if (line.action.compare(0, 11, "screenshot ") == 0)
+            shots.push_back(line.action.substr(11));
+    }
+    for (const TourVisit& visit : part.visits)
+    {
+        // The visit's screenshot, the step that leaves (a press and its release, a frame
+        // apart, are one step), then the next step or the part's end.
+        size_t next = 0;
+        while (next < lines.size() && lines[next].action != std::string("screenshot ") + visit.shot)
+            ++next;
+        ASSERT_LT(next, lines.size()) << "the tour takes no screenshot " << visit.shot;
+        next += 2;
+        while (next < lines.size() && lines[next].frame <= lines[next - 1].frame + 1)
+            ++next;
+        const int back = (next < lines.size() ? lines[next].frame : end) - 1;
+        script += std::to_string(back + shift) + " screenshot after-" + visit.shot + "\n";
+    }
     TempFolder folder;
     LinkDeviceTitle(folder);
-    folder.WriteFile("part.txt", script + std::to_string(last + 10) + " quit\n");
-    const HostRun run =
-        RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player", "1",
-                         "--frame-ms", "100", "--script", folder / "part.txt", "--shots", folder.Path()});
+    folder.WriteFile("part.txt", script + HomeAt(end + shift));
+    const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
+                                         "1", "--frame-ms", "100", "--frames", std::to_string(end + shift + 100),
+                                         "--script", folder / "part.txt", "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.errors.find("the script quit"), std::string::npos) << run.errors;
-    size_t at = 0;
-    for (const char* scene : part.scenes)
-    {
-        at = run.errors.find(std::string("Load animation: ") + scene, at);
-        ASSERT_NE(at, std::string::npos) << "not reached, or out of order: " << scene << "\n" << run.errors;
-        ++at;
-    }
-    std::istringstream log(run.errors);
+    std::vector<const char*> log = part.log;
+    log.push_back("the application ended itself");
+    ExpectInOrder(run.errors, log);
+    std::istringstream output(run.errors);
     std::string missingLines;
-    for (std::string line; std::getline(log, line);)
+    for (std::string line; std::getline(output, line);)
         for (const char* missing : MISSING_ASSET_LINES)
             if (line.find(missing) != std::string::npos)
             {
@@ -1070,6 +1103,13 @@ TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
     EXPECT_FALSE(shots.empty());
     for (const std::string& shot : shots)
         EXPECT_TRUE(testsupport::PathExists(folder / (shot + ".png"))) << shot;
+    for (const TourVisit& visit : part.visits)
+        ExpectSceneThenMenu(folder / (std::string(visit.shot) + ".png"),
+                            folder / ("after-" + std::string(visit.shot) + ".png"), visit.menu);
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(folder / "Device/LocalData/Player1/UsageLog.txt");
+    const std::string usage(bytes.begin(), bytes.end());
+    EXPECT_EQ(CountRecords(usage, "CActivityStart"), part.activities) << usage;
+    EXPECT_EQ(CountRecords(usage, "CActivityExit"), part.activities) << usage;
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, HostTour, ::testing::Range(0, static_cast<int>(std::size(TOUR_PARTS))));
