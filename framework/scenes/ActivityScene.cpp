@@ -16,9 +16,9 @@ il::u32 ActivityScene::s_uHoldMs = 0;
 
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
-const il::u32 DPAD_BITS = eUp | eDown | eRight | eLeft;
+const il::u32 DPAD_BITS = EngineButton::eUp | EngineButton::eDown | EngineButton::eRight | EngineButton::eLeft;
 const unsigned int HULL_NODES = 825;
 
 // The button hooks in the order they are dispatched.
@@ -29,13 +29,13 @@ struct ButtonHook
 };
 
 const ButtonHook BUTTON_HOOKS[] = {
-    {eA, &ActivityScene::PressedA},
-    {eB, &ActivityScene::PressedB},
-    {eHint, &ActivityScene::PressedHint},
-    {eMenu, &ActivityScene::PressedMenu},
-    {ePause, &ActivityScene::PressedPause},
-    {eLeftShoulder, &ActivityScene::PressedLeftShoulder},
-    {eRightShoulder, &ActivityScene::PressedRightShoulder},
+    {EngineButton::eA, &ActivityScene::PressedA},
+    {EngineButton::eB, &ActivityScene::PressedB},
+    {EngineButton::eHint, &ActivityScene::PressedHint},
+    {EngineButton::eMenu, &ActivityScene::PressedMenu},
+    {EngineButton::ePause, &ActivityScene::PressedPause},
+    {EngineButton::eLeftShoulder, &ActivityScene::PressedLeftShoulder},
+    {EngineButton::eRightShoulder, &ActivityScene::PressedRightShoulder},
 };
 
 il::Controller* Controller0()
@@ -196,9 +196,9 @@ void ActivityScene::CheckDeveloperSkip()
             Skip(ExitReason::eBackMenu);
         return;
     }
-    if (Held(eRightShoulder) != 0 && Triggered(eRight) != 0)
+    if (Held(EngineButton::eRightShoulder) != 0 && Triggered(EngineButton::eRight) != 0)
         Skip(ExitReason::eDone);
-    else if (Held(eLeftShoulder) != 0 && Triggered(eLeft) != 0)
+    else if (Held(EngineButton::eLeftShoulder) != 0 && Triggered(EngineButton::eLeft) != 0)
         Skip(ExitReason::eBackMenu);
 }
 
@@ -207,10 +207,11 @@ void ActivityScene::DispatchDpad()
     const il::u32 triggered = Triggered(DPAD_BITS);
     const il::u32 held = Held(DPAD_BITS);
     if (triggered != 0)
-        PressedDpad((triggered & eLeft) != 0, (triggered & eRight) != 0, (triggered & eUp) != 0,
-                    (triggered & eDown) != 0);
+        PressedDpad((triggered & EngineButton::eLeft) != 0, (triggered & EngineButton::eRight) != 0,
+                    (triggered & EngineButton::eUp) != 0, (triggered & EngineButton::eDown) != 0);
     if (held != 0)
-        HeldDpad((held & eLeft) != 0, (held & eRight) != 0, (held & eUp) != 0, (held & eDown) != 0);
+        HeldDpad((held & EngineButton::eLeft) != 0, (held & EngineButton::eRight) != 0, (held & EngineButton::eUp) != 0,
+                 (held & EngineButton::eDown) != 0);
 }
 
 void ActivityScene::DispatchTouch(const il::Screen* screen)

@@ -21,9 +21,10 @@ namespace ilfw
 {
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
-const il::u32 SKIP_BUTTONS = eA | eB | eLeftShoulder | eRightShoulder;
+const il::u32 SKIP_BUTTONS =
+    EngineButton::eA | EngineButton::eB | EngineButton::eLeftShoulder | EngineButton::eRightShoulder;
 const il::u32 SOUND_PRIORITY = 100;
 
 // Loads the data and builds its animation at (0, 0, depth), held on frame 0 of the

@@ -17,7 +17,7 @@ namespace ilfw
 {
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
 // The d-pad and shoulder bits in the order they win when several arrive together.
 const struct
@@ -25,12 +25,12 @@ const struct
     il::u32 bit;
     eMenuDirection direction;
 } NAVIGATION_KEYS[] = {
-    {eUp, eMenuUp},
-    {eDown, eMenuDown},
-    {eRight, eMenuRight},
-    {eLeft, eMenuLeft},
-    {eRightShoulder, eMenuRightShoulder},
-    {eLeftShoulder, eMenuLeftShoulder},
+    {EngineButton::eUp, eMenuUp},
+    {EngineButton::eDown, eMenuDown},
+    {EngineButton::eRight, eMenuRight},
+    {EngineButton::eLeft, eMenuLeft},
+    {EngineButton::eRightShoulder, eMenuRightShoulder},
+    {EngineButton::eLeftShoulder, eMenuLeftShoulder},
 };
 
 const il::Fixed BACKGROUND_DEPTH = il::Fixed(900);
@@ -89,7 +89,7 @@ bool Menu::HandleInput()
     const il::u32 triggered =
         il::Input::s_pInput != nullptr ? il::Input::s_pInput->GetController(0)->GetTriggeredButtons(0xFFFFFFFFu) : 0;
     HandleTouch();
-    if ((triggered & (eB | eMenu)) != 0)
+    if ((triggered & (EngineButton::eB | EngineButton::eMenu)) != 0)
     {
         Back();
         return true;
@@ -146,7 +146,7 @@ bool Menu::HandleButtons(il::u32 triggered)
             return true;
         }
     }
-    if ((triggered & eA) != 0)
+    if ((triggered & EngineButton::eA) != 0)
     {
         Trigger();
         Activate();

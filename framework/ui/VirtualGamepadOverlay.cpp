@@ -12,27 +12,28 @@ namespace ilfw
 {
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
 const struct
 {
     il::u32 bits;
     int left, top, right, bottom;
 } DEFAULT_LAYOUT[] = {
-    {eLeft, 50, 100, 95, 145},      {eDown, 100, 150, 145, 195},        {eRight, 150, 100, 195, 145},
-    {eUp, 100, 50, 145, 95},        {eA, 250, 100, 295, 145},           {eB, 300, 100, 345, 145},
-    {eLeftShoulder, 0, 50, 45, 95}, {eRightShoulder, 200, 50, 245, 95},
+    {EngineButton::eLeft, 50, 100, 95, 145},      {EngineButton::eDown, 100, 150, 145, 195},
+    {EngineButton::eRight, 150, 100, 195, 145},   {EngineButton::eUp, 100, 50, 145, 95},
+    {EngineButton::eA, 250, 100, 295, 145},       {EngineButton::eB, 300, 100, 345, 145},
+    {EngineButton::eLeftShoulder, 0, 50, 45, 95}, {EngineButton::eRightShoulder, 200, 50, 245, 95},
 };
 const il::u32 DEFAULT_CAPACITY = 10;
 
 // Columns: the d-pad bits up, down, right, left; rows: what each gives in
 // orientations 0 to 3.
-const il::u32 DPAD_BITS[4] = {eUp, eDown, eRight, eLeft};
+const il::u32 DPAD_BITS[4] = {EngineButton::eUp, EngineButton::eDown, EngineButton::eRight, EngineButton::eLeft};
 const il::u32 DPAD_TURNED[4][4] = {
-    {eUp, eDown, eRight, eLeft},
-    {eRight, eLeft, eDown, eUp},
-    {eLeft, eRight, eUp, eDown},
-    {eDown, eUp, eLeft, eRight},
+    {EngineButton::eUp, EngineButton::eDown, EngineButton::eRight, EngineButton::eLeft},
+    {EngineButton::eRight, EngineButton::eLeft, EngineButton::eDown, EngineButton::eUp},
+    {EngineButton::eLeft, EngineButton::eRight, EngineButton::eUp, EngineButton::eDown},
+    {EngineButton::eDown, EngineButton::eUp, EngineButton::eLeft, EngineButton::eRight},
 };
 
 // Translucent: red while down, white otherwise.

@@ -13,7 +13,7 @@ namespace game
 {
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
 const MenuButtonDef PICKER_BUTTONS[] = {
     {1, "M2_A1Button", "A1", false}, {2, "M2_A2Button", "A2", false},
@@ -80,7 +80,7 @@ bool ActivityPicker::HandleInput()
 {
     const il::u32 triggered = MenuTriggeredButtons();
     // The d-pad clicks even while locked and whether or not the selection moves.
-    if ((triggered & (eUp | eDown | eLeft | eRight)) != 0)
+    if ((triggered & (EngineButton::eUp | EngineButton::eDown | EngineButton::eLeft | EngineButton::eRight)) != 0)
         PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);
     if (HandleSystemButtons(triggered))
         return true;
@@ -95,11 +95,11 @@ bool ActivityPicker::HandleInput()
 
 bool ActivityPicker::HandleSystemButtons(il::u32 triggered)
 {
-    if ((triggered & eMenu) != 0)
+    if ((triggered & EngineButton::eMenu) != 0)
         PlayMenuSound(MenuSound::HOME, MenuSound::SYSTEM);
-    else if ((triggered & eB) != 0)
+    else if ((triggered & EngineButton::eB) != 0)
         PlayMenuSound(MenuSound::BACK, MenuSound::SYSTEM);
-    else if ((triggered & eHint) != 0)
+    else if ((triggered & EngineButton::eHint) != 0)
     {
         PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);
         return true;

@@ -16,7 +16,7 @@ namespace game
 {
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
 const char* const BADGE_NAMES[BadgeMenu::BADGE_COUNT] = {
     "Explorer_1",        "RiseAndShine_2",      "TenTreats_3",
@@ -69,7 +69,8 @@ using menus::BUTTON_DEPTH;
 const il::Fixed SLOT_DEPTH = il::Fixed(20);
 const il::u32 LAST_BADGE = 29;
 // Keys that only click here: the d-pad's up and down, A, the shoulders and hint.
-const il::u32 BADGE_CLICK_ONLY = eUp | eDown | eA | eLeftShoulder | eRightShoulder | eHint;
+const il::u32 BADGE_CLICK_ONLY = EngineButton::eUp | EngineButton::eDown | EngineButton::eA |
+                                 EngineButton::eLeftShoulder | EngineButton::eRightShoulder | EngineButton::eHint;
 
 bool AwardAll()
 {
@@ -214,22 +215,22 @@ bool BadgeMenu::HandleInput()
         return true;
     const il::u32 triggered = MenuTriggeredButtons();
     const il::u32 released = MenuReleasedButtons();
-    if ((triggered & (eMenu | eB)) != 0)
+    if ((triggered & (EngineButton::eMenu | EngineButton::eB)) != 0)
     {
-        PlayMenuSound((triggered & eMenu) != 0 ? MenuSound::HOME : MenuSound::BACK, MenuSound::SYSTEM);
+        PlayMenuSound((triggered & EngineButton::eMenu) != 0 ? MenuSound::HOME : MenuSound::BACK, MenuSound::SYSTEM);
         EndMenuScene(ilfw::ExitReason::eBack);
         return true;
     }
     il::Vector2 tap;
     if (MenuTouchJustDown(*this, tap))
         return HandleTap(tap);
-    if (MenuTouchJustReleased(*this) || (released & eRight) != 0)
+    if (MenuTouchJustReleased(*this) || (released & EngineButton::eRight) != 0)
         return ReleasePageButton(eNextPageButton);
-    if ((released & eLeft) != 0)
+    if ((released & EngineButton::eLeft) != 0)
         return ReleasePageButton(ePreviousPageButton);
-    if ((triggered & (eLeft | eRight)) != 0)
+    if ((triggered & (EngineButton::eLeft | EngineButton::eRight)) != 0)
     {
-        Select(GetButton((triggered & eLeft) != 0 ? ePreviousPageButton : eNextPageButton));
+        Select(GetButton((triggered & EngineButton::eLeft) != 0 ? ePreviousPageButton : eNextPageButton));
         Activate();
         return true;
     }

@@ -22,7 +22,7 @@ namespace game
 {
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
 const char* const MAIN_CLIPS[12] = {"QUQU0004", "QUQU0012", "QUQU0011", "QUQU0003", "QUQU0002", "QUQU0001b",
                                     "QUQU0005", "QUQU0006", "QUQU0007", "QUQU0008", "QUQU0009", "QUQU0010"};
@@ -231,11 +231,11 @@ bool MainMenu::HandleInput()
         return false;
     const il::u32 triggered = MenuTriggeredButtons();
     il::Vector2 tap;
-    if ((triggered & eHint) != 0)
+    if ((triggered & EngineButton::eHint) != 0)
         QueueHint();
-    else if ((triggered & eB) != 0)
+    else if ((triggered & EngineButton::eB) != 0)
         HandleB();
-    else if ((triggered & (eUp | eDown | eLeft | eRight)) != 0)
+    else if ((triggered & (EngineButton::eUp | EngineButton::eDown | EngineButton::eLeft | EngineButton::eRight)) != 0)
     {
         m_sequencer.Empty();
         QueueMenuSound(m_sequencer, MenuSound::SELECT, MenuSound::PROMPTS, 0, true);
@@ -245,7 +245,7 @@ bool MainMenu::HandleInput()
             return true;
         }
     }
-    else if ((triggered & (eLeftShoulder | eRightShoulder)) != 0)
+    else if ((triggered & (EngineButton::eLeftShoulder | EngineButton::eRightShoulder)) != 0)
     {
         PlayMenuSound(MenuSound::CLICK, MenuSound::PROMPTS);
         return true;

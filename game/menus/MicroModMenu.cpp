@@ -20,7 +20,7 @@ bool benteredMicromodsMenuDuringThisSession = false;
 
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
 const char* const MOD_CLIPS[M4Dialogue::eCount] = {
     "QUNA0014", "QUNA0015", "QUNA0024", "QUNA0025", "QUNA0026", "QUNA0027", "QUNA0021",
@@ -181,25 +181,25 @@ bool MicroModMenu::HandleInput()
     if (IsPaused() || IsInputLocked())
         return true;
     const il::u32 triggered = MenuTriggeredButtons();
-    if ((triggered & eMenu) != 0)
+    if ((triggered & EngineButton::eMenu) != 0)
     {
         PlayMenuSound(MenuSound::HOME, MenuSound::SYSTEM);
         EndMenuScene(ilfw::ExitReason::eBack);
         return true;
     }
-    if ((triggered & (eLeftShoulder | eRightShoulder | eA)) != 0)
+    if ((triggered & (EngineButton::eLeftShoulder | EngineButton::eRightShoulder | EngineButton::eA)) != 0)
     {
         PlayMenuSound(MenuSound::CLICK, MenuSound::PROMPTS);
         return true;
     }
-    if ((triggered & (eUp | eDown | eLeft | eRight)) != 0)
+    if ((triggered & (EngineButton::eUp | EngineButton::eDown | EngineButton::eLeft | EngineButton::eRight)) != 0)
     {
         m_sequencer.Empty();
         PlayMenuSound(MenuSound::CLICK, MenuSound::PROMPTS);
         QueueClip(m_dialogue.clips[M4Dialogue::eDPadPrompt]);
         return ilfw::Menu::HandleInput();
     }
-    if ((triggered & eB) != 0)
+    if ((triggered & EngineButton::eB) != 0)
     {
         Back();
         return true;
@@ -207,7 +207,7 @@ bool MicroModMenu::HandleInput()
     il::Vector2 tap;
     if (MenuTouchJustDown(*this, tap))
         HandleTap(tap);
-    else if ((triggered & eHint) != 0)
+    else if ((triggered & EngineButton::eHint) != 0)
     {
         PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);
         return true;

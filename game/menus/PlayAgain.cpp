@@ -10,7 +10,7 @@ namespace game
 {
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
 const MenuButtonDef PLAY_AGAIN_BUTTONS[] = {
     {PlayAgain::eYesButton, "YesButton", "YesButton", true},
@@ -23,7 +23,9 @@ using menus::BUTTON_DEPTH;
 const char* const QUESTION = "CANA0078";
 const char* const PROMPT_SOUND = "h_KROM_PromptSfx_6";
 // Keys that only click here.
-const il::u32 PLAY_AGAIN_CLICK_ONLY = eHint | eLeftShoulder | eRightShoulder | eUp | eDown | eLeft | eRight;
+const il::u32 PLAY_AGAIN_CLICK_ONLY = EngineButton::eHint | EngineButton::eLeftShoulder | EngineButton::eRightShoulder |
+                                      EngineButton::eUp | EngineButton::eDown | EngineButton::eLeft |
+                                      EngineButton::eRight;
 } // namespace
 
 PlayAgain::PlayAgain(const char*, const char*) : ilfw::Menu(nullptr, "M5_Background"), m_clip(QUESTION)
@@ -51,9 +53,9 @@ bool PlayAgain::HandleInput()
         return true;
     const il::u32 triggered = MenuTriggeredButtons();
     il::Vector2 tap;
-    if ((triggered & eA) != 0)
+    if ((triggered & EngineButton::eA) != 0)
         Answer(eYesButton);
-    else if ((triggered & eB) != 0)
+    else if ((triggered & EngineButton::eB) != 0)
         Answer(eNoButton);
     else if ((triggered & PLAY_AGAIN_CLICK_ONLY) != 0)
         PlayMenuSound(MenuSound::CLICK, MenuSound::CLICKS);

@@ -21,11 +21,12 @@ namespace game
 {
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
 const il::u32 FEEDBACK_CATEGORY = 11;
 const il::u32 FEEDBACK_PRIORITY = 100;
-const il::u32 NAVIGATION_BUTTONS = eUp | eDown | eLeft | eRight | eLeftShoulder | eRightShoulder;
+const il::u32 NAVIGATION_BUTTONS = EngineButton::eUp | EngineButton::eDown | EngineButton::eLeft |
+                                   EngineButton::eRight | EngineButton::eLeftShoulder | EngineButton::eRightShoulder;
 const il::Fixed ITEM_DEPTH(10);
 const char SELECT_SFX[] = "h_KROM_MenuSelectSfx_6";
 const char CLICK_SFX[] = "h_KROM_DefaultClickSfx_6";
@@ -140,7 +141,7 @@ bool GameExitPopUp::HandleInput()
         return true;
     il::Controller* controller = il::Input::s_pInput->GetController(0);
     const il::u32 triggered = controller != nullptr ? controller->GetTriggeredButtons(0xFFFFFFFFu) : 0;
-    if (triggered & eB)
+    if (triggered & EngineButton::eB)
     {
         Select(m_pNoButton);
         Activate();
@@ -150,9 +151,9 @@ bool GameExitPopUp::HandleInput()
         if (HandleNavigationPress())
             return true;
     }
-    else if (triggered & eHint)
+    else if (triggered & EngineButton::eHint)
         PlayFeedbackCopy(CLICK_SFX);
-    else if ((triggered & (eA | eMenu)) == 0)
+    else if ((triggered & (EngineButton::eA | EngineButton::eMenu)) == 0)
         HandleTouchAnswer();
     return ilfw::Menu::HandleInput();
 }

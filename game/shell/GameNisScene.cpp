@@ -10,11 +10,12 @@ namespace game
 {
 namespace
 {
-using namespace il::EngineButton;
+namespace EngineButton = il::EngineButton;
 
 // Buttons that do nothing in a cut-scene but are answered with the click; B also
 // skips a skippable one, which then clicks twice.
-const il::u32 CLICK_BUTTONS = eUp | eDown | eRight | eLeft | eB | eHint;
+const il::u32 CLICK_BUTTONS = EngineButton::eUp | EngineButton::eDown | EngineButton::eRight | EngineButton::eLeft |
+                              EngineButton::eB | EngineButton::eHint;
 const il::u32 NIS_CLICK_CATEGORY = 0;
 
 void PlayClick()

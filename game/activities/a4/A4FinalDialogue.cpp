@@ -2,25 +2,24 @@
 
 namespace game
 {
-using namespace Recipes;
-
 namespace
 {
 struct CommentRow
 {
-    eIngredient extra;
+    Recipes::eIngredient extra;
     const char* clip;
 };
 const CommentRow COMMENTS[] = {
-    {eLemonSlice, "QUQU0218"},   {eSalt, "QUQU0217"},        {eGroundPepper, "QUQU0216"}, {eSlicedMango, "QUQU0219"},
-    {ePeanutButter, "QUQU0220"}, {eCottonCandy, "QUQU0221"}, {eBubblegum, "QUQU0222"},
+    {Recipes::eLemonSlice, "QUQU0218"},  {Recipes::eSalt, "QUQU0217"},         {Recipes::eGroundPepper, "QUQU0216"},
+    {Recipes::eSlicedMango, "QUQU0219"}, {Recipes::ePeanutButter, "QUQU0220"}, {Recipes::eCottonCandy, "QUQU0221"},
+    {Recipes::eBubblegum, "QUQU0222"},
 };
 const char* const OTHER_COMMENT = "QUQU0223";
 } // namespace
 
 A4FinalDialogue::A4FinalDialogue() : m_strPrompt("QUNA0320"), m_strGreeting("QUQU0215") {}
 
-std::string A4FinalDialogue::GetComment(eIngredient extra)
+std::string A4FinalDialogue::GetComment(Recipes::eIngredient extra)
 {
     for (const CommentRow& row : COMMENTS)
         if (row.extra == extra)

@@ -2,8 +2,6 @@
 
 namespace game
 {
-using namespace Recipes;
-
 namespace
 {
 const char* const MEASURE_CLIPS[A4MeasureDialogue::COUNT] = {
@@ -14,19 +12,19 @@ const char* const MEASURE_CLIPS[A4MeasureDialogue::COUNT] = {
 // Each measured ingredient's clip and praise.
 struct MeasuredRow
 {
-    eIngredient ingredient;
+    Recipes::eIngredient ingredient;
     const char* clip;
     A4MeasureDialogue::Clip praise;
 };
 const MeasuredRow MEASURED[] = {
-    {eBlueberry, "QUNA0316", A4MeasureDialogue::ePraiseBlueberry},
-    {eYogurt, "QUNA0315", A4MeasureDialogue::ePraiseYogurt},
-    {eTomatoSauce, "QUNA0314", A4MeasureDialogue::ePraiseTomatoSauce},
-    {eBroth, "QUNA0317", A4MeasureDialogue::ePraiseBroth},
-    {eSaladDressing, "QUNA0318", A4MeasureDialogue::ePraiseSaladDressing},
+    {Recipes::eBlueberry, "QUNA0316", A4MeasureDialogue::ePraiseBlueberry},
+    {Recipes::eYogurt, "QUNA0315", A4MeasureDialogue::ePraiseYogurt},
+    {Recipes::eTomatoSauce, "QUNA0314", A4MeasureDialogue::ePraiseTomatoSauce},
+    {Recipes::eBroth, "QUNA0317", A4MeasureDialogue::ePraiseBroth},
+    {Recipes::eSaladDressing, "QUNA0318", A4MeasureDialogue::ePraiseSaladDressing},
 };
 
-const MeasuredRow* Row(eIngredient ingredient)
+const MeasuredRow* Row(Recipes::eIngredient ingredient)
 {
     for (const MeasuredRow& row : MEASURED)
         if (row.ingredient == ingredient)
@@ -37,13 +35,13 @@ const MeasuredRow* Row(eIngredient ingredient)
 
 A4MeasureDialogue::A4MeasureDialogue() : ClipTable(MEASURE_CLIPS) {}
 
-std::string A4MeasureDialogue::GetIngredientClip(eIngredient ingredient)
+std::string A4MeasureDialogue::GetIngredientClip(Recipes::eIngredient ingredient)
 {
     const MeasuredRow* row = Row(ingredient);
     return row != nullptr ? row->clip : "";
 }
 
-std::string A4MeasureDialogue::GetPraise(eIngredient ingredient) const
+std::string A4MeasureDialogue::GetPraise(Recipes::eIngredient ingredient) const
 {
     const MeasuredRow* row = Row(ingredient);
     return row != nullptr ? m_clips[row->praise] : "";

@@ -23,8 +23,6 @@
 
 namespace game
 {
-using namespace Recipes;
-
 namespace
 {
 using a4::EFFECTS;
@@ -46,23 +44,23 @@ const BadgeRow RECIPE_BADGES[] = {{1, 23}, {3, 24}, {5, 25}};
 // Each dish's introduction and ready line; Salad's serve any other type.
 struct RecipeLines
 {
-    eRecipe recipe;
+    Recipes::eRecipe recipe;
     A4Dialogue::Clip intro;
     A4Dialogue::Clip ready;
 };
 const RecipeLines RECIPE_LINES[] = {
-    {eFruitSalad, A4Dialogue::eIntroFruitSalad, A4Dialogue::eReadyFruitSalad},
-    {eSmoothie, A4Dialogue::eIntroSmoothie, A4Dialogue::eReadySmoothie},
-    {ePizza, A4Dialogue::eIntroPizza, A4Dialogue::eReadyPizza},
-    {eSoup, A4Dialogue::eIntroSoup, A4Dialogue::eReadySoup},
+    {Recipes::eFruitSalad, A4Dialogue::eIntroFruitSalad, A4Dialogue::eReadyFruitSalad},
+    {Recipes::eSmoothie, A4Dialogue::eIntroSmoothie, A4Dialogue::eReadySmoothie},
+    {Recipes::ePizza, A4Dialogue::eIntroPizza, A4Dialogue::eReadyPizza},
+    {Recipes::eSoup, A4Dialogue::eIntroSoup, A4Dialogue::eReadySoup},
 };
 
-RecipeLines LinesOf(eRecipe recipe)
+RecipeLines LinesOf(Recipes::eRecipe recipe)
 {
     for (const RecipeLines& lines : RECIPE_LINES)
         if (lines.recipe == recipe)
             return lines;
-    return {eSalad, A4Dialogue::eIntroSalad, A4Dialogue::eReadySalad};
+    return {Recipes::eSalad, A4Dialogue::eIntroSalad, A4Dialogue::eReadySalad};
 }
 
 using a4::Save;
@@ -70,7 +68,7 @@ using a4::Save;
 
 A4QuestionManager::A4QuestionManager(A4Scene* scene, il::ContextPool& pool, bool firstTime)
     : m_pScene(scene), m_pPool(&pool), m_bFirstTime(firstTime), m_stageOrder{eCount, eChop, eMeasure, eFinal},
-      m_uStageIndex(0), m_pStage(nullptr), m_pRecipe(nullptr), m_eRecipeType(eAny)
+      m_uStageIndex(0), m_pStage(nullptr), m_pRecipe(nullptr), m_eRecipeType(Recipes::eAny)
 {
 }
 
@@ -104,17 +102,18 @@ void A4QuestionManager::Setup()
     il::TileAnimation* background = m_pScene->GetBackground();
     background->Hold(il::HashLiteral("BgIntro"), 0, background->GetHFlip(), background->GetVFlip());
     background->SetVisible(true);
-    const eRecipe recipe = m_eRecipeType == eAny ? DealRecipe() : m_eRecipeType;
+    const Recipes::eRecipe recipe = m_eRecipeType == Recipes::eAny ? DealRecipe() : m_eRecipeType;
     delete m_pRecipe;
     m_pRecipe = new A4Recipe(recipe);
     m_uStageIndex = 0;
     SeqState(eIntroduction);
 }
 
-eRecipe A4QuestionManager::DealRecipe()
+Recipes::eRecipe A4QuestionManager::DealRecipe()
 {
-    il::RandomExhaustiveList<eRecipe> order;
-    for (eRecipe recipe : {eFruitSalad, eSmoothie, ePizza, eSoup, eSalad})
+    il::RandomExhaustiveList<Recipes::eRecipe> order;
+    for (Recipes::eRecipe recipe :
+         {Recipes::eFruitSalad, Recipes::eSmoothie, Recipes::ePizza, Recipes::eSoup, Recipes::eSalad})
         order.Add(recipe);
     return DealKeptItem(order, ACTIVITY_INDEX, "A4QuestionManager", "recipe");
 }
@@ -175,7 +174,7 @@ void A4QuestionManager::FeedbackComplete()
 void A4QuestionManager::RoundComplete()
 {
     // The cooking levels and rounds completed are the leveling stages' business.
-    const eRecipe recipe = m_pRecipe->GetRecipeType();
+    const Recipes::eRecipe recipe = m_pRecipe->GetRecipeType();
     RecordRecipeMade(recipe);
     AwardBadges();
     m_pScene->GetQuilla()->SetState(A4Quilla::eIntro);
@@ -289,7 +288,7 @@ void A4QuestionManager::SeqHideBowl(int ms)
 
 A4Bowl* A4QuestionManager::GetBowl() const { return m_pScene->GetBowl(); }
 
-void A4QuestionManager::RecordRecipeMade(eRecipe type)
+void A4QuestionManager::RecordRecipeMade(Recipes::eRecipe type)
 {
     if (Save() == nullptr || type >= 8)
         return;

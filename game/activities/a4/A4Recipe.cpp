@@ -4,8 +4,6 @@
 
 namespace game
 {
-using namespace Recipes;
-
 namespace
 {
 const char* const RECIPE_NAMES[] = {"Any", "FruitSalad", "Smoothie", "Pizza", "Soup", "Salad"};
@@ -18,44 +16,54 @@ const char* const INGREDIENT_NAMES[] = {
 
 struct RecipeRow
 {
-    eRecipe recipe;
-    std::vector<eIngredient> counted;
-    eIngredient measured;
+    Recipes::eRecipe recipe;
+    std::vector<Recipes::eIngredient> counted;
+    Recipes::eIngredient measured;
 };
 
 const RecipeRow RECIPE_TABLE[] = {
-    {eFruitSalad, {eBanana, eApple, eOrange, ePear}, eBlueberry},
-    {eSmoothie, {eBanana, eApple, ePineapple, eStrawberry}, eYogurt},
-    {ePizza, {eOnion, eMushroom, eSausage, eTomato, eAnchovy}, eTomatoSauce},
-    {eSoup, {eOnion, eCarrot, eCelery, eBroccoli, ePotato}, eBroth},
-    {eSalad, {ePepper, eCelery, eCucumber, eTomato, eMushroom}, eSaladDressing},
+    {Recipes::eFruitSalad, {Recipes::eBanana, Recipes::eApple, Recipes::eOrange, Recipes::ePear}, Recipes::eBlueberry},
+    {Recipes::eSmoothie,
+     {Recipes::eBanana, Recipes::eApple, Recipes::ePineapple, Recipes::eStrawberry},
+     Recipes::eYogurt},
+    {Recipes::ePizza,
+     {Recipes::eOnion, Recipes::eMushroom, Recipes::eSausage, Recipes::eTomato, Recipes::eAnchovy},
+     Recipes::eTomatoSauce},
+    {Recipes::eSoup,
+     {Recipes::eOnion, Recipes::eCarrot, Recipes::eCelery, Recipes::eBroccoli, Recipes::ePotato},
+     Recipes::eBroth},
+    {Recipes::eSalad,
+     {Recipes::ePepper, Recipes::eCelery, Recipes::eCucumber, Recipes::eTomato, Recipes::eMushroom},
+     Recipes::eSaladDressing},
 };
 } // namespace
 
-const char* A4Recipe::GetRecipeString(eRecipe recipe)
+const char* A4Recipe::GetRecipeString(Recipes::eRecipe recipe)
 {
-    if (recipe < eAny || recipe > eSalad)
+    if (recipe < Recipes::eAny || recipe > Recipes::eSalad)
         return "Unknown";
-    return RECIPE_NAMES[recipe - eAny];
+    return RECIPE_NAMES[recipe - Recipes::eAny];
 }
 
-const char* A4Recipe::GetIngredientString(eIngredient ingredient)
+const char* A4Recipe::GetIngredientString(Recipes::eIngredient ingredient)
 {
-    if (ingredient < eBanana || ingredient > LAST_INGREDIENT)
+    if (ingredient < Recipes::eBanana || ingredient > Recipes::LAST_INGREDIENT)
         return "Uknown";
-    return INGREDIENT_NAMES[ingredient - eBanana];
+    return INGREDIENT_NAMES[ingredient - Recipes::eBanana];
 }
 
-A4Recipe::A4Recipe(eRecipe recipe)
-    : m_eRecipeType(recipe), m_bCountedStarted(false), m_eSpecialIngredient(eNoIngredient)
+A4Recipe::A4Recipe(Recipes::eRecipe recipe)
+    : m_eRecipeType(recipe), m_bCountedStarted(false), m_eSpecialIngredient(Recipes::eNoIngredient)
 {
-    for (il::u32 i = eBanana; i <= LAST_COUNTED; ++i)
-        m_countPool.insert(static_cast<eIngredient>(i));
-    for (il::u32 i = LAST_COUNTED + 1; i <= LAST_MEASURED; ++i)
-        m_measurePool.insert(static_cast<eIngredient>(i));
-    for (eIngredient extra : {eLemonSlice, eSalt, eGroundPepper, eSlicedMango})
+    for (il::u32 i = Recipes::eBanana; i <= Recipes::LAST_COUNTED; ++i)
+        m_countPool.insert(static_cast<Recipes::eIngredient>(i));
+    for (il::u32 i = Recipes::LAST_COUNTED + 1; i <= Recipes::LAST_MEASURED; ++i)
+        m_measurePool.insert(static_cast<Recipes::eIngredient>(i));
+    for (Recipes::eIngredient extra :
+         {Recipes::eLemonSlice, Recipes::eSalt, Recipes::eGroundPepper, Recipes::eSlicedMango})
         m_rationalList.Add(extra);
-    for (eIngredient extra : {ePeanutButter, eCottonCandy, eBubblegum, ePeppermintStick})
+    for (Recipes::eIngredient extra :
+         {Recipes::ePeanutButter, Recipes::eCottonCandy, Recipes::eBubblegum, Recipes::ePeppermintStick})
         m_funList.Add(extra);
     // The order of the shuffles fixes which random numbers each list gets.
     m_rationalList.Reset();
@@ -68,20 +76,20 @@ void A4Recipe::Build()
     for (const RecipeRow& row : RECIPE_TABLE)
         if (row.recipe == m_eRecipeType)
         {
-            for (eIngredient ingredient : row.counted)
+            for (Recipes::eIngredient ingredient : row.counted)
                 AddCountIngredient(ingredient);
             AddMeasureIngredient(row.measured);
         }
     Finalize();
 }
 
-void A4Recipe::AddCountIngredient(eIngredient ingredient)
+void A4Recipe::AddCountIngredient(Recipes::eIngredient ingredient)
 {
     m_countPool.erase(ingredient);
     m_countList.Add(ingredient);
 }
 
-void A4Recipe::AddMeasureIngredient(eIngredient ingredient)
+void A4Recipe::AddMeasureIngredient(Recipes::eIngredient ingredient)
 {
     m_measurePool.erase(ingredient);
     m_measureList.Add(ingredient);
@@ -91,12 +99,12 @@ void A4Recipe::Finalize()
 {
     m_countList.Reset();
     m_measureList.Reset();
-    for (eIngredient ingredient : m_countPool)
+    for (Recipes::eIngredient ingredient : m_countPool)
         m_unusedCountList.Add(ingredient);
     m_unusedCountList.Reset();
 }
 
-eIngredient A4Recipe::GetCountedIngredient()
+Recipes::eIngredient A4Recipe::GetCountedIngredient()
 {
     if (!m_bCountedStarted)
     {
@@ -106,10 +114,10 @@ eIngredient A4Recipe::GetCountedIngredient()
     return DealFrom(m_countedList);
 }
 
-eIngredient A4Recipe::DealFrom(IngredientList& list)
+Recipes::eIngredient A4Recipe::DealFrom(IngredientList& list)
 {
     if (list.GetCount() == 0)
-        return eNoIngredient;
+        return Recipes::eNoIngredient;
     return list.Deal();
 }
 } // namespace game

@@ -17,8 +17,6 @@
 
 namespace game
 {
-using namespace Recipes;
-
 namespace
 {
 using a4::VOICE;
@@ -38,7 +36,8 @@ const il::u32 BG_INTRO = il::HashLiteral("BgIntro");
 A4Scene::A4Scene(bool firstTime)
     : GameActivityScene(firstTime), m_pFinishedFood(nullptr), m_pBackground(nullptr), m_pBowl(nullptr),
       m_pQuilla(nullptr),
-      m_pQuestionManager(nullptr), m_recipeChoices{eAny, eFruitSalad, eSmoothie, ePizza, eSoup, eSalad},
+      m_pQuestionManager(nullptr), m_recipeChoices{Recipes::eAny,   Recipes::eFruitSalad, Recipes::eSmoothie,
+                                                   Recipes::ePizza, Recipes::eSoup,       Recipes::eSalad},
       m_pCheatFont(nullptr), m_cheatStyle(A4CountHud::MakeTextStyle(il::Vector3(1, 1, 1), 0))
 {
     m_itChosenRecipe = m_recipeChoices.begin();
