@@ -109,12 +109,18 @@ std::vector<Animation> MenuButtons()
 
 // A screen of one colour with the scene's name across its top, and more words lower
 // down when given; the middle of the screen keeps the plain colour.
+// A screen's caption on a light tag, centred on x and y.
+void Caption(Canvas& canvas, const std::string& caption, double x, double y = 12, double maxWidth = 0)
+{
+    canvas.Tag(caption, x, y, 12, 0xFFFFFFD0u, 0x000000FFu, maxWidth);
+}
+
 Drawer Backdrop(const std::string& caption, uint32_t rgba, const std::string& footer = "")
 {
     return [caption, rgba, footer](Canvas& canvas, uint32_t)
     {
         canvas.Fill(rgba);
-        canvas.Tag(caption, canvas.Width() / 2.0, 12, 12, 0xFFFFFFD0u, 0x000000FFu);
+        Caption(canvas, caption, canvas.Width() / 2.0);
         if (!footer.empty())
             canvas.Text(footer, canvas.Width() / 2.0, canvas.Height() - 44, 14, InkFor(rgba), canvas.Width() - 8);
     };
@@ -259,7 +265,15 @@ std::vector<Animation> Animations()
         {"M3_BadgeTally",
          {Drawn(Stepped({"Tally", 31, 0x101010FFu, 48, 24, origin}, 0x00000800u), [](Canvas& canvas, uint32_t frame)
                 { LabelledBox(std::to_string(frame) + " / 30", 0x101010FFu + frame * 0x00000800u)(canvas, frame); })}},
-        {"M4_Background", {Screen("Idle", 1, MICRO_MOD_COLOUR, "Micro-mods", MICRO_MOD_POINTS)}},
+        // The package rows start at the top: the caption stands to the right of the first,
+        // below the corner that the menu tests read the screen's colour at.
+        {"M4_Background",
+         {Drawn({"Idle", 1, MICRO_MOD_COLOUR.rgba, W, H, MICRO_MOD_POINTS},
+                [](Canvas& canvas, uint32_t)
+                {
+                    canvas.Fill(MICRO_MOD_COLOUR.rgba);
+                    Caption(canvas, "Micro-mods", W - 40, 30, 72);
+                })}},
         {"M4_Mod", Pictures({{"AlmostWords", "Almost words"},
                              {"MenuSkin", "Menu skin"},
                              {"ArtistMusic", "Artist music"},
