@@ -4,6 +4,9 @@
 
 namespace game
 {
+// The tables stand in the recipes' namespace, where their names need no qualifying.
+namespace Recipes
+{
 namespace
 {
 const char* const RECIPE_NAMES[] = {"Any", "FruitSalad", "Smoothie", "Pizza", "Soup", "Salad"};
@@ -16,40 +19,33 @@ const char* const INGREDIENT_NAMES[] = {
 
 struct RecipeRow
 {
-    Recipes::eRecipe recipe;
-    std::vector<Recipes::eIngredient> counted;
-    Recipes::eIngredient measured;
+    eRecipe recipe;
+    std::vector<eIngredient> counted;
+    eIngredient measured;
 };
 
 const RecipeRow RECIPE_TABLE[] = {
-    {Recipes::eFruitSalad, {Recipes::eBanana, Recipes::eApple, Recipes::eOrange, Recipes::ePear}, Recipes::eBlueberry},
-    {Recipes::eSmoothie,
-     {Recipes::eBanana, Recipes::eApple, Recipes::ePineapple, Recipes::eStrawberry},
-     Recipes::eYogurt},
-    {Recipes::ePizza,
-     {Recipes::eOnion, Recipes::eMushroom, Recipes::eSausage, Recipes::eTomato, Recipes::eAnchovy},
-     Recipes::eTomatoSauce},
-    {Recipes::eSoup,
-     {Recipes::eOnion, Recipes::eCarrot, Recipes::eCelery, Recipes::eBroccoli, Recipes::ePotato},
-     Recipes::eBroth},
-    {Recipes::eSalad,
-     {Recipes::ePepper, Recipes::eCelery, Recipes::eCucumber, Recipes::eTomato, Recipes::eMushroom},
-     Recipes::eSaladDressing},
+    {eFruitSalad, {eBanana, eApple, eOrange, ePear}, eBlueberry},
+    {eSmoothie, {eBanana, eApple, ePineapple, eStrawberry}, eYogurt},
+    {ePizza, {eOnion, eMushroom, eSausage, eTomato, eAnchovy}, eTomatoSauce},
+    {eSoup, {eOnion, eCarrot, eCelery, eBroccoli, ePotato}, eBroth},
+    {eSalad, {ePepper, eCelery, eCucumber, eTomato, eMushroom}, eSaladDressing},
 };
 } // namespace
+} // namespace Recipes
 
 const char* A4Recipe::GetRecipeString(Recipes::eRecipe recipe)
 {
     if (recipe < Recipes::eAny || recipe > Recipes::eSalad)
         return "Unknown";
-    return RECIPE_NAMES[recipe - Recipes::eAny];
+    return Recipes::RECIPE_NAMES[recipe - Recipes::eAny];
 }
 
 const char* A4Recipe::GetIngredientString(Recipes::eIngredient ingredient)
 {
     if (ingredient < Recipes::eBanana || ingredient > Recipes::LAST_INGREDIENT)
         return "Uknown";
-    return INGREDIENT_NAMES[ingredient - Recipes::eBanana];
+    return Recipes::INGREDIENT_NAMES[ingredient - Recipes::eBanana];
 }
 
 A4Recipe::A4Recipe(Recipes::eRecipe recipe)
@@ -73,7 +69,7 @@ A4Recipe::A4Recipe(Recipes::eRecipe recipe)
 
 void A4Recipe::Build()
 {
-    for (const RecipeRow& row : RECIPE_TABLE)
+    for (const Recipes::RecipeRow& row : Recipes::RECIPE_TABLE)
         if (row.recipe == m_eRecipeType)
         {
             for (Recipes::eIngredient ingredient : row.counted)
