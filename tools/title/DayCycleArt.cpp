@@ -82,7 +82,7 @@ Drawer CutScene(const std::string& caption, uint32_t wall, bool night)
         canvas.Box(182, 132, 10, 70, 0x603010FFu, 2);
         canvas.Box(280, 150, 8, 52, 0x603010FFu, 2);
         canvas.Text("Quilla's bed", 236, 180, 10, WHITE, 90);
-        canvas.Tag(caption, canvas.Width() / 2.0, 12, 12, 0xFFFFFFD0u, BLACK);
+        Caption(canvas, caption, canvas.Width() / 2.0);
     };
 }
 
@@ -95,7 +95,7 @@ void NightToDay(Canvas& canvas, uint32_t frame)
     canvas.Disc(60, 60 + 120 * t, 16, MOON);
     canvas.Disc(250, 200 - 140 * t, 22, SUN);
     canvas.Box(0, 180, SCREEN_W, 60, Blend(0x103010FFu, 0x40A040FFu, t));
-    canvas.Tag("Night to day", canvas.Width() / 2.0, 12, 12, 0xFFFFFFD0u, BLACK);
+    Caption(canvas, "Night to day", canvas.Width() / 2.0);
 }
 
 // A talking animation: one frame per gesture, so the lines run in a second or two.

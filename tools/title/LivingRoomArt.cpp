@@ -108,7 +108,7 @@ bool WriteBackground(const std::string& folder)
         const double left = pan * LIVING_ROOM_WIDTH / 2.0, middle = left + LIVING_ROOM_WIDTH / 4.0;
         canvas.Box(left, 0, LIVING_ROOM_WIDTH / 2.0, SCREEN_H, LIVING_ROOM_PAN_COLOURS[pan].rgba);
         canvas.Line(left, ROOM_FLOOR_TOP, left + LIVING_ROOM_WIDTH / 2.0, ROOM_FLOOR_TOP, BLACK, 2);
-        canvas.Tag("Living room", middle, 12, 12, 0xFFFFFFD0u, BLACK);
+        Caption(canvas, "Living room", middle);
     }
     const std::vector<uint32_t> pixels = canvas.Pixels();
     // Cells that look alike share one picture.

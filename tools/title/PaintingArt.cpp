@@ -243,7 +243,7 @@ Drawer Studio(const std::string& footer)
         canvas.Line(184, 76, 208, 206, EASEL, 5);
         canvas.Line(160, 70, 160, 200, EASEL, 5);
         canvas.Box(116, 124, 88, 6, EASEL);
-        canvas.Tag("Painting", W / 2.0, 12, 12, 0xFFFFFFD0u, INK);
+        Caption(canvas, "Painting", W / 2.0);
         canvas.Text(footer, W / 2.0, 222, 13, PAPER, W - 8);
     };
 }

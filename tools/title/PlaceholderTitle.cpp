@@ -109,12 +109,6 @@ std::vector<Animation> MenuButtons()
 
 // A screen of one colour with the scene's name across its top, and more words lower
 // down when given; the middle of the screen keeps the plain colour.
-// A screen's caption on a light tag, centred on x and y.
-void Caption(Canvas& canvas, const std::string& caption, double x, double y = 12, double maxWidth = 0)
-{
-    canvas.Tag(caption, x, y, 12, 0xFFFFFFD0u, 0x000000FFu, maxWidth);
-}
-
 Drawer Backdrop(const std::string& caption, uint32_t rgba, const std::string& footer = "")
 {
     return [caption, rgba, footer](Canvas& canvas, uint32_t)

@@ -189,7 +189,7 @@ Drawer RoomBackdrop(const std::string& caption, uint32_t wall, uint32_t floor)
         canvas.Fill(wall);
         canvas.Box(0, ROOM_FLOOR_TOP, w, h - ROOM_FLOOR_TOP, floor);
         canvas.Line(0, ROOM_FLOOR_TOP, w, ROOM_FLOOR_TOP, INK, 2);
-        canvas.Tag(caption, w / 2, 12, 12, 0xFFFFFFD0u, INK);
+        Caption(canvas, caption, w / 2);
     };
 }
 

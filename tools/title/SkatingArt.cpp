@@ -549,7 +549,7 @@ void RinkLook(Canvas& canvas, uint32_t)
     canvas.Fill(0x5078A0FFu);
     canvas.Box(RINK_LEFT - 3, RINK_TOP - 3, RINK_RIGHT - RINK_LEFT + 6, RINK_BOTTOM - RINK_TOP + 6, WHITE, 14);
     canvas.Box(RINK_LEFT, RINK_TOP, RINK_RIGHT - RINK_LEFT, RINK_BOTTOM - RINK_TOP, ICE, 12);
-    canvas.Tag("Skating", 112, 20, 12, 0xFFFFFFD0u, BLACK);
+    Caption(canvas, "Skating", 112, 20);
 }
 
 // Where to start: an arrow down onto the point, blinking.

@@ -180,6 +180,11 @@ Sequence Drawn(Sequence sequence, Drawer draw)
     return sequence;
 }
 
+void Caption(Canvas& canvas, const std::string& caption, double x, double y, double maxWidth)
+{
+    canvas.Tag(caption, x, y, 12, 0xFFFFFFD0u, BLACK, maxWidth);
+}
+
 std::vector<uint32_t> StoredFrame(const Sequence& sequence, uint32_t frame)
 {
     std::vector<uint32_t> pixels = DrawFrame(sequence, frame);

@@ -77,6 +77,9 @@ struct Sequence
 // The sequence with words on it, or a picture of its own.
 Sequence Labelled(Sequence sequence, std::string label);
 Sequence Drawn(Sequence sequence, Drawer draw);
+// A screen's caption: its words in black on a light tag centred on (x, y), narrowed to
+// maxWidth when given.
+void Caption(Canvas& canvas, const std::string& caption, double x, double y = 12, double maxWidth = 0);
 
 struct Animation
 {
