@@ -317,6 +317,17 @@ void LinkDeviceTitle(const TempFolder& folder)
     gametest::LinkTitle(folder / "Device", false);
 }
 
+// A colour's red, green or blue (channel 0, 1 or 2) from 0xRRGGBBAA.
+int ChannelOf(uint32_t rgba, int channel) { return static_cast<int>((rgba >> (24 - 8 * channel)) & 0xFF); }
+
+// Each of the pixel's red, green and blue within 12 of the colour's (the screen widens
+// 5-bit channels as it likes).
+void ExpectNearColour(const std::vector<int>& pixel, uint32_t rgba, const std::string& what)
+{
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(pixel[channel], ChannelOf(rgba, channel), 12) << what << " channel " << channel;
+}
+
 // The game itself, as the device would run it, on the placeholder title: the logo, the
 // title card and the main menu on screen, then home in the menu ends the application.
 TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
@@ -342,10 +353,7 @@ TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
     {
         const Picture picture = ReadPng(folder / (std::string(shot.shot) + ".png"));
         ASSERT_EQ(picture.width, 320u) << shot.shot;
-        const std::vector<int> centre = picture.At(160, 120);
-        for (int channel = 0; channel < 3; ++channel)
-            EXPECT_NEAR(centre[channel], static_cast<int>((shot.rgba >> (24 - 8 * channel)) & 0xFF), 12)
-                << shot.shot << " channel " << channel;
+        ExpectNearColour(picture.At(160, 120), shot.rgba, shot.shot);
     }
     const std::vector<uint8_t> log = testsupport::ReadFileBytes(folder / "Device/LocalData/Player1/UsageLog.txt");
     EXPECT_EQ(std::string(log.begin(), log.end()), "CTitleStart\t4242\tPH-0001\t0.1.0\t1\nCTitleExit\t1\n");
@@ -377,13 +385,12 @@ TEST(HostGame, TheMenuSkinOfAPackageSurvivesARestart)
         const Picture picture = ReadPng(folder / (std::string(shot) + ".png"));
         ASSERT_EQ(picture.width, 320u) << shot;
         // A corner that no button covers.
-        const std::vector<int> corner = picture.At(300, 10);
-        for (int channel = 0; channel < 3; ++channel)
-            EXPECT_NEAR(corner[channel],
-                        static_cast<int>((placeholder::MENU_SKIN_COLOUR.rgba >> (24 - 8 * channel)) & 0xFF), 12)
-                << shot << " channel " << channel;
+        ExpectNearColour(picture.At(300, 10), placeholder::MENU_SKIN_COLOUR.rgba, shot);
     }
 }
+// The host's line as the main menu's scene loads.
+const char* const MAIN_MENU = "Load animation: M1_Background";
+
 // Each line somewhere in the host's output, after the one before it.
 void ExpectInOrder(const std::string& output, const std::vector<const char*>& lines)
 {
@@ -404,27 +411,24 @@ void ExpectSceneThenMenu(const std::string& insidePath, const std::string& backP
     const Picture back = ReadPng(backPath);
     ASSERT_EQ(back.width, 320u) << backPath;
     ASSERT_EQ(inside.width, 320u) << insidePath;
-    const std::vector<int> centre = back.At(160, 120);
+    ExpectNearColour(back.At(160, 120), menu.rgba, backPath);
     int insideDifference = 0;
     for (int channel = 0; channel < 3; ++channel)
-    {
-        const int expected = static_cast<int>((menu.rgba >> (24 - 8 * channel)) & 0xFF);
-        EXPECT_NEAR(centre[channel], expected, 12) << backPath << " channel " << channel;
-        insideDifference += std::abs(inside.At(160, 120)[channel] - expected);
-    }
+        insideDifference += std::abs(inside.At(160, 120)[channel] - ChannelOf(menu.rgba, channel));
     EXPECT_GT(insideDifference, 36) << "the scene itself was never on screen: " << insidePath;
 }
 
 // The story's scenes end to end, from a new save or one prepared for the room: the
 // host taps its way in from the main menu (open for input by frame 90), lets the scene
-// run, and Home leads back to the main menu, where Home ends the run. The host's log shows the
-// scenes loading in that order; the screenshot taken back in the menu shows it. (The
-// activities and the other menus are entered and left in the tour's runs, below.)
+// run, and Home leads back to the main menu, where Home ends the run. The host's log
+// shows the scenes loading in that order; the screenshot taken back in the menu shows
+// it. (The activities and the other menus are entered and left in the tour's runs,
+// below.)
 struct SceneRun
 {
     const char* name;
     std::string script;
-    // Lines that must appear in the host's output, in this order.
+    // Lines that must appear in the host's output, in this order, from the main menu's.
     std::vector<const char*> log;
     // The screenshot "back" shows this colour at the centre.
     placeholder::SceneColour back;
@@ -492,22 +496,22 @@ std::vector<SceneRun> SceneRuns()
     return {
         {"bathroom",
          StoryScript("125 tap 64 36\n", "160 tap 304 116\n"),
-         {"Load animation: BG_Bathroom", "Clicked on Mirror, with ID 13", "Load animation: BG_Bedroom",
-          "Load animation: M1_Background"},
+         {MAIN_MENU, "Load animation: BG_Bathroom", "Clicked on Mirror, with ID 13", "Load animation: BG_Bedroom",
+          MAIN_MENU},
          placeholder::MAIN_MENU_COLOUR,
          PrepareBathroom},
         {"backyard",
          StoryScript("125 tap 104 156\n", "160 tap 16 116\n"),
-         {"Load animation: BG_Backyard", "Clicked on Snowman, with ID 24", "Load animation: BG_Kitchen",
-          "Load animation: M1_Background"},
+         {MAIN_MENU, "Load animation: BG_Backyard", "Clicked on Snowman, with ID 24", "Load animation: BG_Kitchen",
+          MAIN_MENU},
          placeholder::MAIN_MENU_COLOUR,
          PrepareBackyard},
         // A new save's story: the morning cut-scene, then the wake-up bedroom with the
         // narrator's first-morning line; Home leads back to the main menu.
         {"story morning",
          "90 tap 144 50\n200 screenshot inside\n" + HomeAt(210) + "260 screenshot back\n" + HomeAt(280),
-         {"Load animation: BG_MorningNIS", "Load animation: Quilla_MorningNIS", "Playing audio file: QUQU0014",
-          "Load animation: BG_MorningNIS", "Playing audio file: QUNA0100b", "Load animation: M1_Background"},
+         {MAIN_MENU, "Load animation: BG_MorningNIS", "Load animation: Quilla_MorningNIS",
+          "Playing audio file: QUQU0014", "Load animation: BG_MorningNIS", "Playing audio file: QUNA0100b", MAIN_MENU},
          placeholder::MAIN_MENU_COLOUR},
     };
 }
@@ -528,9 +532,7 @@ TEST_P(HostScenes, GoesInFromTheMainMenuAndComesBack)
                                          "1", "--frame-ms", "100", "--frames", "500", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
-    std::vector<const char*> lines = {"Load animation: M1_Background"};
-    lines.insert(lines.end(), scene.log.begin(), scene.log.end());
-    ExpectInOrder(run.errors, lines);
+    ExpectInOrder(run.errors, scene.log);
     EXPECT_NE(run.errors.find("the application ended itself"), std::string::npos) << run.errors;
     ExpectSceneThenMenu(folder / "inside.png", folder / "back.png", scene.back);
 }
@@ -564,9 +566,9 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
                                          "1", "--frame-ms", "100", "--frames", "500", "--script", folder / "script.txt",
                                          "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
-    ExpectInOrder(run.errors, {"Load animation: M1_Background", "Load animation: Livingroom_Clickables",
-                               "Exiting because of Quilla is offscreen", "Load animation: BG_Bedroom",
-                               "Load animation: M1_Background", "the application ended itself"});
+    ExpectInOrder(run.errors,
+                  {MAIN_MENU, "Load animation: Livingroom_Clickables", "Exiting because of Quilla is offscreen",
+                   "Load animation: BG_Bedroom", MAIN_MENU, "the application ended itself"});
     // A corner of the floor that nothing covers, in each half's colour, then the menu.
     const struct
     {
@@ -581,9 +583,7 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
         ASSERT_EQ(picture.width, 320u) << shot.shot;
         const std::vector<int> pixel =
             shot.rgba == placeholder::MAIN_MENU_COLOUR.rgba ? picture.At(160, 120) : picture.At(220, 195);
-        for (int channel = 0; channel < 3; ++channel)
-            EXPECT_NEAR(pixel[channel], static_cast<int>((shot.rgba >> (24 - 8 * channel)) & 0xFF), 12)
-                << shot.shot << " channel " << channel;
+        ExpectNearColour(pixel, shot.rgba, shot.shot);
     }
     // She left walking left from the left half into the bedroom (location 1), which
     // took her walk-in from the right and cleared it.
@@ -648,7 +648,7 @@ TextMask LayOutText(const formats::FontSource& font, const std::string& text)
 bool NearRgb(const std::vector<int>& pixel, uint32_t rgba, int tolerance)
 {
     for (int channel = 0; channel < 3; ++channel)
-        if (std::abs(pixel[channel] - static_cast<int>((rgba >> (24 - 8 * channel)) & 0xFF)) > tolerance)
+        if (std::abs(pixel[channel] - ChannelOf(rgba, channel)) > tolerance)
             return false;
     return true;
 }
@@ -803,7 +803,7 @@ TEST(HostGame, TheMainMenuAndThePickerShowTheirButtonsWords)
                 ++shown;
                 const std::vector<int> pixel = shot.At(c.left + x, c.top + y);
                 for (int channel = 0; channel < 3; ++channel)
-                    if (std::abs(pixel[channel] - static_cast<int>((stored >> (24 - 8 * channel)) & 0xFF)) > 12)
+                    if (std::abs(pixel[channel] - ChannelOf(stored, channel)) > 12)
                     {
                         ++differing;
                         break;
@@ -983,7 +983,6 @@ struct TourPart
 };
 
 const int MENU_TAKES_INPUT = 90;
-const char* const MAIN_MENU = "Load animation: M1_Background";
 const char* const PICKER = "Load animation: M2_Background";
 const char* const FANTASY_CHANGE = "Playing audio file: SFX_FantasyTransition";
 const TourPart TOUR_PARTS[] = {
