@@ -1,0 +1,63 @@
+// The reward pop-up on the screen of the whole game, on the placeholder title: what a
+// player sees frame by frame while a badge notice opens, plays and closes.
+#include "StandInDisplay.h"
+#include "WholeGameFixture.h"
+#include "tests/game/shell/NearColour.h"
+#include "tools/title/TitleArt.h"
+
+#include <vector>
+
+namespace reward_notice_on_screen
+{
+// Where the placeholder's notice stands: its yellow frame at the top left, the text's
+// white box on the frame's "BadgeText" point, and the frame's band above the text.
+struct Area
+{
+    uint32_t left, top, right, bottom;
+};
+const Area TEXT = {8, 40, 88, 56};
+const Area FRAME_BAND = {0, 0, 96, 36};
+
+// The pixels of the area that show the colour now and did not before.
+int Appeared(const std::vector<uint32_t>& screen, const std::vector<uint32_t>& before, Area area, uint32_t rgba)
+{
+    int count = 0;
+    for (uint32_t y = area.top; y < area.bottom; ++y)
+        for (uint32_t x = area.left; x < area.right; ++x)
+        {
+            const size_t at = size_t(y) * placeholder::SCREEN_W + x;
+            count += shelltest::Near(screen[at], rgba) && !shelltest::Near(before[at], rgba);
+        }
+    return count;
+}
+
+class RewardNoticeOnScreen : public gametest::WholeGame
+{
+};
+
+// The badge's text is never on screen without its frame: not in the frames before the
+// frame's sequence starts, nor after it has ended; and once the notice is over, neither
+// is left on the main menu.
+TEST_F(RewardNoticeOnScreen, TheBadgeTextShowsOnlyOnItsFrame)
+{
+    Frame();
+    const std::vector<uint32_t> before = standin::ReadScreen();
+    ASSERT_EQ(before.size(), size_t(placeholder::SCREEN_W) * placeholder::SCREEN_H);
+    ASSERT_TRUE(Scenes().AwardBadge(17));
+    int shownWithFrame = 0;
+    std::vector<uint32_t> screen;
+    for (int frame = 0; frame < 50; ++frame)
+    {
+        Frame();
+        screen = standin::ReadScreen();
+        if (Appeared(screen, before, TEXT, placeholder::WHITE) == 0)
+            continue;
+        const int band = Appeared(screen, before, FRAME_BAND, placeholder::YELLOW);
+        EXPECT_GT(band, 500) << "frame " << frame << " after the award: the text without its frame";
+        shownWithFrame += band > 500;
+    }
+    EXPECT_GT(shownWithFrame, 10);
+    EXPECT_EQ(Appeared(screen, before, TEXT, placeholder::WHITE), 0);
+    EXPECT_EQ(Appeared(screen, before, FRAME_BAND, placeholder::YELLOW), 0);
+}
+} // namespace reward_notice_on_screen
