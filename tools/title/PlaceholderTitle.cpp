@@ -407,6 +407,8 @@ formats::Bytes TransitionModel()
     formats::ModelSource model;
     model.materials.resize(1);
     model.materials[0].nameHash = il::HashLiteral("ScreenCapture");
+    // A textured material: the transitions put their capture of the new screen on it.
+    model.materials[0].texture = "ScreenCapture";
     model.meshes.resize(1);
     formats::ModelSubMeshSource square;
     square.triangles = {{{0, 1, 2}, {0, 1, 2}}, {{0, 2, 3}, {0, 2, 3}}};

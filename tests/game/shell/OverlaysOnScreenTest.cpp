@@ -1,13 +1,16 @@
-// The reward pop-up on the screen of the whole game, on the placeholder title: what a
-// player sees frame by frame while a badge notice opens, plays and closes.
+// What the shared windows over the scenes show on the screen of the whole game, on the
+// placeholder title, frame by frame: the reward pop-up while a badge notice opens, plays
+// and closes, and the capture transition out of an activity.
 #include "StandInDisplay.h"
 #include "WholeGameFixture.h"
+#include "game/shell/QuillaScreenTransition.h"
 #include "tests/game/shell/NearColour.h"
+#include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
 #include <vector>
 
-namespace reward_notice_on_screen
+namespace overlays_on_screen
 {
 // Where the placeholder's notice stands: its yellow frame at the top left, the text's
 // white box on the frame's "BadgeText" point, and the frame's band above the text.
@@ -31,14 +34,14 @@ int Appeared(const std::vector<uint32_t>& screen, const std::vector<uint32_t>& b
     return count;
 }
 
-class RewardNoticeOnScreen : public gametest::WholeGame
+class OverlaysOnScreen : public gametest::WholeGame
 {
 };
 
 // The badge's text is never on screen without its frame: not in the frames before the
 // frame's sequence starts, nor after it has ended; and once the notice is over, neither
 // is left on the main menu.
-TEST_F(RewardNoticeOnScreen, TheBadgeTextShowsOnlyOnItsFrame)
+TEST_F(OverlaysOnScreen, TheBadgeTextShowsOnlyOnItsFrame)
 {
     Frame();
     const std::vector<uint32_t> before = standin::ReadScreen();
@@ -60,4 +63,30 @@ TEST_F(RewardNoticeOnScreen, TheBadgeTextShowsOnlyOnItsFrame)
     EXPECT_EQ(Appeared(screen, before, TEXT, placeholder::WHITE), 0);
     EXPECT_EQ(Appeared(screen, before, FRAME_BAND, placeholder::YELLOW), 0);
 }
-} // namespace reward_notice_on_screen
+
+// Leaving surfing, the transition grows the capture of the scene it leads to (the
+// picker) over the fading capture of surfing: by the end, with the fading capture all
+// but gone, the screen shows the picker's colour, not a blank square.
+TEST_F(OverlaysOnScreen, TheCaptureTransitionShowsTheSceneItLeadsTo)
+{
+    const il::u32 surfing = 12;
+    ASSERT_TRUE(EnterActivity(1, surfing));
+    game::QuillaScreenTransition& transition = *game::QuillaScreenTransition::sm_pInstance;
+    for (int frame = 0; frame < 300 && !transition.IsPlaying(); ++frame)
+    {
+        if (frame % 20 == 0)
+            Tap(20, 10); // the activity's Back
+        else
+            Frame();
+    }
+    ASSERT_TRUE(transition.IsPlaying()) << "surfing's Back led nowhere";
+    EXPECT_EQ(Scenes().GetSceneId(), gametest::PICKER);
+    while (transition.IsPlaying() && transition.GetOverlayAlpha() > il::Fixed::FromRaw(0x1800))
+        Frame();
+    ASSERT_TRUE(transition.IsPlaying());
+    const uint32_t centre = standin::ScreenPixel(160, 120);
+    for (int shift = 8; shift < 32; shift += 8)
+        EXPECT_NEAR(int(centre >> shift & 0xFF), int(placeholder::PICKER_COLOUR.rgba >> shift & 0xFF), 40)
+            << std::hex << centre;
+}
+} // namespace overlays_on_screen
