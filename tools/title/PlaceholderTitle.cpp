@@ -392,12 +392,16 @@ formats::ModelPoseSource TransitionSquare(int32_t scale)
     pose.boxMinimum[1] = -halfH;
     pose.boxMaximum[0] = halfW;
     pose.boxMaximum[1] = halfH;
-    // Corners at 0 or 1 in x and y, normal 0; texture coordinates alike.
+    // Corners at 0 or 1 in x and y (y 0 at the top of the screen), normal 0. The
+    // transitions' texture transform (scale 0.625, -0.9375, offset 0, -0.0625) takes
+    // u 0 to 1 across the capture and v -16/15 to -1/15 from its top row to its bottom
+    // one, so that the square shows the captured screen whole and upright.
+    const int32_t topV = -(16 << 16) / 15;
     for (uint8_t corner : {0, 1, 3, 2})
     {
         const uint8_t x = corner & 1, y = corner >> 1;
         pose.vertices.insert(pose.vertices.end(), {x, y, 0, 0});
-        pose.texCoords.insert(pose.texCoords.end(), {x << 16, y << 16});
+        pose.texCoords.insert(pose.texCoords.end(), {x << 16, topV + (y << 16)});
     }
     return pose;
 }

@@ -8,6 +8,7 @@
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace overlays_on_screen
@@ -32,6 +33,15 @@ int Appeared(const std::vector<uint32_t>& screen, const std::vector<uint32_t>& b
             count += shelltest::Near(screen[at], rgba) && !shelltest::Near(before[at], rgba);
         }
     return count;
+}
+
+// The sum of the red, green and blue differences of two 0xRRGGBBAA colours.
+int Distance(uint32_t a, uint32_t b)
+{
+    int sum = 0;
+    for (int shift = 8; shift < 32; shift += 8)
+        sum += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+    return sum;
 }
 
 class OverlaysOnScreen : public gametest::WholeGame
@@ -65,9 +75,10 @@ TEST_F(OverlaysOnScreen, TheBadgeTextShowsOnlyOnItsFrame)
 }
 
 // Leaving surfing, the transition grows the capture of the scene it leads to (the
-// picker) over the fading capture of surfing: by the end, with the fading capture all
-// but gone, the screen shows the picker's colour, not a blank square.
-TEST_F(OverlaysOnScreen, TheCaptureTransitionShowsTheSceneItLeadsTo)
+// picker) from the screen's middle over the fading capture of surfing: its last frame
+// already shows the picker as the picker then shows itself, its buttons where they stand
+// (not a blank square, nor one row of the capture stretched over it).
+TEST_F(OverlaysOnScreen, TheCaptureTransitionEndsShowingTheSceneItLeadsTo)
 {
     const il::u32 surfing = 12;
     ASSERT_TRUE(EnterActivity(1, surfing));
@@ -81,12 +92,25 @@ TEST_F(OverlaysOnScreen, TheCaptureTransitionShowsTheSceneItLeadsTo)
     }
     ASSERT_TRUE(transition.IsPlaying()) << "surfing's Back led nowhere";
     EXPECT_EQ(Scenes().GetSceneId(), gametest::PICKER);
-    while (transition.IsPlaying() && transition.GetOverlayAlpha() > il::Fixed::FromRaw(0x1800))
+    std::vector<uint32_t> last;
+    for (int frame = 0; frame < 100 && transition.IsPlaying(); ++frame)
+    {
+        last = standin::ReadScreen();
         Frame();
-    ASSERT_TRUE(transition.IsPlaying());
-    const uint32_t centre = standin::ScreenPixel(160, 120);
-    for (int shift = 8; shift < 32; shift += 8)
-        EXPECT_NEAR(int(centre >> shift & 0xFF), int(placeholder::PICKER_COLOUR.rgba >> shift & 0xFF), 40)
-            << std::hex << centre;
+    }
+    ASSERT_FALSE(transition.IsPlaying());
+    const std::vector<uint32_t> picker = standin::ReadScreen();
+    ASSERT_EQ(last.size(), picker.size());
+    // The middle, the Surfing and Painting buttons, the ground below.
+    const struct
+    {
+        uint32_t x, y;
+    } points[] = {{160, 120}, {26, 46}, {294, 46}, {120, 200}};
+    for (const auto& point : points)
+    {
+        const size_t at = size_t(point.y) * placeholder::SCREEN_W + point.x;
+        EXPECT_LE(Distance(last[at], picker[at]), 60)
+            << point.x << "," << point.y << ": " << std::hex << last[at] << " then " << picker[at];
+    }
 }
 } // namespace overlays_on_screen
