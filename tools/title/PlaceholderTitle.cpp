@@ -219,6 +219,8 @@ std::vector<Animation> Animations()
                     canvas.Text("A day of learning at home", W / 2.0, 180, 14, WHITE);
                 })}},
         {"IntroOutro", {{"Black", 1, BLACK, W, H, {}}, Labelled({"Idle", 12, GREY, W, H, {}}, "Intro")}},
+        // The reward notice: a frame with a star, the texts (about 10 pixels high) on its
+        // lower part.
         {"RewardPopUp",
          {Drawn({"Badge", 30, YELLOW, 96, 64, {{"BadgeText", 8, 40}}, true},
                 [](Canvas& canvas, uint32_t)
@@ -228,9 +230,9 @@ std::vector<Animation> Animations()
                 }),
           Labelled({"Idle", 12, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}, "Well done!")}},
         {"RewardPopUpText",
-         {Drawn({"Achieved", 30, WHITE, 80, 16, origin}, [](Canvas& canvas, uint32_t frame)
+         {Drawn({"Achieved", 30, WHITE, 80, 22, origin}, [](Canvas& canvas, uint32_t frame)
                 { LabelledBox("Badge " + std::to_string(frame + 1) + "!", WHITE)(canvas, frame); })}},
-        {"LevelUpText", {Labelled({"Achieved", 1, WHITE, 80, 16, origin}, "Level up!")}},
+        {"LevelUpText", {Labelled({"Achieved", 1, WHITE, 80, 22, origin}, "Level up!")}},
         {"ExitPopUp",
          {Drawn({"Idle", 1, GREY, 240, 160, {{"YesButton", 64, 112}, {"NoButton", 176, 112}, {"Text", 40, 32}}},
                 [](Canvas& canvas, uint32_t)
