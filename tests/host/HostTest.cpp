@@ -94,6 +94,42 @@ TEST(Host, EndsTheRunAtItsLimitOrTheScriptsQuit)
     }
 }
 
+// The device's wall clock, as the module reads it on entering and after 50 frames of
+// 100 ms: headless it starts at a fixed instant unless told otherwise, so a script
+// meets the same random draws on every run.
+TEST(Host, TheWallClockStartsWhereAskedAndMovesWithTheFrames)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        long long start; // 0: the real time
+    } cases[] = {
+        {{}, 1767600000},
+        {{"--wall-clock", "2026-03-01T10:00"}, 1772359200},
+        {{"--wall-clock", "1000"}, 1000},
+        {{"--wall-clock", "now"}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> args = {"--frames", "50", "--frame-ms", "100"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ModuleRun module("", args);
+        ASSERT_EQ(module.run.status, 0) << module.run.errors;
+        const std::vector<std::string> times = ReadLines(module.folder / "Title/time.txt");
+        ASSERT_EQ(times.size(), 2u);
+        const long long start = std::stoll(times[0]);
+        const long long end = std::stoll(times[1]);
+        if (c.start != 0)
+        {
+            EXPECT_EQ(start, c.start);
+            EXPECT_EQ(end, c.start + 5);
+        }
+        else
+            EXPECT_LE(std::llabs(start - static_cast<long long>(time(nullptr))), 60);
+    }
+    EXPECT_EQ(ModuleRun("", {"--wall-clock", "2026-13-01"}).run.status, 1);
+}
+
 TEST(Host, ClosingTheHostStillExitsTheApplication)
 {
     // An endless run, ended by a termination signal once the module has run a frame:
@@ -247,6 +283,18 @@ TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
 {
     TempFolder folder;
     LinkDeviceTitle(folder);
+    // The player's save is unreadable in both copies, and a save cut off before its
+    // rename left its temporary file: the game starts fresh, says so once, keeps the
+    // old bytes aside and leaves nothing else behind.
+    const std::string saves = folder / "Device/LocalData/Player1/Quilla";
+    std::vector<uint8_t> noise(636);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<uint8_t>(i * 151u + 7u);
+    folder.MakeFolder("Device/LocalData/Player1/Quilla");
+    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/SaveGame.bin", noise));
+    ASSERT_TRUE(
+        testsupport::WriteFileBytes(saves + "/SaveGame.bin.bak", std::vector<uint8_t>(noise.rbegin(), noise.rend())));
+    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/SaveGame.bin.tmp-Ab12Cd", noise));
     folder.WriteFile("script.txt", "12 screenshot logo\n42 screenshot card\n90 screenshot menu\n95 press Home\n"
                                    "96 release Home\n");
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
@@ -270,7 +318,13 @@ TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
     }
     const std::vector<uint8_t> log = testsupport::ReadFileBytes(folder / "Device/LocalData/Player1/UsageLog.txt");
     EXPECT_EQ(std::string(log.begin(), log.end()), "CTitleStart\t4242\tPH-0001\t0.1.0\t1\nCTitleExit\t1\n");
-    EXPECT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
+    EXPECT_TRUE(testsupport::PathExists(saves + "/SaveGame.bin"));
+    EXPECT_EQ(testsupport::ReadFileBytes(saves + "/SaveGame.bin.unreadable"), noise);
+    EXPECT_FALSE(testsupport::PathExists(saves + "/SaveGame.bin.tmp-Ab12Cd"));
+    const std::string unreadable = "SaveGame.bin was unreadable and the save record was made fresh";
+    const size_t said = run.errors.find(unreadable);
+    EXPECT_NE(said, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(unreadable, said + 1), std::string::npos);
 }
 
 // The menu skin switched on in the micro-mod menu with its package installed by the
