@@ -695,7 +695,7 @@ bool WriteA5Sounds(const std::string& folder)
         silent.push_back("QUNA0" + std::to_string(n));
     if (!WriteSilences(folder, silent, 1600))
         return false;
-    // Music: the free-skate tracks last long enough for a few roses.
+    // Music: the free-skate tracks last long enough for a child to catch a few roses.
     const struct
     {
         const char* name;
