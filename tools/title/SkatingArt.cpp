@@ -459,9 +459,10 @@ Drawer Skater(const Facing& facing, const std::string& state)
 {
     return [facing, state](Canvas& canvas, uint32_t frame)
     {
-        // A spin turns her round, a quarter a frame.
-        static const Facing TURNS[] = {{0, false}, {1, false}, {0, true}, {-1, false}};
-        DrawSkater(canvas, state == "_Spin" ? TURNS[frame % 4] : facing, SkatingPose(state, frame));
+        // A spin turns her round, a quarter a frame, and ends facing the way she rests
+        // (her idle follows it).
+        static const Facing TURNS[] = {{1, false}, {0, true}, {-1, false}};
+        DrawSkater(canvas, state == "_Spin" && frame < 3 ? TURNS[frame] : facing, SkatingPose(state, frame));
     };
 }
 
