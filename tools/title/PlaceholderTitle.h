@@ -56,6 +56,9 @@ std::vector<uint32_t> A3DotsPicture(int dots);
 // length in 16 kHz frames.
 const int A5_FIGURES = 21;
 std::vector<ScreenPoint> A5FigurePoints(int figure, int variant = 0);
+// How many of those points each stroke of the figure takes, in order (a figure traced
+// in one movement has one stroke).
+std::vector<int> A5FigureStrokes(int figure);
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
 const uint32_t A5_ICE_RGBA = 0xC0E0F0FFu;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;

@@ -726,6 +726,14 @@ std::vector<ScreenPoint> A5FigurePoints(int figure, int variant)
     return points;
 }
 
+std::vector<int> A5FigureStrokes(int figure)
+{
+    std::vector<int> strokes;
+    for (const Stroke& stroke : FigureStrokes(figure))
+        strokes.push_back(stroke.points);
+    return strokes;
+}
+
 bool WriteSkatingArt(const std::string& folder)
 {
     std::vector<Animation> animations = FigureAnimations();
