@@ -52,13 +52,17 @@ std::vector<uint32_t> A3DotsPicture(int dots);
 
 // The skating activity: each figure's guide points in order (a line's or squiggle's
 // variants turn it, the crossing lines' make an X), the rink (ice inside, water
-// outside), the skate line's colour and the free-skate tracks' length in 16 kHz
-// frames.
+// outside) and the ice's colour, the skate line's colour and the free-skate tracks'
+// length in 16 kHz frames.
 const int A5_FIGURES = 21;
 std::vector<ScreenPoint> A5FigurePoints(int figure, int variant = 0);
+// How many of those points each stroke of the figure takes, in order (a figure traced
+// in one movement has one stroke).
+std::vector<int> A5FigureStrokes(int figure);
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
+const uint32_t A5_ICE_RGBA = 0xC0E0F0FFu;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;
-const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 64000;
+const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 160000;
 // The cooking activity's layout (screen pixels): the middle of the tray's slot 0 to 3
 // for one or two ingredients, the tray's right edge, the middle of place 0 to 9 of
 // the counted pieces, the Done button, the bowl's middle and its landing point.
