@@ -870,29 +870,27 @@ std::vector<ScriptLine> ReadScript(const std::string& path)
     return lines;
 }
 
-// The animals a how-many question shows: they take the sea's first slots, 31 pixels
-// apart from x 18, swimming at y 184 or (the pelicans) flying at y 112. A swimmer's
-// slot differs from the last slot, which stays empty; a pelican's shows its white.
+// The animals a how-many question shows: they take the sea's first slots, swimming or
+// (the pelicans) flying, each showing its kind's colour about its slot.
 int CountAnimals(const Picture& shot)
 {
-    const std::vector<int> sea = shot.At(18 + 31 * 9, 184);
-    const auto differs = [](const std::vector<int>& a, const std::vector<int>& b)
-    { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48; };
-    int swimmers = 0, pelicans = 0;
-    for (int slot = 0; slot < 9; ++slot)
+    int animals = 0;
+    for (int slot = 1; slot <= 10; ++slot)
     {
-        int swimming = 0, flying = 0;
-        for (int dy = -4; dy <= 4; ++dy)
-            for (int dx = -4; dx <= 4; ++dx)
-            {
-                const uint32_t x = uint32_t(18 + 31 * slot + dx);
-                swimming += differs(shot.At(x, uint32_t(184 + dy)), sea);
-                flying += NearRgb(shot.At(x, uint32_t(112 + dy)), 0xFFFFFFFFu, 16);
-            }
-        swimmers += swimming >= 4;
-        pelicans += flying >= 4;
+        bool shown = false;
+        for (int kind = 0; kind < placeholder::A1_KINDS && !shown; ++kind)
+        {
+            const placeholder::ScreenPoint at = placeholder::A1SlotPoint(slot, kind == 0);
+            int near = 0;
+            for (int dy = -5; dy <= 5; ++dy)
+                for (int dx = -5; dx <= 5; ++dx)
+                    near += NearRgb(shot.At(uint32_t(at.x + dx), uint32_t(at.y + dy)),
+                                    placeholder::A1AnimalColour(kind), 16);
+            shown = near >= 6;
+        }
+        animals += shown;
     }
-    return std::max(swimmers, pelicans);
+    return animals;
 }
 
 // Surfing at level 2 asks how many of one animal swim by: once the answer bar has slid
