@@ -25,6 +25,8 @@ volatile std::sig_atomic_t s_closeRequested = 0;
 // Headless runs are deterministic: the clock moves by this much a frame, about 30
 // frames a second, the rate the title throttles to.
 const uint32_t HEADLESS_FRAME_MS = 33;
+// The wall clock of a headless run unless told otherwise: 2026-01-05 08:00:00 UTC.
+const int64_t HEADLESS_WALL_CLOCK = 1767600000;
 
 void Report(const std::string& line) { std::fprintf(stderr, "quilla-host: %s\n", line.c_str()); }
 
@@ -149,6 +151,15 @@ bool Host::PrepareDevice(std::string& error)
     if (!m_options.frameMsSet)
         m_options.frameMs = m_options.window ? 0 : HEADLESS_FRAME_MS;
     standin::UseManualClock(m_options.frameMs > 0);
+    if (!m_options.wallClockSet)
+    {
+        m_options.wallClockNow = m_options.window;
+        m_options.wallClock = HEADLESS_WALL_CLOCK;
+    }
+    if (m_options.wallClockNow)
+        standin::UseRealWallClock();
+    else
+        standin::SetWallClock(m_options.wallClock);
     m_uPopsAtStart = standin::PopRequestCount();
     return true;
 }

@@ -1,7 +1,9 @@
 #include "HostOptions.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace host
 {
@@ -60,6 +62,32 @@ bool ParseLocale(const std::string& text, std::string& locale)
     return true;
 }
 
+// "now", seconds since 1970, or a UTC date and time as 2026-01-05T08:00:00 (the
+// seconds, or the whole time, may be left out).
+bool ParseWallClock(const std::string& text, HostOptions& options)
+{
+    options.wallClockNow = text == "now";
+    if (options.wallClockNow)
+        return true;
+    uint32_t seconds = 0;
+    if (ParseUnsigned(text, seconds))
+    {
+        options.wallClock = seconds;
+        return true;
+    }
+    tm date{};
+    char end = 0;
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &date.tm_year, &date.tm_mon, &date.tm_mday,
+                                 &date.tm_hour, &date.tm_min, &date.tm_sec, &end);
+    if ((read != 3 && read != 5 && read != 6) || date.tm_year < 1970 || date.tm_mon < 1 || date.tm_mon > 12 ||
+        date.tm_mday < 1 || date.tm_mday > 31 || date.tm_hour > 23 || date.tm_min > 59 || date.tm_sec > 60)
+        return false;
+    date.tm_year -= 1900;
+    date.tm_mon -= 1;
+    options.wallClock = static_cast<int64_t>(timegm(&date));
+    return true;
+}
+
 typedef bool (*Apply)(HostOptions& options, const std::string& value);
 
 struct OptionRow
@@ -101,6 +129,8 @@ const OptionRow OPTIONS[] = {
      [](HostOptions& o, const std::string&) { return o.window = true; }},
     {"--frame-ms", "MS", "advance a manual clock by MS each frame (0: the real clock)",
      [](HostOptions& o, const std::string& v) { return o.frameMsSet = ParseUnsigned(v, o.frameMs); }},
+    {"--wall-clock", "WHEN", "the device's date at the start: now, SECONDS or 2026-01-05T08:00:00 (UTC)",
+     [](HostOptions& o, const std::string& v) { return o.wallClockSet = ParseWallClock(v, o); }},
     {"--frames", "N", "stop after N frames",
      [](HostOptions& o, const std::string& v) { return ParseUnsigned(v, o.maxFrames) && o.maxFrames > 0; }},
     {"--time", "MS", "stop once MS have passed on the host's clock",
