@@ -132,8 +132,12 @@ StoredPicture ButtonPicture(const std::string& animation, const std::string& sta
 // question's sea stands, a pelican flying or another kind swimming, and the middle of
 // answer option 0 to 2 on the shown bar; each kind's body colour (the game's order,
 // smallest first) and its picture as the title stores it, in the sea (its idle's frame
-// 0, which the game then scales by kind) or on its answer card.
+// 0, which the game then scales by kind) or on its answer card. The sky and the sea
+// (also the cards' grounds, the pelican's sky) and the plates' yellow.
 const int A1_KINDS = 5;
+const uint32_t A1_SKY_RGBA = 0xA8D8F8FFu;
+const uint32_t A1_SEA_RGBA = 0x3070C0FFu;
+const uint32_t A1_PLATE_RGBA = 0xF8E060FFu;
 ScreenPoint A1SlotPoint(int n, bool flies);
 ScreenPoint A1OptionPoint(int option);
 uint32_t A1AnimalColour(int kind);

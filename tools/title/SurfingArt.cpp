@@ -17,11 +17,11 @@ namespace placeholder
 namespace
 {
 const uint32_t SEA_INK = 0x102040FFu;
-const uint32_t SKY = 0xA8D8F8FFu;
-const uint32_t SEA = 0x3070C0FFu;
+const uint32_t SKY = A1_SKY_RGBA;
+const uint32_t SEA = A1_SEA_RGBA;
 const uint32_t WAVE = 0x80C0F0FFu;
 const uint32_t FOAM = 0xF0F8FFFFu;
-const uint32_t PLATE = 0xF8E060FFu;
+const uint32_t PLATE = A1_PLATE_RGBA;
 const uint32_t HINT_RING = 0xF04020FFu;
 
 // The five sea animals in the game's order, smallest first, each with the name its key
