@@ -46,7 +46,7 @@ const int SLOTS = 10;
 // Animal slots stand 30 pixels apart from the left, pelicans in one row above the
 // water, the swimmers in two rows (odd slots in the upper), so that neighbours in a
 // row have room for the largest kind.
-const int16_t SLOT_LEFT = 26, SLOT_STEP = 30, FLY_Y = 112, SWIM_Y = 180, SWIM_LOW_Y = 212;
+const int16_t SLOT_LEFT = 26, SLOT_STEP = 30, FLY_Y = 90, SWIM_Y = 180, SWIM_LOW_Y = 212;
 // Plates: 64 x 40 about their middle, clear of the back button; the middle plate's options and hotspots stand
 // 96 pixels apart.
 const int16_t HUD_Y = 60, HUD_STEP = 96, PLATE_W = 64, PLATE_H = 40;
