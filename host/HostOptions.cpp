@@ -137,6 +137,10 @@ const OptionRow OPTIONS[] = {
      [](HostOptions& o, const std::string& v) { return ParseUnsigned(v, o.maxMs) && o.maxMs > 0; }},
     {"--script", "FILE", "the script of input, screenshots, suspend, resume and quit",
      [](HostOptions& o, const std::string& v) { return !(o.script = v).empty(); }},
+    {"--live", nullptr, "read more script from stdin while running; wait for it when all has run",
+     [](HostOptions& o, const std::string&) { return o.live = true; }},
+    {"--log-audio", nullptr, "print 'audio: FILE' on stderr for each sound the application starts",
+     [](HostOptions& o, const std::string&) { return o.logAudio = true; }},
     {"--screenshot", "FRAME:NAME", "a PNG of the screen after frame FRAME (repeatable)",
      [](HostOptions& o, const std::string& v)
      {
@@ -193,7 +197,9 @@ std::string HostUsage()
         usage += "  " + option + std::string(option.size() < 26 ? 26 - option.size() : 1, ' ') + row.help + "\n";
     }
     usage += "exit status: 0 the run ended as asked; 1 bad options; 2 bad script; 3 module not loaded;\n"
-             "  4 no CreateApp in the module; 5 CreateApp gave no application; 6 a screenshot failed\n";
+             "  4 no CreateApp in the module; 5 CreateApp gave no application; 6 a screenshot failed\n"
+             "--live: lines of script on stdin (events in any order, none for a frame already run);\n"
+             "  'N sync' prints 'sync N' on stdout after frame N; the end of stdin ends the run\n";
     return usage;
 }
 } // namespace host

@@ -44,6 +44,10 @@ struct HostOptions
     uint32_t maxFrames = 0;
     uint32_t maxMs = 0;
     std::string script;
+    // The script comes (also) from stdin while the run goes (HostScript.h).
+    bool live = false;
+    // A line "audio: <file>" on stderr for each sound the application starts.
+    bool logAudio = false;
     std::vector<std::pair<uint32_t, std::string>> screenshots;
     std::string shotFolder = ".";
     bool help = false;
