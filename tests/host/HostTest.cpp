@@ -6,6 +6,7 @@
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
 #include "tests/host/HostSupport.h"
+#include "tests/host/SurfingRound.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
@@ -663,29 +664,6 @@ std::vector<ScriptLine> ReadScript(const std::string& path)
     return lines;
 }
 
-// The animals a how-many question shows: they take the sea's first slots, swimming or
-// (the pelicans) flying, each showing its kind's colour about its slot.
-int CountAnimals(const Picture& shot)
-{
-    int animals = 0;
-    for (int slot = 1; slot <= 10; ++slot)
-    {
-        bool shown = false;
-        for (int kind = 0; kind < placeholder::A1_KINDS && !shown; ++kind)
-        {
-            const placeholder::ScreenPoint at = placeholder::A1SlotPoint(slot, kind == 0);
-            int near = 0;
-            for (int dy = -5; dy <= 5; ++dy)
-                for (int dx = -5; dx <= 5; ++dx)
-                    near += NearRgb(shot.At(uint32_t(at.x + dx), uint32_t(at.y + dy)),
-                                    placeholder::A1AnimalColour(kind), 16);
-            shown = near >= 6;
-        }
-        animals += shown;
-    }
-    return animals;
-}
-
 // Surfing at level 2 asks how many of one animal swim by: once the answer bar has slid
 // in, each of its three plates shows a number from 1 to 5 in the bar's dark blue ink,
 // three different ones, and one of them is the count of the animals in the sea.
@@ -704,8 +682,8 @@ TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
             numbers.insert(number);
         }
         EXPECT_EQ(numbers.size(), 3u) << "shot " << shot;
-        EXPECT_EQ(numbers.count(CountAnimals(shots[shot])), 1u)
-            << "shot " << shot << ": " << CountAnimals(shots[shot]) << " animals";
+        EXPECT_EQ(numbers.count(hosttest::SurfingAnimalsInSea(shots[shot])), 1u)
+            << "shot " << shot << ": " << hosttest::SurfingAnimalsInSea(shots[shot]) << " animals";
     }
 }
 

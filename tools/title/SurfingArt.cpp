@@ -50,8 +50,8 @@ const int16_t SLOT_LEFT = 26, SLOT_STEP = 30, FLY_Y = 90, SWIM_Y = 180, SWIM_LOW
 // Plates: 64 x 40 about their middle, clear of the back button; the middle plate's options and hotspots stand
 // 96 pixels apart.
 const int16_t HUD_Y = 60, HUD_STEP = 96, PLATE_W = 64, PLATE_H = 40;
-// An animal's card on a plate, about its middle, leaving the plate's edge in sight.
-const int16_t CARD_W = 58, CARD_H = 34;
+// An animal's card on a plate, about its middle, in a rim of the plate's yellow.
+const int16_t CARD_W = 52, CARD_H = 32;
 // The heroine's rectangle in the middle of the screen.
 const int16_t QUILLA_LEFT = 128, QUILLA_TOP = 84;
 const uint16_t QUILLA_W = 64, QUILLA_H = 80;
