@@ -51,7 +51,7 @@ const int16_t SLOT_LEFT = 26, SLOT_STEP = 30, FLY_Y = 90, SWIM_Y = 180, SWIM_LOW
 // 96 pixels apart.
 const int16_t HUD_Y = 60, HUD_STEP = 96, PLATE_W = 64, PLATE_H = 40;
 // An animal's card on a plate, about its middle, in a rim of the plate's yellow.
-const int16_t CARD_W = 52, CARD_H = 32;
+const int16_t CARD_W = 52, CARD_H = 34;
 // The heroine's rectangle in the middle of the screen.
 const int16_t QUILLA_LEFT = 128, QUILLA_TOP = 84;
 const uint16_t QUILLA_W = 64, QUILLA_H = 80;
@@ -62,7 +62,7 @@ const double HORIZON = 136, KEY_LEFT = 68, KEY_STEP = 50;
 // room for the tips of its tail and nose.
 const double ANIMAL_W = 26, ANIMAL_H = 20;
 // The key and the cards show the kinds at these shares of their sea sizes.
-const double KEY_SHARE = 0.6, CARD_SHARE = 0.85;
+const double KEY_SHARE = 0.6, CARD_SHARE = 0.8;
 
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
