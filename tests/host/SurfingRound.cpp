@@ -303,6 +303,8 @@ bool Answer(Player& player, SurfingQuestion& question, const Picture& firstShot)
         if (player.RunUntilHeard(size_t(judged), {BAR_ON}, QUESTION_FRAMES) < 0)
             return false;
         shot = player.Look(BAR_SLIDE_FRAMES);
+        if (shot.width != 320)
+            return false;
     }
     return false;
 }
@@ -382,6 +384,8 @@ SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame, size_t stopAfter)
                 question.clips.push_back(*clip);
         const Picture shot = player.Look(BAR_SLIDE_FRAMES);
         ExpectQuestionShown(shot, player.Frame());
+        if (shot.width != 320)
+            return round;
         question.kind = Tell(question.clips).kind;
         if (stopAfter > 0 && round.questions.size() + 1 >= stopAfter)
         {
