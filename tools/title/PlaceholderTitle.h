@@ -132,6 +132,21 @@ struct StoredPicture
 };
 StoredPicture ButtonPicture(const std::string& animation, const std::string& state);
 
+// The surfing activity (screen pixels): where the animal added n-th (1 to 10) to a
+// question's sea stands, a pelican flying or another kind swimming, and the middle of
+// answer option 0 to 2 on the shown bar; each kind's body colour (the game's order,
+// smallest first) and its picture as the title stores it, in the sea (its idle's frame
+// 0, which the game then scales by kind) or on its answer card. The sky and the sea
+// (also the cards' grounds, the pelican's sky) and the plates' yellow.
+const int A1_KINDS = 5;
+const uint32_t A1_SKY_RGBA = 0xA8D8F8FFu;
+const uint32_t A1_SEA_RGBA = 0x3070C0FFu;
+const uint32_t A1_PLATE_RGBA = 0xF8E060FFu;
+ScreenPoint A1SlotPoint(int n, bool flies);
+ScreenPoint A1OptionPoint(int option);
+uint32_t A1AnimalColour(int kind);
+StoredPicture A1AnimalPicture(int kind, bool card);
+
 // How the title is written. With speech the clips whose words follow from their names
 // (numbers, time words, right and wrong) are said aloud by espeak-ng, a child process
 // per clip (seconds more: the run command asks for it, the tests do not); else they
