@@ -342,16 +342,15 @@ void DrawDots(Canvas& canvas, int dots)
 }
 
 // The heroine stands at the screen's top left corner, where the back button covers
-// the top third of her rectangle: she is drawn below it; a talking gesture opens her
-// mouth every other frame.
-Drawer PainterLook(const std::string& gesture)
+// the top third of her rectangle: she is drawn below it. A talking gesture opens her
+// mouth in its middle frame only: a line rests on its last gesture's last frame.
+Drawer PainterLook(const std::string& gesture, bool talking)
 {
-    const bool talking = gesture.find("Talk") != std::string::npos;
     return [gesture, talking](Canvas& canvas, uint32_t frame)
     {
         const double w = canvas.Width();
         Pose pose = PoseFor(gesture);
-        pose.mouthOpen = talking && frame % 2 == 1;
+        pose.mouthOpen = talking && frame == 1;
         DrawFigure(canvas, w / 2, 46, 50, HERO_DRESS, pose, "Quilla");
     };
 }
@@ -390,8 +389,11 @@ std::vector<Animation> A3Animations()
                                        [dots](Canvas& canvas, uint32_t) { DrawDots(canvas, dots); }));
     animations.push_back(cues);
     Animation quilla = {"A3_Quilla", {}};
-    for (const char* gesture : A3_GESTURES)
-        quilla.sequences.push_back(Drawn({gesture, 2, RED, 64, 96, {}}, PainterLook(gesture)));
+    for (const std::string gesture : A3_GESTURES)
+    {
+        const bool talking = gesture.find("Talk") != std::string::npos;
+        quilla.sequences.push_back(Drawn({gesture, talking ? 3u : 2u, RED, 64, 96, {}}, PainterLook(gesture, talking)));
+    }
     animations.push_back(quilla);
     return animations;
 }
