@@ -35,8 +35,10 @@ const uint16_t A3_AREA_W = 40, A3_AREA_H = 144;
 const int A3_AREA_GROUND_Y = 112;
 const int16_t A3_POT_LEFT = 32, A3_POT_STEP = 64, A3_POT_Y = 216;
 const int A3_POT_SIZE = 40;
-// Where a pot shows its paint: the body below the label.
+// Where a pot shows its paint (the body below the label) and where the white ring of a
+// selected pot crosses its top edge.
 const int A3_POT_PAINT_X = 20, A3_POT_PAINT_Y = 35;
+const int A3_POT_RING_Y = 2;
 // The dots pictures go up to twenty.
 const int A3_MOST_DOTS = 20;
 const char* const A3_GESTURES[] = {"Idle24",      "Idle1",    "Idle6Talk",  "Idle12Talk",  "Idle16Talk",
@@ -285,16 +287,16 @@ Drawer PotLook(const std::string& look, bool second, uint32_t paint)
         const bool empty = look == "Exhausted", selected = look == "Selected";
         const uint32_t body = empty ? POT_EMPTY : paint;
         const double radius = second ? 14 : 6;
-        canvas.Box(3, 6, 34, 33, body, radius);
-        canvas.Frame(3, 6, 34, 33, INK, 1.2, radius);
+        canvas.Box(3, 6, A3_POT_SIZE - 6, A3_POT_SIZE - 7, body, radius);
+        canvas.Frame(3, 6, A3_POT_SIZE - 6, A3_POT_SIZE - 7, INK, 1.2, radius);
         const double lidLeft = second ? 9 : 2, lidWidth = second ? 22 : 36;
         canvas.Box(lidLeft, 2, lidWidth, 7, empty ? paint : Dark(paint), 3);
         canvas.Frame(lidLeft, 2, lidWidth, 7, INK, 1.2, 3);
         canvas.Box(10, 12, 20, 18, empty ? 0xD0D0D0FFu : PAPER, 4);
         if (selected)
         {
-            canvas.Frame(0, 0, 40, 40, INK, 4, 8);
-            canvas.Frame(1, 1, 38, 38, WHITE, 2, 7);
+            canvas.Frame(0, 0, A3_POT_SIZE, A3_POT_SIZE, INK, 4, 8);
+            canvas.Frame(A3_POT_RING_Y - 1, A3_POT_RING_Y - 1, A3_POT_SIZE - 2, A3_POT_SIZE - 2, WHITE, 2, 7);
         }
     };
 }
@@ -490,6 +492,8 @@ int A3AreaGroup(int painting, int area)
 }
 
 ScreenPoint A3AreaPaintPoint(int area) { return {A3AreaPoint(area).x, A3_AREA_TOP + A3_AREA_GROUND_Y}; }
+
+ScreenPoint A3PotRingPoint(int pot) { return {A3PotPoint(pot).x, A3PotPoint(pot).y - A3_POT_SIZE / 2 + A3_POT_RING_Y}; }
 
 ScreenPoint A3PotPaintPoint(int pot)
 {
