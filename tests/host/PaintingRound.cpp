@@ -23,12 +23,15 @@ const uint32_t FIRST_QUESTION_FRAMES = 1500;
 const uint32_t TAP_SHOWS_FRAMES = 2;
 const uint32_t FEEDBACK_FRAMES = 10;
 const uint32_t ENDING_FRAMES = 900;
+// Notices follow each other a frame or two apart.
+const uint32_t NOTICES_GONE_FRAMES = 16;
 const uint32_t LOOK_EVERY = 4;
 const int TRIES = 6;
 // Said as the first question is asked; heard as the activity moves on.
 const char* const QUESTION_ASKED = "Level=[";
 const char* const SCENE_CHANGE = "Playing audio file: SFX_FantasyTransition";
 const char* const HEARD = "Playing audio file: ";
+const char* const BADGE_JINGLE = "h_KROM_BadgeSfx_6";
 // The badge notice: a yellow card with an orange star in its upper middle.
 const uint32_t NOTICE = placeholder::YELLOW, NOTICE_STAR = 0xF08020FFu;
 const int NOTICE_W = 96, NOTICE_STAR_Y = 22, NOTICE_SIDE_Y = 40;
@@ -179,25 +182,29 @@ std::vector<std::string> Heard(const std::string& log, size_t from)
     return heard;
 }
 
-// After the last area (the log from its tap on): the painting named, the badge notice
-// come and gone, the activity left.
+// After the last area (the log from its tap on): the painting named, the activity left
+// and its notices (a level-up, the badge), which queue one after another, come and
+// gone.
 void WatchTheEnd(LiveHost& host, uint32_t& frame, size_t from, hosttest::PaintingRound& round)
 {
-    bool noticeSeen = false, noticeGone = false;
+    bool noticeSeen = false;
+    uint32_t clearSince = frame;
     const uint32_t last = frame + ENDING_FRAMES;
     while (frame < last)
     {
-        const bool shown = NoticeShown(host.ShotAt(frame += LOOK_EVERY));
-        noticeSeen = noticeSeen || shown;
-        noticeGone = noticeSeen && !shown;
-        if (LogHas(host, from, SCENE_CHANGE) && (noticeGone || (!noticeSeen && !LogHas(host, from, "BadgeSfx"))))
+        if (NoticeShown(host.ShotAt(frame += LOOK_EVERY)))
+        {
+            noticeSeen = true;
+            clearSince = frame;
+        }
+        if (LogHas(host, from, SCENE_CHANGE) && frame - clearSince >= NOTICES_GONE_FRAMES)
             break;
     }
     const std::vector<std::string> heard = Heard(host.Log(), from);
     round.finished =
         std::any_of(heard.begin(), heard.end(),
-                    [](const std::string& clip) { return clip.compare(0, 8, "QUQU0165") == 0 && clip.size() == 9; });
-    round.badge = noticeSeen && noticeGone;
+                    [](const std::string& clip) { return clip.size() == 9 && clip.compare(0, 8, "QUQU0165") == 0; });
+    round.badge = noticeSeen && std::find(heard.begin(), heard.end(), BADGE_JINGLE) != heard.end();
     EXPECT_LT(frame, last) << "the painting did not end with the activity left and no notice up";
 }
 } // namespace painting_round
@@ -258,7 +265,7 @@ PaintingRound PlayPaintingRound(LiveHost& host, uint32_t& frame, int answerLimit
     }
     if (question.ToPaint() == 0 && round.answers.size() > 0)
         WatchTheEnd(host, frame, lastAnswer, round);
-    round.heard = Heard(host.Log(), from);
+    round.heard = Heard(host.Log(), host.Log().find(QUESTION_ASKED, from));
     return round;
 }
 } // namespace hosttest
