@@ -45,6 +45,13 @@ const int A3_PAINTINGS = 10;
 ScreenPoint A3PotPoint(int pot);
 ScreenPoint A3AreaPoint(int area);
 int A3AreaCount(int painting);
+// The paint group 0 to 4 of a painting's area (-1 past its last), the points where
+// area k shows its paint once painted (paper before) and pot n the paint it holds, and
+// where pot n shows white while selected (or highlighted).
+int A3AreaGroup(int painting, int area);
+ScreenPoint A3AreaPaintPoint(int area);
+ScreenPoint A3PotPaintPoint(int pot);
+ScreenPoint A3PotRingPoint(int pot);
 // The dots picture of 1 to 20 dots that pots and areas show: 16 x 16 pixels, 0xRRGGBBAA,
 // rows top first, its middle on the pot's or area's point; all transparent for any
 // other count.
