@@ -294,8 +294,8 @@ Drawer NamedPicture(const Ingredient& ingredient, bool selected)
 
 // The number to count stands on the counter under the tray.
 const ScreenPoint NUMBER_TO_COUNT = {48, 222};
-// Pieces are 36 by 32 pixels, the slots' tap areas 32 square, both on their middle.
-const uint16_t PIECE_W = 36, PIECE_H = 32, SLOT = 32;
+// Pieces are 34 by 32 pixels, the slots' tap areas 32 square, both on their middle.
+const uint16_t PIECE_W = 34, PIECE_H = 32, SLOT = 32;
 // The chop pictures, the measured answers and the extras, on their middle; the cut
 // line's tap area is its own narrow rectangle, 10 pixels apart from cut to cut, short
 // enough to leave the ingredient's name under it clear.
@@ -649,16 +649,17 @@ void ChopBoardLook(Canvas& canvas, uint32_t)
     canvas.Text("Chopping board", 56, 98, 8, 0x603010FFu, 100);
 }
 
-// The mixing bowl, fuller at each stage.
+// The mixing bowl, its food heaped higher over the rim at each stage; its name low on
+// the left, clear of the count that stands right of its middle.
 Drawer BowlLook(int stage)
 {
     return [stage](Canvas& canvas, uint32_t)
     {
         canvas.Ellipse(48, 10, 45, 8, 0x4070B0FFu);
         if (stage > 1)
-            canvas.Ellipse(48, 10 + (5 - stage) * 1.5, 41 - (5 - stage) * 3, 6, 0xE0A040FFu);
+            canvas.Dome(48, 10, 40, 1 + 2 * stage, 0xE0A040FFu);
         canvas.Dome(48, 10, 45, 36, 0x80B0E0FFu, true);
-        canvas.Text("Bowl", 48, 28, 11, INK);
+        canvas.Text("Bowl", 38, 36, 11, INK);
     };
 }
 
@@ -779,10 +780,10 @@ std::vector<Animation> A4Animations()
     for (const char* gesture : A4_GESTURES)
     {
         const uint32_t frames = std::string(gesture) == "Idle24" ? 2 : 1;
-        cooking.sequences.push_back(Drawn({gesture, frames, PINK, 56, 150, {{"Origin", 56, 0}}}, Heroine(gesture)));
+        cooking.sequences.push_back(Drawn({gesture, frames, PINK, 50, 150, {{"Origin", 50, 0}}}, Heroine(gesture)));
         Sequence pose = {gesture, frames, PINK, 64, 150, {}};
-        pose.left = 240;
-        pose.top = 40;
+        pose.left = 248;
+        pose.top = 30;
         intro.sequences.push_back(Drawn(pose, Heroine(gesture)));
         last.sequences.push_back(intro.sequences.back());
     }
@@ -829,7 +830,7 @@ ScreenPoint A4SlotPoint(int ingredients, int slot)
 }
 
 ScreenPoint A4TrayRightEdge() { return {88, 48}; }
-ScreenPoint A4PlacePoint(int place) { return {104 + PIECE_W * (place % 5), place < 5 ? 44 : 80}; }
+ScreenPoint A4PlacePoint(int place) { return {108 + PIECE_W * (place % 5), place < 5 ? 44 : 80}; }
 ScreenPoint A4DonePoint() { return {280, 208}; }
 ScreenPoint A4BowlSpot() { return {160, 120}; }
 ScreenPoint A4BowlLanding() { return {160, 136}; }
