@@ -840,6 +840,22 @@ ScreenPoint A4MeasurePlacePoint(int place) { return {96 + 64 * (place >= 0 && pl
 ScreenPoint A4FinalPlacePoint(int place) { return {82 + 52 * (place >= 0 && place < 4 ? place : 0), 206}; }
 ScreenPoint A4FinalDestination() { return {160, 112}; }
 
+ScreenPoint A4NumberToCountPoint() { return NUMBER_TO_COUNT; }
+
+StoredPicture A4MeasurePicture(const std::string& measured, const std::string& look)
+{
+    StoredPicture picture;
+    for (const Animation& animation : MeasureAnimations())
+        for (const Sequence& sequence : animation.sequences)
+            if (animation.name == "A4_Measure" + measured && sequence.name == look)
+            {
+                picture.width = sequence.width;
+                picture.height = sequence.height;
+                picture.rgba = StoredFrame(sequence, 0);
+            }
+    return picture;
+}
+
 bool WriteCookingArt(const std::string& folder)
 {
     return MakeFolder(folder + "/Audio") && WriteAnimations(folder, A4Animations()) && WriteA4Sounds(folder);
