@@ -140,7 +140,8 @@ Measure ReadMeasure(const Picture& shot, const std::string& measured, placeholde
 class Player
 {
 public:
-    Player(LiveHost& host, uint32_t& frame) : m_host(host), m_frame(frame), m_seenLog(0) {}
+    // It hears what starts from now on: clips of earlier scenes do not count.
+    Player(LiveHost& host, uint32_t& frame) : m_host(host), m_frame(frame), m_seenLog(LogEnd(host.Log())) {}
 
     // Every clip heard so far, in order.
     const std::vector<std::string>& Heard() const { return m_heard; }
@@ -212,17 +213,23 @@ public:
     }
 
 private:
+    // Where the log's last whole line ends: a line not yet ended waits for the next look.
+    static size_t LogEnd(const std::string& log)
+    {
+        const size_t end = log.rfind('\n');
+        return end == std::string::npos ? 0 : end + 1;
+    }
+
     // The clips the host's log names since the last look: "audio: <path>" lines.
     void Listen()
     {
         const std::string log = m_host.Log();
-        std::istringstream lines(log.substr(std::min(m_seenLog, log.size())));
-        // A line not yet ended stays for the next look.
-        const size_t end = log.rfind('\n');
-        m_seenLog = end == std::string::npos ? m_seenLog : end + 1;
+        const size_t end = std::max(LogEnd(log), m_seenLog);
+        std::istringstream lines(log.substr(m_seenLog, end - m_seenLog));
+        m_seenLog = end;
         for (std::string line; std::getline(lines, line);)
         {
-            if (line.compare(0, 7, "audio: ") != 0 || lines.eof())
+            if (line.compare(0, 7, "audio: ") != 0)
                 continue;
             const size_t slash = line.rfind('/');
             std::string clip = line.substr(slash == std::string::npos ? 7 : slash + 1);
