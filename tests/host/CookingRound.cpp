@@ -413,9 +413,11 @@ bool PlayMeasure(Player& player, bool answer)
     return true;
 }
 
-// The final stage: once the four extras are seen, a person picks one (the first).
+// The final stage: once the four extras are seen and she has asked for one, a person
+// picks one (the first).
 bool PlayFinal(Player& player, bool answer)
 {
+    const size_t start = player.Heard().size();
     const Picture extras = player.SeeUntil(
         [](const Picture& shot)
         {
@@ -427,6 +429,10 @@ bool PlayFinal(Player& player, bool answer)
         "the four extras");
     if (extras.width != 320 || !answer)
         return extras.width == 320;
+    // Her greeting asks for a special ingredient.
+    if (player.HearFrom(
+            start, [](const std::string& c) { return c == "QUQU0215"; }, "the greeting") < 0)
+        return false;
     player.Tap(placeholder::A4FinalPlacePoint(0));
     return true;
 }
