@@ -90,6 +90,13 @@ ScreenPoint A4CutLinePoint(int cut);
 ScreenPoint A4MeasurePlacePoint(int place);
 ScreenPoint A4FinalPlacePoint(int place);
 ScreenPoint A4FinalDestination();
+// Where the count stage's number to count stands (its middle), and a measuring answer
+// as the title stores it: look is its sequence ("Scoop3", "CupHalf"...) in the
+// measured ingredient's animation ("Broth" gives "A4_MeasureBroth"); empty when the
+// title has no such answer.
+ScreenPoint A4NumberToCountPoint();
+struct StoredPicture;
+StoredPicture A4MeasurePicture(const std::string& measured, const std::string& look);
 
 // The living room, a level two screens wide (level pixels): the heroine's standing
 // places in pan 0 and pan 1, where the family member stands (and the cat's mat lies),
