@@ -107,7 +107,8 @@ using art::INK;
 // The heroine stands in a 112 x 154 picture (her clothes are pictures of the same
 // size over her), hats above her head, her name under her feet, her mouth where the
 // lip-flap lies. Room is left beside her head for the wings' and the eyewear's names.
-const double BODY_W = 112, BODY_H = 154, FIGURE_TOP = 26, FIGURE_HEIGHT = 108, NAME_Y = 147;
+const double BODY_W = DRESS_UP_HEROINE_W, BODY_H = DRESS_UP_HEROINE_H, FIGURE_TOP = 26, FIGURE_HEIGHT = 108,
+             NAME_Y = 147;
 FigureLayout BodyLayout() { return LayoutFigure(BODY_W / 2, FIGURE_TOP, FIGURE_HEIGHT, false); }
 const Pose ARMS_IN = {-15, 15, 8, 0, false};
 // Holding a palette or a wand up beside her head in her right hand.
@@ -659,7 +660,7 @@ std::vector<Sequence> DressUpArrows()
 }
 
 // The camera sits at (150, 200); its flash sequence also covers the mirror.
-const int16_t CAMERA_X = 150, CAMERA_Y = 200, FLASH_LEFT = 8, FLASH_TOP = 30;
+const int16_t CAMERA_X = DRESS_UP_CAMERA.x, CAMERA_Y = DRESS_UP_CAMERA.y, FLASH_LEFT = 8, FLASH_TOP = 30;
 
 // A camera with its name under it, at (x, y); yellow when it wants a tap.
 void DrawCamera(Canvas& canvas, double x, double y, uint32_t ground, bool star)
@@ -756,12 +757,18 @@ std::vector<Sequence> LipFlaps()
 std::vector<Animation> DressUpAnimationList()
 {
     const std::vector<Point> origin = {{"Origin", 0, 0}};
-    const std::vector<Point> mirrorPoints = {{"Origin", 0, 0},       {"Quilla", 42, 36},
-                                             {"DoneButton", 8, 204}, {"AccessoryWindow", 200, 8},
-                                             {"HatWindow", 200, 84}, {"OutfitWindow", 200, 160}};
+    const auto at = [](const char* name, ScreenPoint p) {
+        return Point{name, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y)};
+    };
+    const std::vector<Point> mirrorPoints = {{"Origin", 0, 0},
+                                             at("Quilla", DRESS_UP_HEROINE),
+                                             at("DoneButton", DRESS_UP_DONE),
+                                             at("AccessoryWindow", DRESS_UP_WINDOWS[0]),
+                                             at("HatWindow", DRESS_UP_WINDOWS[1]),
+                                             at("OutfitWindow", DRESS_UP_WINDOWS[2])};
     const std::vector<Point> windows(mirrorPoints.begin() + 3, mirrorPoints.end());
     const std::vector<Point> windowPoints = {
-        {"Origin", 0, 0}, {"LeftArrow", 0, 24}, {"Item", 40, 16}, {"RightArrow", 96, 24}};
+        {"Origin", 0, 0}, {"LeftArrow", 0, 24}, at("Item", DRESS_UP_ICON), {"RightArrow", 96, 24}};
     const uint16_t bodyW = static_cast<uint16_t>(BODY_W), bodyH = static_cast<uint16_t>(BODY_H);
     // The bedroom's photo, 40 x 60 at (236, 92), holds her at 0.3 of her size.
     const uint16_t smallW = 34, smallH = 47;
