@@ -190,18 +190,18 @@ void PressDone(Player& player)
 
 DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps)
 {
-    using namespace dress_up_round;
     DressUpRound round;
-    Player player(host, frame, round);
+    dress_up_round::Player player(host, frame, round);
     // The screen, her greeting and the narrator's instruction to dress her.
-    const Picture first = player.WaitForScreen(100, ShowsDressUp);
-    EXPECT_TRUE(ShowsDressUp(first)) << "no dress-up screen";
+    const Picture first = player.WaitForScreen(100, dress_up_round::ShowsDressUp);
+    EXPECT_TRUE(dress_up_round::ShowsDressUp(first)) << "no dress-up screen";
     EXPECT_NE(player.WaitToHear(100, {"QUNA0145"}), "") << "no instruction";
-    if (::testing::Test::HasFatalFailure() || !ShowsDressUp(first))
+    if (::testing::Test::HasFatalFailure() || !dress_up_round::ShowsDressUp(first))
         return round;
-    const std::function<void()> steps[] = {[&] { DressHer(player, 1); }, [&] { DressHer(player, 2); },
-                                           [&] { DressHer(player, 0); }, [&] { TakePhoto(player, round); },
-                                           [&] { PressDone(player); }};
+    const std::function<void()> steps[] = {
+        [&] { dress_up_round::DressHer(player, 1); }, [&] { dress_up_round::DressHer(player, 2); },
+        [&] { dress_up_round::DressHer(player, 0); }, [&] { dress_up_round::TakePhoto(player, round); },
+        [&] { dress_up_round::PressDone(player); }};
     for (const auto& step : steps)
     {
         if (round.steps >= maxSteps || ::testing::Test::HasFailure())
