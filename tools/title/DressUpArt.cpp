@@ -333,7 +333,9 @@ void Strap(Canvas& canvas, const FigureLayout& f, double fromX, double y, uint32
     canvas.Box(end, y - 6, 8, 12, colour, 2);
 }
 
-void DrawAccessory(Canvas& canvas, const Item& item, const FigureLayout& f, const Pose& pose)
+// Worn with its name, the eyewear has a strap to carry it; the window and the photo
+// show it without.
+void DrawAccessory(Canvas& canvas, const Item& item, const FigureLayout& f, const Pose& pose, bool named)
 {
     const double eyeY = f.HeadY() - f.headR * 0.15, eyeDx = f.headR * 0.35;
     double hx, hy;
@@ -350,13 +352,15 @@ void DrawAccessory(Canvas& canvas, const Item& item, const FigureLayout& f, cons
         }
         break;
     case GLASSES:
-        Strap(canvas, f, f.cx - eyeDx, eyeY, item.accent);
+        if (named)
+            Strap(canvas, f, f.cx - eyeDx, eyeY, item.accent);
         canvas.Disc(f.cx - eyeDx, eyeY, f.headR * 0.3, item.colour);
         canvas.Disc(f.cx + eyeDx, eyeY, f.headR * 0.3, item.colour);
         canvas.Line(f.cx - eyeDx, eyeY, f.cx + eyeDx, eyeY, item.colour, 1.5);
         break;
     case PATCH:
-        Strap(canvas, f, f.cx + eyeDx, eyeY, item.colour);
+        if (named)
+            Strap(canvas, f, f.cx + eyeDx, eyeY, item.colour);
         canvas.Disc(f.cx + eyeDx, eyeY, f.headR * 0.32, item.colour);
         break;
     case PALETTE:
@@ -396,7 +400,7 @@ LabelSpot AccessoryLabel(const Item& item, const FigureLayout& f, const Pose& po
     }
 }
 
-void DrawItem(Canvas& canvas, const Item& item, const Pose& pose)
+void DrawItem(Canvas& canvas, const Item& item, const Pose& pose, bool named)
 {
     const FigureLayout f = BodyLayout();
     if (item.kind == HAT)
@@ -404,7 +408,7 @@ void DrawItem(Canvas& canvas, const Item& item, const Pose& pose)
     else if (item.kind == OUTFIT)
         DrawOutfit(canvas, item, f, pose);
     else
-        DrawAccessory(canvas, item, f, pose);
+        DrawAccessory(canvas, item, f, pose, named);
 }
 
 // A worn item's name tag in its kind's colour, on the item.
@@ -425,7 +429,7 @@ Drawer WornItem(const Item& item, const Pose& pose, bool named)
 {
     return [&item, pose, named](Canvas& canvas, uint32_t)
     {
-        DrawItem(canvas, item, pose);
+        DrawItem(canvas, item, pose, named);
         if (named)
             WornTag(canvas, item, pose);
     };
@@ -447,7 +451,7 @@ Drawer ItemIcon(const Item& item, bool highlighted)
         const size_t space = label.find(' ');
         const double pictureH = space == std::string::npos ? 18 : 15;
         FitInto(canvas, 3, 2, size - 6, pictureH, static_cast<int>(BODY_W), static_cast<int>(BODY_H),
-                [&item](Canvas& picture) { DrawItem(picture, item, HoldingPose(item)); });
+                [&item](Canvas& picture) { DrawItem(picture, item, HoldingPose(item), false); });
         if (space == std::string::npos)
             NarrowText(canvas, label, size / 2, 25.5, 8, INK, size - 3);
         else
