@@ -320,7 +320,6 @@ const SpokenClip SPOKEN_LINES[] = {
     // Skating: the introduction and the figure asked for ("Start at point one and
     // trace" "a circle."), with the heroine naming it too.
     {"QUQU0230", "Let's go skating!"},
-    {"QUQU0001", "Hi, I'm Quilla!"},
     {"QUQU0230b", "Trace the figures on the ice with me!"},
     {"QUNA0322", "Start at point one and trace"},
     {"QUNA0323", "a straight line."},

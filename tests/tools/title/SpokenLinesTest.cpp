@@ -133,8 +133,13 @@ std::vector<std::string> CookingClips()
 
 std::vector<std::string> SkatingClips()
 {
+    // The greeting is also the title card's, whose length the tour's timing relies on;
+    // it says nothing needed to play and stays as the title wrote it.
     const game::A5Dialogue d;
-    std::vector<std::string> clips(std::begin(d.clips), std::end(d.clips));
+    std::vector<std::string> clips;
+    for (const std::string& clip : d.clips)
+        if (clip != d[game::A5Dialogue::IntroGreeting])
+            clips.push_back(clip);
     for (il::u32 i = 0; i < game::A5Figures::Count; ++i)
     {
         clips.push_back(game::A5QuestionManager::FigureClip(static_cast<Figure>(i)));
