@@ -28,7 +28,8 @@ std::vector<SpokenClip> SpokenLines();
 bool WriteSpokenClips(const std::string& folder, bool speech);
 
 // Writes each clip as the program (espeak-ng, found on the search path) says its words:
-// a child process per clip, a few at a time, its WAV encoded to the title's Ogg Vorbis.
+// a child process per batch of phrases, a few at a time, its WAV cut into the phrases
+// and each encoded to the title's Ogg Vorbis.
 // When the program cannot be run, one line on stderr says so and the clips stay as
 // they were. False when a clip cannot be written.
 bool SpeakClips(const std::string& folder, const std::vector<SpokenClip>& clips, const char* program);
