@@ -14,6 +14,10 @@ const SpokenClip SPOKEN_LINES[] = {
     {"h_KROM_CorrectAnswerSfx_6", "Right!"},
     {"SFX_SemiCorrect", "Almost!"},
     {"h_KROM_WrongAnswerSfx_6", "Wrong."},
+    // The question of the prompt that asks whether to leave, by where it leads.
+    {"CANA0058", "Do you want to stop playing?"},
+    {"CANA0059", "Do you want to go back to the main menu?"},
+    {"CANA0061", "Do you want to go back to the activities?"},
     // The shared narration's time words.
     {"CANA0309", "minute"},
     {"CANA0310", "minutes"},
