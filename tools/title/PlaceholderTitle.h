@@ -161,10 +161,9 @@ ScreenPoint A1OptionPoint(int option);
 uint32_t A1AnimalColour(int kind);
 StoredPicture A1AnimalPicture(int kind, bool card);
 
-// How the title is written. With speech the clips whose words follow from their names
-// (numbers, time words, right and wrong) are said aloud by espeak-ng, a child process
-// per clip (seconds more: the run command asks for it, the tests do not); else they
-// are silent like the other voice clips.
+// How the title is written. With speech the numbers and every line a child needs to
+// hear to play (SpokenClips) are said aloud by espeak-ng (seconds more: the run command
+// asks for it, the tests do not); else they stay tones and silence.
 struct TitleOptions
 {
     bool speech = false;
