@@ -723,20 +723,22 @@ TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
     }
 }
 
-// The run command's tour, in three parts that run side by side (under the emulator the
-// whole tour is one very long run): the activities from the main menu, the badge book
-// and the micro-mod menu, then the story. A part is the tour's lines from its first
-// frame up to the next part's, moved so that its first tap comes as soon as the main
-// menu takes input, on a new player. Where the next part would begin (or the tour
-// quits), the main menu is up again and Home ends the run.
+// The run command's tour, in four parts that run side by side (under the emulator the
+// whole tour is one very long run): the activities from the main menu in two parts
+// (surfing to cooking; skating), the badge book and the micro-mod menu, then the
+// story. A part is the tour's lines from its first frame up to the next part's, moved
+// so that its first tap comes as soon as the main menu takes input, on a new player.
+// Where the next part would begin (or the tour quits), the main menu is up again and
+// Home ends the run.
 //
 // The parts are also the end-to-end runs of the activities and the menus: each visit
-// enters a scene from the menus, takes the tour's screenshot in it, and leaves; the test
+// enters a scene from the menus, takes the tour's screenshots in it (an activity's last
+// one shows its second question), and leaves; the test
 // adds a screenshot on the frame before the tour's next step after leaving, which must
 // show the menu the scene was entered from.
 struct TourVisit
 {
-    // The tour's screenshot in the scene.
+    // The tour's last screenshot in the scene.
     const char* shot;
     placeholder::SceneColour menu;
 };
@@ -751,44 +753,34 @@ struct TourPart
     size_t activities;
 };
 
+// The tour runs at 100 ms a frame from the host's headless wall clock.
+const int FRAMES_A_SECOND = 10;
+const int64_t TOUR_WALL_CLOCK = 1767600000;
 const char* const PICKER = "Load animation: M2_Background";
 const char* const FANTASY_CHANGE = "Playing audio file: SFX_FantasyTransition";
 const TourPart TOUR_PARTS[] = {
     {0,
-     1055,
-     {MAIN_MENU,
-      PICKER,
-      FANTASY_CHANGE,
-      "Load animation: A1_Background",
-      "Playing audio file: MUS_Quilla_HangFour",
-      PICKER,
-      "Load animation: A2_Background",
-      "Playing audio file: MUS_Quilla_DressUp",
-      PICKER,
-      FANTASY_CHANGE,
-      "Load animation: A3_Background",
-      "Playing audio file: MUS_Quilla_Artist",
-      PICKER,
-      FANTASY_CHANGE,
-      "Load animation: A4_Background",
-      "Playing audio file: MUS_Quilla_RivadoVezu",
-      PICKER,
-      FANTASY_CHANGE,
-      "Load animation: A5_",
-      PICKER,
-      MAIN_MENU},
-     {{"surfing", placeholder::PICKER_COLOUR},
-      {"dress-up", placeholder::PICKER_COLOUR},
-      {"painting", placeholder::PICKER_COLOUR},
-      {"cooking", placeholder::PICKER_COLOUR},
-      {"skating", placeholder::PICKER_COLOUR}},
-     5},
-    {1055,
-     1260,
+     1200,
+     {MAIN_MENU, PICKER, FANTASY_CHANGE, "Load animation: A1_Background", "Playing audio file: MUS_Quilla_HangFour",
+      PICKER, "Load animation: A2_Background", "Playing audio file: MUS_Quilla_DressUp", PICKER, FANTASY_CHANGE,
+      "Load animation: A3_Background", "Playing audio file: MUS_Quilla_Artist", PICKER, FANTASY_CHANGE,
+      "Load animation: A4_Background", "Playing audio file: MUS_Quilla_RivadoVezu", PICKER, MAIN_MENU},
+     {{"surfing-second-question", placeholder::PICKER_COLOUR},
+      {"dress-up-hat-on", placeholder::PICKER_COLOUR},
+      {"painting-second-question", placeholder::PICKER_COLOUR},
+      {"cooking-second-question", placeholder::PICKER_COLOUR}},
+     4},
+    {1200,
+     1700,
+     {MAIN_MENU, PICKER, FANTASY_CHANGE, "Load animation: A5_", PICKER, MAIN_MENU},
+     {{"skating-second-question", placeholder::PICKER_COLOUR}},
+     1},
+    {1700,
+     1910,
      {MAIN_MENU, "Load animation: M3_Background", MAIN_MENU, "Load animation: M4_Background", MAIN_MENU},
      {{"badge-book", placeholder::MAIN_MENU_COLOUR}, {"micro-mods", placeholder::MAIN_MENU_COLOUR}},
      0},
-    {1260,
+    {1910,
      std::numeric_limits<int>::max(),
      {MAIN_MENU, "Load animation: BG_MorningNIS", "Load animation: BG_Bathroom", "Load animation: BG_Bedroom",
       "Load animation: Livingroom_Clickables", "Load animation: BG_Kitchen", "Load animation: BG_Backyard", MAIN_MENU},
@@ -816,6 +808,10 @@ TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
 {
     const TourPart& part = TOUR_PARTS[GetParam()];
     const int shift = part.from == 0 ? 0 : MENU_TAKES_INPUT - part.from;
+    // The part's wall clock reads what the tour's does at the same step, so that it
+    // meets the tour's questions (the device clock counts whole seconds).
+    ASSERT_EQ(shift % FRAMES_A_SECOND, 0) << "the part is not moved by whole seconds";
+    const int64_t wallClock = TOUR_WALL_CLOCK - shift / FRAMES_A_SECOND;
     std::vector<ScriptLine> lines;
     int end = part.to;
     for (const ScriptLine& line : ReadScript(QUILLA_TOUR_SCRIPT))
@@ -850,9 +846,10 @@ TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
     TempFolder folder;
     LinkDeviceTitle(folder);
     folder.WriteFile("part.txt", script + HomeAt(end + shift));
-    const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
-                                         "1", "--frame-ms", "100", "--frames", std::to_string(end + shift + 100),
-                                         "--script", folder / "part.txt", "--shots", folder.Path()});
+    const HostRun run =
+        RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player", "1",
+                         "--frame-ms", "100", "--frames", std::to_string(end + shift + 100), "--wall-clock",
+                         std::to_string(wallClock), "--script", folder / "part.txt", "--shots", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<const char*> log = part.log;
     log.push_back("the application ended itself");
