@@ -4,9 +4,10 @@
 // her gestures, the fonts, clips and music. The later stages: the chopping board low
 // on the left with the chop pictures and the cut line, the measuring tray's three
 // places and the final extras' four in a row along the bottom, the puff, the hint
-// outlines and each dish close up. No two tap areas of one stage overlap. Every
-// ingredient is a small picture of itself with its name; the measuring answers show
-// their cups or scoops and say how many.
+// outlines and each dish close up. No two tap areas of one stage overlap, and no
+// label stands on another thing: every ingredient is a small picture of itself on a
+// plate over its name; the measuring answers show their cups or scoops and say how
+// many in words 9 pixels high and more.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
