@@ -125,12 +125,29 @@ Drawer Backdrop(const std::string& caption, uint32_t rgba, const std::string& fo
 std::vector<Sequence> PromptPicture(const std::string& label, uint32_t rgba, const char* shown, const char* other,
                                     uint32_t otherRgba)
 {
-    // The demonstration's stylus points with its "Tip".
-    const std::vector<Point> origin = {{"Origin", 32, 32}, {"Tip", 32, 32}};
+    const std::vector<Point> origin = {{"Origin", 32, 32}};
     Sequence second = {other, 1, otherRgba, 64, 64, origin, otherRgba == 0};
     if (otherRgba != 0)
         second = Labelled(second, label);
     return {Labelled({shown, 1, rgba, 64, 64, origin}, label), second};
+}
+
+// A stylus lying from its tip at the lower left up to its cap, its barrel across the
+// middle of the picture (where the prompt's colour is read); the demonstration's
+// pointer touches with its "Tip". The second sequence is blank.
+std::vector<Sequence> StylusPicture()
+{
+    const std::vector<Point> points = {{"Origin", 32, 32}, {"Tip", 13, 51}};
+    const uint32_t barrel = STYLUS_PROMPT_COLOUR.rgba;
+    return {Drawn({"Show", 1, barrel, 64, 64, points},
+                  [barrel](Canvas& canvas, uint32_t)
+                  {
+                      canvas.Line(20, 44, 50, 14, BLACK, 9);
+                      canvas.Line(20, 44, 50, 14, barrel, 7);
+                      canvas.Line(44, 20, 49.5, 14.5, 0x208080FFu, 7);
+                      canvas.Polygon({{17.5, 41.5}, {22.5, 46.5}, {13, 51}}, 0x606060FFu);
+                  }),
+            {"Blank", 1, 0, 64, 64, points, true}};
 }
 
 // A sequence whose colour changes by step every frame.
@@ -249,7 +266,7 @@ std::vector<Animation> Animations()
           Screen("MenuSkin", 1, MENU_SKIN_COLOUR, "Main menu (micro-mod skin)", MAIN_MENU_POINTS)}},
         {"M2_Background", {Screen("Idle", 1, PICKER_COLOUR, "Pick an activity", PICKER_POINTS)}},
         // The activities' input-help pictures.
-        {"Stylus", PromptPicture("Stylus", STYLUS_PROMPT_COLOUR.rgba, "Show", "Blank", 0)},
+        {"Stylus", StylusPicture()},
         {"DPad", PromptPicture("D-pad", DPAD_PROMPT_COLOUR.rgba, "Idle", "IdleHighlight", WHITE)},
         {"M3_Background",
          {Screen("Idle", 1, BADGE_BOOK_COLOUR, "Badge book", BADGE_BOOK_POINTS, "", BADGE_BOOK_H),
