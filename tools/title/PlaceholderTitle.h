@@ -90,7 +90,7 @@ const ScreenPoint LIVING_ROOM_PAN1 = {480, 120};
 const ScreenPoint LIVING_ROOM_FAMILY_MEMBER = {250, 120};
 const ScreenPoint LIVING_ROOM_BOX_L = {130, 190};
 const ScreenPoint LIVING_ROOM_BOX_R = {560, 200};
-const ScreenPoint LIVING_ROOM_SLOTS[3] = {{156, 10}, {166, 10}, {176, 10}};
+const ScreenPoint LIVING_ROOM_SLOTS[3] = {{76, 12}, {88, 12}, {100, 12}};
 extern const SceneColour LIVING_ROOM_PAN_COLOURS[2];
 uint32_t MiniPaintingColour(int painting);
 
@@ -127,6 +127,19 @@ struct StoredPicture
     std::vector<uint32_t> rgba;
 };
 StoredPicture ButtonPicture(const std::string& animation, const std::string& state);
+
+// The words a story sequence's frame shows over boxes of their own (an object's name on
+// its card, a figure's name tag): each with its box's top-left corner in animation
+// space (the screen's, in the one-screen rooms) and the box's pixels as the screen
+// shows them, 0 where the frame shows nothing. Empty for a sequence the story's
+// objects, characters and kitchen do not have.
+struct ShownWords
+{
+    std::string text;
+    int left = 0, top = 0;
+    StoredPicture picture;
+};
+std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
 
 // How the title is written. With speech the clips whose words follow from their names
 // (numbers, time words, right and wrong) are said aloud by espeak-ng, a child process

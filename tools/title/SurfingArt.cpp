@@ -369,14 +369,13 @@ double TiltOf(const std::string& move, uint32_t frame)
     return 0;
 }
 
-// The heroine standing on her surfboard with her name under it, the move's or
-// gesture's name above; a talking gesture opens her mouth every other frame.
+// The heroine standing on her surfboard with her name under it, leaning as the move
+// turns her; a talking gesture opens her mouth every other frame.
 Drawer SurferLook(const std::string& move, bool talking)
 {
     return [move, talking](Canvas& canvas, uint32_t frame)
     {
         const double w = canvas.Width(), board = 62;
-        canvas.Tag(move, w / 2, 6, 8, 0xFFFFFFFFu, SEA_INK, w);
         Pose pose = PoseFor(move);
         pose.mouthOpen = talking && frame % 2 == 1;
         cairo_t* cr = canvas.Context();
