@@ -7,14 +7,17 @@
 #include "Kesto/KestoOpenGLConfig.h"
 #include "StandIn.h"
 #include "StandInApp.h"
+#include "StandInAudio.h"
 #include "StandInDisplay.h"
 #include "StandInFiles.h"
 #include "StandInInput.h"
 #include "StandInProfile.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace host
 {
@@ -25,6 +28,8 @@ volatile std::sig_atomic_t s_closeRequested = 0;
 // Headless runs are deterministic: the clock moves by this much a frame, about 30
 // frames a second, the rate the title throttles to.
 const uint32_t HEADLESS_FRAME_MS = 33;
+// The wall clock of a headless run unless told otherwise: 2026-01-05 08:00:00 UTC.
+const int64_t HEADLESS_WALL_CLOCK = 1767600000;
 
 void Report(const std::string& line) { std::fprintf(stderr, "quilla-host: %s\n", line.c_str()); }
 
@@ -39,9 +44,13 @@ void Override(std::string& folder, const std::string& given)
 
 // The grade the current player's profile reports for the run.
 void ApplyGrade(int32_t player, uint32_t grade) { standin::SetPlayerGrade(player, static_cast<uint8_t>(grade)); }
+
+// Live, the host waits for input in slices of this, to notice a request to close.
+const uint32_t LIVE_WAIT_MS = 100;
 } // namespace
 
-Host::Host(const HostOptions& options, const std::string& modulePath) : m_options(options), m_strModulePath(modulePath)
+Host::Host(const HostOptions& options, const std::string& modulePath)
+    : m_options(options), m_strModulePath(modulePath), m_liveInput(STDIN_FILENO)
 {
 }
 
@@ -149,6 +158,15 @@ bool Host::PrepareDevice(std::string& error)
     if (!m_options.frameMsSet)
         m_options.frameMs = m_options.window ? 0 : HEADLESS_FRAME_MS;
     standin::UseManualClock(m_options.frameMs > 0);
+    if (!m_options.wallClockSet)
+    {
+        m_options.wallClockNow = m_options.window;
+        m_options.wallClock = HEADLESS_WALL_CLOCK;
+    }
+    if (m_options.wallClockNow)
+        standin::UseRealWallClock();
+    else
+        standin::SetWallClock(m_options.wallClock);
     m_uPopsAtStart = standin::PopRequestCount();
     return true;
 }
@@ -158,6 +176,7 @@ ExitCode::eExitCode Host::Drive(CAppInterface& app)
     app.Enter();
     m_uStartMs = ClockMs();
     const char* ending = "the application ended itself";
+    ExitCode::eExitCode code = ExitCode::eRanAsAsked;
     bool shotsTaken = true;
     for (;;)
     {
@@ -168,6 +187,23 @@ ExitCode::eExitCode Host::Drive(CAppInterface& app)
         {
             ending = s_closeRequested ? "the host was closed" : "the run's limit was reached";
             break;
+        }
+        if (m_options.live)
+        {
+            const eLiveRead read = ReadLive();
+            if (read == eLineBad)
+            {
+                ending = "a bad line on stdin";
+                code = ExitCode::eBadScript;
+                break;
+            }
+            if (read == eInputEnded)
+            {
+                ending = "stdin ended";
+                break;
+            }
+            if (s_closeRequested)
+                continue;
         }
         m_uFrameStartMs = Now();
         StartFrame(app);
@@ -180,7 +216,7 @@ ExitCode::eExitCode Host::Drive(CAppInterface& app)
     }
     app.Exit();
     Report(std::to_string(m_uFrame) + " frames; " + ending);
-    return shotsTaken ? ExitCode::eRanAsAsked : ExitCode::eScreenshotFailed;
+    return code != ExitCode::eRanAsAsked || shotsTaken ? code : ExitCode::eScreenshotFailed;
 }
 
 bool Host::RunFrame(CAppInterface& app)
@@ -193,6 +229,9 @@ bool Host::RunFrame(CAppInterface& app)
         app.Update();
     const bool shotsTaken = !shotDue || TakeScreenshots();
     standin::KeepSwappedScreen(false);
+    if (m_options.logAudio)
+        LogAudioStarts();
+    ReportSyncs();
     ++m_uFrame;
     if (m_options.frameMs > 0)
         standin::AdvanceClock(m_options.frameMs);
@@ -209,7 +248,8 @@ void Host::StartFrame(CAppInterface& app)
     const std::vector<ScriptEvent>& events = m_script.Events();
     for (size_t i = 0; i < events.size() && !m_bQuit; ++i)
     {
-        if (m_fired[i] || events[i].action == ScriptEvent::eScreenshot || !Due(events[i]))
+        if (m_fired[i] || events[i].action == ScriptEvent::eScreenshot || events[i].action == ScriptEvent::eSync ||
+            !Due(events[i]))
             continue;
         m_fired[i] = true;
         Fire(events[i], app);
@@ -256,8 +296,88 @@ void Host::Fire(const ScriptEvent& event, CAppInterface& app)
         m_bQuit = true;
         break;
     case ScriptEvent::eScreenshot:
+    case ScriptEvent::eSync:
         break;
     }
+}
+
+Host::eLiveRead Host::ReadLive()
+{
+    for (;;)
+    {
+        const bool waiting = !EventsToCome();
+        if (m_bLiveEnded)
+            return waiting ? eInputEnded : eLiveReady;
+        std::string line;
+        switch (m_liveInput.Next(line, waiting ? LIVE_WAIT_MS : 0))
+        {
+        case LiveInput::eLine:
+            if (!AddLiveLine(line))
+                return eLineBad;
+            break;
+        case LiveInput::eEnd:
+            m_bLiveEnded = true;
+            break;
+        case LiveInput::eNothing:
+            if (!waiting || s_closeRequested)
+                return eLiveReady;
+            break;
+        }
+    }
+}
+
+bool Host::AddLiveLine(const std::string& line)
+{
+    ++m_uLiveLines;
+    const size_t first = m_script.Events().size();
+    std::string error;
+    if (!m_script.Parse(line, "stdin", error, m_uLiveLines))
+    {
+        Report(error);
+        return false;
+    }
+    const std::vector<ScriptEvent>& events = m_script.Events();
+    m_fired.resize(events.size(), false);
+    for (size_t i = first; i < events.size(); ++i)
+        if (!events[i].byTime && events[i].when < m_uFrame)
+        {
+            Report("stdin:" + std::to_string(m_uLiveLines) + ": frame " + std::to_string(events[i].when) +
+                   " has passed (the next frame is " + std::to_string(m_uFrame) + ")");
+            return false;
+        }
+    return true;
+}
+
+bool Host::EventsToCome() const { return std::find(m_fired.begin(), m_fired.end(), false) != m_fired.end(); }
+
+void Host::ReportSyncs()
+{
+    const std::vector<ScriptEvent>& events = m_script.Events();
+    bool synced = false;
+    for (size_t i = 0; i < events.size(); ++i)
+        if (!m_fired[i] && events[i].action == ScriptEvent::eSync && Due(events[i]))
+        {
+            m_fired[i] = true;
+            synced = true;
+        }
+    if (!synced)
+        return;
+    std::printf("sync %u\n", m_uFrame);
+    std::fflush(stdout);
+}
+
+void Host::LogAudioStarts()
+{
+    const std::vector<standin::AudioStart> starts = standin::AudioStarts();
+    for (size_t i = std::min(m_uAudioStartsLogged, starts.size()); i < starts.size(); ++i)
+    {
+        const standin::AudioStart& start = starts[i];
+        if (start.memory)
+            std::fprintf(stderr, "audio: in memory, %u bytes at %u Hz\n", start.dataSize, start.sampleRate);
+        else
+            std::fprintf(stderr, "audio: %s\n", start.path.c_str());
+    }
+    m_uAudioStartsLogged = starts.size();
 }
 
 bool Host::ScreenshotDue() const

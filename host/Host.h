@@ -6,6 +6,7 @@
 #include "AppInterface.h"
 #include "HostOptions.h"
 #include "HostScript.h"
+#include "LiveInput.h"
 
 #include <string>
 #include <vector>
@@ -48,6 +49,20 @@ private:
     // The frame's Update and screenshots; false when a screenshot failed.
     bool RunFrame(CAppInterface& app);
     void Fire(const ScriptEvent& event, CAppInterface& app);
+    // Live: takes the lines that have come, and waits for more while no event is still
+    // to come. eLineBad after a bad line (said on stderr), eInputEnded once the input
+    // has ended and every event has happened.
+    enum eLiveRead
+    {
+        eLiveReady,
+        eLineBad,
+        eInputEnded
+    };
+    eLiveRead ReadLive();
+    bool AddLiveLine(const std::string& line);
+    bool EventsToCome() const;
+    void ReportSyncs();
+    void LogAudioStarts();
     bool ScreenshotDue() const;
     bool TakeScreenshots();
     bool Due(const ScriptEvent& event) const;
@@ -65,6 +80,10 @@ private:
     uint32_t m_uPopsAtStart = 0;
     bool m_bSuspended = false;
     bool m_bQuit = false;
+    LiveInput m_liveInput;
+    uint32_t m_uLiveLines = 0;
+    bool m_bLiveEnded = false;
+    size_t m_uAudioStartsLogged = 0;
     // A tap lifts the stylus one frame after it touched.
     bool m_bTapPending = false;
     int16_t m_tapX = 0;

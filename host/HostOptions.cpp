@@ -1,7 +1,9 @@
 #include "HostOptions.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace host
 {
@@ -60,6 +62,32 @@ bool ParseLocale(const std::string& text, std::string& locale)
     return true;
 }
 
+// "now", seconds since 1970, or a UTC date and time as 2026-01-05T08:00:00 (the
+// seconds, or the whole time, may be left out).
+bool ParseWallClock(const std::string& text, HostOptions& options)
+{
+    options.wallClockNow = text == "now";
+    if (options.wallClockNow)
+        return true;
+    uint32_t seconds = 0;
+    if (ParseUnsigned(text, seconds))
+    {
+        options.wallClock = seconds;
+        return true;
+    }
+    tm date{};
+    char end = 0;
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &date.tm_year, &date.tm_mon, &date.tm_mday,
+                                 &date.tm_hour, &date.tm_min, &date.tm_sec, &end);
+    if ((read != 3 && read != 5 && read != 6) || date.tm_year < 1970 || date.tm_mon < 1 || date.tm_mon > 12 ||
+        date.tm_mday < 1 || date.tm_mday > 31 || date.tm_hour > 23 || date.tm_min > 59 || date.tm_sec > 60)
+        return false;
+    date.tm_year -= 1900;
+    date.tm_mon -= 1;
+    options.wallClock = static_cast<int64_t>(timegm(&date));
+    return true;
+}
+
 typedef bool (*Apply)(HostOptions& options, const std::string& value);
 
 struct OptionRow
@@ -101,12 +129,18 @@ const OptionRow OPTIONS[] = {
      [](HostOptions& o, const std::string&) { return o.window = true; }},
     {"--frame-ms", "MS", "advance a manual clock by MS each frame (0: the real clock)",
      [](HostOptions& o, const std::string& v) { return o.frameMsSet = ParseUnsigned(v, o.frameMs); }},
+    {"--wall-clock", "WHEN", "the device's date at the start: now, SECONDS or 2026-01-05T08:00:00 (UTC)",
+     [](HostOptions& o, const std::string& v) { return o.wallClockSet = ParseWallClock(v, o); }},
     {"--frames", "N", "stop after N frames",
      [](HostOptions& o, const std::string& v) { return ParseUnsigned(v, o.maxFrames) && o.maxFrames > 0; }},
     {"--time", "MS", "stop once MS have passed on the host's clock",
      [](HostOptions& o, const std::string& v) { return ParseUnsigned(v, o.maxMs) && o.maxMs > 0; }},
     {"--script", "FILE", "the script of input, screenshots, suspend, resume and quit",
      [](HostOptions& o, const std::string& v) { return !(o.script = v).empty(); }},
+    {"--live", nullptr, "read more script from stdin while running; wait for it when all has run",
+     [](HostOptions& o, const std::string&) { return o.live = true; }},
+    {"--log-audio", nullptr, "print 'audio: FILE' on stderr for each sound the application starts",
+     [](HostOptions& o, const std::string&) { return o.logAudio = true; }},
     {"--screenshot", "FRAME:NAME", "a PNG of the screen after frame FRAME (repeatable)",
      [](HostOptions& o, const std::string& v)
      {
@@ -163,7 +197,9 @@ std::string HostUsage()
         usage += "  " + option + std::string(option.size() < 26 ? 26 - option.size() : 1, ' ') + row.help + "\n";
     }
     usage += "exit status: 0 the run ended as asked; 1 bad options; 2 bad script; 3 module not loaded;\n"
-             "  4 no CreateApp in the module; 5 CreateApp gave no application; 6 a screenshot failed\n";
+             "  4 no CreateApp in the module; 5 CreateApp gave no application; 6 a screenshot failed\n"
+             "--live: lines of script on stdin (events in any order, none for a frame already run);\n"
+             "  'N sync' prints 'sync N' on stdout after frame N; the end of stdin ends the run\n";
     return usage;
 }
 } // namespace host

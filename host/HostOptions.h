@@ -33,10 +33,21 @@ struct HostOptions
     // Unset: 33 ms headless, the real clock in a window.
     bool frameMsSet = false;
     uint32_t frameMs = 0;
+    // The device's wall clock at the start: "now" is the real time, else seconds since
+    // 1970 (UTC) from which it moves with the frames' clock. Unset: a fixed instant
+    // headless, so that a script meets the same random draws every run; the real
+    // time in a window.
+    bool wallClockSet = false;
+    bool wallClockNow = false;
+    int64_t wallClock = 0;
     // 0: no limit.
     uint32_t maxFrames = 0;
     uint32_t maxMs = 0;
     std::string script;
+    // The script comes (also) from stdin while the run goes (HostScript.h).
+    bool live = false;
+    // A line "audio: <file>" on stderr for each sound the application starts.
+    bool logAudio = false;
     std::vector<std::pair<uint32_t, std::string>> screenshots;
     std::string shotFolder = ".";
     bool help = false;

@@ -54,6 +54,7 @@ const ActionRow ACTIONS[] = {
     {"suspend", ScriptEvent::eSuspend, ActionRow::eNone},
     {"resume", ScriptEvent::eResume, ActionRow::eNone},
     {"quit", ScriptEvent::eQuit, ActionRow::eNone},
+    {"sync", ScriptEvent::eSync, ActionRow::eNone},
 };
 
 const uint32_t SCREEN_WIDTH = 320;
@@ -155,11 +156,11 @@ bool HostScript::Load(const std::string& path, std::string& error)
     return Parse(text.str(), path, error);
 }
 
-bool HostScript::Parse(const std::string& text, const std::string& source, std::string& error)
+bool HostScript::Parse(const std::string& text, const std::string& source, std::string& error, uint32_t firstLine)
 {
     std::istringstream lines(text);
     std::string line;
-    for (uint32_t number = 1; std::getline(lines, line); ++number)
+    for (uint32_t number = firstLine; std::getline(lines, line); ++number)
     {
         std::string what;
         if (!ParseLine(line, what))

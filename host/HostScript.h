@@ -15,7 +15,19 @@
 //   screenshot <name>                   a PNG of the screen after the frame, <name>.png
 //   suspend, resume, quit               while suspended the application gets no Update,
 //                                       but frames and the clock go on
+//   sync                                after the frame (its update, drawing and
+//                                       screenshots), the host prints "sync <frame>" on
+//                                       stdout, for a program that drives a live run
 // Screen points are device pixels, 0 to 319 across and 0 to 239 down.
+//
+// Live (quilla-host --live), the script comes from stdin while the run goes, in the same
+// format, events in any order. The host runs frames as long as some event is still to
+// come, reading whatever lines have arrived before each frame; when everything it was
+// given has happened it waits for more lines. Headless the clock is the manual one, so
+// the waiting changes nothing the application sees. A line for a frame the host has
+// already run, or a bad line, is an error: the host says so in one line, ends the run
+// (the application's Exit) and exits with the bad script's status. The end of stdin
+// ends the run as quit does.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,7 +47,8 @@ struct ScriptEvent
         eScreenshot,
         eSuspend,
         eResume,
-        eQuit
+        eQuit,
+        eSync
     };
     eAction action = eQuit;
     // At the frame numbered when, or once the host's clock shows when ms.
@@ -57,8 +70,9 @@ public:
     // Reads a script file; false with one line saying where when it cannot be read or
     // a line is bad. The events of a good file are appended.
     bool Load(const std::string& path, std::string& error);
-    // The same for script text; source names it in the error.
-    bool Parse(const std::string& text, const std::string& source, std::string& error);
+    // The same for script text; source names it in the error, with the line numbers
+    // counted from firstLine.
+    bool Parse(const std::string& text, const std::string& source, std::string& error, uint32_t firstLine = 1);
     // A screenshot asked for on the command line; false when the name is unusable.
     bool AddScreenshot(uint32_t frame, const std::string& name, std::string& error);
 

@@ -95,6 +95,34 @@ void BackupFile::WriteFile()
         AtomicDiscard(stream); // the main file keeps its previous content
 }
 
+bool BackupFile::Exists() const
+{
+    return FileSystem::FileExists(m_strPath.c_str()) || FileSystem::FileExists(BackupPath().c_str());
+}
+
+bool BackupFile::KeepCopy(const std::string& path) const
+{
+    const std::string source = FileSystem::FileExists(m_strPath.c_str()) ? m_strPath : BackupPath();
+    SCOPEDILFILE from(OpenFileForReadWrite(source, "rb").m_pStream);
+    if (from.Get() == nullptr)
+        return false;
+    FILE* to = AtomicOpen(path, "wb").m_pStream;
+    if (to == nullptr)
+        return false;
+    // In pieces: a damaged file can be of any size.
+    u8 piece[4096];
+    bool copied = true;
+    for (u32 count; copied && (count = FileSystem::FileRead(piece, 1, sizeof(piece), from.Get())) > 0;)
+        copied = DoWrite(to, piece, count);
+    copied = copied && FileSystem::FileError(from.Get()) == 0;
+    if (!copied)
+    {
+        AtomicDiscard(to);
+        return false;
+    }
+    return AtomicClose(to);
+}
+
 void BackupFile::WriteBackupFile()
 {
     m_bBackupWritten = false;

@@ -38,6 +38,14 @@ public:
     // Writes the cache to the ".bak" file (a plain file).
     void WriteBackupFile();
 
+    // Whether the main or the ".bak" file is there at all (a first start has neither).
+    bool Exists() const;
+    // Copies the main file's bytes as they stand (the ".bak" file's when there is no
+    // main file) to path, atomically, replacing what path held; true when copied.
+    // Keeps a file the owner could not use from being lost to the next Write.
+    bool KeepCopy(const std::string& path) const;
+    const std::string& GetPath() const { return m_strPath; }
+
     bool WasMainWritten() const { return m_bMainWritten; }
     bool WasBackupWritten() const { return m_bBackupWritten; }
     bool WasMainRead() const { return m_bMainRead; }

@@ -32,6 +32,8 @@ public:
     static constexpr il::u8 GRADE_UNSET = 99;
     static constexpr il::u8 HIGHEST_LEVEL = 40;
     static constexpr il::u8 HIGHEST_SUBLEVEL = 99;
+    // Beside the save, the last save that could not be read.
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
 
     ~SaveGame() override { delete m_pBackupFile; }
 
@@ -47,6 +49,7 @@ public:
         }
         if (!m_pBackupFile->Read() || !ValidateData())
         {
+            KeepUnreadableFile();
             ResetData();
             return false;
         }
@@ -205,6 +208,21 @@ protected:
             {"FirstActivation", Data::FIRST_ACTIVATION, 1, 1, false, 0, 1, N, 1},
         };
         RecordField::Repair(m_pData->m_bytes, Data::SIZE, fields, sizeof(fields) / sizeof(fields[0]));
+    }
+
+    // A save that is there but cannot be used (damaged, or another version's record)
+    // is said once and kept aside under the name + UNREADABLE_SUFFIX before the fresh
+    // record's first write replaces it. A first start, with no file, says nothing.
+    void KeepUnreadableFile() const
+    {
+        if (!m_pBackupFile->Exists())
+            return;
+        const std::string kept = m_pBackupFile->GetPath() + UNREADABLE_SUFFIX;
+        const bool copied = m_pBackupFile->KeepCopy(kept);
+        il::AutomationPrintf("SaveGame::ReadAllData: %s was unreadable and the save record was made fresh; the "
+                             "unreadable file %s %s\n",
+                             m_pBackupFile->GetPath().c_str(), copied ? "is kept as" : "could not be kept as",
+                             kept.c_str());
     }
 
     // A fresh random number, after the record's list seed reseeded the generator.

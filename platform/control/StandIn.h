@@ -19,6 +19,16 @@ bool IsManualClock();
 void AdvanceClock(uint32_t ms);
 void SetClock(uint32_t ms);
 
+// --- Wall clock ----------------------------------------------------------------
+// The device's calendar time, as the C library's time() reports it: the stand-in
+// supplies time() to the whole process, the module included. By default it is the
+// real time. SetWallClock makes it read `seconds` (since 1970, UTC) now and then move
+// with the kernel clock, manual or real, so that a run on the manual clock sees the
+// same times (and draws the same random numbers) every time. Reset goes back to the
+// real time.
+void SetWallClock(int64_t seconds);
+void UseRealWallClock();
+
 // --- Debug output ------------------------------------------------------------
 // The lines written through the debug service, in order, with their module and
 // level: the last DEBUG_LINES_KEPT of them (older ones are dropped).

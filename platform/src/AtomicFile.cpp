@@ -1,17 +1,21 @@
 #include "AtomicFile.h"
 
+#include "Kesto/DebugMPI.h"
 #include "StandInFilesState.h"
 #include "StandInState.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // Atomic files are written to a temporary file next to the target (so the final
 // rename stays within one file system) through a cookie stream, which lets the
@@ -23,6 +27,11 @@ using standin::AtomicStep;
 
 // Owner-only write plus read for all: never more than that, whatever the umask.
 const mode_t ATOMIC_FILE_MODE = 0644;
+// A target's temporary file is its name with this and mkstemp's six letters or digits.
+const char TEMPORARY_SUFFIX[] = ".tmp-";
+const size_t TEMPORARY_LETTERS = 6;
+// The stand-in's own lines in the debug output.
+const Vantrel::Kesto::tDebugSignature STAND_IN_MODULE_ID = 0x100;
 
 struct AtomicRecord
 {
@@ -136,6 +145,54 @@ bool SyncFolder(const std::string& folder)
     return synced;
 }
 
+std::string NameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether name is a temporary file of the target named target: the target's name,
+// the suffix and exactly mkstemp's letters, so that no other file is ever taken.
+bool IsTemporaryOf(const std::string& name, const std::string& target)
+{
+    const std::string prefix = target + TEMPORARY_SUFFIX;
+    if (name.size() != prefix.size() + TEMPORARY_LETTERS || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool IsOpenTemporary(const std::string& path)
+{
+    AtomicRegistry& registry = Atomics();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    for (const auto& open : registry.open)
+        if (open.second->temporary == path)
+            return true;
+    return false;
+}
+
+// Removes what earlier writes of the target left when they were cut off before
+// their rename (a crash, a power loss): their temporary files, and only those.
+void RemoveLeftovers(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> leftovers;
+    for (dirent* entry = readdir(dir); entry != nullptr; entry = readdir(dir))
+        if (IsTemporaryOf(entry->d_name, name))
+            leftovers.push_back(folder + "/" + entry->d_name);
+    closedir(dir);
+    const Vantrel::Kesto::CDebugMPI debug(STAND_IN_MODULE_ID);
+    for (const std::string& path : leftovers)
+        if (!IsOpenTemporary(path) && unlink(path.c_str()) == 0)
+            debug.DebugOut(Vantrel::Kesto::kDbgLvlImportant,
+                           "fopenAtomic: removed %s, left by an earlier write that did not finish\n", path.c_str());
+}
+
 // The steps up to and including the rename; false leaves the old content in place.
 bool Commit(FILE* file, AtomicRecord* record)
 {
@@ -180,9 +237,10 @@ extern "C"
             errno = EIO;
             return nullptr;
         }
+        RemoveLeftovers(path);
         AtomicRecord* record = new AtomicRecord;
         record->target = path;
-        std::string name = record->target + ".tmp-XXXXXX";
+        std::string name = record->target + TEMPORARY_SUFFIX + std::string(TEMPORARY_LETTERS, 'X');
         record->descriptor = mkstemp(&name[0]);
         record->temporary = name;
         if (record->descriptor < 0 || fchmod(record->descriptor, ATOMIC_FILE_MODE) != 0 ||

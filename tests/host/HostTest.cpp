@@ -5,9 +5,7 @@
 #include "engine/core/GameHost.h"
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
-#include "tests/game/shell/SharedTitle.h"
-#include "tests/support/PngPicture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/host/HostSupport.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
@@ -17,71 +15,16 @@
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
-namespace
+namespace host_test
 {
+using namespace hosttest;
 using testsupport::TempFolder;
-
-struct HostRun
-{
-    int status = -1;
-    std::string errors;
-};
-
-std::vector<std::string> Words(const std::string& text)
-{
-    std::istringstream stream(text);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
-}
-
-// Starts the host with args, its stderr going to the folder's host-stderr.txt.
-pid_t StartHost(const TempFolder& folder, const std::vector<std::string>& args)
-{
-    std::vector<std::string> command = Words(QUILLA_HOST_EMULATOR);
-    command.push_back(QUILLA_HOST_PATH);
-    command.insert(command.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : command)
-        argv.push_back(&word[0]);
-    argv.push_back(nullptr);
-    const std::string errorsPath = folder / "host-stderr.txt";
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(errors, STDERR_FILENO);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
-HostRun FinishHost(const TempFolder& folder, pid_t child)
-{
-    HostRun run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-        run.status = WEXITSTATUS(status);
-    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(folder / "host-stderr.txt");
-    run.errors.assign(bytes.begin(), bytes.end());
-    return run;
-}
-
-HostRun RunHost(const TempFolder& folder, const std::vector<std::string>& args)
-{
-    return FinishHost(folder, StartHost(folder, args));
-}
 
 // A run of the test module on a fresh title folder with a script.
 struct ModuleRun
@@ -99,15 +42,7 @@ struct ModuleRun
         run = RunHost(folder, args);
     }
 
-    std::vector<std::string> Calls() const
-    {
-        const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(folder / "Title/calls.txt");
-        std::istringstream text(std::string(bytes.begin(), bytes.end()));
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(text, line);)
-            lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Calls() const { return hosttest::ReadLines(folder / "Title/calls.txt"); }
 };
 
 // The updates the module recorded between Enter and Exit, as "Update <n> <buttons>".
@@ -205,9 +140,6 @@ TEST(Host, ScriptedButtonsAndTouchesReachTheModule)
                                                "Exit"};
     EXPECT_EQ(module.Calls(), expected);
 }
-
-using testsupport::Picture;
-using testsupport::ReadPng;
 
 // Screenshots of a run, headless or in a window (args).
 void ExpectScreenshotsOfTheFrames(const std::vector<std::string>& args)
@@ -309,25 +241,6 @@ TEST(Host, ModuleExportsOnlyItsEntry)
     dlclose(module);
 }
 #ifdef QUILLA_GAME_MODULE_PATH
-// The device's title: the process's shared placeholder title, linked (the game only
-// reads it).
-void LinkDeviceTitle(const TempFolder& folder)
-{
-    folder.MakeFolder("Device");
-    gametest::LinkTitle(folder / "Device", false);
-}
-
-// A colour's red, green or blue (channel 0, 1 or 2) from 0xRRGGBBAA.
-int ChannelOf(uint32_t rgba, int channel) { return static_cast<int>((rgba >> (24 - 8 * channel)) & 0xFF); }
-
-// Each of the pixel's red, green and blue within 12 of the colour's (the screen widens
-// 5-bit channels as it likes).
-void ExpectNearColour(const std::vector<int>& pixel, uint32_t rgba, const std::string& what)
-{
-    for (int channel = 0; channel < 3; ++channel)
-        EXPECT_NEAR(pixel[channel], ChannelOf(rgba, channel), 12) << what << " channel " << channel;
-}
-
 // The game itself, as the device would run it, on the placeholder title: the logo, the
 // title card and the main menu on screen, then home in the menu ends the application.
 TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
@@ -388,21 +301,6 @@ TEST(HostGame, TheMenuSkinOfAPackageSurvivesARestart)
         ExpectNearColour(picture.At(300, 10), placeholder::MENU_SKIN_COLOUR.rgba, shot);
     }
 }
-// The host's line as the main menu's scene loads.
-const char* const MAIN_MENU = "Load animation: M1_Background";
-
-// Each line somewhere in the host's output, after the one before it.
-void ExpectInOrder(const std::string& output, const std::vector<const char*>& lines)
-{
-    size_t at = 0;
-    for (const char* line : lines)
-    {
-        at = output.find(line, at);
-        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << output;
-        ++at;
-    }
-}
-
 // A scene's screenshot and the one taken back in the menu after it: the menu's colour
 // at the centre of the second, and something else than the menu at the first.
 void ExpectSceneThenMenu(const std::string& insidePath, const std::string& backPath, placeholder::SceneColour menu)
@@ -436,26 +334,6 @@ struct SceneRun
     void (*prepare)(const std::string& device) = nullptr;
 };
 
-// A save record of player 1, written by the game's own save record: a new one, as
-// edit leaves it.
-void PrepareSave(const std::string& device, const std::function<void(game::GameSaveGame&)>& edit)
-{
-    const standin::Folders folders = standin::GetFolders();
-    standin::UseFolderTree(device);
-    standin::SetPlayerID(1);
-    il::GameHost::Create();
-    il::PathRegistry::Create();
-    game::GameSaveGame::Create();
-    game::GameSaveGame& save = *game::GameSaveGame::s_pSaveGame;
-    save.ResetData();
-    edit(save);
-    EXPECT_TRUE(save.WriteAllData());
-    game::GameSaveGame::Destroy();
-    il::PathRegistry::Destroy();
-    il::GameHost::Destroy();
-    standin::SetFolders(folders);
-}
-
 // Story mode: the story stands at the location and time of day, the first morning done.
 void PrepareStory(const std::string& device, il::u32 location, il::u8 timeOfDay)
 {
@@ -470,17 +348,6 @@ void PrepareStory(const std::string& device, il::u32 location, il::u8 timeOfDay)
 
 void PrepareBathroom(const std::string& device) { PrepareStory(device, 0, 3); }
 void PrepareBackyard(const std::string& device) { PrepareStory(device, 5, 3); }
-
-// The main menu's activity button; the picker, up 25 frames later, takes the slot's
-// tap at 125.
-const char* const ACTIVITY_TAP = "90 tap 40 50\n";
-const int PICKER_SLOT_FRAME = 125;
-
-// Home pressed at the frame and released at the next.
-std::string HomeAt(int frame)
-{
-    return std::to_string(frame) + " press Home\n" + std::to_string(frame + 1) + " release Home\n";
-}
 
 // The story button, then (in the room by frame 120) a tap on an object, an arrow out
 // into the next room (in by 185), and Home back to the main menu (up by 240), where
@@ -602,134 +469,6 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
 
 // The activities' questions read off the screen as a player reads them: the numbers
 // the game sets in the title's fonts, and the dots pictures of the painting.
-
-// A line of text as the game lays it out in a title font: each glyph's cell of the
-// atlas at its pen position, with the glyph's spacing before all but the first, in a
-// margin of two empty cells (so that a narrow digit does not match inside a wide one).
-struct TextMask
-{
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> alpha;
-};
-
-TextMask LayOutText(const formats::FontSource& font, const std::string& text)
-{
-    const int margin = 2;
-    TextMask mask;
-    mask.height = font.lineHeight + 2 * margin;
-    std::vector<std::pair<const formats::FontGlyph*, int>> placed;
-    int pen = margin;
-    for (const char c : text)
-        for (const formats::FontGlyph& glyph : font.glyphs)
-            if (glyph.code == static_cast<unsigned char>(c))
-            {
-                pen += placed.empty() ? 0 : glyph.spacing;
-                placed.push_back({&glyph, pen});
-                mask.width = std::max(mask.width, pen + glyph.width + margin);
-                pen += glyph.advance;
-            }
-    mask.alpha.assign(size_t(mask.width) * size_t(mask.height), 0);
-    for (const auto& glyph : placed)
-    {
-        // Cells lie on whole texels: the atlas is 256 wide and a power of two high.
-        const int left = static_cast<int>((int64_t(glyph.first->left) * font.textureWidth) >> 16);
-        const int top = static_cast<int>((int64_t(glyph.first->top) * font.textureHeight) >> 16);
-        for (int y = 0; y < font.lineHeight; ++y)
-            for (int x = 0; x < glyph.first->width; ++x)
-            {
-                uint8_t& cell = mask.alpha[size_t(y + margin) * size_t(mask.width) + size_t(glyph.second + x)];
-                cell = std::max(cell, font.alpha[size_t(top + y) * font.textureWidth + size_t(left + x)]);
-            }
-    }
-    return mask;
-}
-
-bool NearRgb(const std::vector<int>& pixel, uint32_t rgba, int tolerance)
-{
-    for (int channel = 0; channel < 3; ++channel)
-        if (std::abs(pixel[channel] - ChannelOf(rgba, channel)) > tolerance)
-            return false;
-    return true;
-}
-
-int Lightness(const std::vector<int>& pixel) { return (299 * pixel[0] + 587 * pixel[1] + 114 * pixel[2]) / 1000; }
-
-// How much of the text the screen shows in ink, at its best placement within three
-// pixels of centred on (cx, cy): the share of the cells the glyphs cover mostly that
-// are nearer the ink than the ground and of the cells they barely touch that are not.
-// The ground is what the placement's corner shows (the mask's margin).
-double TextMatch(const Picture& shot, int cx, int cy, const TextMask& mask, uint32_t ink)
-{
-    const int inkLightness = Lightness({int(ink >> 24), int(ink >> 16 & 0xFF), int(ink >> 8 & 0xFF)});
-    double best = 0;
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx)
-        {
-            const int left = cx - mask.width / 2 + dx, top = cy - mask.height / 2 + dy;
-            if (left < 0 || top < 0 || left + mask.width > int(shot.width) || top + mask.height > int(shot.height))
-                continue;
-            const int middle = (Lightness(shot.At(uint32_t(left), uint32_t(top))) + inkLightness) / 2;
-            int judged = 0, right = 0;
-            for (int y = 0; y < mask.height; ++y)
-                for (int x = 0; x < mask.width; ++x)
-                {
-                    const int alpha = mask.alpha[size_t(y) * size_t(mask.width) + size_t(x)];
-                    if (alpha > 96 && alpha < 160)
-                        continue;
-                    ++judged;
-                    const bool dark = Lightness(shot.At(uint32_t(left + x), uint32_t(top + y))) < middle;
-                    right += dark == (alpha >= 160);
-                }
-            best = std::max(best, double(right) / judged);
-        }
-    return best;
-}
-
-// The number from 1 to 20 the screen shows near (cx, cy) in the font and ink, or 0
-// when no number matches (nearly) every judged cell.
-int ReadNumber(const Picture& shot, int cx, int cy, const formats::FontSource& font, uint32_t ink)
-{
-    int number = 0;
-    double best = 0.99;
-    for (int n = 1; n <= 20; ++n)
-    {
-        const double match = TextMatch(shot, cx, cy, LayOutText(font, std::to_string(n)), ink);
-        if (match > best)
-        {
-            best = match;
-            number = n;
-        }
-    }
-    return number;
-}
-
-// The count of the painting's dots picture centred on (cx, cy), as the title stores it
-// (5-5-5-1): every opaque pixel of the picture within 12 of the screen; 0 for none.
-int ReadDots(const Picture& shot, int cx, int cy)
-{
-    const auto stored = [](uint32_t rgba, int shift)
-    {
-        const int five = static_cast<int>((rgba >> shift) & 0xFF) >> 3;
-        return five << 3 | five >> 2;
-    };
-    for (int dots = 1; dots <= 20; ++dots)
-    {
-        const std::vector<uint32_t> picture = placeholder::A3DotsPicture(dots);
-        bool same = true;
-        for (int y = 0; y < 16 && same; ++y)
-            for (int x = 0; x < 16 && same; ++x)
-            {
-                const uint32_t rgba = picture[size_t(y * 16 + x)];
-                const std::vector<int> pixel = shot.At(uint32_t(cx - 8 + x), uint32_t(cy - 8 + y));
-                for (int channel = 0; channel < 3 && (rgba & 0xFF) >= 0x80; ++channel)
-                    same = same && std::abs(pixel[channel] - stored(rgba, 24 - 8 * channel)) <= 12;
-            }
-        if (same)
-            return dots;
-    }
-    return 0;
-}
 
 // Runs the game from a save with the activity at the level and sublevel, taps into it
 // from the main menu (the activity button, then its picker button at frame 125) and
@@ -982,7 +721,6 @@ struct TourPart
     size_t activities;
 };
 
-const int MENU_TAKES_INPUT = 90;
 const char* const PICKER = "Load animation: M2_Background";
 const char* const FANTASY_CHANGE = "Playing audio file: SFX_FantasyTransition";
 const TourPart TOUR_PARTS[] = {
@@ -1113,4 +851,4 @@ TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
 
 INSTANTIATE_TEST_SUITE_P(Parts, HostTour, ::testing::Range(0, static_cast<int>(std::size(TOUR_PARTS))));
 #endif
-} // namespace
+} // namespace host_test

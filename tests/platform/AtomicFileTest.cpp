@@ -1,8 +1,11 @@
 #include "AtomicFile.h"
+#include "StandIn.h"
 #include "StandInFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <dirent.h>
@@ -147,6 +150,48 @@ TEST_F(AtomicFileTest, ACrashAfterAnyStepLeavesTheWholeOldOrNewContent)
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), standin::ATOMIC_CRASH_EXIT_CODE);
         EXPECT_EQ(ReadFileBytes(m_strPath), step >= AtomicStep::eRenamed ? NEW_CONTENT : OLD_CONTENT);
+        // The next write of the file takes away what the cut-off one left.
+        EXPECT_EQ(WriteAtomically(m_strPath, OLD_CONTENT), 0);
+        EXPECT_TRUE(Leftovers(m_temp.Path(), "SaveGame.bin").empty());
     }
+}
+
+TEST_F(AtomicFileTest, OpeningRemovesOnlyTheFilesOwnLeftovers)
+{
+    const struct
+    {
+        const char* name;
+        bool removed;
+    } files[] = {
+        {"SaveGame.bin.tmp-Ab12Cd", true},   {"SaveGame.bin.tmp-XXXXXX", true},  {"SaveGame.bin.tmp-Ab12C", false},
+        {"SaveGame.bin.tmp-Ab12Cde", false}, {"SaveGame.bin.tmp-Ab_2Cd", false}, {"SaveGame.bin.bak.tmp-Ab12Cd", false},
+        {"xSaveGame.bin.tmp-Ab12Cd", false}, {"SaveGame.bin.unreadable", false},
+    };
+    for (const auto& file : files)
+        ASSERT_TRUE(testsupport::WriteFileBytes(m_temp / file.name, OLD_CONTENT));
+    standin::ClearDebugLines();
+    EXPECT_EQ(WriteAtomically(m_strPath, NEW_CONTENT), 0);
+
+    const std::vector<std::string> left = Leftovers(m_temp.Path(), "SaveGame.bin");
+    std::string log;
+    for (const standin::DebugLine& line : standin::DebugLines())
+        log += line.text;
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(std::count(left.begin(), left.end(), file.name), file.removed ? 0 : 1);
+        EXPECT_EQ(log.find(m_temp / file.name + ",") != std::string::npos, file.removed);
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2);
+}
+
+TEST_F(AtomicFileTest, AnotherOpenWriteOfTheFileKeepsItsTemporaryFile)
+{
+    FILE* first = fopenAtomic(m_strPath.c_str(), "wb");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(WriteAtomically(m_strPath, NEW_CONTENT), 0);
+    ASSERT_EQ(fwrite(OLD_CONTENT.data(), 1, OLD_CONTENT.size(), first), OLD_CONTENT.size());
+    EXPECT_EQ(fcloseAtomic(first), 0);
+    EXPECT_EQ(ReadFileBytes(m_strPath), OLD_CONTENT);
 }
 } // namespace

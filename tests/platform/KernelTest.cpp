@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 namespace
@@ -29,6 +31,27 @@ TEST(Kernel, RealClockIsMonotonicAndSleeps)
     kernel.TaskSleep(20);
     const Vantrel::Kesto::U32 after = kernel.GetElapsedTimeAsMSecs();
     EXPECT_GE(after - before, 19u);
+}
+
+TEST(Kernel, WallClockSetMovesWithTheKernelClockAndResetGoesBackToRealTime)
+{
+    standin::UseManualClock(true);
+    standin::SetClock(0xFFFFFC00u); // the kernel's counter wraps while the wall clock runs
+    standin::SetWallClock(1767600000);
+    EXPECT_EQ(time(nullptr), time_t(1767600000));
+    standin::AdvanceClock(999);
+    EXPECT_EQ(time(nullptr), time_t(1767600000));
+    standin::AdvanceClock(1);
+    time_t stored = 0;
+    EXPECT_EQ(time(&stored), time_t(1767600001));
+    EXPECT_EQ(stored, time_t(1767600001));
+    standin::AdvanceClock(60000);
+    EXPECT_EQ(time(nullptr), time_t(1767600061));
+
+    standin::Reset();
+    timespec real;
+    clock_gettime(CLOCK_REALTIME, &real);
+    EXPECT_LE(std::abs(static_cast<long long>(time(nullptr)) - static_cast<long long>(real.tv_sec)), 1);
 }
 
 TEST(Kernel, MutexGuardsAnotherThread)

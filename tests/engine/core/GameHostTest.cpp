@@ -124,6 +124,25 @@ TEST_F(GameHostTest, GenerateRandomSeedSeedsFromTheTime)
     EXPECT_EQ(drawn, static_cast<il::u32>(std::rand()));
 }
 
+// The seed is the device's wall clock: a host started at the same instant draws the
+// same numbers, which is what makes a scripted run repeatable.
+TEST(GameHostLifecycle, TheSeedIsTheDevicesWallClock)
+{
+    standin::UseManualClock(true);
+    std::vector<il::u32> draws[2];
+    for (std::vector<il::u32>& drawn : draws)
+    {
+        standin::SetWallClock(1767600000);
+        il::GameHost::Create();
+        for (int i = 0; i < 4; ++i)
+            drawn.push_back(il::GameHost::s_pGameHost->GetRandomU32(1000));
+        il::GameHost::Destroy();
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+    std::srand(1767600000u);
+    EXPECT_EQ(draws[0][0], static_cast<il::u32>(std::rand()) % 1000);
+}
+
 TEST(GameHostLifecycle, CreateIsIdempotentAndDestroyClearsThePointer)
 {
     standin::UseManualClock(true);

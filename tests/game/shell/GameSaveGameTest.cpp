@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +60,21 @@ Bytes FreshRecord()
     put(556, {1});                         // badge book introduction
     put(560, {0xE3, 0xCE, 0x86, 0x7C}, 2); // "Idle"
     return bytes;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str()))
+    {
+        for (dirent* entry = readdir(dir); entry != nullptr; entry = readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 Bytes WithoutSeeds(Bytes bytes)
@@ -181,6 +198,13 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
     const Bytes old = SavedFile(100);
     Bytes wrongIdent = old;
     wrongIdent[2] = 0x53;
+    Bytes noise(RECORD_SIZE), otherNoise(RECORD_SIZE);
+    for (size_t i = 0; i < RECORD_SIZE; ++i)
+    {
+        noise[i] = static_cast<uint8_t>(i * 151u + 7u);
+        otherNoise[i] = static_cast<uint8_t>(i * 89u + 3u);
+    }
+    const std::string kept = m_strMain + ".unreadable";
     struct Case
     {
         const char* name;
@@ -189,10 +213,11 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
         bool read;
         uint32_t playTime;
         Bytes mainAfter; // empty: as it was
+        Bytes kept;      // what is kept aside as unreadable; empty: nothing, and no log line
     };
     const Case cases[] = {
-        {"valid main file", old, {}, true, 100, {}},
-        {"main one byte short, valid backup", Bytes(old.begin(), old.end() - 1), old, true, 100, old},
+        {"valid main file", old, {}, true, 100, {}, {}},
+        {"main one byte short, valid backup", Bytes(old.begin(), old.end() - 1), old, true, 100, old, {}},
         {"main one byte long, valid backup",
          [&]
          {
@@ -200,15 +225,35 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
              b.push_back(0);
              return b;
          }(),
-         old, true, 100, old},
-        {"neither", {}, {}, false, 0, {}},
-        {"wrong identifier", wrongIdent, {}, false, 0, {}},
+         old,
+         true,
+         100,
+         old,
+         {}},
+        {"neither", {}, {}, false, 0, {}, {}},
+        {"wrong identifier", wrongIdent, {}, false, 0, {}, wrongIdent},
+        {"random bytes in both", noise, otherNoise, false, 0, {}, noise},
+        {"short main, short backup",
+         Bytes(noise.begin(), noise.begin() + 20),
+         Bytes(otherNoise.begin(), otherNoise.end() - 1),
+         false,
+         0,
+         {},
+         Bytes(noise.begin(), noise.begin() + 20)},
+        {"no main, short backup",
+         {},
+         Bytes(otherNoise.begin(), otherNoise.begin() + 5),
+         false,
+         0,
+         {},
+         Bytes(otherNoise.begin(), otherNoise.begin() + 5)},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         unlink(m_strMain.c_str());
         unlink(m_strBackup.c_str());
+        unlink(kept.c_str());
         if (!c.main.empty())
         {
             ASSERT_TRUE(WriteFileBytes(m_strMain, c.main));
@@ -217,17 +262,25 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
         {
             ASSERT_TRUE(WriteFileBytes(m_strBackup, c.backup));
         }
+        standin::ClearDebugLines();
         bool read = !c.read;
         GameSaveGame* save = Open(&read);
         EXPECT_EQ(read, c.read);
         EXPECT_EQ(save->GetData_PlayTime(), c.playTime);
         EXPECT_EQ(save->IsNewGame(), !c.read);
         EXPECT_EQ(ReadFileBytes(m_strMain), c.mainAfter.empty() ? c.main : c.mainAfter);
+        EXPECT_EQ(ReadFileBytes(kept), c.kept);
+        size_t unreadableLines = 0;
+        for (const std::string& line : testsupport::LogLines())
+            unreadableLines += line.find("was unreadable and the save record was made fresh") != std::string::npos &&
+                               line.find(kept) != std::string::npos;
+        EXPECT_EQ(unreadableLines, c.kept.empty() ? 0u : 1u);
     }
-    // The next write replaces a file with the wrong identifier.
+    // The next write replaces a file that could not be read; the copy kept aside stays.
     ASSERT_TRUE(GameSaveGame::s_pSaveGame->WriteAllData());
     EXPECT_EQ(ReadFileBytes(m_strMain).size(), RECORD_SIZE);
     EXPECT_EQ(ReadFileBytes(m_strMain)[2], 0x52);
+    EXPECT_EQ(ReadFileBytes(kept), Bytes(otherNoise.begin(), otherNoise.begin() + 5));
 }
 
 TEST_F(SaveGameTest, AChangedGradeRestartsTheActivitiesOfAValidFile)
@@ -392,6 +445,11 @@ TEST_F(SaveGameTest, ACrashAtAnyStepOfASaveLeavesTheOldOrTheNewRecord)
         GameSaveGame* save = Open(&read);
         EXPECT_TRUE(read);
         EXPECT_EQ(save->GetData_PlayTime(), step >= AtomicStep::eRenamed ? 200u : 100u);
+        // One more save, and the folder holds the save and its backup only.
+        save->SetData_PlayTime(300);
+        EXPECT_TRUE(save->WriteAllData());
+        EXPECT_EQ(FolderNames(il::PathRegistry::sm_pInstance->GetSavePath()),
+                  (std::vector<std::string>{"SaveGame.bin", "SaveGame.bin.bak"}));
         GameSaveGame::Destroy();
     }
 }

@@ -3,6 +3,7 @@
 // "calls.txt" in the title folder; it clears the screen to a colour that shows the
 // input (red with A held, green with B held, blue 64) with a white 9x9 box where the
 // stylus is down, and asks the application manager to end it when Home goes down.
+// The wall clock it reads on entering and on leaving goes to "time.txt" beside it.
 // Built a second time with TEST_MODULE_NO_APP, whose CreateApp gives no application.
 #include "AllocOveride.h"
 #include "AppInterface.h"
@@ -17,6 +18,7 @@
 #include <GLES/gl.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -35,6 +37,7 @@ public:
         m_pButtons.reset(new CButtonMPI);
         m_events.RegisterEventListener(&m_touches);
         Record("Enter");
+        RecordTime();
     }
 
     void Update() override
@@ -57,6 +60,7 @@ public:
     void Exit() override
     {
         Record("Exit");
+        RecordTime();
         m_events.UnregisterEventListener(&m_touches);
         m_pButtons.reset();
         m_pDisplay.reset();
@@ -73,6 +77,16 @@ private:
             return;
         std::fprintf(file, "%s\n", line.c_str());
         std::fclose(file);
+    }
+
+    void RecordTime() const
+    {
+        const std::string path = CSystemData::Instance()->GetCurrentTitlePath().raw() + "/time.txt";
+        if (FILE* file = std::fopen(path.c_str(), "a"))
+        {
+            std::fprintf(file, "%lld\n", static_cast<long long>(time(nullptr)));
+            std::fclose(file);
+        }
     }
 
     void Draw(U32 buttons) const
