@@ -142,9 +142,9 @@ bool WriteDayCycleSounds(const std::string& folder)
 }
 } // namespace
 
-bool WriteDayCycleArt(const std::string& folder)
+std::vector<Animation> DayCycleAnimations()
 {
-    const std::vector<Animation> animations = {
+    return {
         Bedroom(),
         // A star twinkling on the bedroom's wall.
         {"BG_Bedroom_Ambient",
@@ -160,6 +160,10 @@ bool WriteDayCycleArt(const std::string& folder)
         Talker("Dad_LipFlap_Bedtime", GREEN, true,
                {"Bed_Listen", "Bed_LeanInTalk", "Bed_Kiss", "Bed_Talking", "Bed_OneArmTalk", "Bed_TalkingMore"}),
     };
-    return WriteAnimations(folder, animations) && WriteDayCycleSounds(folder);
+}
+
+bool WriteDayCycleArt(const std::string& folder)
+{
+    return WriteAnimations(folder, DayCycleAnimations()) && WriteDayCycleSounds(folder);
 }
 } // namespace placeholder

@@ -129,10 +129,11 @@ struct StoredPicture
 StoredPicture ButtonPicture(const std::string& animation, const std::string& state);
 
 // The words a story sequence's frame shows over boxes of their own (an object's name on
-// its card, a figure's name tag): each with its box's top-left corner in animation
-// space (the screen's, in the one-screen rooms) and the box's pixels as the screen
-// shows them, 0 where the frame shows nothing. Empty for a sequence the story's
-// objects, characters and kitchen do not have.
+// its card, a figure's name tag, a room's or cut-scene's name): each with its box's
+// top-left corner in animation space (the screen's, in the one-screen rooms) and the
+// box's pixels as the screen shows them, 0 where the frame shows nothing. Empty for a
+// sequence (or a frame) the story's rooms, objects, characters and cut-scenes do not
+// have.
 struct ShownWords
 {
     std::string text;

@@ -241,9 +241,9 @@ std::vector<Sequence> RoomsHeroineSequences(bool winter)
     return sequences;
 }
 
-bool WriteRoomsArt(const std::string& folder)
+std::vector<Animation> RoomsAnimations()
 {
-    const std::vector<Animation> animations = {
+    return {
         RoomBackground("BG_Bathroom", BATHROOM_RGBA, RoomBackdrop("Bathroom", BATHROOM_RGBA, BATHROOM_FLOOR)),
         RoomBackground("BG_Backyard", BACKYARD_RGBA, RoomBackdrop("Backyard", BACKYARD_RGBA, SNOW)),
         Ambience("BG_Bathroom_Ambient", BLUE, "SFX_FaucetDrip"),
@@ -253,6 +253,10 @@ bool WriteRoomsArt(const std::string& folder)
         CatMat(),
         SnowFlakes(),
     };
-    return WriteAnimations(folder, animations) && WriteRoomsSounds(folder);
+}
+
+bool WriteRoomsArt(const std::string& folder)
+{
+    return WriteAnimations(folder, RoomsAnimations()) && WriteRoomsSounds(folder);
 }
 } // namespace placeholder

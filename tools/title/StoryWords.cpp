@@ -37,7 +37,8 @@ StoredPicture Cut(const std::vector<uint32_t>& frame, uint32_t frameWidth, const
 std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame)
 {
     std::vector<Animation> animations = ClickablesAnimations();
-    for (const auto& part : {QuillaAnimations(), FamilyAnimations(), KitchenAnimations()})
+    for (const auto& part :
+         {QuillaAnimations(), FamilyAnimations(), KitchenAnimations(), RoomsAnimations(), DayCycleAnimations()})
         animations.insert(animations.end(), part.begin(), part.end());
     const Sequence* found = FindSequence(animations, animation, sequence);
     std::vector<ShownWords> words;

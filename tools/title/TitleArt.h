@@ -135,11 +135,14 @@ bool WriteDayCycleArt(const std::string& folder);
 bool WriteKitchenArt(const std::string& folder);
 // The story's animations as the writers above write them: the rooms' objects and
 // arrows, the heroine's movement and lip-flap libraries, the family and pets, and the
-// kitchen's table and diners.
+// kitchen's table and diners, the one-screen rooms' backgrounds and things, and the
+// day cycle's bedroom and cut-scenes.
 std::vector<Animation> ClickablesAnimations();
 std::vector<Animation> QuillaAnimations();
 std::vector<Animation> FamilyAnimations();
 std::vector<Animation> KitchenAnimations();
+std::vector<Animation> RoomsAnimations();
+std::vector<Animation> DayCycleAnimations();
 // The rooms' additions to the clickables' libraries and to the heroine's movement (in
 // her winter clothes or not).
 std::vector<Sequence> RoomsClickablesExtras(const std::string& library);
