@@ -235,7 +235,7 @@ void PlayRound(LiveHost& host, Player& player, Activity activity)
         break;
     case Activity::Painting:
 #if __has_include("tests/host/PaintingRound.h")
-        hosttest::PlayPaintingRound(host, player.frame);
+        EXPECT_TRUE(hosttest::PlayPaintingRound(host, player.frame).finished) << "painting";
 #else
         Unplayed(player, "painting");
 #endif
