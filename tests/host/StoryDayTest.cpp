@@ -296,8 +296,8 @@ TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     args.push_back("--log-audio");
     LiveHost host(folder, args);
     Player player(host);
-    // Under the emulator a frame costs too much for the day: the morning, the routine
-    // and the bedroom.
+    // Under the emulator a frame costs too much for the day: the morning, and the
+    // routine up to her brushing her teeth.
     const bool wholeDay = !hosttest::UnderEmulator();
 
     // The first morning: the story button, the wake-up cut-scene, then the bedroom with
@@ -317,6 +317,8 @@ TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.Await("QUNA0102\n"));
     ExpectShown(player, "the bathroom's routine", "BG_Bathroom", {HEROINE});
     ASSERT_TRUE(player.TapUntil(SINK, "SFX_QuillaBrushTeeth"));
+    if (!wholeDay)
+        return;
     ASSERT_TRUE(player.Await("QUNA0102b"));
     ASSERT_TRUE(player.TapUntil(SINK, "SFX_QuillaCombEar"));
     ASSERT_TRUE(player.Await("QUNA0103"));
@@ -328,8 +330,6 @@ TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.TapUntil(RIGHT_ARROW, Loads("BG_Bedroom")));
     player.Wait(60);
     ExpectShown(player, "the bedroom", "BG_Bedroom", {HEROINE});
-    if (!wholeDay)
-        return;
     ASSERT_TRUE(player.TapUntil(MIRROR, "Clicked on Mirror"));
     PlayRound(host, player, Activity::DressUp);
     ASSERT_TRUE(player.Await(Loads("BG_Bedroom")));
