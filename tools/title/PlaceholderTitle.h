@@ -100,15 +100,15 @@ StoredPicture A4MeasurePicture(const std::string& measured, const std::string& l
 
 // The living room, a level two screens wide (level pixels): the heroine's standing
 // places in pan 0 and pan 1, where the family member stands (and the cat's mat lies),
-// the two gift boxes, the picture frame's three slots, the background's colour in
-// each pan and the colour of mini painting 0 to 10.
+// the two gift boxes, the picture frame's three slots (above it, clear of the room's
+// name), the background's colour in each pan and the colour of mini painting 0 to 10.
 const int LIVING_ROOM_WIDTH = 640;
 const ScreenPoint LIVING_ROOM_PAN0 = {160, 120};
 const ScreenPoint LIVING_ROOM_PAN1 = {480, 120};
 const ScreenPoint LIVING_ROOM_FAMILY_MEMBER = {250, 120};
 const ScreenPoint LIVING_ROOM_BOX_L = {130, 190};
 const ScreenPoint LIVING_ROOM_BOX_R = {560, 200};
-const ScreenPoint LIVING_ROOM_SLOTS[3] = {{76, 12}, {88, 12}, {100, 12}};
+const ScreenPoint LIVING_ROOM_SLOTS[3] = {{60, 8}, {78, 8}, {96, 8}};
 extern const SceneColour LIVING_ROOM_PAN_COLOURS[2];
 uint32_t MiniPaintingColour(int painting);
 
