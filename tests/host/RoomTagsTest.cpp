@@ -6,6 +6,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "tests/host/HostSupport.h"
 #include "tests/host/LiveHost.h"
+#include "tests/host/StoryWordsOnScreen.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
@@ -19,55 +20,6 @@ namespace room_tags
 {
 using hosttest::Picture;
 using placeholder::ShownWords;
-
-// The words' drawn pixels that the screenshot shows otherwise at (x, y), each channel
-// allowed 12 off (the screen widens 5-bit channels as it likes); where snow falls, a
-// pixel lighter than drawn is a flake passing over and counted apart.
-struct Difference
-{
-    int covered = 0;
-    int snowy = 0;
-};
-
-Difference Differing(const Picture& shot, const ShownWords& words, int x, int y, bool snow, int stopAfter = 1 << 30)
-{
-    const placeholder::StoredPicture& picture = words.picture;
-    Difference difference;
-    for (uint32_t row = 0; row < picture.height && difference.covered < stopAfter; ++row)
-        for (uint32_t column = 0; column < picture.width && difference.covered < stopAfter; ++column)
-        {
-            const uint32_t rgba = picture.rgba[row * picture.width + column];
-            const std::vector<int> pixel = shot.At(static_cast<uint32_t>(x) + column, static_cast<uint32_t>(y) + row);
-            if ((rgba & 0xFFu) == 0 || hosttest::NearRgb(pixel, rgba, 12))
-                continue;
-            const std::vector<int> drawn = {hosttest::ChannelOf(rgba, 0), hosttest::ChannelOf(rgba, 1),
-                                            hosttest::ChannelOf(rgba, 2)};
-            ++(snow && hosttest::Lightness(pixel) > hosttest::Lightness(drawn) ? difference.snowy : difference.covered);
-        }
-    return difference;
-}
-
-// Two flakes at the most (a flake is a cross of five pixels).
-const int SNOW_PIXELS = 10;
-
-bool Whole(const Difference& difference) { return difference.covered == 0 && difference.snowy <= SNOW_PIXELS; }
-
-bool OnScreen(const Picture& shot, const ShownWords& words, int x, int y)
-{
-    return x >= 0 && y >= 0 && x + static_cast<int>(words.picture.width) <= static_cast<int>(shot.width) &&
-           y + static_cast<int>(words.picture.height) <= static_cast<int>(shot.height);
-}
-
-// Whether the words show whole anywhere on the screenshot (a figure's tag goes where
-// the figure stands).
-bool ShowsAnywhere(const Picture& shot, const ShownWords& words, bool snow)
-{
-    for (int y = 0; OnScreen(shot, words, 0, y); ++y)
-        for (int x = 0; OnScreen(shot, words, x, y); ++x)
-            if (Whole(Differing(shot, words, x, y, snow, 1)))
-                return true;
-    return false;
-}
 
 // The figures whose library a room may load (the family, the pets, the kitchen's
 // table), with a sequence that shows their tag.
@@ -114,10 +66,10 @@ std::vector<std::string> HiddenWords(const Picture& shot, const RoomShot& room, 
         for (const ShownWords& words : placeholder::StoryWords(room.library, std::string(object) + "_Idle"))
         {
             const int x = words.left - room.cameraX, y = words.top;
-            if (!OnScreen(shot, words, x, y))
+            if (!hosttest::WordsOnScreen(shot, words, x, y))
                 continue;
-            const Difference difference = Differing(shot, words, x, y, room.winter);
-            if (!Whole(difference))
+            const hosttest::WordsDifference difference = hosttest::WordsDiffer(shot, words, x, y, room.winter);
+            if (!difference.Whole())
                 hidden.push_back(std::string(room.shot) + ": \"" + words.text + "\" of " + object + " at " +
                                  std::to_string(x) + "," + std::to_string(y) + ", " +
                                  std::to_string(difference.covered + difference.snowy) + " pixels covered");
@@ -126,7 +78,7 @@ std::vector<std::string> HiddenWords(const Picture& shot, const RoomShot& room, 
     tagged.push_back({room.winter ? "Quilla_Movement_Winter_Clothes" : "Quilla_Movement_Dress", "Front_Pose_Hold"});
     for (const Figure& figure : tagged)
         for (const ShownWords& words : placeholder::StoryWords(figure.animation, figure.sequence))
-            if (!ShowsAnywhere(shot, words, room.winter))
+            if (!hosttest::WordsShowAnywhere(shot, words, room.winter))
                 hidden.push_back(std::string(room.shot) + ": \"" + words.text + "\" of " + figure.animation +
                                  " is nowhere whole");
     return hidden;

@@ -9,6 +9,7 @@
 #ifdef QUILLA_GAME_MODULE_PATH
 #include "tests/host/HostSupport.h"
 #include "tests/host/LiveHost.h"
+#include "tests/host/StoryWordsOnScreen.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #if __has_include("tests/host/CookingRound.h")
@@ -56,26 +57,6 @@ const TapPoint DINER_MUM = {placeholder::KITCHEN_DINERS[0].x, placeholder::KITCH
 // The host's line as an animation library loads: each scene loads its own.
 std::string Loads(const std::string& animation) { return "Load animation: " + animation + "\n"; }
 
-// The words of a sequence's frame, whole at their place on the screen (animation space
-// moved by the camera), or, for a figure that stands where the game puts it, anywhere.
-bool WordsShow(const Picture& shot, const placeholder::ShownWords& words, int x, int y)
-{
-    const placeholder::StoredPicture& picture = words.picture;
-    if (x < 0 || y < 0 || x + static_cast<int>(picture.width) > static_cast<int>(shot.width) ||
-        y + static_cast<int>(picture.height) > static_cast<int>(shot.height))
-        return false;
-    for (uint32_t row = 0; row < picture.height; ++row)
-        for (uint32_t column = 0; column < picture.width; ++column)
-        {
-            const uint32_t rgba = picture.rgba[row * picture.width + column];
-            if ((rgba & 0xFFu) != 0 &&
-                !hosttest::NearRgb(shot.At(static_cast<uint32_t>(x) + column, static_cast<uint32_t>(y) + row), rgba,
-                                   12))
-                return false;
-        }
-    return true;
-}
-
 // Whether some frame of the sequence shows all its words at their place.
 bool ShowsInPlace(const Picture& shot, const std::string& animation, const std::string& sequence, int cameraX = 0)
 {
@@ -86,7 +67,7 @@ bool ShowsInPlace(const Picture& shot, const std::string& animation, const std::
             return false;
         bool all = true;
         for (const placeholder::ShownWords& each : words)
-            all = all && WordsShow(shot, each, each.left - cameraX, each.top);
+            all = all && hosttest::WordsDiffer(shot, each, each.left - cameraX, each.top).Whole();
         if (all)
             return true;
     }
@@ -96,13 +77,7 @@ bool ShowsInPlace(const Picture& shot, const std::string& animation, const std::
 bool TagShows(const Picture& shot, const std::string& animation, const std::string& sequence)
 {
     const std::vector<placeholder::ShownWords> words = placeholder::StoryWords(animation, sequence);
-    if (words.empty())
-        return false;
-    for (int y = 0; y < static_cast<int>(shot.height); ++y)
-        for (int x = 0; x < static_cast<int>(shot.width); ++x)
-            if (WordsShow(shot, words.back(), x, y))
-                return true;
-    return false;
+    return !words.empty() && hosttest::WordsShowAnywhere(shot, words.back());
 }
 
 // The player: the live run, the frame run up to and how much of the host's log has
