@@ -265,8 +265,8 @@ Figure MakeFigure(int figure, int variant)
     return made;
 }
 
-// How a figure shows: its outline dashed on the ice, its guide points numbered in
-// order; what she has traced so far (up to and with point reached, -1 for none)
+// How a figure shows: its outline dashed on the ice, its guide points numbered in the
+// order they are traced; what she has traced so far (up to and with point reached, -1 for none)
 // solid green over it. The guide's first frames draw the outline, then the points,
 // then their numbers.
 const uint32_t GUIDE_INK = 0x203080FFu, TRACED = 0x20A040FFu;
@@ -293,15 +293,20 @@ void DrawFigureGuide(Canvas& canvas, const Figure& figure, int reached, int stag
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_stroke(cr);
         }
-    // Last to first, so that a shape's first point lies over the last one closing it.
-    for (size_t i = figure.points.size(); i-- > 0 && stage > 0;)
+    // First to last, so that the numbered point closing a shape lies over its first.
+    for (size_t i = 0; i < figure.points.size() && stage > 0; ++i)
     {
         const Spot& p = figure.points[i];
         const bool done = static_cast<int>(i) <= reached;
         canvas.Disc(p.x, p.y, 6.5, GUIDE_INK);
         canvas.Disc(p.x, p.y, 5.5, done ? TRACED : WHITE);
-        if (stage > 1)
-            NarrowText(canvas, std::to_string(i + 1), p.x, p.y, 9, done ? WHITE : BLACK, 11);
+        // A stroke's first point counts as covered as soon as the stroke starts (she
+        // stands on the figure's first): the child begins each stroke on its next
+        // point, where the start spot shows, so the numbers count from there and point
+        // one is where to start.
+        const bool strokeStart = i == 0 || figure.strokeOf[i - 1] != figure.strokeOf[i];
+        if (stage > 1 && !strokeStart)
+            NarrowText(canvas, std::to_string(i - figure.strokeOf[i]), p.x, p.y, 9, done ? WHITE : BLACK, 11);
     }
 }
 
