@@ -6,6 +6,7 @@
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
 #include "tests/host/HostSupport.h"
+#include "tests/host/SurfingRound.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
@@ -663,31 +664,6 @@ std::vector<ScriptLine> ReadScript(const std::string& path)
     return lines;
 }
 
-// The animals a how-many question shows: they take the sea's first slots, 31 pixels
-// apart from x 18, swimming at y 184 or (the pelicans) flying at y 112. A swimmer's
-// slot differs from the last slot, which stays empty; a pelican's shows its white.
-int CountAnimals(const Picture& shot)
-{
-    const std::vector<int> sea = shot.At(18 + 31 * 9, 184);
-    const auto differs = [](const std::vector<int>& a, const std::vector<int>& b)
-    { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48; };
-    int swimmers = 0, pelicans = 0;
-    for (int slot = 0; slot < 9; ++slot)
-    {
-        int swimming = 0, flying = 0;
-        for (int dy = -4; dy <= 4; ++dy)
-            for (int dx = -4; dx <= 4; ++dx)
-            {
-                const uint32_t x = uint32_t(18 + 31 * slot + dx);
-                swimming += differs(shot.At(x, uint32_t(184 + dy)), sea);
-                flying += NearRgb(shot.At(x, uint32_t(112 + dy)), 0xFFFFFFFFu, 16);
-            }
-        swimmers += swimming >= 4;
-        pelicans += flying >= 4;
-    }
-    return std::max(swimmers, pelicans);
-}
-
 // Surfing at level 2 asks how many of one animal swim by: once the answer bar has slid
 // in, each of its three plates shows a number from 1 to 5 in the bar's dark blue ink,
 // three different ones, and one of them is the count of the animals in the sea.
@@ -706,8 +682,8 @@ TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
             numbers.insert(number);
         }
         EXPECT_EQ(numbers.size(), 3u) << "shot " << shot;
-        EXPECT_EQ(numbers.count(CountAnimals(shots[shot])), 1u)
-            << "shot " << shot << ": " << CountAnimals(shots[shot]) << " animals";
+        EXPECT_EQ(numbers.count(hosttest::SurfingAnimalsInSea(shots[shot])), 1u)
+            << "shot " << shot << ": " << hosttest::SurfingAnimalsInSea(shots[shot]) << " animals";
     }
 }
 

@@ -3,8 +3,8 @@
 // its kind's colour), Done and the camera below; the bedroom's small photo. Every item
 // is drawn once, where she wears it; its window icon is the same drawing framed on
 // its own with its name.
+#include "tools/title/DressUpArt.h"
 #include "tools/title/ArtCommon.h"
-#include "tools/title/TitleArt.h"
 
 #include <cairo.h>
 
@@ -69,7 +69,7 @@ const Item ITEMS[] = {
     {"Ski_Sweater", "Sweater", OUTFIT, SHIRT, 0xD03030FFu, 0xFFFFFFFFu},
     {"Swimsuit", "Swimsuit", OUTFIT, SWIMSUIT, 0x20A0E0FFu, 0xF8E040FFu},
     {"Soccer_Jersey", "Jersey", OUTFIT, SHIRT, 0x20A040FFu, 0xFFFFFFFFu},
-    {"Fairy_Wings", "Wings", ACCESSORY, WINGS, 0xC8E8FFFFu, 0xE070E0FFu},
+    {"Fairy_Wings", "Wings", ACCESSORY, WINGS, 0xF8D0F0FFu, 0xB050C0FFu},
     {"Roller_Blades", "Skates", ACCESSORY, SKATES, 0x8040C0FFu, 0x303030FFu},
     {"Sunglasses", "Sunglasses", ACCESSORY, GLASSES, 0x202020FFu, 0x606060FFu},
     {"Headband", "Headband", HAT, BAND, 0xF060A0FFu, 0xF060A0FFu},
@@ -97,22 +97,33 @@ const Item ITEMS[] = {
 };
 
 // Each kind's colour: its window's caption, its icons' ground and its name tags.
-const uint32_t KIND_COLOURS[] = {0xF8B050FFu, 0x80B8F8FFu, 0x80D880FFu};
+const uint32_t (&KIND_COLOURS)[3] = DRESS_UP_KIND_COLOURS;
 const char* const KIND_NAMES[] = {"Hats", "Outfits", "Accessories"};
 const char* const DRESS_UP_SETS[] = {"Default", "Space", "Pirate", "Opera", "Beach", "Circus"};
 const uint32_t SET_COLOURS[] = {GREY, BLACK, RED, YELLOW, GREEN, WHITE};
-const uint32_t SKIN = 0xF0C8A0FFu;
+const uint32_t SKIN = DRESS_UP_SKIN;
 using art::INK;
 
-// The heroine stands in a 48 x 96 picture (her clothes are pictures of the same size
-// over her), her mouth where the lip-flap lies.
-const double BODY_W = 48, FIGURE_TOP = 11, FIGURE_HEIGHT = 85;
-FigureLayout BodyLayout() { return LayoutFigure(BODY_W / 2, FIGURE_TOP, FIGURE_HEIGHT, true); }
+// The heroine stands in a 112 x 154 picture (her clothes are pictures of the same
+// size over her), hats above her head, her name under her feet, her mouth where the
+// lip-flap lies. Room is left beside her head for the wings' and the eyewear's names.
+const double BODY_W = DRESS_UP_HEROINE_W, BODY_H = DRESS_UP_HEROINE_H, FIGURE_TOP = 26, FIGURE_HEIGHT = 108,
+             NAME_Y = 147;
+FigureLayout BodyLayout() { return LayoutFigure(BODY_W / 2, FIGURE_TOP, FIGURE_HEIGHT, false); }
 const Pose ARMS_IN = {-15, 15, 8, 0, false};
-// Holding a palette or a wand up in her right hand.
-const Pose PROPS_ARMS = {-15, 150, 8, 0, false};
+// Holding a palette or a wand up beside her head in her right hand.
+const Pose PROPS_ARMS = {-15, 120, 8, 0, false};
 // The pose a sequence name's arms ("_Arms_In", "_Props_Arms") ask for.
 const Pose& ArmsPose(const std::string& arms) { return arms == "_Props_Arms" ? PROPS_ARMS : ARMS_IN; }
+
+// Where a worn item's name goes: on the item itself, clear of her face, of her own name
+// and of the other kinds' names (hats above her head, outfits on her chest, the wings
+// and the eyewear beside her head, what she holds in her raised hand, shoes at her feet).
+struct LabelSpot
+{
+    double x, y, maxWidth;
+};
+const double LABEL_SIZE = 7.5;
 
 Drawer Scaled(double scale, Drawer draw)
 {
@@ -123,71 +134,89 @@ Drawer Scaled(double scale, Drawer draw)
     };
 }
 
+void Bow(Canvas& canvas, double x, double y, double span, double height, uint32_t colour)
+{
+    for (int side : {-1, 1})
+        canvas.Polygon({{x, y}, {x + side * span, y - height / 2}, {x + side * span, y + height / 2}}, colour);
+    canvas.Disc(x, y, height * 0.22, colour);
+}
+
+// Every hat stands at least 12 pixels above her head, where its name goes.
 void DrawHat(Canvas& canvas, const Item& item, const FigureLayout& f)
 {
-    const double x = f.cx, y = f.HeadY(), r = f.headR;
+    const double x = f.cx, y = f.HeadY(), r = f.headR, crown = f.top;
     const uint32_t c = item.colour, a = item.accent;
     switch (item.shape)
     {
     case BOWS:
+        // A bow on each side of her parting.
         for (int side : {-1, 1})
-        {
-            canvas.Polygon({{x + side * r, y - r * 0.5}, {x + side * r * 1.5, y - r}, {x + side * r * 1.5, y}}, c);
-            canvas.Polygon({{x + side * r, y - r * 0.5}, {x + side * r * 0.5, y - r}, {x + side * r * 0.5, y}}, c);
-        }
+            Bow(canvas, x + side * r * 0.85, crown - 4, r * 0.85, 18, c);
         break;
     case CROWN:
-        canvas.Polygon({{x - r * 0.8, y - r * 0.6},
-                        {x - r * 0.9, y - r * 1.5},
-                        {x - r * 0.4, y - r * 1.0},
-                        {x, y - r * 1.7},
-                        {x + r * 0.4, y - r * 1.0},
-                        {x + r * 0.9, y - r * 1.5},
-                        {x + r * 0.8, y - r * 0.6}},
+        canvas.Polygon({{x - r * 1.1, crown + 3},
+                        {x - r * 1.2, crown - 15},
+                        {x - r * 0.5, crown - 8},
+                        {x, crown - 17},
+                        {x + r * 0.5, crown - 8},
+                        {x + r * 1.2, crown - 15},
+                        {x + r * 1.1, crown + 3}},
                        c);
-        canvas.Disc(x, y - r * 0.95, r * 0.2, a);
+        canvas.Disc(x, crown - 1, 2, a);
         break;
     case BEANIE:
     case HELMET:
-        canvas.Dome(x, y - r * 0.3, r * 1.1, r * 1.1, c);
-        canvas.Box(x - r * 1.15, y - r * 0.45, r * 2.3, r * 0.4, a);
+        canvas.Dome(x, crown + 6, r * 1.3, 20, c);
+        canvas.Box(x - r * 1.4, crown + 2, r * 2.8, 5, a);
         if (item.shape == BEANIE)
-            canvas.Disc(x, y - r * 1.45, r * 0.3, a);
+            canvas.Disc(x, crown - 15, 3.5, a);
         else
-            canvas.Line(x, y - r * 1.35, x, y - r * 0.5, a, 1.5);
+            canvas.Line(x, crown - 13, x, crown + 1, a, 1.5);
         break;
     case BAND:
         cairo_arc(canvas.Context(), x, y, r * 0.95, PI * 1.1, PI * 1.9);
         canvas.SetColour(c);
         cairo_set_line_width(canvas.Context(), r * 0.35);
         cairo_stroke(canvas.Context());
+        Bow(canvas, x, crown - 6, r * 1.4, 16, c);
         break;
     case TRICORN:
-        canvas.Polygon({{x - r * 1.6, y - r * 0.5}, {x, y - r * 1.9}, {x + r * 1.6, y - r * 0.5}}, c);
-        canvas.Disc(x, y - r * 1.0, r * 0.25, a);
+        canvas.Polygon(
+            {{x - r * 1.3, crown + 2}, {x - r * 0.9, crown - 14}, {x + r * 0.9, crown - 14}, {x + r * 1.3, crown + 2}},
+            c);
+        canvas.Ellipse(x, crown + 2, r * 1.7, 4, c);
+        canvas.Disc(x, crown + 1, 2, a);
         break;
     case BERET:
-        canvas.Ellipse(x + r * 0.2, y - r * 0.85, r * 1.2, r * 0.45, c);
-        canvas.Line(x + r * 0.2, y - r * 1.3, x + r * 0.3, y - r * 1.6, c, 1.5);
+        canvas.Ellipse(x + 2, crown - 3, r * 1.45, 11, c);
+        canvas.Line(x + 2, crown - 14, x + 4, crown - 18, c, 2);
         break;
     case BUBBLE:
-        // A ring, so that her face shows through the glass.
+        // A ring, so that her face shows through the glass, under a cap with a light.
+        canvas.Dome(x, crown + 2, r * 1.35, 16, a);
+        canvas.Disc(x, crown - 15, 2.5, 0xE03020FFu);
         canvas.Ring(x, y, r * 1.45, c, r * 0.3);
-        canvas.Line(x - r * 0.9, y - r * 0.6, x - r * 0.5, y - r * 1.0, a, 1.5);
         break;
     case TOP_HAT:
-        canvas.Box(x - r * 1.3, y - r * 0.75, r * 2.6, r * 0.3, c);
-        canvas.Box(x - r * 0.8, y - r * 1.9, r * 1.6, r * 1.2, c);
-        canvas.Box(x - r * 0.8, y - r * 0.95, r * 1.6, r * 0.22, a);
+        canvas.Box(x - r * 1.4, crown, r * 2.8, 4, c);
+        canvas.Box(x - r * 0.95, crown - 16, r * 1.9, 17, c);
+        canvas.Box(x - r * 0.95, crown - 4, r * 1.9, 3, a);
         break;
     case HOOD:
-        canvas.Ring(x, y, r * 1.2, c, r * 0.45);
-        canvas.Disc(x - r * 1.1, y - r * 1.0, r * 0.35, a);
-        canvas.Disc(x + r * 1.1, y - r * 1.0, r * 0.35, a);
+        canvas.Ring(x, y, r * 1.35, c, r * 0.6);
+        canvas.Dome(x, crown + 1, r * 1.3, 12, c);
+        canvas.Disc(x - r * 1.2, crown - 7, 6, a);
+        canvas.Disc(x + r * 1.2, crown - 7, 6, a);
         break;
     default:
         break;
     }
+}
+
+LabelSpot HatLabel(const Item& item, const FigureLayout& f)
+{
+    const double wide = item.shape == CROWN ? f.headR * 2.2 : f.headR * 2.6;
+    return {f.cx, f.top - 7, wide};
 }
 
 void Sleeves(Canvas& canvas, const FigureLayout& f, const Pose& pose, uint32_t colour, double reach)
@@ -204,9 +233,9 @@ void Sleeves(Canvas& canvas, const FigureLayout& f, const Pose& pose, uint32_t c
 void Spots(Canvas& canvas, const FigureLayout& f, uint32_t colour)
 {
     const double w = f.halfWidth;
-    canvas.Disc(f.cx - w * 0.4, f.neck + w * 0.8, w * 0.3, colour);
-    canvas.Disc(f.cx + w * 0.45, f.neck + w * 1.6, w * 0.25, colour);
-    canvas.Disc(f.cx - w * 0.2, f.hip - w * 0.5, w * 0.22, colour);
+    canvas.Disc(f.cx - w * 0.5, f.neck + w * 0.5, w * 0.25, colour);
+    canvas.Disc(f.cx + w * 0.5, f.hip - w * 0.6, w * 0.25, colour);
+    canvas.Disc(f.cx - w * 0.3, f.hip - w * 0.4, w * 0.2, colour);
 }
 
 void DrawOutfit(Canvas& canvas, const Item& item, const FigureLayout& f, const Pose& pose)
@@ -218,19 +247,19 @@ void DrawOutfit(Canvas& canvas, const Item& item, const FigureLayout& f, const P
     case SHIRT:
         Sleeves(canvas, f, pose, c, 0.5);
         canvas.Box(x - w, top, w * 2, bottom - top, c, 2);
-        canvas.Box(x - w, top + (bottom - top) * 0.3, w * 2, (bottom - top) * 0.15, a);
+        canvas.Box(x - w, top + (bottom - top) * 0.7, w * 2, (bottom - top) * 0.12, a);
         break;
     case SWIMSUIT:
-        canvas.Box(x - w, top + (bottom - top) * 0.3, w * 2, (bottom - top) * 0.75, c, 3);
-        canvas.Line(x - w * 0.6, top, x - w * 0.6, top + (bottom - top) * 0.35, a, 1.5);
-        canvas.Line(x + w * 0.6, top, x + w * 0.6, top + (bottom - top) * 0.35, a, 1.5);
+        canvas.Box(x - w, top + (bottom - top) * 0.25, w * 2, (bottom - top) * 0.8, c, 3);
+        canvas.Line(x - w * 0.6, top, x - w * 0.6, top + (bottom - top) * 0.3, a, 2);
+        canvas.Line(x + w * 0.6, top, x + w * 0.6, top + (bottom - top) * 0.3, a, 2);
         break;
     case SUIT:
         for (int side : {-1, 1})
         {
             double fx, fy;
             f.Foot(pose, side, fx, fy);
-            canvas.Line(x + side * f.limb, f.hip - f.limb, fx, fy - 2, c, f.limb * 1.8);
+            canvas.Line(x + side * f.limb, f.hip - f.limb, fx, fy - 3, c, f.limb * 1.8);
         }
         Sleeves(canvas, f, pose, c, 0.85);
         canvas.Box(x - w, top, w * 2, bottom - top, c, 3);
@@ -246,7 +275,7 @@ void DrawOutfit(Canvas& canvas, const Item& item, const FigureLayout& f, const P
         // Over her head and arms, down to her knees, with two eye holes.
         const double head = f.HeadY();
         cairo_t* cr = canvas.Context();
-        cairo_arc(cr, x, head, f.headR * 1.25, PI, 2 * PI);
+        cairo_arc(cr, x, head, f.headR * 1.1, PI, 2 * PI);
         cairo_line_to(cr, x + w * 1.9, f.hip + 14);
         for (int i = 0; i < 4; ++i)
             cairo_line_to(cr, x + w * 1.9 - (i + 0.5) * w * 0.95, f.hip + (i % 2 == 0 ? 10 : 16));
@@ -261,13 +290,16 @@ void DrawOutfit(Canvas& canvas, const Item& item, const FigureLayout& f, const P
         canvas.Polygon({{x + w, bottom - 4}, {x + w * 0.2, bottom - 4}, {x + w * 0.5, bottom + 14}}, c);
         Sleeves(canvas, f, pose, c, 0.8);
         canvas.Box(x - w, top, w * 2, bottom - top, c, 2);
-        canvas.Box(x - w * 0.3, top, w * 0.6, bottom - top, a);
+        canvas.Box(x - w * 0.15, top, w * 0.3, bottom - top, a);
         break;
     default:
         break;
     }
 }
 
+LabelSpot OutfitLabel(const FigureLayout& f) { return {f.cx, f.neck + (f.hip - f.neck) * 0.45, f.halfWidth * 2.3 - 2}; }
+
+// Her shoes, larger than her feet, so that their name fits across them.
 void DrawFeet(Canvas& canvas, const Item& item, const FigureLayout& f, const Pose& pose)
 {
     for (int side : {-1, 1})
@@ -277,25 +309,35 @@ void DrawFeet(Canvas& canvas, const Item& item, const FigureLayout& f, const Pos
         switch (item.shape)
         {
         case SKATES:
-            canvas.Box(x - 4, y - 6, 8, 7, item.colour, 1.5);
+            canvas.Box(x - 7, y - 10, 14, 14, item.colour, 2);
             for (int wheel = -1; wheel <= 1; ++wheel)
-                canvas.Disc(x + wheel * 3, y + 2.5, 1.6, item.accent);
+                canvas.Disc(x + wheel * 5, y + 7, 2.6, item.accent);
             break;
         case HEELS:
-            canvas.Polygon({{x - 3, y - 3}, {x + 4, y - 1}, {x + 4, y + 2}, {x - 3, y + 2}}, item.colour);
-            canvas.Line(x - 2.5, y + 1, x - 2.5, y + 4, item.colour, 1.5);
+            canvas.Polygon({{x - 7, y - 5}, {x + 7, y - 1}, {x + 7, y + 5}, {x - 7, y + 5}}, item.colour);
+            canvas.Line(x - 5.5, y + 4, x - 5.5, y + 9, item.colour, 2.5);
             break;
         default:
-            canvas.Box(x - 3.5, y - 10, 7, 12, item.colour, 2);
-            canvas.Box(x - 4, y - 11, 8, 3, item.accent, 1);
+            canvas.Box(x - 7, y - 12, 14, 20, item.colour, 2);
+            canvas.Box(x - 7.5, y - 13, 15, 4, item.accent, 1);
             break;
         }
     }
 }
 
-void DrawAccessory(Canvas& canvas, const Item& item, const FigureLayout& f, const Pose& pose)
+// The eyewear's strap runs past the left of her head to a buckle, where its name hangs.
+void Strap(Canvas& canvas, const FigureLayout& f, double fromX, double y, uint32_t colour)
 {
-    const double eyeY = f.top + f.headR * 0.85, eyeDx = f.headR * 0.35;
+    const double end = f.cx - f.headR - 36;
+    canvas.Line(fromX, y, end + 4, y, colour, 2.5);
+    canvas.Box(end, y - 6, 8, 12, colour, 2);
+}
+
+// Worn with its name, the eyewear has a strap to carry it; the window and the photo
+// show it without.
+void DrawAccessory(Canvas& canvas, const Item& item, const FigureLayout& f, const Pose& pose, bool named)
+{
+    const double eyeY = f.HeadY() - f.headR * 0.15, eyeDx = f.headR * 0.35;
     double hx, hy;
     f.Hand(pose, 1, hx, hy);
     switch (item.shape)
@@ -303,29 +345,33 @@ void DrawAccessory(Canvas& canvas, const Item& item, const FigureLayout& f, cons
     case WINGS:
         for (int side : {-1, 1})
         {
-            canvas.Ellipse(f.cx + side * 13, f.neck + 8, 10, 7, item.accent);
-            canvas.Ellipse(f.cx + side * 13, f.neck + 8, 8.5, 5.5, item.colour);
-            canvas.Ellipse(f.cx + side * 10, f.neck + 19, 6, 5, item.colour);
+            canvas.Ellipse(f.cx + side * 34, f.neck - 4, 19, 14, item.accent);
+            canvas.Ellipse(f.cx + side * 34, f.neck - 4, 17, 12, item.colour);
+            canvas.Ellipse(f.cx + side * 24, f.neck + 20, 11, 9, item.accent);
+            canvas.Ellipse(f.cx + side * 24, f.neck + 20, 9.5, 7.5, item.colour);
         }
         break;
     case GLASSES:
+        if (named)
+            Strap(canvas, f, f.cx - eyeDx, eyeY, item.accent);
         canvas.Disc(f.cx - eyeDx, eyeY, f.headR * 0.3, item.colour);
         canvas.Disc(f.cx + eyeDx, eyeY, f.headR * 0.3, item.colour);
-        canvas.Line(f.cx - eyeDx, eyeY, f.cx + eyeDx, eyeY, item.colour, 1);
+        canvas.Line(f.cx - eyeDx, eyeY, f.cx + eyeDx, eyeY, item.colour, 1.5);
         break;
     case PATCH:
-        canvas.Line(f.cx - f.headR, eyeY - f.headR * 0.5, f.cx + f.headR, eyeY + f.headR * 0.1, item.colour, 0.8);
-        canvas.Disc(f.cx + eyeDx, eyeY, f.headR * 0.3, item.colour);
+        if (named)
+            Strap(canvas, f, f.cx + eyeDx, eyeY, item.colour);
+        canvas.Disc(f.cx + eyeDx, eyeY, f.headR * 0.32, item.colour);
         break;
     case PALETTE:
-        canvas.Ellipse(hx - 3, hy + 1, 7, 5, item.colour);
-        canvas.Disc(hx - 6, hy, 1.3, item.accent);
-        canvas.Disc(hx - 3, hy - 2, 1.3, 0x2060E0FFu);
-        canvas.Disc(hx, hy + 2, 1.3, 0x20A040FFu);
+        canvas.Ellipse(hx - 1, hy, 15, 9, item.colour);
+        canvas.Disc(hx - 11, hy - 5, 2, item.accent);
+        canvas.Disc(hx + 10, hy - 5, 2, 0x2060E0FFu);
+        canvas.Disc(hx + 10, hy + 5, 2, 0x20A040FFu);
         break;
     case WAND:
-        canvas.Line(hx, hy + 2, hx - 2, hy - 9, item.colour, 1.5);
-        canvas.Star(hx - 2, hy - 11, 4.5, item.accent);
+        canvas.Line(hx, hy + 3, hx, hy - 8, item.colour, 2.5);
+        canvas.Star(hx, hy - 9, 13, item.accent);
         break;
     default:
         DrawFeet(canvas, item, f, pose);
@@ -333,7 +379,28 @@ void DrawAccessory(Canvas& canvas, const Item& item, const FigureLayout& f, cons
     }
 }
 
-void DrawItem(Canvas& canvas, const Item& item, const Pose& pose)
+LabelSpot AccessoryLabel(const Item& item, const FigureLayout& f, const Pose& pose)
+{
+    double hx, hy, fx, fy;
+    f.Hand(pose, 1, hx, hy);
+    f.Foot(pose, 1, fx, fy);
+    switch (item.shape)
+    {
+    case WINGS:
+        return {f.cx + 37, f.neck - 6, 26};
+    case GLASSES:
+    case PATCH:
+        return {f.cx - f.headR - 17, f.HeadY() - f.headR * 0.15, 32};
+    case PALETTE:
+        return {hx - 1, hy, 28};
+    case WAND:
+        return {hx, hy - 9, 24};
+    default:
+        return {f.cx, fy + 3, (fx - f.cx + 7) * 2};
+    }
+}
+
+void DrawItem(Canvas& canvas, const Item& item, const Pose& pose, bool named)
 {
     const FigureLayout f = BodyLayout();
     if (item.kind == HAT)
@@ -341,26 +408,30 @@ void DrawItem(Canvas& canvas, const Item& item, const Pose& pose)
     else if (item.kind == OUTFIT)
         DrawOutfit(canvas, item, f, pose);
     else
-        DrawAccessory(canvas, item, f, pose);
+        DrawAccessory(canvas, item, f, pose, named);
 }
 
-// A name tag in the kind's colour, on its own row: hats under her chin (the hats
-// stand above her head), outfits on her body, accessories on her legs, and the wings,
-// which she wears behind her, above her head.
-void WornTag(Canvas& canvas, const Item& item)
+// A worn item's name tag in its kind's colour, on the item.
+void WornTag(Canvas& canvas, const Item& item, const Pose& pose)
 {
-    static const double ROWS[] = {34, 50, 70};
-    const double row = item.shape == WINGS ? 5 : ROWS[item.kind];
-    canvas.Tag(item.label, BODY_W / 2, row, 8, KIND_COLOURS[item.kind], INK, BODY_W);
+    const FigureLayout f = BodyLayout();
+    const LabelSpot spot = item.kind == HAT      ? HatLabel(item, f)
+                           : item.kind == OUTFIT ? OutfitLabel(f)
+                                                 : AccessoryLabel(item, f, pose);
+    const double width = std::min(canvas.TextWidth(item.label, LABEL_SIZE) * 0.8 + 4, spot.maxWidth);
+    const double height = std::round(LABEL_SIZE * 1.3);
+    canvas.Box(std::round(spot.x - width / 2), std::round(spot.y - height / 2), std::round(width), height,
+               KIND_COLOURS[item.kind], 2);
+    NarrowText(canvas, item.label, spot.x, spot.y, LABEL_SIZE, INK, width - 2);
 }
 
 Drawer WornItem(const Item& item, const Pose& pose, bool named)
 {
     return [&item, pose, named](Canvas& canvas, uint32_t)
     {
-        DrawItem(canvas, item, pose);
+        DrawItem(canvas, item, pose, named);
         if (named)
-            WornTag(canvas, item);
+            WornTag(canvas, item, pose);
     };
 }
 
@@ -379,8 +450,8 @@ Drawer ItemIcon(const Item& item, bool highlighted)
         const std::string label = item.label;
         const size_t space = label.find(' ');
         const double pictureH = space == std::string::npos ? 18 : 15;
-        FitInto(canvas, 3, 2, size - 6, pictureH, BODY_W, 96,
-                [&item](Canvas& picture) { DrawItem(picture, item, HoldingPose(item)); });
+        FitInto(canvas, 3, 2, size - 6, pictureH, static_cast<int>(BODY_W), static_cast<int>(BODY_H),
+                [&item](Canvas& picture) { DrawItem(picture, item, HoldingPose(item), false); });
         if (space == std::string::npos)
             NarrowText(canvas, label, size / 2, 25.5, 8, INK, size - 3);
         else
@@ -392,11 +463,24 @@ Drawer ItemIcon(const Item& item, bool highlighted)
 }
 
 // The heroine: a dress, or a leotard under an outfit; her arms in, or one holding a
-// prop up.
-Drawer HeroineBody(uint32_t dress, const Pose& pose, bool named)
+// prop up; her name under her feet in the full-size form. Looking into the mirror she
+// tilts her head and fixes her hair, and stands as the dressed pictures do on the
+// look's last frame, where the game leaves her when the look is cut short.
+Drawer HeroineBody(uint32_t dress, const Pose& pose, bool named, uint32_t lookFrames = 0)
 {
-    return [dress, pose, named](Canvas& canvas, uint32_t)
-    { DrawFigure(canvas, BODY_W / 2, FIGURE_TOP, FIGURE_HEIGHT, dress, pose, named ? "Quilla" : ""); };
+    return [dress, pose, named, lookFrames](Canvas& canvas, uint32_t frame)
+    {
+        Pose shown = pose;
+        if (frame + 1 < lookFrames)
+        {
+            shown.headTilt = frame % 2 == 0 ? -12 : 12;
+            shown.rightArm = 160;
+            shown.rightBend = 40;
+        }
+        DrawFigure(canvas, BODY_W / 2, FIGURE_TOP, FIGURE_HEIGHT, dress, shown, "");
+        if (named)
+            canvas.Tag("Quilla", BODY_W / 2, NAME_Y, 8, DRESS_UP_NAME_TAG, WHITE);
+    };
 }
 
 std::vector<Sequence> HeroineBodies(uint16_t w, uint16_t h, int16_t left, int16_t top, const std::vector<Point>& points)
@@ -404,7 +488,7 @@ std::vector<Sequence> HeroineBodies(uint16_t w, uint16_t h, int16_t left, int16_
     const bool big = w == BODY_W;
     const double scale = w / BODY_W;
     std::vector<Sequence> bodies = {Drawn({"Quilla_Look_Into_Mirror", 6, PINK, w, h, points, false, left, top},
-                                          Scaled(scale, HeroineBody(PINK, ARMS_IN, big)))};
+                                          Scaled(scale, HeroineBody(PINK, ARMS_IN, big, 6)))};
     for (const char* body : {"Quilla_Default_Dress_All", "Quilla_Default_Leotard_All"})
         for (const char* arms : {"_Arms_In", "_Props_Arms"})
             for (const char* head : {"", "_No_Head", "_No_Ears"})
@@ -496,15 +580,17 @@ void SetScenery(Canvas& canvas, size_t set)
     }
 }
 
-// The room behind it all: the set's scenery, its name, and each item window's kind
-// above the window (the window leaves its top strip open).
+// The room behind it all: the set's scenery, the screen's name (with the set's, once
+// she wears one), and each item window's kind above the window (the window leaves its
+// top strip open).
 Drawer SetBackdrop(size_t set, const std::vector<Point>& windows)
 {
     return [set, windows](Canvas& canvas, uint32_t)
     {
         canvas.Fill(SET_COLOURS[set]);
         SetScenery(canvas, set);
-        canvas.Tag(std::string("Dress-up: ") + DRESS_UP_SETS[set], 132, 14, 11, 0xFFFFFFD0u, INK);
+        canvas.Tag(set == 0 ? std::string("Dress-up") : std::string("Dress-up: ") + DRESS_UP_SETS[set], 128, 14, 11,
+                   0xFFFFFFD0u, INK);
         static const ItemKind WINDOW_KINDS[] = {ACCESSORY, HAT, OUTFIT};
         for (size_t i = 0; i < windows.size(); ++i)
             canvas.Tag(KIND_NAMES[WINDOW_KINDS[i]], windows[i].x + 56, windows[i].y + 7, 10,
@@ -512,7 +598,8 @@ Drawer SetBackdrop(size_t set, const std::vector<Point>& windows)
     };
 }
 
-// The bedroom's photo: the set's colour and scenery, its name at the top.
+// The bedroom's photo: the set's colour and scenery, the set's name at the top (none
+// for her everyday clothes).
 Drawer SetPhoto(size_t set)
 {
     return [set](Canvas& canvas, uint32_t)
@@ -520,7 +607,8 @@ Drawer SetPhoto(size_t set)
         canvas.Fill(SET_COLOURS[set]);
         SetScenery(canvas, set);
         canvas.Frame(0, 0, canvas.Width(), canvas.Height(), 0xF8F8F8FFu, 2);
-        canvas.Tag(DRESS_UP_SETS[set], canvas.Width() / 2.0, 4, 7, 0xFFFFFFFFu, INK, canvas.Width() - 2);
+        if (set != 0)
+            canvas.Tag(DRESS_UP_SETS[set], canvas.Width() / 2.0, 4, 7, 0xFFFFFFFFu, INK, canvas.Width() - 2);
     };
 }
 
@@ -540,6 +628,13 @@ std::vector<Sequence> SetPhotos()
     return sets;
 }
 
+// A button's flash or press: its given look on every frame but the last, which is its
+// idle look, as the game leaves a flash that a tap cut short on its last frame.
+Drawer EndsIdle(uint32_t frames, Drawer busy, Drawer idle)
+{
+    return [frames, busy, idle](Canvas& canvas, uint32_t frame) { (frame + 1 < frames ? busy : idle)(canvas, frame); };
+}
+
 Drawer ArrowLook(int dx, uint32_t fill)
 {
     return [dx, fill](Canvas& canvas, uint32_t) { canvas.Arrow(1, 1, 14, 14, dx, 0, fill); };
@@ -551,44 +646,84 @@ std::vector<Sequence> DressUpArrows()
     const std::vector<Point> origin = {{"Origin", 0, 0}};
     std::vector<Sequence> arrows;
     for (const char* side : {"Right", "Left"})
-        for (const char* state : {"_Idle", "_Highlight", "_Pressed"})
-        {
-            const uint32_t fill = state[1] == 'I' ? WHITE : state[1] == 'H' ? YELLOW : 0x909090FFu;
-            arrows.push_back(Drawn({std::string(side) + state, state[1] == 'I' ? 1u : 3u, WHITE, 16, 16, origin},
-                                   ArrowLook(side[0] == 'R' ? 1 : -1, fill)));
-        }
-    arrows.push_back(Drawn({"Done_Idle", 1, GREEN, 48, 32, origin}, LabelledBox("Done", GREEN)));
-    arrows.push_back(Drawn({"Done_Highlight", 3, GREEN, 48, 32, origin}, LabelledBox("Done", GREEN, true)));
-    arrows.push_back(Drawn({"Done_Pressed", 3, GREEN, 48, 32, origin}, LabelledBox("Done", 0x108020FFu, true)));
+    {
+        const int dx = side[0] == 'R' ? 1 : -1;
+        arrows.push_back(Drawn({std::string(side) + "_Idle", 1, WHITE, 16, 16, origin}, ArrowLook(dx, WHITE)));
+        arrows.push_back(Drawn({std::string(side) + "_Highlight", 4, WHITE, 16, 16, origin},
+                               EndsIdle(4, ArrowLook(dx, YELLOW), ArrowLook(dx, WHITE))));
+        arrows.push_back(Drawn({std::string(side) + "_Pressed", 3, WHITE, 16, 16, origin},
+                               EndsIdle(3, ArrowLook(dx, 0x909090FFu), ArrowLook(dx, WHITE))));
+    }
+    const Drawer idle = LabelledBox("Done", GREEN);
+    arrows.push_back(Drawn({"Done_Idle", 1, GREEN, 48, 32, origin}, idle));
+    arrows.push_back(
+        Drawn({"Done_Highlight", 4, GREEN, 48, 32, origin}, EndsIdle(4, LabelledBox("Done", GREEN, true), idle)));
+    arrows.push_back(
+        Drawn({"Done_Pressed", 3, GREEN, 48, 32, origin}, EndsIdle(3, LabelledBox("Done", 0x108020FFu, true), idle)));
     return arrows;
 }
 
-// A camera with its name under it; yellow when it wants a tap, white flashes when it
-// takes the photo.
-Drawer CameraLook(uint32_t ground, bool flash)
+// The camera sits at (150, 200); its flash sequence also covers the mirror.
+const int16_t CAMERA_X = DRESS_UP_CAMERA.x, CAMERA_Y = DRESS_UP_CAMERA.y, FLASH_LEFT = 8, FLASH_TOP = 30;
+
+// A camera with its name under it, at (x, y); yellow when it wants a tap.
+void DrawCamera(Canvas& canvas, double x, double y, uint32_t ground, bool star)
 {
-    return [ground, flash](Canvas& canvas, uint32_t frame)
-    {
-        canvas.Box(0, 0, 32, 32, flash && frame == 1 ? WHITE : ground, 5);
-        canvas.Frame(0, 0, 32, 32, INK, 1, 5);
-        canvas.Box(5, 6, 22, 14, 0x404040FFu, 2);
-        canvas.Box(8, 3, 7, 4, 0x404040FFu, 1);
-        canvas.Disc(16, 13, 5, 0xA0C8F0FFu);
-        canvas.Disc(16, 13, 2.5, 0x203050FFu);
-        if (flash && frame != 1)
-            canvas.Star(24, 6, 5, YELLOW);
-        canvas.Text("Camera", 16, 26, 7.5, INK, 30);
-    };
+    canvas.Box(x, y, 32, 32, ground, 5);
+    canvas.Frame(x, y, 32, 32, INK, 1, 5);
+    canvas.Box(x + 5, y + 6, 22, 14, 0x404040FFu, 2);
+    canvas.Box(x + 8, y + 3, 7, 4, 0x404040FFu, 1);
+    canvas.Disc(x + 16, y + 13, 5, 0xA0C8F0FFu);
+    canvas.Disc(x + 16, y + 13, 2.5, 0x203050FFu);
+    if (star)
+        canvas.Star(x + 24, y + 6, 5, YELLOW);
+    canvas.Text("Camera", x + 16, y + 26, 7.5, INK, 30);
 }
 
-// The mirror's frame and glass, its name at the bottom.
+Drawer CameraLook(uint32_t ground)
+{
+    return [ground](Canvas& canvas, uint32_t) { DrawCamera(canvas, 0, 0, ground, false); };
+}
+
+// The photo being taken: the lens sparkles, then white light washes over the mirror
+// (every other pixel, then every fourth) and fades, and the last frame is the camera
+// at rest with nothing over the mirror.
+void FlashLook(Canvas& canvas, uint32_t frame)
+{
+    const uint32_t step = frame == 1 ? 2 : frame == 2 ? 4 : 0;
+    for (int y = 0; step != 0 && y < CAMERA_Y - FLASH_TOP; ++y)
+        for (int x = (y % step == 0 ? 0 : static_cast<int>(step) / 2); x < canvas.Width(); x += static_cast<int>(step))
+            canvas.Box(x, y, 1, 1, WHITE);
+    DrawCamera(canvas, CAMERA_X - FLASH_LEFT, CAMERA_Y - FLASH_TOP, frame == 0 ? 0xF8F0C0FFu : WHITE, frame < 2);
+}
+
+std::vector<Sequence> CameraSequences()
+{
+    Sequence flash = {"Flash",
+                      4,
+                      WHITE,
+                      static_cast<uint16_t>(CAMERA_X + 32 - FLASH_LEFT),
+                      static_cast<uint16_t>(CAMERA_Y + 32 - FLASH_TOP),
+                      {},
+                      false,
+                      FLASH_LEFT,
+                      FLASH_TOP};
+    // Taps still find only the camera.
+    flash.areas = {{"Hotspot0", CAMERA_X, CAMERA_Y, CAMERA_X + 31, CAMERA_Y + 31}};
+    return {Drawn({"Idle", 1, WHITE, 32, 32, {}, false, CAMERA_X, CAMERA_Y}, CameraLook(WHITE)),
+            Drawn({"Highlight", 4, YELLOW, 32, 32, {}, false, CAMERA_X, CAMERA_Y},
+                  EndsIdle(4, CameraLook(YELLOW), CameraLook(WHITE))),
+            Drawn(flash, FlashLook)};
+}
+
+// The mirror's frame and glass, its name on a plaque at the bottom right, clear of hers.
 void MirrorLook(Canvas& canvas, uint32_t)
 {
     const double w = canvas.Width(), h = canvas.Height();
     canvas.Box(0, 0, w, h, 0xA07040FFu, 10);
     canvas.Box(6, 6, w - 12, h - 12, 0xD0E8F4FFu, 6);
     canvas.Line(w - 30, 16, w - 16, 30, WHITE, 3);
-    canvas.Tag("Mirror", w / 2, h - 9, 10, 0xFFFFFFFFu, INK);
+    canvas.Tag("Mirror", w - 28, h - 9, 9, 0xFFFFFFFFu, INK);
 }
 
 // Her mouth over her face: closed, or open as wide as the talk.
@@ -596,6 +731,7 @@ Drawer LipFlap(double open)
 {
     return [open](Canvas& canvas, uint32_t frame)
     {
+        cairo_scale(canvas.Context(), 1.5, 1.5);
         canvas.Ellipse(8, 3.9, 5, 3.5, SKIN);
         const double wide = open * (frame % 2 == 0 ? 1 : 0.6);
         if (wide <= 0)
@@ -605,25 +741,47 @@ Drawer LipFlap(double open)
     };
 }
 
-std::vector<Animation> DressUpAnimations()
+std::vector<Sequence> LipFlaps()
 {
     const std::vector<Point> origin = {{"Origin", 0, 0}};
-    const std::vector<Point> mirrorPoints = {{"Origin", 0, 0},       {"Quilla", 40, 56},
-                                             {"DoneButton", 8, 204}, {"AccessoryWindow", 200, 8},
-                                             {"HatWindow", 200, 84}, {"OutfitWindow", 200, 160}};
+    // Over her mouth, 2/3 of the way down her head.
+    const int16_t left = static_cast<int16_t>(BODY_W / 2 - 12), top = 40;
+    const struct
+    {
+        const char* name;
+        uint32_t frames;
+        double open;
+    } LOOKS[] = {{"Idle1", 1, 0}, {"Talk6", 2, 0.8}, {"Talk12", 2, 1.3}, {"Talk16", 3, 1.8}, {"Talk24", 3, 2.2}};
+    std::vector<Sequence> flaps;
+    for (const auto& look : LOOKS)
+        flaps.push_back(Drawn({look.name, look.frames, RED, 24, 12, origin, false, left, top}, LipFlap(look.open)));
+    return flaps;
+}
+
+std::vector<Animation> DressUpAnimationList()
+{
+    const std::vector<Point> origin = {{"Origin", 0, 0}};
+    const auto at = [](const char* name, ScreenPoint p) {
+        return Point{name, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y)};
+    };
+    const std::vector<Point> mirrorPoints = {{"Origin", 0, 0},
+                                             at("Quilla", DRESS_UP_HEROINE),
+                                             at("DoneButton", DRESS_UP_DONE),
+                                             at("AccessoryWindow", DRESS_UP_WINDOWS[0]),
+                                             at("HatWindow", DRESS_UP_WINDOWS[1]),
+                                             at("OutfitWindow", DRESS_UP_WINDOWS[2])};
     const std::vector<Point> windows(mirrorPoints.begin() + 3, mirrorPoints.end());
     const std::vector<Point> windowPoints = {
-        {"Origin", 0, 0}, {"LeftArrow", 0, 24}, {"Item", 40, 16}, {"RightArrow", 96, 24}};
-    const std::vector<Point> lipOrigin = {{"Origin", 0, 0}};
+        {"Origin", 0, 0}, {"LeftArrow", 0, 24}, at("Item", DRESS_UP_ICON), {"RightArrow", 96, 24}};
+    const uint16_t bodyW = static_cast<uint16_t>(BODY_W), bodyH = static_cast<uint16_t>(BODY_H);
+    // The bedroom's photo, 40 x 60 at (236, 92), holds her at 0.3 of her size.
+    const uint16_t smallW = 34, smallH = 47;
     return {
         {"A2_Background", SetBackdrops(windows)},
         {"A2_Background_Small", SetPhotos()},
-        {"A2_Mirror", {Drawn({"Idle", 1, GREY, 128, 160, mirrorPoints, false, 8, 40}, MirrorLook)}},
+        {"A2_Mirror", {Drawn({"Idle", 1, GREY, 180, 170, mirrorPoints, false, FLASH_LEFT, FLASH_TOP}, MirrorLook)}},
         {"A2_Arrows", DressUpArrows()},
-        {"A2_Camera",
-         {Drawn({"Idle", 1, WHITE, 32, 32, {}, false, 150, 200}, CameraLook(WHITE, false)),
-          Drawn({"Highlight", 3, YELLOW, 32, 32, {}, false, 150, 200}, CameraLook(YELLOW, false)),
-          Drawn({"Flash", 3, WHITE, 32, 32, {}, false, 150, 200}, CameraLook(0xF8F0C0FFu, true))}},
+        {"A2_Camera", CameraSequences()},
         // The window's top strip stays open for the kind's caption behind it.
         {"A2_ItemWindow",
          {Drawn({"Idle", 1, GREY, 112, 64, windowPoints},
@@ -633,16 +791,11 @@ std::vector<Animation> DressUpAnimations()
                     canvas.Box(38, 14, 36, 36, 0xE8E8E8FFu, 3);
                 })}},
         {"A2_ItemIcons", ItemIcons()},
-        {"A2_Quilla", HeroineBodies(48, 96, 0, 0, origin)},
-        {"A2_Quilla_Small", HeroineBodies(24, 48, 244, 98, {})},
-        {"A2_PlacedItems", PlacedItems(48, 96, 0, 0, origin)},
-        {"A2_PlacedItems_Small", PlacedItems(24, 48, 244, 98, {})},
-        {"A2_Quilla_LipFlap",
-         {Drawn({"Idle1", 1, RED, 16, 8, lipOrigin, false, 16, 20}, LipFlap(0)),
-          Drawn({"Talk6", 2, RED, 16, 8, lipOrigin, false, 16, 20}, LipFlap(0.8)),
-          Drawn({"Talk12", 2, RED, 16, 8, lipOrigin, false, 16, 20}, LipFlap(1.3)),
-          Drawn({"Talk16", 3, RED, 16, 8, lipOrigin, false, 16, 20}, LipFlap(1.8)),
-          Drawn({"Talk24", 3, RED, 16, 8, lipOrigin, false, 16, 20}, LipFlap(2.2))}},
+        {"A2_Quilla", HeroineBodies(bodyW, bodyH, 0, 0, origin)},
+        {"A2_Quilla_Small", HeroineBodies(smallW, smallH, 239, 101, {})},
+        {"A2_PlacedItems", PlacedItems(bodyW, bodyH, 0, 0, origin)},
+        {"A2_PlacedItems_Small", PlacedItems(smallW, smallH, 239, 101, {})},
+        {"A2_Quilla_LipFlap", LipFlaps()},
         {"A2_Quilla_Sploink", {{"Quilla_Sploink", 5, WHITE, 32, 32, {}, false, 0, 0, 4}}},
     };
 }
@@ -663,6 +816,8 @@ const char* const DRESS_UP_LINES[] = {"QUQU0136",  "QUQU0137", "QUQU0138", "QUQU
                                       "QUQU0150",  "QUQU0151", "QUQU0152", "QUQU0153", "QUNA0145", "QUNA0145b",
                                       "QUNA0147",  "QUNA0148", "QUNA0149", "QUNA0150"};
 } // namespace
+
+std::vector<Animation> DressUpAnimations() { return DressUpAnimationList(); }
 
 bool WriteDressUpArt(const std::string& folder)
 {

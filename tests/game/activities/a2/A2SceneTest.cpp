@@ -34,7 +34,7 @@ using game::GameSceneManager;
 const il::u32 DRESS_UP = 13;
 using gametest::PICKER;
 
-// Placeholder layout: the heroine stands on (40, 56)-(87, 151); each window's icon
+// Placeholder layout: the heroine stands on (42, 36)-(153, 189); each window's icon
 // at x 240-271, the windows' tops at y 8, 84 and 160; arrows 16 pixels square.
 struct Spot
 {
@@ -44,7 +44,7 @@ const Spot ICONS[3] = {{250, 34}, {250, 110}, {250, 186}};
 const Spot RIGHT_ARROWS[3] = {{300, 38}, {300, 114}, {300, 190}};
 const Spot LEFT_ARROWS[3] = {{204, 38}, {204, 114}, {204, 190}};
 const Spot ON_QUILLA = {60, 100};
-const Spot OFF_QUILLA = {150, 100};
+const Spot OFF_QUILLA = {170, 100};
 const Spot CAMERA = {160, 210};
 const Spot DONE = {20, 215};
 const Spot BACK = {10, 10};

@@ -1,0 +1,214 @@
+#include "tests/host/DressUpRound.h"
+#include "tools/title/DressUpArt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace hosttest
+{
+namespace dress_up_round
+{
+using placeholder::DRESS_UP_CAMERA;
+using placeholder::DRESS_UP_DONE;
+using placeholder::DRESS_UP_HEROINE;
+
+// The placeholder's dress-up screen: the mirror's wooden frame on the left with her in
+// it, the three item windows on the right, Done and the camera under the mirror.
+const TapPoint MIRROR_FRAME = {10, 120};
+const TapPoint HER_FACE = {DRESS_UP_HEROINE.x + 56, DRESS_UP_HEROINE.y + 40};
+const TapPoint DONE_BUTTON = {DRESS_UP_DONE.x + 24, DRESS_UP_DONE.y + 16};
+const TapPoint DONE_GROUND = {DRESS_UP_DONE.x + 4, DRESS_UP_DONE.y + 4};
+const TapPoint CAMERA_BUTTON = {DRESS_UP_CAMERA.x + 16, DRESS_UP_CAMERA.y + 16};
+const TapPoint CAMERA_GROUND = {DRESS_UP_CAMERA.x + 3, DRESS_UP_CAMERA.y + 12};
+const TapPoint WINDOW_FRAME = {placeholder::DRESS_UP_WINDOWS[0].x + 5, placeholder::DRESS_UP_WINDOWS[0].y + 52};
+// Where she stands, and a point on her chest to drop items on (an icon hangs from the
+// stylus by its top-left corner).
+const int HER_LEFT = DRESS_UP_HEROINE.x, HER_TOP = DRESS_UP_HEROINE.y,
+          HER_RIGHT = HER_LEFT + placeholder::DRESS_UP_HEROINE_W,
+          HER_BOTTOM = HER_TOP + placeholder::DRESS_UP_HEROINE_H;
+const TapPoint ON_HER = {HER_LEFT + 38, HER_TOP + 64};
+// The middle of a window's icon, by the game's category: accessories, hats, outfits.
+TapPoint Icon(int category)
+{
+    const placeholder::ScreenPoint window = placeholder::DRESS_UP_WINDOWS[category];
+    return {window.x + placeholder::DRESS_UP_ICON.x + 16, window.y + placeholder::DRESS_UP_ICON.y + 16};
+}
+// The badge pop-up, while it shows, over the top-left corner.
+const TapPoint BADGE_POP_UP = {12, 30};
+const uint32_t POP_UP_YELLOW = 0xF8E020FFu;
+// The items' name tags by category, and a window icon's ground likewise.
+uint32_t KindColour(int category)
+{
+    static const int KIND_OF_CATEGORY[] = {2, 0, 1};
+    return placeholder::DRESS_UP_KIND_COLOURS[KIND_OF_CATEGORY[category]];
+}
+const char* const CATEGORY_NAMES[] = {"accessory", "hat", "outfit"};
+
+bool Near(const Picture& shot, TapPoint at, uint32_t rgba) { return NearRgb(shot.At(at.x, at.y), rgba, 12); }
+
+// The dress-up screen, with nothing over its mirror, windows, Done or camera.
+bool ShowsDressUp(const Picture& shot)
+{
+    return shot.width == 320 && Near(shot, MIRROR_FRAME, 0xA07040FFu) && Near(shot, HER_FACE, 0xF0C8A0FFu) &&
+           Near(shot, DONE_GROUND, 0x20C040FFu) && Near(shot, CAMERA_GROUND, 0xFFFFFFFFu) &&
+           Near(shot, WINDOW_FRAME, 0x606870FFu);
+}
+
+// How many pixels of the colour she shows: her worn name tags.
+int OnHer(const Picture& shot, uint32_t rgba)
+{
+    int count = 0;
+    for (int y = HER_TOP; y < HER_BOTTOM; ++y)
+        for (int x = HER_LEFT; x < HER_RIGHT; ++x)
+            count += NearRgb(shot.At(x, y), rgba, 12) ? 1 : 0;
+    return count;
+}
+
+// The clips the host has started since the log's offset, by name; the offset moves on.
+std::vector<std::string> NewClips(const LiveHost& host, size_t& offset)
+{
+    const std::string log = host.Log();
+    std::vector<std::string> clips;
+    for (size_t at = log.find("audio: ", offset); at != std::string::npos; at = log.find("audio: ", at + 1))
+    {
+        const size_t end = log.find('\n', at);
+        if (end == std::string::npos)
+            break;
+        std::string path = log.substr(at + 7, end - at - 7);
+        path = path.substr(path.rfind('/') + 1);
+        clips.push_back(path.substr(0, path.rfind('.')));
+        offset = end;
+    }
+    return clips;
+}
+
+// A live round's bookkeeping: the frame, the log read so far and what was heard.
+class Player
+{
+public:
+    // What the log holds so far was heard before the round.
+    Player(LiveHost& host, uint32_t& frame, DressUpRound& round)
+        : m_host(host), m_frame(frame), m_round(round), m_logOffset(host.Log().size())
+    {
+    }
+
+    // Runs a few frames at a time until the test holds for the frame's screenshot, at
+    // most limit frames; the screenshot it held for, or the last one looked at.
+    Picture WaitForScreen(uint32_t limit, const std::function<bool(const Picture&)>& test)
+    {
+        Picture shot;
+        for (uint32_t waited = 0; waited <= limit; waited += 2)
+        {
+            shot = m_host.ShotAt(m_frame += 2);
+            Listen();
+            if (shot.width == 0 || test(shot))
+                break;
+        }
+        return shot;
+    }
+    // Runs until one of the clips has been heard since the last step, at most limit
+    // frames; the clip, or "" when none was.
+    std::string WaitToHear(uint32_t limit, const std::vector<std::string>& clips)
+    {
+        for (uint32_t waited = 0;; waited += 5)
+        {
+            for (size_t i = m_stepStart; i < m_round.heard.size(); ++i)
+                if (std::find(clips.begin(), clips.end(), m_round.heard[i]) != clips.end())
+                    return m_round.heard[i];
+            if (waited >= limit || !m_host.RunTo(m_frame += 5))
+                return "";
+            Listen();
+        }
+    }
+    void StartStep() { m_stepStart = m_round.heard.size(); }
+    uint32_t& Frame() { return m_frame; }
+    LiveHost& Host() { return m_host; }
+
+private:
+    void Listen()
+    {
+        for (const std::string& clip : NewClips(m_host, m_logOffset))
+            m_round.heard.push_back(clip);
+    }
+
+    LiveHost& m_host;
+    uint32_t& m_frame;
+    DressUpRound& m_round;
+    size_t m_logOffset;
+    size_t m_stepStart = 0;
+};
+
+// Drags what the window shows onto her; her new name tag of the window's kind shows,
+// on the uncovered screen.
+void DressHer(Player& player, int category)
+{
+    SCOPED_TRACE(std::string("dragging the ") + CATEGORY_NAMES[category] + " onto her");
+    const uint32_t colour = KindColour(category);
+    const Picture before = player.Host().ShotAt(++player.Frame());
+    ASSERT_TRUE(ShowsDressUp(before));
+    // The icon's ground, beside its picture and above its name.
+    ASSERT_TRUE(Near(before, {Icon(category).x - 14, Icon(category).y + 2}, colour)) << "no item in the window";
+    const int tagBefore = OnHer(before, colour);
+    player.StartStep();
+    const TapPoint icon = Icon(category);
+    player.Frame() = player.Host().Drag(player.Frame() + 1, {icon, {200, 100}, {140, 100}, ON_HER}, 1);
+    const Picture dressed = player.WaitForScreen(
+        20, [&](const Picture& shot) { return ShowsDressUp(shot) && OnHer(shot, colour) > tagBefore + 40; });
+    EXPECT_TRUE(ShowsDressUp(dressed)) << "the screen is covered or gone";
+    EXPECT_GT(OnHer(dressed, colour), tagBefore + 40) << "no new name tag on her";
+}
+
+// Taps the camera: the flash, her line for the first photo and the badge pop-up,
+// which goes by itself, leaving the screen as it was.
+void TakePhoto(Player& player, DressUpRound& round)
+{
+    SCOPED_TRACE("taking the photo");
+    player.StartStep();
+    player.Host().Tap(++player.Frame(), CAMERA_BUTTON);
+    const Picture badge =
+        player.WaitForScreen(20, [](const Picture& shot) { return Near(shot, BADGE_POP_UP, POP_UP_YELLOW); });
+    round.badgeShown = badge.width != 0 && Near(badge, BADGE_POP_UP, POP_UP_YELLOW);
+    EXPECT_NE(player.WaitToHear(30, {"SFX_Camera"}), "") << "no shutter";
+    const Picture after = player.WaitForScreen(
+        80, [](const Picture& shot) { return !Near(shot, BADGE_POP_UP, POP_UP_YELLOW) && ShowsDressUp(shot); });
+    EXPECT_TRUE(ShowsDressUp(after)) << "the screen stays covered after the photo";
+}
+
+// Taps Done: her closing line, then the scene goes.
+void PressDone(Player& player)
+{
+    SCOPED_TRACE("pressing Done");
+    player.StartStep();
+    player.Host().Tap(++player.Frame(), DONE_BUTTON);
+    EXPECT_NE(player.WaitToHear(30, {"QUQU0152", "QUQU0153"}), "") << "no closing line";
+    const Picture gone = player.WaitForScreen(100, [](const Picture& shot) { return !ShowsDressUp(shot); });
+    EXPECT_FALSE(ShowsDressUp(gone)) << "the scene stays after Done";
+}
+} // namespace dress_up_round
+
+DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps)
+{
+    DressUpRound round;
+    dress_up_round::Player player(host, frame, round);
+    // The screen, her greeting and the narrator's instruction to dress her.
+    const Picture first = player.WaitForScreen(100, dress_up_round::ShowsDressUp);
+    EXPECT_TRUE(dress_up_round::ShowsDressUp(first)) << "no dress-up screen";
+    EXPECT_NE(player.WaitToHear(100, {"QUNA0145"}), "") << "no instruction";
+    if (::testing::Test::HasFatalFailure() || !dress_up_round::ShowsDressUp(first))
+        return round;
+    const std::function<void()> steps[] = {
+        [&] { dress_up_round::DressHer(player, 1); }, [&] { dress_up_round::DressHer(player, 2); },
+        [&] { dress_up_round::DressHer(player, 0); }, [&] { dress_up_round::TakePhoto(player, round); },
+        [&] { dress_up_round::PressDone(player); }};
+    for (const auto& step : steps)
+    {
+        if (round.steps >= maxSteps || ::testing::Test::HasFailure())
+            break;
+        step();
+        ++round.steps;
+    }
+    return round;
+}
+} // namespace hosttest

@@ -1,0 +1,34 @@
+#pragma once
+// Dress-up played as a person plays it, in a live run of the game on the placeholder
+// title: for the activity's own test from the picker and for the story day, which leads
+// into it through the bedroom's door.
+#include "tests/host/LiveHost.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hosttest
+{
+// What a round met: the clips heard in order (names without folder or ".ogg") and
+// whether the badge pop-up showed after the photo.
+struct DressUpRound
+{
+    int steps = 0;
+    bool badgeShown = false;
+    std::vector<std::string> heard;
+};
+
+// The steps of a round: a hat, an outfit and an accessory dragged onto her, the photo,
+// Done.
+const int DRESS_UP_STEPS = 5;
+
+// Plays dress-up from frame, when its scene has been asked for (the tap on the picker's
+// or the door's button), as a person does: waits for the screen and her instruction,
+// drags the item each window shows onto her, taps the camera, waits for the badge
+// pop-up to go, and taps Done. After every step it checks on a screenshot that the
+// dress-up screen shows, uncovered, with what the step did (her new item's name tag);
+// after Done it runs until the scene has gone. Stops after maxSteps steps when fewer
+// (a cut-short round under the emulator). frame ends at the last frame run.
+DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps = DRESS_UP_STEPS);
+} // namespace hosttest

@@ -1,0 +1,30 @@
+#pragma once
+// The dress-up activity's pictures (DressUpArt.cpp), and the colours by which a reader
+// of them finds the heroine's face and the name tags on her and her clothes.
+#include "tools/title/PlaceholderTitle.h"
+#include "tools/title/TitleArt.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace placeholder
+{
+// Every animation of the activity, as the title writes them.
+std::vector<Animation> DressUpAnimations();
+
+// A worn item's name tag is filled with its kind's colour: hats, outfits, accessories.
+const uint32_t DRESS_UP_KIND_COLOURS[] = {0xF8B050FFu, 0x80B8F8FFu, 0x80D880FFu};
+// Where the parts stand on the screen (top-left corners, screen pixels): her picture
+// (112 x 154, in the mirror), the camera (32 x 32), Done (48 x 32) and the item windows
+// (112 x 64; accessories, hats, outfits from the top), each window's icon (32 x 32) at
+// DRESS_UP_ICON from the window's corner.
+const ScreenPoint DRESS_UP_HEROINE = {42, 36};
+const int DRESS_UP_HEROINE_W = 112, DRESS_UP_HEROINE_H = 154;
+const ScreenPoint DRESS_UP_CAMERA = {150, 200};
+const ScreenPoint DRESS_UP_DONE = {8, 204};
+const ScreenPoint DRESS_UP_WINDOWS[] = {{200, 8}, {200, 84}, {200, 160}};
+const ScreenPoint DRESS_UP_ICON = {40, 16};
+// Her own name tag under her feet, and her skin.
+const uint32_t DRESS_UP_NAME_TAG = 0x203870FFu;
+const uint32_t DRESS_UP_SKIN = 0xF0C8A0FFu;
+} // namespace placeholder
