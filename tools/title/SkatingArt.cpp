@@ -116,7 +116,7 @@ std::vector<Stroke> FigureStrokes(int figure)
     case 5:
         return {{Then(Arc(155, 97, 38, 38, 200, 450), Arc(155, 175, 41, 41, 270, 520)), 7}};
     case 6: // the digit 4: its corner stroke, then its upright
-        return {{{{168, 58}, {92, 170}, {212, 170}}, 9}, {{{176, 104}, {176, 216}}, 4}};
+        return {{{{168, 58}, {92, 170}, {212, 170}}, 9}, {{{162, 104}, {162, 216}}, 4}};
     case 7: // the digit 5: its body, then its top bar
         return {{Then({{124, 64}, {120, 130}}, Arc(160, 170, 46, 46, 235, 520)), 13}, {{{140, 56}, {214, 56}}, 4}};
     case 8:
