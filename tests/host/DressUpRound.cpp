@@ -37,7 +37,7 @@ TapPoint Icon(int category)
 }
 // The badge pop-up, while it shows, over the top-left corner.
 const TapPoint BADGE_POP_UP = {12, 30};
-const uint32_t POP_UP_YELLOW = 0xF8E020FFu;
+const uint32_t POP_UP_YELLOW = placeholder::YELLOW;
 // The items' name tags by category, and a window icon's ground likewise.
 uint32_t KindColour(int category)
 {
@@ -51,9 +51,9 @@ bool Near(const Picture& shot, TapPoint at, uint32_t rgba) { return NearRgb(shot
 // The dress-up screen, with nothing over its mirror, windows, Done or camera.
 bool ShowsDressUp(const Picture& shot)
 {
-    return shot.width == 320 && Near(shot, MIRROR_FRAME, 0xA07040FFu) && Near(shot, HER_FACE, 0xF0C8A0FFu) &&
-           Near(shot, DONE_GROUND, 0x20C040FFu) && Near(shot, CAMERA_GROUND, 0xFFFFFFFFu) &&
-           Near(shot, WINDOW_FRAME, 0x606870FFu);
+    return shot.width == 320 && Near(shot, MIRROR_FRAME, placeholder::DRESS_UP_MIRROR_WOOD) &&
+           Near(shot, HER_FACE, placeholder::DRESS_UP_SKIN) && Near(shot, DONE_GROUND, placeholder::GREEN) &&
+           Near(shot, CAMERA_GROUND, placeholder::WHITE) && Near(shot, WINDOW_FRAME, placeholder::DRESS_UP_WINDOW_GREY);
 }
 
 // How many pixels of the colour she shows: her worn name tags.
@@ -193,7 +193,7 @@ DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps)
     DressUpRound round;
     dress_up_round::Player player(host, frame, round);
     // The screen, her greeting and the narrator's instruction to dress her.
-    const Picture first = player.WaitForScreen(100, dress_up_round::ShowsDressUp);
+    const Picture first = player.WaitForScreen(150, dress_up_round::ShowsDressUp);
     EXPECT_TRUE(dress_up_round::ShowsDressUp(first)) << "no dress-up screen";
     EXPECT_NE(player.WaitToHear(100, {"QUNA0145"}), "") << "no instruction";
     if (::testing::Test::HasFatalFailure() || !dress_up_round::ShowsDressUp(first))

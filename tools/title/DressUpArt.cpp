@@ -720,7 +720,7 @@ std::vector<Sequence> CameraSequences()
 void MirrorLook(Canvas& canvas, uint32_t)
 {
     const double w = canvas.Width(), h = canvas.Height();
-    canvas.Box(0, 0, w, h, 0xA07040FFu, 10);
+    canvas.Box(0, 0, w, h, DRESS_UP_MIRROR_WOOD, 10);
     canvas.Box(6, 6, w - 12, h - 12, 0xD0E8F4FFu, 6);
     canvas.Line(w - 30, 16, w - 16, 30, WHITE, 3);
     canvas.Tag("Mirror", w - 28, h - 9, 9, 0xFFFFFFFFu, INK);
@@ -787,7 +787,7 @@ std::vector<Animation> DressUpAnimationList()
          {Drawn({"Idle", 1, GREY, 112, 64, windowPoints},
                 [](Canvas& canvas, uint32_t)
                 {
-                    canvas.Box(0, 15, 112, 49, 0x606870FFu, 6);
+                    canvas.Box(0, 15, 112, 49, DRESS_UP_WINDOW_GREY, 6);
                     canvas.Box(38, 14, 36, 36, 0xE8E8E8FFu, 3);
                 })}},
         {"A2_ItemIcons", ItemIcons()},
