@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs it on the placeholder title, its
-# numbers and answers spoken by espeak-ng: in a window when a display is present, else
+# lines spoken by espeak-ng: in a window when a display is present, else
 # headless through the tour (scripts/tour.txt), which takes a screenshot in every scene
 # into build/run/tour/ and puts them all on one captioned contact sheet,
 # build/run/tour.png. Extra arguments go to quilla-host (for example --frames 3000).

@@ -6,6 +6,7 @@
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
 #include "tests/host/HostSupport.h"
+#include "tests/host/SurfingRound.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,42 @@ TEST(Host, EndsTheRunAtItsLimitOrTheScriptsQuit)
             expected.insert(expected.end() - 1, "Suspend");
         EXPECT_EQ(module.Calls(), expected) << c.script;
     }
+}
+
+// The device's wall clock, as the module reads it on entering and after 50 frames of
+// 100 ms: headless it starts at a fixed instant unless told otherwise, so a script
+// meets the same random draws on every run.
+TEST(Host, TheWallClockStartsWhereAskedAndMovesWithTheFrames)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        long long start; // 0: the real time
+    } cases[] = {
+        {{}, 1767600000},
+        {{"--wall-clock", "2026-03-01T10:00"}, 1772359200},
+        {{"--wall-clock", "1000"}, 1000},
+        {{"--wall-clock", "now"}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> args = {"--frames", "50", "--frame-ms", "100"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ModuleRun module("", args);
+        ASSERT_EQ(module.run.status, 0) << module.run.errors;
+        const std::vector<std::string> times = ReadLines(module.folder / "Title/time.txt");
+        ASSERT_EQ(times.size(), 2u);
+        const long long start = std::stoll(times[0]);
+        const long long end = std::stoll(times[1]);
+        if (c.start != 0)
+        {
+            EXPECT_EQ(start, c.start);
+            EXPECT_EQ(end, c.start + 5);
+        }
+        else
+            EXPECT_LE(std::llabs(start - static_cast<long long>(time(nullptr))), 60);
+    }
+    EXPECT_EQ(ModuleRun("", {"--wall-clock", "2026-13-01"}).run.status, 1);
 }
 
 TEST(Host, ClosingTheHostStillExitsTheApplication)
@@ -247,6 +284,18 @@ TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
 {
     TempFolder folder;
     LinkDeviceTitle(folder);
+    // The player's save is unreadable in both copies, and a save cut off before its
+    // rename left its temporary file: the game starts fresh, says so once, keeps the
+    // old bytes aside and leaves nothing else behind.
+    const std::string saves = folder / "Device/LocalData/Player1/Quilla";
+    std::vector<uint8_t> noise(636);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<uint8_t>(i * 151u + 7u);
+    folder.MakeFolder("Device/LocalData/Player1/Quilla");
+    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/SaveGame.bin", noise));
+    ASSERT_TRUE(
+        testsupport::WriteFileBytes(saves + "/SaveGame.bin.bak", std::vector<uint8_t>(noise.rbegin(), noise.rend())));
+    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/SaveGame.bin.tmp-Ab12Cd", noise));
     folder.WriteFile("script.txt", "12 screenshot logo\n42 screenshot card\n90 screenshot menu\n95 press Home\n"
                                    "96 release Home\n");
     const HostRun run = RunHost(folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player",
@@ -270,7 +319,13 @@ TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
     }
     const std::vector<uint8_t> log = testsupport::ReadFileBytes(folder / "Device/LocalData/Player1/UsageLog.txt");
     EXPECT_EQ(std::string(log.begin(), log.end()), "CTitleStart\t4242\tPH-0001\t0.1.0\t1\nCTitleExit\t1\n");
-    EXPECT_TRUE(testsupport::PathExists(folder / "Device/LocalData/Player1/Quilla/SaveGame.bin"));
+    EXPECT_TRUE(testsupport::PathExists(saves + "/SaveGame.bin"));
+    EXPECT_EQ(testsupport::ReadFileBytes(saves + "/SaveGame.bin.unreadable"), noise);
+    EXPECT_FALSE(testsupport::PathExists(saves + "/SaveGame.bin.tmp-Ab12Cd"));
+    const std::string unreadable = "SaveGame.bin was unreadable and the save record was made fresh";
+    const size_t said = run.errors.find(unreadable);
+    EXPECT_NE(said, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(unreadable, said + 1), std::string::npos);
 }
 
 // The menu skin switched on in the micro-mod menu with its package installed by the
@@ -609,31 +664,6 @@ std::vector<ScriptLine> ReadScript(const std::string& path)
     return lines;
 }
 
-// The animals a how-many question shows: they take the sea's first slots, 31 pixels
-// apart from x 18, swimming at y 184 or (the pelicans) flying at y 112. A swimmer's
-// slot differs from the last slot, which stays empty; a pelican's shows its white.
-int CountAnimals(const Picture& shot)
-{
-    const std::vector<int> sea = shot.At(18 + 31 * 9, 184);
-    const auto differs = [](const std::vector<int>& a, const std::vector<int>& b)
-    { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48; };
-    int swimmers = 0, pelicans = 0;
-    for (int slot = 0; slot < 9; ++slot)
-    {
-        int swimming = 0, flying = 0;
-        for (int dy = -4; dy <= 4; ++dy)
-            for (int dx = -4; dx <= 4; ++dx)
-            {
-                const uint32_t x = uint32_t(18 + 31 * slot + dx);
-                swimming += differs(shot.At(x, uint32_t(184 + dy)), sea);
-                flying += NearRgb(shot.At(x, uint32_t(112 + dy)), 0xFFFFFFFFu, 16);
-            }
-        swimmers += swimming >= 4;
-        pelicans += flying >= 4;
-    }
-    return std::max(swimmers, pelicans);
-}
-
 // Surfing at level 2 asks how many of one animal swim by: once the answer bar has slid
 // in, each of its three plates shows a number from 1 to 5 in the bar's dark blue ink,
 // three different ones, and one of them is the count of the animals in the sea.
@@ -652,8 +682,8 @@ TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
             numbers.insert(number);
         }
         EXPECT_EQ(numbers.size(), 3u) << "shot " << shot;
-        EXPECT_EQ(numbers.count(CountAnimals(shots[shot])), 1u)
-            << "shot " << shot << ": " << CountAnimals(shots[shot]) << " animals";
+        EXPECT_EQ(numbers.count(hosttest::SurfingAnimalsInSea(shots[shot])), 1u)
+            << "shot " << shot << ": " << hosttest::SurfingAnimalsInSea(shots[shot]) << " animals";
     }
 }
 

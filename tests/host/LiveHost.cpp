@@ -7,7 +7,9 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,29 +67,52 @@ LiveHost::LiveHost(const testsupport::TempFolder& folder, std::vector<std::strin
     m_output = output[0];
 }
 
-LiveHost::~LiveHost() { Finish(); }
+LiveHost::~LiveHost()
+{
+    // A test that stopped early may have left the host far-off events: it is closed
+    // instead, which still ends the run with the application's Exit after its frame.
+    if (!m_bFinished && m_child > 0)
+    {
+        m_pending.clear();
+        kill(m_child, SIGTERM);
+    }
+    Finish();
+}
 
 void LiveHost::Send(const std::string& lines)
 {
-    m_strPending += lines;
-    if (!m_strPending.empty() && m_strPending.back() != '\n')
-        m_strPending += '\n';
+    std::istringstream text(lines);
+    for (std::string line; std::getline(text, line);)
+    {
+        // A line at a frame waits for the RunTo that reaches it; any other (a time, a
+        // comment) goes with the next one.
+        const size_t digits = line.find_first_not_of("0123456789");
+        const bool atFrame = digits > 0 && digits <= 9 && digits != std::string::npos && line[digits] == ' ';
+        m_pending.push_back({atFrame ? uint32_t(std::stoul(line.substr(0, digits))) : 0u, line + "\n"});
+    }
 }
 
-void LiveHost::Flush()
+void LiveHost::Flush(uint32_t upTo)
 {
     // All in one write: the host reads what has come before each frame it runs, so
     // lines written together are all seen before the earliest of them is due.
-    for (size_t sent = 0; sent < m_strPending.size() && m_input >= 0;)
+    std::string text;
+    std::vector<std::pair<uint32_t, std::string>> later;
+    for (const auto& line : m_pending)
+        if (line.first <= upTo)
+            text += line.second;
+        else
+            later.push_back(line);
+    m_pending.swap(later);
+    for (size_t sent = 0; sent < text.size() && m_input >= 0;)
     {
-        const ssize_t count = send(m_input, m_strPending.data() + sent, m_strPending.size() - sent, MSG_NOSIGNAL);
+        const ssize_t count = send(m_input, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
             break; // the host is gone: RunTo tells
         sent += size_t(count);
     }
-    m_strPending.clear();
 }
 
 bool LiveHost::RunTo(uint32_t frame)
@@ -100,7 +125,7 @@ bool LiveHost::RunTo(uint32_t frame)
         return false;
     }
     Send(live_host::Line(frame, "sync"));
-    Flush();
+    Flush(frame);
     const int64_t deadline = live_host::NowMs() + live_host::START_MS + live_host::FrameMs() * (frame - m_uFrame);
     const std::string expected = "sync " + std::to_string(frame);
     std::string line;
@@ -154,7 +179,7 @@ HostRun LiveHost::Finish()
     if (m_bFinished)
         return m_run;
     m_bFinished = true;
-    Flush();
+    Flush(std::numeric_limits<uint32_t>::max());
     close(m_input);
     m_input = -1;
     // The host may still write; its stdout is read to its end so that it never blocks.

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hosttest
@@ -20,14 +21,16 @@ public:
     // Starts the host with hostArgs and --live (under the emulator where the build has
     // one); screenshots go to the folder, the host's stderr to its live-host-stderr.txt.
     LiveHost(const testsupport::TempFolder& folder, std::vector<std::string> hostArgs);
-    // Finishes the run (see Finish).
+    // Ends a run not finished yet: lines not sent are dropped and the host is closed
+    // (it ends after its current frame, the application's Exit called).
     ~LiveHost();
     LiveHost(const LiveHost&) = delete;
     LiveHost& operator=(const LiveHost&) = delete;
 
-    // Queues script lines, with absolute frame numbers; they go to the host with the
-    // next RunTo, ShotAt or Finish. A line for a frame the host has run is an error that
-    // ends the run.
+    // Queues script lines, with absolute frame numbers, in any order: each goes to the
+    // host with the first RunTo or ShotAt that reaches its frame (or with Finish), so
+    // the host never runs past the frame asked for and the frames after it stay open.
+    // A line for a frame the host has run is an error that ends the run.
     void Send(const std::string& lines);
     // Runs the host up to and including the frame (nothing when it has run it already).
     // False, with the test failed and the host's stderr shown, when the host ended or
@@ -59,8 +62,8 @@ private:
     // The next line of the host's stdout, waiting until the deadline (ms on the
     // monotonic clock); false at its end or at the deadline (timedOut tells which).
     bool ReadLine(std::string& line, int64_t deadlineMs, bool& timedOut);
-    // Writes the queued lines to the host.
-    void Flush();
+    // Writes the queued lines up to the frame to the host.
+    void Flush(uint32_t upTo);
     // The end of the host's stderr, for a failure message.
     std::string LogTail() const;
     void Kill();
@@ -72,7 +75,8 @@ private:
     int m_input = -1;
     int m_output = -1;
     std::string m_outputBuffer;
-    std::string m_strPending;
+    // The lines not sent yet, each with its frame.
+    std::vector<std::pair<uint32_t, std::string>> m_pending;
     uint32_t m_uFrame = 0;
     bool m_bRan = false;
     uint32_t m_uShots = 0;

@@ -55,14 +55,18 @@ TEST(LiveHost, RunsUpToEachSyncAndWaitsThereForMoreInput)
     const Picture lifted = module.host.ShotAt(7);
     ExpectPixel(lifted, 0, 0, blue, "A released");
     ExpectPixel(lifted, 300, 20, blue, "the stylus lifted");
-    // The end of the input ends the run after the last frame asked for.
+    // B's release at frame 9 waits for a RunTo that reaches it: the host stops at 8.
+    module.host.Press(8, "B");
+    ASSERT_TRUE(module.host.RunTo(8));
+    EXPECT_EQ(module.Calls().back(), "Update 8 0x020");
+    // The end of the input ends the run once the lines still queued have run.
     const HostRun run = module.host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.errors.find("8 frames; stdin ended"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("10 frames; stdin ended"), std::string::npos) << run.errors;
     const std::vector<std::string> calls = module.Calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "Exit");
-    EXPECT_EQ(calls[calls.size() - 2], "Update 7 0x000");
+    EXPECT_EQ(calls[calls.size() - 2], "Update 9 0x000");
 }
 
 TEST(LiveHost, ALateOrBadLineEndsTheRunAndTheTestSeesWhy)
@@ -88,6 +92,27 @@ TEST(LiveHost, ALateOrBadLineEndsTheRunAndTheTestSeesWhy)
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back(), "Exit") << c.line;
     }
+}
+// A test that stops early may leave its host running towards events far off (here a
+// time, which goes at once): the host is closed, not run up to them, the lines still
+// queued are dropped, and the application still gets its Exit.
+TEST(LiveHost, AHostLeftWithFarOffEventsIsClosed)
+{
+    TempFolder folder;
+    folder.MakeFolder("Title");
+    {
+        LiveHost host(folder, {"--module", QUILLA_TEST_MODULE_PATH, "--title", folder / "Title"});
+        host.Send("2000000 press A\n600000ms press B\n");
+        host.Tap(3, 10, 10);
+        ASSERT_TRUE(host.RunTo(4));
+    }
+    const std::vector<std::string> calls = hosttest::ReadLines(folder / "Title/calls.txt");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "Exit");
+    // 600 s at 33 ms a frame are some 18000 frames.
+    EXPECT_LT(calls.size(), 9000u);
+    EXPECT_NE(hosttest::ReadLines(folder / "live-host-stderr.txt").back().find("the host was closed"),
+              std::string::npos);
 }
 #ifdef QUILLA_GAME_MODULE_PATH
 // The game, live: the main menu is on screen at its frame, and the sounds it starts are

@@ -28,6 +28,7 @@ namespace
 const uint32_t TRAY_ORANGE = 0xF09030FFu;
 const uint32_t KITCHEN_BROWN = 0x806040FFu;
 const uint32_t WOOD = 0xC89050FFu;
+const uint32_t PLATE = 0xF8F0E0FFu;
 using art::INK;
 
 const char* const A4_GESTURES[] = {"Idle24", "Idle1",   "Idle5Talk", "Idle6Talk", "Idle12Talk", "Idle16Talk",
@@ -238,23 +239,33 @@ void DrawIngredient(Canvas& canvas, const Ingredient& ingredient, double cx, dou
     cairo_restore(cr);
 }
 
-// An ingredient's piece: its picture over its name. A highlighted piece stands on
-// yellow; a silhouette is its grey shape, where a piece will go.
+// An ingredient's piece: its picture on a pale plate, so that it reads on the wooden
+// tray as on the wall, over its name. A highlighted piece stands on yellow; a
+// silhouette is its grey shape on a dashed ring, where a piece will go.
 Drawer Piece(const Ingredient& ingredient, const std::string& look)
 {
     return [&ingredient, look](Canvas& canvas, uint32_t frame)
     {
-        const double size = canvas.Width();
+        const double w = canvas.Width(), h = canvas.Height(), cx = w / 2, cy = (h - 10) / 2;
         if (look == "Silhouette")
         {
-            DrawIngredient(canvas, ingredient, size / 2, size / 2, size * 0.8, 0x909090FFu);
+            DrawIngredient(canvas, ingredient, cx, h / 2, h * 0.7, 0x909090FFu);
+            cairo_t* cr = canvas.Context();
+            const double dash = 3;
+            cairo_set_dash(cr, &dash, 1, 0);
+            cairo_arc(cr, cx, h / 2, h / 2 - 1.5, 0, 2 * PI);
+            canvas.SetColour(0xD0D0D0FFu);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
             return;
         }
         if (look == "Highlight")
-            canvas.Box(0, 0, size, size, frame % 2 == 0 ? YELLOW : WHITE, 5);
-        DrawIngredient(canvas, ingredient, size / 2, 8.5, 16);
-        canvas.Box(0, 16.5, size, 7.5, 0xFFFFFFFFu, 2);
-        NarrowText(canvas, ingredient.label, size / 2, 20.2, 7, INK, size);
+            canvas.Box(0, 0, w, h, frame % 2 == 0 ? YELLOW : WHITE, 5);
+        canvas.Disc(cx, cy, cy, PLATE);
+        DrawIngredient(canvas, ingredient, cx, cy, h - 12);
+        canvas.Box(0, h - 10, w, 10, WHITE, 2);
+        NarrowText(canvas, ingredient.label, cx, h - 5, 9, INK, w - 1);
     };
 }
 
@@ -265,26 +276,30 @@ Drawer NamedPicture(const Ingredient& ingredient, bool selected)
     return [&ingredient, selected](Canvas& canvas, uint32_t)
     {
         const double size = canvas.Width();
-        canvas.Box(0, 0, size, size, selected ? YELLOW : 0xF8F0E0FFu, 5);
+        canvas.Box(0, 0, size, size, selected ? YELLOW : PLATE, 5);
         canvas.Frame(0, 0, size, size, selected ? 0xE08000FFu : INK, selected ? 2.5 : 1, 5);
-        DrawIngredient(canvas, ingredient, size / 2, size * 0.62, size * 0.6);
         const std::string label = ingredient.label;
         const size_t space = label.find(' ');
+        const double lines = space == std::string::npos ? 1 : 2, below = 2 + 10 * lines;
+        DrawIngredient(canvas, ingredient, size / 2, below + (size - below) / 2, size - below - 3);
         if (space == std::string::npos)
-            NarrowText(canvas, label, size / 2, 6, 8, INK, size - 3);
+            NarrowText(canvas, label, size / 2, 7, 10, INK, size - 3);
         else
         {
-            NarrowText(canvas, label.substr(0, space), size / 2, 5, 7, INK, size - 3);
-            NarrowText(canvas, label.substr(space + 1), size / 2, 11.5, 7, INK, size - 3);
+            NarrowText(canvas, label.substr(0, space), size / 2, 6.5, 10, INK, size - 3);
+            NarrowText(canvas, label.substr(space + 1), size / 2, 16, 10, INK, size - 3);
         }
     };
 }
 
-// Pieces are 24 pixels square, slots 32, both on their middle.
-const uint16_t PIECE = 24, SLOT = 32;
+// The number to count stands on the counter under the tray.
+const ScreenPoint NUMBER_TO_COUNT = {48, 222};
+// Pieces are 34 by 32 pixels, the slots' tap areas 32 square, both on their middle.
+const uint16_t PIECE_W = 34, PIECE_H = 32, SLOT = 32;
 // The chop pictures, the measured answers and the extras, on their middle; the cut
-// line's tap area is its own narrow rectangle, 10 pixels apart from cut to cut.
-const uint16_t CHOP = 48, ANSWER = 32, EXTRA = 32, CUT_W = 6, CUT_H = 40, CUT_STEP = 10;
+// line's tap area is its own narrow rectangle, 10 pixels apart from cut to cut, short
+// enough to leave the ingredient's name under it clear.
+const uint16_t CHOP = 48, ANSWER = 48, EXTRA = 44, CUT_W = 6, CUT_H = 26, CUT_STEP = 10;
 
 // A layout's rectangle: the game reads its points, nobody looks at it.
 void Nothing(Canvas&, uint32_t) {}
@@ -300,27 +315,46 @@ Rect SlotHotspot(const char* name, ScreenPoint point)
             static_cast<int16_t>(point.x + SLOT / 2 - 1), static_cast<int16_t>(point.y + SLOT / 2 - 1)};
 }
 
-// The tray's layout for one or two ingredients: slot places and hotspots, and the
-// tray's right edge; its small rectangle by the number to count shows nothing.
+// The card the number to count stands on (the layout shows only with that number),
+// ringed in blinking yellow while the number is pointed out.
+Drawer NumberCard(bool ringed)
+{
+    return [ringed](Canvas& canvas, uint32_t frame)
+    {
+        canvas.Box(0, 0, canvas.Width(), canvas.Height(), WHITE, 6);
+        if (ringed)
+            canvas.Frame(1, 1, canvas.Width() - 2, canvas.Height() - 2, frame % 2 == 0 ? YELLOW : 0xF08000FFu, 3, 6);
+    };
+}
+
+// The tray's layout for one or two ingredients: slot places and hotspots, the tray's
+// right edge, and the card under the number to count.
 Sequence TrayLayout(const std::string& name, bool two, uint32_t frames)
 {
     static const char* const POINTS[] = {"Ingredient0", "Ingredient1", "Ingredient2", "Ingredient3"};
     static const char* const RECTS[] = {"Hotspot0", "Hotspot1", "Hotspot2", "Hotspot3"};
-    Sequence layout = {name, frames, BLUE, 8, 8, {{"Origin", 0, 0}, Named("RightEdge", A4TrayRightEdge())}};
-    layout.left = 100;
-    layout.top = 220;
+    const ScreenPoint number = NUMBER_TO_COUNT;
+    Sequence layout = {name, frames, BLUE, 40, 26, {{"Origin", 0, 0}, Named("RightEdge", A4TrayRightEdge())}};
+    layout.left = static_cast<int16_t>(number.x - 20);
+    layout.top = static_cast<int16_t>(number.y - 13);
     for (int i = 0; i < 4; ++i)
     {
         layout.points.push_back(Named(POINTS[i], A4SlotPoint(two ? 2 : 1, i)));
         layout.areas.push_back(SlotHotspot(RECTS[i], A4SlotPoint(two ? 2 : 1, i)));
     }
-    return Drawn(layout, Nothing);
+    return Drawn(layout, NumberCard(frames > 1));
 }
 
 Sequence CentredSquare(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t size)
 {
     return {name, frames, rgba,
             size, size,   {{"Origin", static_cast<int16_t>(size / 2), static_cast<int16_t>(size / 2)}}};
+}
+
+// A piece's rectangle on its middle.
+Sequence PieceRect(const std::string& name, uint32_t frames, uint32_t rgba)
+{
+    return {name, frames, rgba, PIECE_W, PIECE_H, {{"Origin", PIECE_W / 2, PIECE_H / 2}}};
 }
 
 // A screen-sized animation's sequence: its "Origin" at the corner, its points where
@@ -383,12 +417,12 @@ Drawer ChopLook(const Ingredient& ingredient, int cuts)
             // Every cut pushes the pieces on its right a pixel further out.
             cairo_translate(cr, (piece - cuts / 2.0) * 1.5, 0);
             FitInto(
-                canvas, 3, 14, CHOP - 6, 30, 40, 40,
+                canvas, 3, 4, CHOP - 6, 32, 40, 40,
                 [&ingredient](Canvas& picture) { DrawIngredient(picture, ingredient, 20, 20, 40); }, true);
             cairo_restore(cr);
             from = to;
         }
-        canvas.Tag(ingredient.label, CHOP / 2.0, 5, 8, 0xFFFFFFFFu, INK, CHOP);
+        canvas.Tag(ingredient.label, CHOP / 2.0, CHOP - 4, 10, 0xFFFFFFFFu, INK, CHOP);
     };
 }
 
@@ -446,23 +480,24 @@ void DrawContainer(Canvas& canvas, bool cup, double cx, double bottom, double si
 }
 
 // A measuring answer: so many full scoops or cups, or one filled to a level, with the
-// amount in words under them.
+// amount in words under them, large enough to read (a fraction's digits stand 9
+// pixels high and more).
 Drawer MeasureLook(uint32_t filling, bool cup, int count, double part, const std::string& words)
 {
     return [filling, cup, count, part, words](Canvas& canvas, uint32_t)
     {
-        canvas.Box(0, 0, ANSWER, ANSWER, 0xFFFFFFFFu, 4);
-        canvas.Frame(0, 0, ANSWER, ANSWER, INK, 1, 4);
+        canvas.Box(0, 0, ANSWER, ANSWER, 0xFFFFFFFFu, 5);
+        canvas.Frame(0, 0, ANSWER, ANSWER, INK, 1, 5);
         const int rows = count > 3 ? 2 : 1, perRow = (count + rows - 1) / rows;
-        const double size = count == 1 ? 19 : rows == 2 ? 9 : 11;
+        const double size = count == 1 ? 26 : rows == 2 ? 13 : 16;
         for (int i = 0; i < count; ++i)
         {
             const int row = i / perRow, column = i % perRow;
             const int inRow = row == rows - 1 ? count - row * perRow : perRow;
-            const double x = ANSWER / 2.0 + (column - (inRow - 1) / 2.0) * (ANSWER - 4) / perRow - (cup ? 1.5 : 2);
-            DrawContainer(canvas, cup, x, 22 - (rows - 1 - row) * 10.5, size, part, filling);
+            const double x = ANSWER / 2.0 + (column - (inRow - 1) / 2.0) * (ANSWER - 6) / perRow - (cup ? 2 : 3);
+            DrawContainer(canvas, cup, x, 32 - (rows - 1 - row) * 15, size, part, filling);
         }
-        canvas.Text(words, ANSWER / 2.0, 27.5, 7, INK, ANSWER - 2);
+        NarrowText(canvas, words, ANSWER / 2.0, 40.5, 13, INK, ANSWER - 3);
     };
 }
 
@@ -485,13 +520,16 @@ Sequence MeasureAnswer(const std::string& look, uint32_t filling)
     return Drawn(answer, MeasureLook(filling, cup, 1, FILL_PARTS[level], FILL_WORDS[level]));
 }
 
-// The asked amount, shown small on the measuring tray.
+// The asked amount, on a card left of the answers: "need" over the number.
 Drawer AskedAmount(int n)
 {
     return [n](Canvas& canvas, uint32_t)
     {
-        canvas.Box(0, 0, 8, 8, WHITE, 1);
-        canvas.Text(std::to_string(n), 4, 4, 8, INK);
+        const double w = canvas.Width(), h = canvas.Height();
+        canvas.Box(0, 0, w, h, WHITE, 6);
+        canvas.Frame(0, 0, w, h, INK, 1, 6);
+        canvas.Text("need", w / 2, 9, 11, INK);
+        canvas.Text(std::to_string(n), w / 2, h - 16, 24, INK);
     };
 }
 
@@ -511,9 +549,12 @@ std::vector<Animation> MeasureAnimations()
         places.push_back(Named(PLACEMENTS[place], A4MeasurePlacePoint(place)));
     Animation tray = {"A4_MeasureHud", {ScreenLayout("Idle", BLUE, 156, 228, places)}};
     for (int n = 1; n <= 5; ++n)
-        tray.sequences.push_back(
-            Drawn(ScreenLayout("Measure" + std::to_string(n), YELLOW, static_cast<int16_t>(100 + 20 * n), 228, places),
-                  AskedAmount(n)));
+    {
+        Sequence asked = ScreenLayout("Measure" + std::to_string(n), YELLOW, 12, 168, places);
+        asked.width = 44;
+        asked.height = 52;
+        tray.sequences.push_back(Drawn(asked, AskedAmount(n)));
+    }
     std::vector<Animation> animations = {tray};
     std::vector<std::string> looks = {"Scoop", "Cup"};
     for (const char* container : {"Scoop", "Cup"})
@@ -544,13 +585,23 @@ const Ingredient& ExtraNamed(const std::string& name)
     return name == "Pepper" ? PEPPER_SHAKER : IngredientNamed(name);
 }
 
-// A puff of cloud, bigger each frame.
+// A puff of cloud over what it marks, bigger each frame; it rests hidden on its first
+// and last frames, so that once played it leaves the extra and the dish clear.
+const uint16_t PUFF = 40;
 void PuffLook(Canvas& canvas, uint32_t frame)
 {
-    const double r = 7 + 4 * frame;
+    const double r = 4 + 5 * frame, c = PUFF / 2.0;
     for (int i = 0; i < 6; ++i)
-        canvas.Disc(20 + r * 0.7 * std::cos(i * 1.047), 20 + r * 0.7 * std::sin(i * 1.047), r * 0.5, 0xF8F8F8FFu);
-    canvas.Disc(20, 20, r * 0.6, WHITE);
+        canvas.Disc(c + r * 0.7 * std::cos(i * 1.047), c + r * 0.7 * std::sin(i * 1.047), r * 0.5, 0xF8F8F8FFu);
+    canvas.Disc(c, c, r * 0.6, WHITE);
+}
+
+// The puff stands on the middle of its bottom edge: placed under the extra or the
+// dish's opening, it rises over them.
+Sequence Puff()
+{
+    Sequence puff = {"Idle", 5, WHITE, PUFF, PUFF, {{"Origin", PUFF / 2, PUFF}}, true};
+    return Drawn(puff, PuffLook);
 }
 
 // The final stage: the hud (the extras' places and the dish's opening), the extras
@@ -567,13 +618,11 @@ std::vector<Animation> FinalAnimations()
         extras.sequences.push_back(Drawn(CentredSquare(extra + std::string("Selected"), 1, YELLOW, EXTRA),
                                          NamedPicture(ExtraNamed(extra), true)));
     }
-    return {{"A4_FinalHud", {ScreenLayout("Idle", BLUE, 0, 232, points)}},
-            extras,
-            {"Poof", {Drawn(CentredSquare("Idle", 3, WHITE, 40), PuffLook)}}};
+    return {{"A4_FinalHud", {ScreenLayout("Idle", BLUE, 0, 232, points)}}, extras, {"Poof", {Puff()}}};
 }
 
-// The kitchen: the wall, a counter along the bottom, shelves in the top corners and
-// the stage's name at the top; the middle of the wall stays its plain colour.
+// The kitchen: the wall, a counter along the bottom and the stage's name at the top;
+// the middle of the wall stays its plain colour.
 Drawer KitchenLook(const std::string& stage)
 {
     return [stage](Canvas& canvas, uint32_t)
@@ -581,8 +630,6 @@ Drawer KitchenLook(const std::string& stage)
         canvas.Fill(KITCHEN_BROWN);
         canvas.Box(0, 200, W, 40, 0xA07850FFu);
         canvas.Box(0, 198, W, 4, 0x604020FFu);
-        for (double x : {232.0, 272.0})
-            canvas.Box(x, 30, 32, 4, 0x604020FFu);
         canvas.Tag("Cooking: " + stage, W / 2.0, 12, 11, 0xFFFFFFD0u, INK);
     };
 }
@@ -602,16 +649,17 @@ void ChopBoardLook(Canvas& canvas, uint32_t)
     canvas.Text("Chopping board", 56, 98, 8, 0x603010FFu, 100);
 }
 
-// The mixing bowl, fuller at each stage.
+// The mixing bowl, its food heaped higher over the rim at each stage; its name low on
+// the left, clear of the count that stands right of its middle.
 Drawer BowlLook(int stage)
 {
     return [stage](Canvas& canvas, uint32_t)
     {
         canvas.Ellipse(48, 10, 45, 8, 0x4070B0FFu);
         if (stage > 1)
-            canvas.Ellipse(48, 10 + (5 - stage) * 1.5, 41 - (5 - stage) * 3, 6, 0xE0A040FFu);
+            canvas.Dome(48, 10, 40, 1 + 2 * stage, 0xE0A040FFu);
         canvas.Dome(48, 10, 45, 36, 0x80B0E0FFu, true);
-        canvas.Text("Bowl", 48, 28, 11, INK);
+        canvas.Text("Bowl", 38, 36, 11, INK);
     };
 }
 
@@ -643,6 +691,13 @@ Drawer DishLook(const std::string& name, int dish)
         }
         canvas.Tag(name, size / 2, 6 * u, 8 * u, 0xFFFFFFFFu, INK, size);
     };
+}
+
+// The heroine in a gesture's pose, her name under her.
+Drawer Heroine(const std::string& gesture)
+{
+    return [gesture](Canvas& canvas, uint32_t)
+    { DrawFigure(canvas, canvas.Width() / 2.0, 0, canvas.Height(), PINK, PoseFor(gesture), "Quilla"); };
 }
 
 std::vector<Animation> A4Animations()
@@ -690,7 +745,7 @@ std::vector<Animation> A4Animations()
         places.sequences[0].points.push_back(Named(PLACES[place], A4PlacePoint(place)));
     }
     places.sequences[0].points.push_back(Named("DoneButton", A4DonePoint()));
-    places.sequences[0].points.push_back({"NumberToCount", 48, 224});
+    places.sequences[0].points.push_back(Named("NumberToCount", NUMBER_TO_COUNT));
     animations.push_back(places);
     Animation ingredients = {"A4_Ingredients", {}};
     std::set<std::string> names;
@@ -700,11 +755,11 @@ std::vector<Animation> A4Animations()
     for (const std::string& name : names)
     {
         const Ingredient& ingredient = IngredientNamed(name);
-        ingredients.sequences.push_back(Drawn(CentredSquare(name, 1, RED, PIECE), Piece(ingredient, "")));
+        ingredients.sequences.push_back(Drawn(PieceRect(name, 1, RED), Piece(ingredient, "")));
         ingredients.sequences.push_back(
-            Drawn(CentredSquare(name + "Highlight", 2, YELLOW, PIECE), Piece(ingredient, "Highlight")));
+            Drawn(PieceRect(name + "Highlight", 2, YELLOW), Piece(ingredient, "Highlight")));
         ingredients.sequences.push_back(
-            Drawn(CentredSquare(name + "Silhouette", 1, GREY, PIECE), Piece(ingredient, "Silhouette")));
+            Drawn(PieceRect(name + "Silhouette", 1, GREY), Piece(ingredient, "Silhouette")));
     }
     AddChopPictures(ingredients);
     animations.push_back(ingredients);
@@ -719,17 +774,17 @@ std::vector<Animation> A4Animations()
     animations.push_back(food);
     for (const std::vector<Animation>& stage : {ChopAnimations(), MeasureAnimations(), FinalAnimations()})
         animations.insert(animations.end(), stage.begin(), stage.end());
-    // The heroine: the cooking pose stands at the right edge on its "Origin".
+    // The heroine: the cooking pose stands at the right edge on its "Origin". Her
+    // gestures show in her pose alone: their names are the code's, not words.
     Animation cooking = {"A4_Quilla", {}}, intro = {"A4_QuillaIntro", {}}, last = {"A4_QuillaFinal", {}};
     for (const char* gesture : A4_GESTURES)
     {
         const uint32_t frames = std::string(gesture) == "Idle24" ? 2 : 1;
-        cooking.sequences.push_back(
-            Drawn({gesture, frames, PINK, 56, 150, {{"Origin", 56, 0}}}, PosedFigure("Quilla", PINK, gesture)));
+        cooking.sequences.push_back(Drawn({gesture, frames, PINK, 50, 150, {{"Origin", 50, 0}}}, Heroine(gesture)));
         Sequence pose = {gesture, frames, PINK, 64, 150, {}};
-        pose.left = 240;
-        pose.top = 40;
-        intro.sequences.push_back(Drawn(pose, PosedFigure("Quilla", PINK, gesture)));
+        pose.left = 248;
+        pose.top = 30;
+        intro.sequences.push_back(Drawn(pose, Heroine(gesture)));
         last.sequences.push_back(intro.sequences.back());
     }
     animations.push_back(cooking);
@@ -775,15 +830,31 @@ ScreenPoint A4SlotPoint(int ingredients, int slot)
 }
 
 ScreenPoint A4TrayRightEdge() { return {88, 48}; }
-ScreenPoint A4PlacePoint(int place) { return {112 + 24 * (place % 5), place < 5 ? 40 : 72}; }
+ScreenPoint A4PlacePoint(int place) { return {108 + PIECE_W * (place % 5), place < 5 ? 44 : 80}; }
 ScreenPoint A4DonePoint() { return {280, 208}; }
 ScreenPoint A4BowlSpot() { return {160, 120}; }
 ScreenPoint A4BowlLanding() { return {160, 136}; }
 ScreenPoint A4ChopBoardPoint() { return {96, 176}; }
 ScreenPoint A4CutLinePoint(int cut) { return {80 + CUT_STEP * (cut >= 1 && cut <= 4 ? cut - 1 : 0), 176}; }
-ScreenPoint A4MeasurePlacePoint(int place) { return {112 + 48 * (place >= 0 && place < 3 ? place : 0), 200}; }
-ScreenPoint A4FinalPlacePoint(int place) { return {88 + 48 * (place >= 0 && place < 4 ? place : 0), 208}; }
+ScreenPoint A4MeasurePlacePoint(int place) { return {96 + 64 * (place >= 0 && place < 3 ? place : 0), 200}; }
+ScreenPoint A4FinalPlacePoint(int place) { return {82 + 52 * (place >= 0 && place < 4 ? place : 0), 206}; }
 ScreenPoint A4FinalDestination() { return {160, 112}; }
+
+ScreenPoint A4NumberToCountPoint() { return NUMBER_TO_COUNT; }
+
+StoredPicture A4MeasurePicture(const std::string& measured, const std::string& look)
+{
+    StoredPicture picture;
+    for (const Animation& animation : MeasureAnimations())
+        for (const Sequence& sequence : animation.sequences)
+            if (animation.name == "A4_Measure" + measured && sequence.name == look)
+            {
+                picture.width = sequence.width;
+                picture.height = sequence.height;
+                picture.rgba = StoredFrame(sequence, 0);
+            }
+    return picture;
+}
 
 bool WriteCookingArt(const std::string& folder)
 {

@@ -1,9 +1,10 @@
-// The painting activity: ten paintings whose areas stand side by side in strips above
-// the HUD's row of pots, each area a panel of a colouring book (a shape outlined on
-// white, painted in its own colour once matched), each painting's colour map carrying
-// every area's key over its strip; the pots with their paint and a white label for the
-// game's number or dots, the dots pictures themselves, the studio backdrop with the
-// painting on its easel, the heroine's gestures, the clips, number clips and music.
+// The painting activity: ten paintings whose areas stand side by side in strips on a
+// board above the HUD's shelf of pots, each area a panel of a colouring book (a shape
+// outlined on white, the whole panel in its paint once matched), each painting's
+// colour map carrying every area's key over its strip; the pots, each in the paint of
+// its group (the paint its areas take) with a white label for the game's number or
+// dots, the dots pictures themselves, the studio backdrop with the painting on its
+// easel, the heroine's gestures, the clips, number clips and music.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
@@ -20,11 +21,24 @@ namespace placeholder
 {
 namespace
 {
-const int A3_AREA_COUNTS[A3_PAINTINGS] = {5, 6, 6, 6, 6, 6, 6, 6, 7, 6};
+const int A3_MOST_AREAS = 7;
+// The paint group of each painting's areas, as the game's painting table has them.
+const int A3_AREA_GROUPS[A3_PAINTINGS][A3_MOST_AREAS] = {
+    {0, 1, 2, 3, 4, -1, -1}, {0, 1, 2, 3, 4, 2, -1}, {0, 0, 1, 2, 3, 4, -1}, {0, 1, 2, 3, 4, 4, -1},
+    {0, 1, 2, 3, 4, 4, -1},  {0, 1, 2, 2, 3, 4, -1}, {0, 1, 2, 2, 3, 4, -1}, {0, 1, 2, 3, 0, 4, -1},
+    {0, 0, 1, 2, 3, 4, 2},   {0, 1, 2, 0, 3, 4, -1}};
 const uint16_t A3_AREA_KEYS[] = {0xF800, 0x07FF, 0xFFE0, 0x001F, 0x07E0, 0x0000, 0xFB20};
 const int16_t A3_AREA_LEFT = 8, A3_AREA_STEP = 44, A3_AREA_TOP = 24;
-const uint16_t A3_AREA_W = 32, A3_AREA_H = 144;
+const uint16_t A3_AREA_W = 40, A3_AREA_H = 144;
+// Where a panel shows its ground (and so its paint once painted): below the number,
+// above the hills.
+const int A3_AREA_GROUND_Y = 112;
 const int16_t A3_POT_LEFT = 32, A3_POT_STEP = 64, A3_POT_Y = 216;
+const int A3_POT_SIZE = 40;
+// Where a pot shows its paint (the body below the label) and where the white ring of a
+// selected pot crosses its top edge.
+const int A3_POT_PAINT_X = 20, A3_POT_PAINT_Y = 35;
+const int A3_POT_RING_Y = 2;
 // The dots pictures go up to twenty.
 const int A3_MOST_DOTS = 20;
 const char* const A3_GESTURES[] = {"Idle24",      "Idle1",    "Idle6Talk",  "Idle12Talk",  "Idle16Talk",
@@ -32,17 +46,22 @@ const char* const A3_GESTURES[] = {"Idle24",      "Idle1",    "Idle6Talk",  "Idl
 
 using art::INK;
 const uint32_t PAPER = 0xFFFFFFFFu;
-const uint32_t HIGHLIGHT = 0xF8E878FFu;
+const uint32_t BOARD = 0xF0E8D8FFu;
+const uint32_t HIGHLIGHT = 0xFFF2B0FFu;
+const uint32_t HIGHLIGHT_EDGE = 0xF08000FFu;
 const uint32_t STUDIO_WALL = 0x9C8C7CFFu;
 const uint32_t EASEL = 0x7A4A20FFu;
-// Each area's paint, by its place in the painting.
-const uint32_t AREA_PAINTS[] = {0xE04040FFu, 0xF09030FFu, 0xF0D040FFu, 0x40B050FFu,
-                                0x4080E0FFu, 0x9050C0FFu, 0xF070B0FFu};
-uint32_t PaintOf(int area) { return AREA_PAINTS[area % (sizeof(AREA_PAINTS) / sizeof(AREA_PAINTS[0]))]; }
-// A pale tint of a paint, behind its painted shape.
+const uint32_t PICTURE_FRAME = 0xC09030FFu;
+// The five paints, by group: red, yellow, green, blue and purple, told apart at a glance.
+const uint32_t GROUP_PAINTS[] = {0xE03030FFu, 0xF0C820FFu, 0x30A040FFu, 0x3070E0FFu, 0x9040C0FFu};
+const int GROUPS = sizeof(GROUP_PAINTS) / sizeof(GROUP_PAINTS[0]);
+// The paint of a painting's area: its group's.
+uint32_t PaintOf(int painting, int area) { return GROUP_PAINTS[A3_AREA_GROUPS[painting][area]]; }
+// A pale tint and a dark shade of a paint.
 uint32_t Pale(uint32_t paint) { return (paint >> 1 & 0x7F7F7F00u) | 0x808080FFu; }
-// The pots' paint: pots 1 and 3 wear the second looks.
-const uint32_t POT_PAINTS[] = {0xD03030FFu, 0x3060D0FFu};
+uint32_t Dark(uint32_t paint) { return (paint >> 1 & 0x7F7F7F00u) | 0xFFu; }
+// The pots' looks without a group: plain white paint.
+const uint32_t POT_PLAIN = 0xF4F4F4FFu;
 const uint32_t POT_EMPTY = 0x909090FFu;
 const uint32_t HERO_DRESS = 0xD04890FFu;
 
@@ -143,15 +162,16 @@ const int MOTIF_COUNT = sizeof(MOTIFS) / sizeof(MOTIFS[0]);
 Motif MotifOf(int painting, int area) { return MOTIFS[(painting * 3 + area) % MOTIF_COUNT]; }
 
 // One panel of a painting, as the colouring book shows it: to paint (outlines on
-// paper), painted (the area's paint), or highlighted by a hint. The middle is kept
-// plain for the number or dots the game sets there.
+// paper), painted (the whole panel in the area's paint), or highlighted by a hint (a
+// pale ground in a thick orange edge, unlike any paint). The middle is kept plain for
+// the number or dots the game sets there.
 void DrawPanel(Canvas& canvas, double left, double width, Motif motif, uint32_t paint, const std::string& look)
 {
     const double h = canvas.Height();
     const bool painted = look == "Filled";
-    const uint32_t ground = look == "HL" ? HIGHLIGHT : painted ? Pale(paint) : PAPER;
+    const uint32_t ground = look == "HL" ? HIGHLIGHT : painted ? paint : PAPER;
     canvas.Box(left, 0, width, h, ground);
-    motif(canvas, left + width / 2, 30, painted ? paint : PAPER);
+    motif(canvas, left + width / 2, 30, painted ? Pale(paint) : PAPER);
     cairo_t* cr = canvas.Context();
     // Hills along the bottom.
     cairo_move_to(cr, left, h - 18);
@@ -159,14 +179,16 @@ void DrawPanel(Canvas& canvas, double left, double width, Motif motif, uint32_t 
     cairo_line_to(cr, left + width, h);
     cairo_line_to(cr, left, h);
     cairo_close_path(cr);
-    InkedFill(canvas, painted ? 0x60A040FFu : ground);
-    canvas.Frame(left, 0, width, h, INK, look == "HL" ? 3 : 1.5);
+    InkedFill(canvas, painted ? Dark(paint) : ground);
+    if (look == "HL")
+        canvas.Frame(left, 0, width, h, HIGHLIGHT_EDGE, 4);
+    canvas.Frame(left, 0, width, h, INK, 1.5);
 }
 
 Drawer AreaLook(int painting, int area, const std::string& look)
 {
     return [painting, area, look](Canvas& canvas, uint32_t)
-    { DrawPanel(canvas, 0, canvas.Width(), MotifOf(painting, area), PaintOf(area), look); };
+    { DrawPanel(canvas, 0, canvas.Width(), MotifOf(painting, area), PaintOf(painting, area), look); };
 }
 
 Sequence A3AreaLook(int painting, int area, const std::string& look, uint32_t rgba)
@@ -179,32 +201,32 @@ Sequence A3AreaLook(int painting, int area, const std::string& look, uint32_t rg
     return Drawn(sequence, AreaLook(painting, area, look));
 }
 
-std::string PaintingTitle(int painting) { return "Painting " + std::to_string(painting + 1); }
-
-// The whole painting, every panel painted, with its title over the hills.
+// The whole painting, every panel painted, in a picture frame: no words on it.
+const int COMPLETE_MARGIN = 4;
 void DrawComplete(Canvas& canvas, int painting)
 {
-    canvas.Fill(0xF0E8D8FFu);
-    for (int area = 0; area < A3_AREA_COUNTS[painting]; ++area)
-        DrawPanel(canvas, A3_AREA_STEP * area, A3_AREA_W, MotifOf(painting, area), PaintOf(area), "Filled");
-    canvas.Tag(PaintingTitle(painting), canvas.Width() / 2.0, A3_AREA_H - 10, 11, PAPER, INK);
+    canvas.Fill(BOARD);
+    for (int area = 0; area < A3AreaCount(painting); ++area)
+        DrawPanel(canvas, COMPLETE_MARGIN + A3_AREA_STEP * area, A3_AREA_W, MotifOf(painting, area),
+                  PaintOf(painting, area), "Filled");
+    canvas.Frame(0, 0, canvas.Width(), canvas.Height(), PICTURE_FRAME, COMPLETE_MARGIN - 1);
 }
 
-// The painting small, as it stands on the easel: in outline before, painted after.
+// The painting small, as it stands on the easel: its panels in outline before, in
+// their paints after.
 Drawer Thumbnail(int painting, bool painted)
 {
     return [painting, painted](Canvas& canvas, uint32_t)
     {
-        canvas.Box(0, 0, 64, 48, 0xF0E8D8FFu);
-        canvas.Frame(0, 0, 64, 48, EASEL, 2);
-        const int areas = A3_AREA_COUNTS[painting];
+        canvas.Box(0, 0, 64, 48, BOARD);
+        const int areas = A3AreaCount(painting);
         const double step = 56.0 / areas;
         for (int area = 0; area < areas; ++area)
         {
-            canvas.Box(4 + step * area, 4, step - 2, 30, painted ? PaintOf(area) : PAPER);
-            canvas.Frame(4 + step * area, 4, step - 2, 30, INK, 1);
+            canvas.Box(4 + step * area, 5, step - 2, 38, painted ? PaintOf(painting, area) : PAPER);
+            canvas.Frame(4 + step * area, 5, step - 2, 38, INK, 1);
         }
-        canvas.Text(PaintingTitle(painting), 32, 41, 8, INK, 60);
+        canvas.Frame(0, 0, 64, 48, painted ? PICTURE_FRAME : EASEL, 2);
     };
 }
 
@@ -215,9 +237,15 @@ Animation A3Painting(int painting)
                            {Drawn({"IntroThumbnail", 1, GREEN, 64, 48, origin}, Thumbnail(painting, false)),
                             Drawn({"OutroThumbnail", 1, YELLOW, 64, 48, origin}, Thumbnail(painting, true))},
                            "Body"};
-    Sequence complete = {"Complete", 1, GREEN, 304, A3_AREA_H, {}};
-    complete.left = A3_AREA_LEFT;
-    complete.top = A3_AREA_TOP;
+    const int panels = A3_AREA_STEP * (A3AreaCount(painting) - 1) + A3_AREA_W;
+    Sequence complete = {"Complete",
+                         1,
+                         GREEN,
+                         static_cast<uint16_t>(panels + 2 * COMPLETE_MARGIN),
+                         static_cast<uint16_t>(A3_AREA_H + 2 * COMPLETE_MARGIN),
+                         {}};
+    complete.left = A3_AREA_LEFT - COMPLETE_MARGIN;
+    complete.top = A3_AREA_TOP - COMPLETE_MARGIN;
     animation.sequences.push_back(
         Drawn(complete, [painting](Canvas& canvas, uint32_t) { DrawComplete(canvas, painting); }));
     const struct
@@ -225,7 +253,7 @@ Animation A3Painting(int painting)
         const char* look;
         uint32_t rgba;
     } LOOKS[] = {{"Unfilled", WHITE}, {"Filled", RED}, {"HL", YELLOW}};
-    for (int area = 0; area < A3_AREA_COUNTS[painting]; ++area)
+    for (int area = 0; area < A3AreaCount(painting); ++area)
         for (const auto& look : LOOKS)
             animation.sequences.push_back(A3AreaLook(painting, area, look.look, look.rgba));
     return animation;
@@ -249,22 +277,48 @@ Drawer Studio(const std::string& footer)
 }
 
 // A pot of paint with a white label in the middle, where the game sets the pot's
-// number or dots; selected, it is ringed in yellow; used up, it is grey and empty.
-Drawer PotLook(const std::string& look)
+// number or dots: a tin, or a jar for the second looks, its body and lid in its paint;
+// selected, it is ringed in white; used up, it is grey and empty, a trace of its
+// paint left on the rim.
+Drawer PotLook(const std::string& look, bool second, uint32_t paint)
 {
-    const bool second = look.back() == '2';
-    return [look, second](Canvas& canvas, uint32_t)
+    return [look, second, paint](Canvas& canvas, uint32_t)
     {
-        const bool empty = look[0] == 'E', selected = look[0] == 'S';
-        const uint32_t paint = empty ? POT_EMPTY : POT_PAINTS[second ? 1 : 0];
-        canvas.Box(3, 5, 26, 26, paint, 5);
-        canvas.Frame(3, 5, 26, 26, INK, 1.2, 5);
-        canvas.Box(2, 2, 28, 6, empty ? 0x707070FFu : paint, 3);
-        canvas.Frame(2, 2, 28, 6, INK, 1.2, 3);
-        canvas.Box(6, 8, 20, 17, empty ? 0xD0D0D0FFu : PAPER, 4);
+        const bool empty = look == "Exhausted", selected = look == "Selected";
+        const uint32_t body = empty ? POT_EMPTY : paint;
+        const double radius = second ? 14 : 6;
+        canvas.Box(3, 6, A3_POT_SIZE - 6, A3_POT_SIZE - 7, body, radius);
+        canvas.Frame(3, 6, A3_POT_SIZE - 6, A3_POT_SIZE - 7, INK, 1.2, radius);
+        const double lidLeft = second ? 9 : 2, lidWidth = second ? 22 : 36;
+        canvas.Box(lidLeft, 2, lidWidth, 7, empty ? paint : Dark(paint), 3);
+        canvas.Frame(lidLeft, 2, lidWidth, 7, INK, 1.2, 3);
+        canvas.Box(10, 12, 20, 18, empty ? 0xD0D0D0FFu : PAPER, 4);
         if (selected)
-            canvas.Frame(0, 0, 32, 32, YELLOW, 3, 6);
+        {
+            canvas.Frame(0, 0, A3_POT_SIZE, A3_POT_SIZE, INK, 4, 8);
+            canvas.Frame(A3_POT_RING_Y - 1, A3_POT_RING_Y - 1, A3_POT_SIZE - 2, A3_POT_SIZE - 2, WHITE, 2, 7);
+        }
     };
+}
+
+// The pot's looks, plain and in each group's paint ("Idle", "Idle2Paint3"...).
+Animation PaintPot()
+{
+    const std::vector<Point> potOrigin = {{"Origin", A3_POT_SIZE / 2, A3_POT_SIZE / 2}};
+    Animation pot = {"A3_PaintPot", {}};
+    for (const std::string look : {"Idle", "Selected", "Exhausted"})
+        for (const bool second : {false, true})
+        {
+            const std::string name = look + (second ? "2" : "");
+            const uint32_t rgba = look == "Selected" ? YELLOW : RED;
+            pot.sequences.push_back(
+                Drawn({name, 1, rgba, A3_POT_SIZE, A3_POT_SIZE, potOrigin}, PotLook(look, second, POT_PLAIN)));
+            for (int group = 0; group < GROUPS; ++group)
+                pot.sequences.push_back(
+                    Drawn({name + "Paint" + std::to_string(group), 1, rgba, A3_POT_SIZE, A3_POT_SIZE, potOrigin},
+                          PotLook(look, second, GROUP_PAINTS[group])));
+        }
+    return pot;
 }
 
 // Dots on a white card, countable at a glance: up to five as on a die, up to ten in
@@ -290,17 +344,15 @@ void DrawDots(Canvas& canvas, int dots)
 }
 
 // The heroine stands at the screen's top left corner, where the back button covers
-// the top third of her rectangle: she is drawn below it, her gesture named above her
-// head; a talking gesture opens her mouth every other frame.
-Drawer PainterLook(const std::string& gesture)
+// the top third of her rectangle: she is drawn below it. A talking gesture opens her
+// mouth in its middle frame only: a line rests on its last gesture's last frame.
+Drawer PainterLook(const std::string& gesture, bool talking)
 {
-    const bool talking = gesture.find("Talk") != std::string::npos;
     return [gesture, talking](Canvas& canvas, uint32_t frame)
     {
         const double w = canvas.Width();
         Pose pose = PoseFor(gesture);
-        pose.mouthOpen = talking && frame % 2 == 1;
-        canvas.Tag(gesture, w / 2, 39, 8, 0xFFFFFFFFu, INK, w);
+        pose.mouthOpen = talking && frame == 1;
         DrawFigure(canvas, w / 2, 46, 50, HERO_DRESS, pose, "Quilla");
     };
 }
@@ -319,22 +371,19 @@ std::vector<Animation> A3Animations()
     for (int pot = 0; pot < 5; ++pot)
         paints.push_back(
             {PAINT[pot], static_cast<int16_t>(A3PotPoint(pot).x), static_cast<int16_t>(A3PotPoint(pot).y)});
-    Sequence hud = {"Idle", 1, GREY, W, 48, paints};
-    hud.top = 192;
-    // A shelf for the pots.
+    // The board the painting is pinned to, and a shelf for the pots.
     animations.push_back({"A3_Hud",
-                          {Drawn(hud,
+                          {Drawn({"Idle", 1, GREY, W, H, paints},
                                  [](Canvas& canvas, uint32_t)
                                  {
-                                     canvas.Fill(0x8A5A30FFu);
-                                     canvas.Box(0, 0, W, 4, 0xC08850FFu);
-                                     canvas.Line(0, 44, W, 44, 0x5A3A18FFu, 2);
+                                     canvas.Fill(STUDIO_WALL);
+                                     canvas.Box(2, 16, W - 4, 176, BOARD, 3);
+                                     canvas.Frame(2, 16, W - 4, 176, EASEL, 3, 3);
+                                     canvas.Box(0, 192, W, 48, 0x8A5A30FFu);
+                                     canvas.Box(0, 192, W, 4, 0xC08850FFu);
+                                     canvas.Line(0, 236, W, 236, 0x5A3A18FFu, 2);
                                  })}});
-    const std::vector<Point> potOrigin = {{"Origin", 16, 16}};
-    Animation pot = {"A3_PaintPot", {}};
-    for (const char* look : {"Idle", "Selected", "Exhausted", "Idle2", "Selected2", "Exhausted2"})
-        pot.sequences.push_back(Drawn({look, 1, look[0] == 'S' ? YELLOW : RED, 32, 32, potOrigin}, PotLook(look)));
-    animations.push_back(pot);
+    animations.push_back(PaintPot());
     Animation cues = {"A3_VisualCues",
                       {Drawn({"NoDots", 1, BLACK, 16, 16, {{"Origin", 8, 8}}}, [](Canvas&, uint32_t) {})}};
     for (int dots = 1; dots <= A3_MOST_DOTS; ++dots)
@@ -342,8 +391,11 @@ std::vector<Animation> A3Animations()
                                        [dots](Canvas& canvas, uint32_t) { DrawDots(canvas, dots); }));
     animations.push_back(cues);
     Animation quilla = {"A3_Quilla", {}};
-    for (const char* gesture : A3_GESTURES)
-        quilla.sequences.push_back(Drawn({gesture, 2, RED, 64, 96, {}}, PainterLook(gesture)));
+    for (const std::string gesture : A3_GESTURES)
+    {
+        const bool talking = gesture.find("Talk") != std::string::npos;
+        quilla.sequences.push_back(Drawn({gesture, talking ? 3u : 2u, RED, 64, 96, {}}, PainterLook(gesture, talking)));
+    }
     animations.push_back(quilla);
     return animations;
 }
@@ -352,7 +404,7 @@ std::vector<Animation> A3Animations()
 formats::Bytes A3ColourMap(int painting)
 {
     formats::Bytes pixels(SCREEN_W * SCREEN_H * 2, 0xFF);
-    for (int area = 0; area < A3_AREA_COUNTS[painting]; ++area)
+    for (int area = 0; area < A3AreaCount(painting); ++area)
     {
         const uint32_t left = static_cast<uint32_t>(A3_AREA_LEFT + A3_AREA_STEP * area);
         for (uint32_t y = A3_AREA_TOP; y < A3_AREA_TOP + A3_AREA_H; ++y)
@@ -426,7 +478,27 @@ std::vector<uint32_t> A3DotsPicture(int dots)
     return canvas.Pixels();
 }
 
-int A3AreaCount(int painting) { return painting >= 0 && painting < A3_PAINTINGS ? A3_AREA_COUNTS[painting] : 0; }
+int A3AreaCount(int painting)
+{
+    int count = 0;
+    while (painting >= 0 && painting < A3_PAINTINGS && count < A3_MOST_AREAS && A3_AREA_GROUPS[painting][count] >= 0)
+        ++count;
+    return count;
+}
+
+int A3AreaGroup(int painting, int area)
+{
+    return area >= 0 && area < A3AreaCount(painting) ? A3_AREA_GROUPS[painting][area] : -1;
+}
+
+ScreenPoint A3AreaPaintPoint(int area) { return {A3AreaPoint(area).x, A3_AREA_TOP + A3_AREA_GROUND_Y}; }
+
+ScreenPoint A3PotRingPoint(int pot) { return {A3PotPoint(pot).x, A3PotPoint(pot).y - A3_POT_SIZE / 2 + A3_POT_RING_Y}; }
+
+ScreenPoint A3PotPaintPoint(int pot)
+{
+    return {A3PotPoint(pot).x - A3_POT_SIZE / 2 + A3_POT_PAINT_X, A3PotPoint(pot).y - A3_POT_SIZE / 2 + A3_POT_PAINT_Y};
+}
 
 bool WritePaintingArt(const std::string& folder)
 {

@@ -125,12 +125,29 @@ Drawer Backdrop(const std::string& caption, uint32_t rgba, const std::string& fo
 std::vector<Sequence> PromptPicture(const std::string& label, uint32_t rgba, const char* shown, const char* other,
                                     uint32_t otherRgba)
 {
-    // The demonstration's stylus points with its "Tip".
-    const std::vector<Point> origin = {{"Origin", 32, 32}, {"Tip", 32, 32}};
+    const std::vector<Point> origin = {{"Origin", 32, 32}};
     Sequence second = {other, 1, otherRgba, 64, 64, origin, otherRgba == 0};
     if (otherRgba != 0)
         second = Labelled(second, label);
     return {Labelled({shown, 1, rgba, 64, 64, origin}, label), second};
+}
+
+// A stylus lying from its tip at the lower left up to its cap, its barrel across the
+// middle of the picture (where the prompt's colour is read); the demonstration's
+// pointer touches with its "Tip". The second sequence is blank.
+std::vector<Sequence> StylusPicture()
+{
+    const std::vector<Point> points = {{"Origin", 32, 32}, {"Tip", 13, 51}};
+    const uint32_t barrel = STYLUS_PROMPT_COLOUR.rgba;
+    return {Drawn({"Show", 1, barrel, 64, 64, points},
+                  [barrel](Canvas& canvas, uint32_t)
+                  {
+                      canvas.Line(20, 44, 50, 14, BLACK, 9);
+                      canvas.Line(20, 44, 50, 14, barrel, 7);
+                      canvas.Line(44, 20, 49.5, 14.5, 0x208080FFu, 7);
+                      canvas.Polygon({{17.5, 41.5}, {22.5, 46.5}, {13, 51}}, 0x606060FFu);
+                  }),
+            {"Blank", 1, 0, 64, 64, points, true}};
 }
 
 // A sequence whose colour changes by step every frame.
@@ -219,6 +236,8 @@ std::vector<Animation> Animations()
                     canvas.Text("A day of learning at home", W / 2.0, 180, 14, WHITE);
                 })}},
         {"IntroOutro", {{"Black", 1, BLACK, W, H, {}}, Labelled({"Idle", 12, GREY, W, H, {}}, "Intro")}},
+        // The reward notice: a frame with a star, the texts (about 10 pixels high) on its
+        // lower part.
         {"RewardPopUp",
          {Drawn({"Badge", 30, YELLOW, 96, 64, {{"BadgeText", 8, 40}}, true},
                 [](Canvas& canvas, uint32_t)
@@ -228,9 +247,9 @@ std::vector<Animation> Animations()
                 }),
           Labelled({"Idle", 12, YELLOW, 96, 64, {{"BadgeText", 8, 40}}}, "Well done!")}},
         {"RewardPopUpText",
-         {Drawn({"Achieved", 30, WHITE, 80, 16, origin}, [](Canvas& canvas, uint32_t frame)
+         {Drawn({"Achieved", 30, WHITE, 80, 22, origin}, [](Canvas& canvas, uint32_t frame)
                 { LabelledBox("Badge " + std::to_string(frame + 1) + "!", WHITE)(canvas, frame); })}},
-        {"LevelUpText", {Labelled({"Achieved", 1, WHITE, 80, 16, origin}, "Level up!")}},
+        {"LevelUpText", {Labelled({"Achieved", 1, WHITE, 80, 22, origin}, "Level up!")}},
         {"ExitPopUp",
          {Drawn({"Idle", 1, GREY, 240, 160, {{"YesButton", 64, 112}, {"NoButton", 176, 112}, {"Text", 40, 32}}},
                 [](Canvas& canvas, uint32_t)
@@ -247,7 +266,7 @@ std::vector<Animation> Animations()
           Screen("MenuSkin", 1, MENU_SKIN_COLOUR, "Main menu (micro-mod skin)", MAIN_MENU_POINTS)}},
         {"M2_Background", {Screen("Idle", 1, PICKER_COLOUR, "Pick an activity", PICKER_POINTS)}},
         // The activities' input-help pictures.
-        {"Stylus", PromptPicture("Stylus", STYLUS_PROMPT_COLOUR.rgba, "Show", "Blank", 0)},
+        {"Stylus", StylusPicture()},
         {"DPad", PromptPicture("D-pad", DPAD_PROMPT_COLOUR.rgba, "Idle", "IdleHighlight", WHITE)},
         {"M3_Background",
          {Screen("Idle", 1, BADGE_BOOK_COLOUR, "Badge book", BADGE_BOOK_POINTS, "", BADGE_BOOK_H),
@@ -392,12 +411,16 @@ formats::ModelPoseSource TransitionSquare(int32_t scale)
     pose.boxMinimum[1] = -halfH;
     pose.boxMaximum[0] = halfW;
     pose.boxMaximum[1] = halfH;
-    // Corners at 0 or 1 in x and y, normal 0; texture coordinates alike.
+    // Corners at 0 or 1 in x and y (y 0 at the top of the screen), normal 0. The
+    // transitions' texture transform (scale 0.625, -0.9375, offset 0, -0.0625) takes
+    // u 0 to 1 across the capture and v -16/15 to -1/15 from its top row to its bottom
+    // one, so that the square shows the captured screen whole and upright.
+    const int32_t topV = -(16 << 16) / 15;
     for (uint8_t corner : {0, 1, 3, 2})
     {
         const uint8_t x = corner & 1, y = corner >> 1;
         pose.vertices.insert(pose.vertices.end(), {x, y, 0, 0});
-        pose.texCoords.insert(pose.texCoords.end(), {x << 16, y << 16});
+        pose.texCoords.insert(pose.texCoords.end(), {x << 16, topV + (y << 16)});
     }
     return pose;
 }
@@ -407,6 +430,8 @@ formats::Bytes TransitionModel()
     formats::ModelSource model;
     model.materials.resize(1);
     model.materials[0].nameHash = il::HashLiteral("ScreenCapture");
+    // A textured material: the transitions put their capture of the new screen on it.
+    model.materials[0].texture = "ScreenCapture";
     model.meshes.resize(1);
     formats::ModelSubMeshSource square;
     square.triangles = {{{0, 1, 2}, {0, 1, 2}}, {{0, 2, 3}, {0, 2, 3}}};

@@ -45,6 +45,13 @@ const int A3_PAINTINGS = 10;
 ScreenPoint A3PotPoint(int pot);
 ScreenPoint A3AreaPoint(int area);
 int A3AreaCount(int painting);
+// The paint group 0 to 4 of a painting's area (-1 past its last), the points where
+// area k shows its paint once painted (paper before) and pot n the paint it holds, and
+// where pot n shows white while selected (or highlighted).
+int A3AreaGroup(int painting, int area);
+ScreenPoint A3AreaPaintPoint(int area);
+ScreenPoint A3PotPaintPoint(int pot);
+ScreenPoint A3PotRingPoint(int pot);
 // The dots picture of 1 to 20 dots that pots and areas show: 16 x 16 pixels, 0xRRGGBBAA,
 // rows top first, its middle on the pot's or area's point; all transparent for any
 // other count.
@@ -52,13 +59,17 @@ std::vector<uint32_t> A3DotsPicture(int dots);
 
 // The skating activity: each figure's guide points in order (a line's or squiggle's
 // variants turn it, the crossing lines' make an X), the rink (ice inside, water
-// outside), the skate line's colour and the free-skate tracks' length in 16 kHz
-// frames.
+// outside) and the ice's colour, the skate line's colour and the free-skate tracks'
+// length in 16 kHz frames.
 const int A5_FIGURES = 21;
 std::vector<ScreenPoint> A5FigurePoints(int figure, int variant = 0);
+// How many of those points each stroke of the figure takes, in order (a figure traced
+// in one movement has one stroke).
+std::vector<int> A5FigureStrokes(int figure);
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
+const uint32_t A5_ICE_RGBA = 0xC0E0F0FFu;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;
-const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 64000;
+const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 160000;
 // The cooking activity's layout (screen pixels): the middle of the tray's slot 0 to 3
 // for one or two ingredients, the tray's right edge, the middle of place 0 to 9 of
 // the counted pieces, the Done button, the bowl's middle and its landing point.
@@ -79,6 +90,13 @@ ScreenPoint A4CutLinePoint(int cut);
 ScreenPoint A4MeasurePlacePoint(int place);
 ScreenPoint A4FinalPlacePoint(int place);
 ScreenPoint A4FinalDestination();
+// Where the count stage's number to count stands (its middle), and a measuring answer
+// as the title stores it: look is its sequence ("Scoop3", "CupHalf"...) in the
+// measured ingredient's animation ("Broth" gives "A4_MeasureBroth"); empty when the
+// title has no such answer.
+ScreenPoint A4NumberToCountPoint();
+struct StoredPicture;
+StoredPicture A4MeasurePicture(const std::string& measured, const std::string& look);
 
 // The living room, a level two screens wide (level pixels): the heroine's standing
 // places in pan 0 and pan 1, where the family member stands (and the cat's mat lies),
@@ -128,10 +146,24 @@ struct StoredPicture
 };
 StoredPicture ButtonPicture(const std::string& animation, const std::string& state);
 
-// How the title is written. With speech the clips whose words follow from their names
-// (numbers, time words, right and wrong) are said aloud by espeak-ng, a child process
-// per clip (seconds more: the run command asks for it, the tests do not); else they
-// are silent like the other voice clips.
+// The surfing activity (screen pixels): where the animal added n-th (1 to 10) to a
+// question's sea stands, a pelican flying or another kind swimming, and the middle of
+// answer option 0 to 2 on the shown bar; each kind's body colour (the game's order,
+// smallest first) and its picture as the title stores it, in the sea (its idle's frame
+// 0, which the game then scales by kind) or on its answer card. The sky and the sea
+// (also the cards' grounds, the pelican's sky) and the plates' yellow.
+const int A1_KINDS = 5;
+const uint32_t A1_SKY_RGBA = 0xA8D8F8FFu;
+const uint32_t A1_SEA_RGBA = 0x3070C0FFu;
+const uint32_t A1_PLATE_RGBA = 0xF8E060FFu;
+ScreenPoint A1SlotPoint(int n, bool flies);
+ScreenPoint A1OptionPoint(int option);
+uint32_t A1AnimalColour(int kind);
+StoredPicture A1AnimalPicture(int kind, bool card);
+
+// How the title is written. With speech the numbers and every line a child needs to
+// hear to play (SpokenClips) are said aloud by espeak-ng (seconds more: the run command
+// asks for it, the tests do not); else they stay tones and silence.
 struct TitleOptions
 {
     bool speech = false;

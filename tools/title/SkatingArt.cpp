@@ -24,7 +24,7 @@ namespace placeholder
 {
 namespace
 {
-const uint32_t ICE = 0xC0E0F0FFu;
+const uint32_t ICE = A5_ICE_RGBA;
 // The rink: a rectangle of ice around the centre, open water elsewhere.
 const int RINK_LEFT = A5_RINK_LEFT, RINK_TOP = A5_RINK_TOP, RINK_RIGHT = A5_RINK_RIGHT, RINK_BOTTOM = A5_RINK_BOTTOM;
 
@@ -309,11 +309,11 @@ void DrawFigureGuide(Canvas& canvas, const Figure& figure, int reached, int stag
 // at the start of a figure.
 const double CAPTION_X = 240, CAPTION_Y = 20;
 
-// A sequence of the figure: a rectangle round its outline and numbers, and round its
-// caption when it shows one, drawn with what she has traced (up to reached) and as
-// much of the guide as stage says (-1: a stage a frame).
-Sequence FigureSequence(const std::string& name, uint32_t frames, const Figure& figure, int reached, int stage,
-                        bool captioned)
+// A sequence of the figure: a rectangle round its outline, numbers and caption, drawn
+// with what she has traced (up to reached) and as much of the guide as stage says (-1:
+// a stage a frame). The caption stays while she traces and skates it: it is what the
+// figure is called.
+Sequence FigureSequence(const std::string& name, uint32_t frames, const Figure& figure, int reached, int stage)
 {
     double x0 = SCREEN_W, y0 = SCREEN_H, x1 = 0, y1 = 0;
     for (const Stroke& stroke : figure.strokes)
@@ -324,12 +324,9 @@ Sequence FigureSequence(const std::string& name, uint32_t frames, const Figure& 
             x1 = std::max(x1, spot.x + 8);
             y1 = std::max(y1, spot.y + 8);
         }
-    if (captioned)
-    {
-        x0 = std::min(x0, CAPTION_X - 60);
-        y0 = std::min(y0, CAPTION_Y - 10);
-        x1 = std::max(x1, CAPTION_X + 60);
-    }
+    x0 = std::min(x0, CAPTION_X - 60);
+    y0 = std::min(y0, CAPTION_Y - 10);
+    x1 = std::max(x1, CAPTION_X + 60);
     const int16_t left = static_cast<int16_t>(std::max(0.0, std::floor(x0)));
     const int16_t top = static_cast<int16_t>(std::max(0.0, std::floor(y0)));
     Sequence sequence = {name,
@@ -341,12 +338,11 @@ Sequence FigureSequence(const std::string& name, uint32_t frames, const Figure& 
     sequence.left = left;
     sequence.top = top;
     return Drawn(sequence,
-                 [figure, left, top, reached, stage, captioned](Canvas& canvas, uint32_t frame)
+                 [figure, left, top, reached, stage](Canvas& canvas, uint32_t frame)
                  {
                      cairo_translate(canvas.Context(), -left, -top);
                      DrawFigureGuide(canvas, figure, reached, stage < 0 ? static_cast<int>(frame) : stage);
-                     if (captioned)
-                         canvas.Tag(figure.caption, CAPTION_X, CAPTION_Y, 10, 0xFFFFFFE0u, BLACK, 118);
+                     canvas.Tag(figure.caption, CAPTION_X, CAPTION_Y, 10, 0xFFFFFFE0u, BLACK, 118);
                  });
 }
 
@@ -370,15 +366,13 @@ Animation FigureAnimation(const std::string& name, const Figure& figure)
     for (size_t i = 0; i < figure.points.size(); ++i)
         guide.push_back({names[i].c_str(), static_cast<int16_t>(std::lround(figure.points[i].x)),
                          static_cast<int16_t>(std::lround(figure.points[i].y))});
-    // Waiting for her and showing the way, the figure says what it is; once she skates
-    // it, only the figure shows (a smaller picture for each of its points).
     Animation animation = {name, {}, "Main"};
-    animation.sequences.push_back(FigureSequence("Idle", 1, figure, -1, 2, true));
-    animation.sequences.push_back(FigureSequence("StrokeOrder", 3, figure, -1, -1, true));
+    animation.sequences.push_back(FigureSequence("Idle", 1, figure, -1, 2));
+    animation.sequences.push_back(FigureSequence("StrokeOrder", 3, figure, -1, -1));
     for (Sequence& sequence : animation.sequences)
         sequence.points = guide;
     for (size_t i = 0; i < figure.points.size(); ++i)
-        animation.sequences.push_back(FigureSequence(names[i], 1, figure, static_cast<int>(i), 2, false));
+        animation.sequences.push_back(FigureSequence(names[i], 1, figure, static_cast<int>(i), 2));
     return animation;
 }
 
@@ -465,9 +459,10 @@ Drawer Skater(const Facing& facing, const std::string& state)
 {
     return [facing, state](Canvas& canvas, uint32_t frame)
     {
-        // A spin turns her round, a quarter a frame.
-        static const Facing TURNS[] = {{0, false}, {1, false}, {0, true}, {-1, false}};
-        DrawSkater(canvas, state == "_Spin" ? TURNS[frame % 4] : facing, SkatingPose(state, frame));
+        // A spin turns her round, a quarter a frame, and ends facing the way she rests
+        // (her idle follows it).
+        static const Facing TURNS[] = {{1, false}, {0, true}, {-1, false}};
+        DrawSkater(canvas, state == "_Spin" && frame < 3 ? TURNS[frame] : facing, SkatingPose(state, frame));
     };
 }
 
@@ -552,6 +547,37 @@ void RinkLook(Canvas& canvas, uint32_t)
     Caption(canvas, "Skating", 112, 20);
 }
 
+// The wipe between two figures: two curtains of the rink's snowy blue slide in from
+// the sides until they meet ("Play" ends with the screen covered, while the next
+// figure is set up behind them) and part again ("ClearAssetsHere" ends with nothing
+// drawn, for the game leaves the wipe showing on its last frame).
+const uint32_t WIPE_FRAMES = 6;
+
+void DrawCurtains(Canvas& canvas, double covered)
+{
+    const double half = SCREEN_W / 2.0 * covered;
+    if (half <= 0)
+        return;
+    const uint32_t curtain = 0x3A5F8CFFu, hem = 0xE8F4FFFFu;
+    canvas.Box(0, 0, half, SCREEN_H, curtain);
+    canvas.Box(SCREEN_W - half, 0, half, SCREEN_H, curtain);
+    canvas.Line(half - 2, 0, half - 2, SCREEN_H, hem, 4);
+    canvas.Line(SCREEN_W - half + 2, 0, SCREEN_W - half + 2, SCREEN_H, hem, 4);
+    if (covered >= 1)
+        for (int i = 0; i < 12; ++i)
+            canvas.Star(24 + 54 * (i % 6), 50 + 140 * (i / 6) + 20 * (i % 2), 7, hem);
+}
+
+Sequence WipeSequence(const std::string& name, bool closing)
+{
+    return Drawn({name, WIPE_FRAMES, BLUE, W, H, {}},
+                 [closing](Canvas& canvas, uint32_t frame)
+                 {
+                     const double step = static_cast<double>(frame + 1) / WIPE_FRAMES;
+                     DrawCurtains(canvas, closing ? step : 1 - step);
+                 });
+}
+
 // Where to start: an arrow down onto the point, blinking.
 void StartLook(Canvas& canvas, uint32_t frame) { canvas.Arrow(1, 0, 14, 15, 0, 1, frame == 0 ? YELLOW : 0xF08000FFu); }
 
@@ -568,13 +594,9 @@ std::vector<Animation> SceneAnimations()
     Sequence popUp = {"PopUp", 1, WHITE, 128, 96, {{"Origin", 0, 0}, {"RoseCount", 160, 120}, {"DoneButton", 300, 60}}};
     popUp.left = 96;
     popUp.top = 72;
-    Sequence wipe = {"Play", 4, WHITE, W, H, {}};
-    wipe.frameStep = 0x10101000u;
-    Sequence clear = wipe;
-    clear.name = "ClearAssetsHere";
     return {{"A5_Background", {Drawn({"Ambient", 1, ICE, W, H, {{"Origin", 0, 0}}}, RinkLook)}},
             {"A5_StartHere", {Drawn(StandingSequence("Idle", 2, YELLOW, 16, 16), StartLook)}},
-            {"A5_ScreenWipe", {wipe, clear}},
+            {"A5_ScreenWipe", {WipeSequence("Play", true), WipeSequence("ClearAssetsHere", false)}},
             rose,
             {"A5_Free_Skate_Hud", {Drawn(hud, RoseHudLook), Drawn(popUp, RosePopUpLook)}},
             {"A5_Figure_DoneButton",
@@ -674,7 +696,7 @@ bool WriteA5Sounds(const std::string& folder)
         silent.push_back("QUNA0" + std::to_string(n));
     if (!WriteSilences(folder, silent, 1600))
         return false;
-    // Music: the free-skate tracks last long enough for a few roses.
+    // Music: the free-skate tracks last long enough for a child to catch a few roses.
     const struct
     {
         const char* name;
@@ -702,6 +724,14 @@ std::vector<ScreenPoint> A5FigurePoints(int figure, int variant)
     for (const Spot& spot : made.points)
         points.push_back({static_cast<int>(std::lround(spot.x)), static_cast<int>(std::lround(spot.y))});
     return points;
+}
+
+std::vector<int> A5FigureStrokes(int figure)
+{
+    std::vector<int> strokes;
+    for (const Stroke& stroke : FigureStrokes(figure))
+        strokes.push_back(stroke.points);
+    return strokes;
 }
 
 bool WriteSkatingArt(const std::string& folder)

@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <thread>
 
 extern char** environ;
 
@@ -29,18 +31,17 @@ const int NARRATOR_NUMBERS = 20;
 const int COOKING_COUNTS = 10;
 const int COOKING_COUNT_FIRST = 181;
 
-const SpokenClip WORD_CLIPS[] = {
-    {"CANA0309", "minute"},
-    {"CANA0310", "minutes"},
-    {"CANA0311", "second"},
-    {"CANA0312", "seconds"},
-    {"h_KROM_CorrectAnswerSfx_6", "Right!"},
-    {"SFX_SemiCorrect", "Almost!"},
-    {"h_KROM_WrongAnswerSfx_6", "Wrong."},
-};
-
-// espeak-ng runs a few at a time: each spends most of its time starting up.
+// espeak-ng says a batch of phrases in one run, a long pause between each two, and the
+// batch's recording is cut at those pauses: starting the program costs far more than
+// saying a phrase. A few batches run at a time.
 const size_t MAX_CHILDREN = 8;
+const size_t BATCH_PHRASES = 32;
+const char* const PAUSE = " <break time=\"1500ms\"/> ";
+// A cut needs this much silence; the program's own pauses within a phrase are shorter.
+// Each cut phrase keeps a little of the silence around it.
+const uint32_t CUT_MS = 1000;
+const uint32_t MARGIN_MS = 50;
+const int QUIET = 64;
 
 std::string Padded(int number, size_t digits)
 {
@@ -80,6 +81,44 @@ std::vector<int16_t> ReadSpeech(const std::string& path, uint32_t& rate)
     return samples;
 }
 
+// The spoken stretches of a recording, each [first, end) with its margins, in order.
+std::vector<std::pair<size_t, size_t>> SpokenStretches(const std::vector<int16_t>& samples, uint32_t rate)
+{
+    const size_t gap = size_t{rate} * CUT_MS / 1000, margin = size_t{rate} * MARGIN_MS / 1000;
+    std::vector<std::pair<size_t, size_t>> stretches;
+    bool inside = false;
+    size_t first = 0, last = 0;
+    for (size_t i = 0; i < samples.size(); ++i)
+    {
+        if (std::abs(samples[i]) > QUIET)
+        {
+            first = inside ? first : i;
+            last = i;
+            inside = true;
+        }
+        else if (inside && i - last >= gap)
+        {
+            stretches.push_back({first, last + 1});
+            inside = false;
+        }
+    }
+    if (inside)
+        stretches.push_back({first, last + 1});
+    for (std::pair<size_t, size_t>& stretch : stretches)
+        stretch = {stretch.first > margin ? stretch.first - margin : 0,
+                   std::min(samples.size(), stretch.second + margin)};
+    return stretches;
+}
+
+// The words as the program's markup text: the three characters it reads as markup escaped.
+std::string Markup(const std::string& words)
+{
+    std::string text;
+    for (char c : words)
+        text += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    return text;
+}
+
 // The words said once, and every clip that says them.
 struct Phrase
 {
@@ -102,8 +141,10 @@ std::vector<Phrase> Phrases(const std::vector<SpokenClip>& clips)
     return phrases;
 }
 
-// Says each phrase into a WAV file in a temporary folder of its own, a child process
-// per phrase and a few at a time, and encodes it into the title's clips.
+// Says the phrases in batches, each batch into a WAV file in a temporary folder of its
+// own, a child process per batch and a few at a time; cuts each recording into its
+// phrases and then encodes them all into the title's clips. A batch whose recording does not
+// cut into as many phrases as it holds is said again phrase by phrase.
 class Speaker
 {
 public:
@@ -117,38 +158,61 @@ public:
     }
 
     // False when a clip cannot be written; absent tells that the program cannot be
-    // run (it is missing, or fails on the first phrase), and nothing was written.
+    // run (it is missing, or fails on the first batch), and nothing was written.
     bool Say(const std::vector<Phrase>& phrases, bool& absent)
     {
         absent = false;
         if (!MakeTemporary())
             return false;
-        std::deque<std::pair<pid_t, size_t>> running;
-        size_t next = 0;
+        std::deque<Batch> waiting;
+        for (size_t first = 0; first < phrases.size(); first += BATCH_PHRASES)
+        {
+            waiting.push_back({});
+            for (size_t i = first; i < std::min(phrases.size(), first + BATCH_PHRASES); ++i)
+                waiting.back().phrases.push_back(i);
+        }
+        std::deque<Batch> running;
+        size_t started = 0;
         int spawnError = 0;
         bool written = true;
-        while (true)
+        while (!absent)
         {
-            while (spawnError == 0 && next < phrases.size() && running.size() < MAX_CHILDREN)
+            while (spawnError == 0 && !waiting.empty() && running.size() < MAX_CHILDREN)
             {
-                const pid_t child = Start(phrases[next], next, spawnError);
+                Batch batch = waiting.front();
+                batch.recording = started;
+                batch.child = Start(phrases, batch, spawnError);
                 if (spawnError == 0)
-                    running.push_back({child, next++});
+                {
+                    waiting.pop_front();
+                    running.push_back(batch);
+                    ++started;
+                }
             }
             if (running.empty())
                 break;
             // The oldest child first: they take about as long as each other.
-            const std::pair<pid_t, size_t> child = running.front();
+            const Batch batch = running.front();
             running.pop_front();
-            const bool said = Finish(child.first);
-            absent = absent || (!said && child.second == 0);
-            written = absent || (said && Encode(phrases[child.second], child.second) && written);
+            const bool said = Finish(batch.child);
+            absent = !said && batch.recording == 0;
+            written = absent || (said && Cut(batch, waiting) && written);
         }
-        absent = absent || (spawnError == ENOENT && next == 0);
-        return absent || (written && spawnError == 0);
+        for (const Batch& batch : running)
+            Finish(batch.child);
+        absent = absent || (spawnError == ENOENT && started == 0);
+        return absent || (written && spawnError == 0 && EncodeAll(phrases));
     }
 
 private:
+    // Phrases said in one run of the program, into recording number recording.
+    struct Batch
+    {
+        std::vector<size_t> phrases;
+        size_t recording = 0;
+        pid_t child = -1;
+    };
+
     bool MakeTemporary()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "quilla-speech-XXXXXX").string();
@@ -158,15 +222,20 @@ private:
         return true;
     }
 
-    std::string WavPath(size_t index) const { return m_temporary + "/" + std::to_string(index) + ".wav"; }
+    std::string WavPath(size_t recording) const { return m_temporary + "/" + std::to_string(recording) + ".wav"; }
 
-    // The program with fixed options and the words as its one text argument; no shell.
-    pid_t Start(const Phrase& phrase, size_t index, int& error)
+    // The program with fixed options and the batch's words, in markup with a pause
+    // between each two phrases, as its one text argument; no shell.
+    pid_t Start(const std::vector<Phrase>& phrases, const Batch& batch, int& error)
     {
+        std::string words;
+        for (size_t i : batch.phrases)
+            words += (words.empty() ? "" : PAUSE) + Markup(phrases[i].words);
         std::string program = m_program, voice = "-v", voiceName = "en-us", speed = "-s", wordsPerMinute = "150",
-                    output = "-w", wav = WavPath(index), end = "--", words = phrase.words;
-        char* const argv[] = {&program[0], &voice[0], &voiceName[0], &speed[0], &wordsPerMinute[0],
-                              &output[0],  &wav[0],   &end[0],       &words[0], nullptr};
+                    markup = "-m", output = "-w", wav = WavPath(batch.recording), end = "--";
+        char* const argv[] = {&program[0], &voice[0],  &voiceName[0], &speed[0], &wordsPerMinute[0],
+                              &markup[0],  &output[0], &wav[0],       &end[0],   &words[0],
+                              nullptr};
         pid_t child = -1;
         error = posix_spawnp(&child, m_program, nullptr, nullptr, argv, environ);
         return error == 0 ? child : -1;
@@ -178,13 +247,60 @@ private:
         return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    // Encoded once into the first clip, copied into the others.
-    bool Encode(const Phrase& phrase, size_t index) const
+    // Cuts the batch's recording into its phrases, to be encoded; when the cuts do not
+    // match the phrases, queues every phrase of the batch to be said alone. False when
+    // a phrase said alone is silent.
+    bool Cut(const Batch& batch, std::deque<Batch>& waiting)
     {
-        tools::OggClip ogg;
-        ogg.samples = ReadSpeech(WavPath(index), ogg.sampleRate);
+        uint32_t rate = 0;
+        const std::vector<int16_t> samples = ReadSpeech(WavPath(batch.recording), rate);
+        std::vector<std::pair<size_t, size_t>> stretches = SpokenStretches(samples, rate);
+        // A phrase said alone is all its recording, long pauses and all.
+        if (batch.phrases.size() == 1 && stretches.size() > 1)
+            stretches = {{stretches.front().first, stretches.back().second}};
+        if (stretches.size() != batch.phrases.size())
+        {
+            if (batch.phrases.size() == 1)
+                return false;
+            for (size_t i : batch.phrases)
+                waiting.push_back({{i}});
+            return true;
+        }
+        for (size_t i = 0; i < stretches.size(); ++i)
+        {
+            m_said.push_back({batch.phrases[i], {}});
+            m_said.back().second.sampleRate = rate;
+            m_said.back().second.samples.assign(samples.begin() + stretches[i].first,
+                                                samples.begin() + stretches[i].second);
+        }
+        return true;
+    }
+
+    // Encodes every phrase said, on a few threads: encoding takes longer than saying.
+    bool EncodeAll(const std::vector<Phrase>& phrases) const
+    {
+        std::atomic<size_t> next{0};
+        std::atomic<bool> written{true};
+        const auto encode = [&]()
+        {
+            for (size_t i = next++; i < m_said.size(); i = next++)
+                if (!Encode(phrases[m_said[i].first], m_said[i].second))
+                    written = false;
+        };
+        std::vector<std::thread> threads;
+        for (size_t i = 1; i < MAX_CHILDREN; ++i)
+            threads.emplace_back(encode);
+        encode();
+        for (std::thread& thread : threads)
+            thread.join();
+        return written;
+    }
+
+    // Encoded once into the first clip, copied into the others.
+    bool Encode(const Phrase& phrase, const tools::OggClip& ogg) const
+    {
         const std::string first = m_folder + "/Audio/" + phrase.clips.front() + ".ogg";
-        if (ogg.samples.empty() || !tools::WriteOggClip(first, ogg))
+        if (!tools::WriteOggClip(first, ogg))
             return false;
         std::error_code error;
         for (size_t i = 1; i < phrase.clips.size(); ++i)
@@ -197,6 +313,8 @@ private:
     std::string m_folder;
     const char* m_program;
     std::string m_temporary;
+    // Each phrase said with its recording, cut out of its batch's.
+    std::vector<std::pair<size_t, tools::OggClip>> m_said;
 };
 
 // Each clip not written yet as silence: one encoded, the others its copies.
@@ -235,7 +353,8 @@ std::vector<SpokenClip> SpokenClips()
     AddSharedNumbers(clips);
     for (int n = 1; n <= COOKING_COUNTS; ++n)
         clips.push_back({"QUQU0" + std::to_string(COOKING_COUNT_FIRST + n), std::to_string(n)});
-    clips.insert(clips.end(), std::begin(WORD_CLIPS), std::end(WORD_CLIPS));
+    const std::vector<SpokenClip> lines = SpokenLines();
+    clips.insert(clips.end(), lines.begin(), lines.end());
     return clips;
 }
 

@@ -1,8 +1,9 @@
 // The surfing activity: the sea backdrop with its HUD and animal points and a key of
 // the five sea animals by name, the waves, the option bar (plates, animal pictures,
-// hint rings), the five sea animals, each drawn so that its kind shows at a glance
-// and a group of them can be counted, the heroine on her surfboard in every pose, and
-// every clip, sound and music loop of the activity.
+// hint rings), the five sea animals, each drawn so that its kind shows at a glance,
+// larger the larger the kind, and a group of them can be counted, the heroine on her
+// surfboard in every pose, and every clip, sound and music loop of the activity.
+#include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
 #include <cairo.h>
@@ -16,41 +17,52 @@ namespace placeholder
 namespace
 {
 const uint32_t SEA_INK = 0x102040FFu;
-const uint32_t SKY = 0xA8D8F8FFu;
-const uint32_t SEA = 0x3070C0FFu;
+const uint32_t SKY = A1_SKY_RGBA;
+const uint32_t SEA = A1_SEA_RGBA;
 const uint32_t WAVE = 0x80C0F0FFu;
 const uint32_t FOAM = 0xF0F8FFFFu;
-const uint32_t PLATE = 0xF8E060FFu;
+const uint32_t PLATE = A1_PLATE_RGBA;
 const uint32_t HINT_RING = 0xF04020FFu;
 
-// The five sea animals in the game's order, each with the name its key shows and the
-// colour that tells it apart on the sea.
+// The five sea animals in the game's order, smallest first, each with the name its key
+// shows, the colour that tells it apart on the sea, and its size: how much larger than
+// the drawings below it looks on the screen. The game scales each kind by a factor of
+// its own (gameScale), so its picture is drawn at size / gameScale; the sizes grow
+// from kind to kind, the largest about two and a half times the smallest.
 struct SeaAnimal
 {
     const char* name;
     const char* shown;
     uint32_t rgba;
+    double size, gameScale;
 };
-const SeaAnimal ANIMALS[] = {{"Pelican", "Pelican", WHITE},
-                             {"SeaTurtle", "Turtle", 0x2E8B3AFFu},
-                             {"SeaLion", "Sea lion", 0x8A5A30FFu},
-                             {"SailFish", "Sailfish", 0x9CC4F0FFu},
-                             {"Dolphin", "Dolphin", 0x8C98ACFFu}};
+const SeaAnimal ANIMALS[] = {{"Pelican", "Pelican", WHITE, 0.85, 0.8},
+                             {"SeaTurtle", "Turtle", 0x2E8B3AFFu, 1.15, 1.1},
+                             {"SeaLion", "Sea lion", 0x8A5A30FFu, 1.45, 1.0},
+                             {"SailFish", "Sailfish", 0x9CC4F0FFu, 1.7, 1.1},
+                             {"Dolphin", "Dolphin", 0x8C98ACFFu, 2.1, 1.2}};
 const int KINDS = 5;
 const int SLOTS = 10;
-// Animal slots stand side by side, pelicans above the water, the others in it.
-const int16_t SLOT_LEFT = 18, SLOT_STEP = 31, FLY_Y = 112, SWIM_Y = 184;
+// Animal slots stand 30 pixels apart from the left, pelicans in one row above the
+// water, the swimmers in two rows (odd slots in the upper), so that neighbours in a
+// row have room for the largest kind.
+const int16_t SLOT_LEFT = 26, SLOT_STEP = 30, FLY_Y = 90, SWIM_Y = 180, SWIM_LOW_Y = 212;
 // Plates: 64 x 40 about their middle, clear of the back button; the middle plate's options and hotspots stand
 // 96 pixels apart.
 const int16_t HUD_Y = 60, HUD_STEP = 96, PLATE_W = 64, PLATE_H = 40;
+// An animal's card on a plate, about its middle, in a rim of the plate's yellow.
+const int16_t CARD_W = 52, CARD_H = 34;
 // The heroine's rectangle in the middle of the screen.
 const int16_t QUILLA_LEFT = 128, QUILLA_TOP = 84;
 const uint16_t QUILLA_W = 64, QUILLA_H = 80;
 // The backdrop: sky down to the horizon, sea below; the animals' key along the top,
 // right of the back button.
 const double HORIZON = 136, KEY_LEFT = 68, KEY_STEP = 50;
-// An animal is drawn in a 24 x 20 box about its middle, scaled to the picture.
-const double ANIMAL_W = 24;
+// Each animal is drawn about its middle, its natural size 24 x 20; its picture leaves
+// room for the tips of its tail and nose.
+const double ANIMAL_W = 26, ANIMAL_H = 20;
+// The key and the cards show the kinds at these shares of their sea sizes.
+const double KEY_SHARE = 0.6, CARD_SHARE = 0.8;
 
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
@@ -203,8 +215,8 @@ void DrawSeaside(Canvas& canvas, uint32_t)
     for (int kind = 0; kind < KINDS; ++kind)
     {
         const double cx = KEY_LEFT + KEY_STEP * (kind + 0.5);
-        canvas.Box(cx - 15, 4, 30, 20, kind == 0 ? SKY : SEA, 4);
-        DrawSeaAnimal(canvas, kind, cx, 14, 1, 0);
+        canvas.Box(cx - 23, 3, 46, 22, kind == 0 ? SKY : SEA, 4);
+        DrawSeaAnimal(canvas, kind, cx, 14, ANIMALS[kind].size * KEY_SHARE, 0);
         canvas.Text(ANIMALS[kind].shown, cx, 30, 9, SEA_INK, KEY_STEP - 2);
     }
 }
@@ -214,12 +226,15 @@ Animation SurfingBackground()
     const std::vector<std::string>& names = BackgroundPointNames();
     std::vector<Point> points = {{"Origin", 0, 0}};
     for (int i = 0; i < 3; ++i)
-        points.push_back({names[i].c_str(), static_cast<int16_t>(160 + HUD_STEP * (i - 1)), HUD_Y});
+        points.push_back({names[i].c_str(), static_cast<int16_t>(A1OptionPoint(i).x), HUD_Y});
     for (int n = 1; n <= SLOTS; ++n)
     {
-        const int16_t x = static_cast<int16_t>(SLOT_LEFT + SLOT_STEP * (n - 1));
-        points.push_back({names[3 + 2 * (n - 1)].c_str(), x, FLY_Y});
-        points.push_back({names[4 + 2 * (n - 1)].c_str(), x, SWIM_Y});
+        for (const bool flies : {true, false})
+        {
+            const ScreenPoint at = A1SlotPoint(n, flies);
+            points.push_back(
+                {names[(flies ? 3 : 4) + 2 * (n - 1)].c_str(), static_cast<int16_t>(at.x), static_cast<int16_t>(at.y)});
+        }
     }
     return {"A1_Background", {Drawn({"Ambient", 2, SEA, W, H, points}, DrawSeaside)}};
 }
@@ -280,44 +295,66 @@ Drawer WaveLook(uint32_t rgba, uint32_t step)
     };
 }
 
+// How much larger than the drawings an animal's picture is, and the picture's size.
+double ArtScale(int kind) { return ANIMALS[kind].size / ANIMALS[kind].gameScale; }
+uint16_t ArtWidth(int kind) { return static_cast<uint16_t>(std::ceil(ANIMAL_W * ArtScale(kind))); }
+uint16_t ArtHeight(int kind) { return static_cast<uint16_t>(std::ceil(ANIMAL_H * ArtScale(kind))); }
+
 // An animal swimming (or flying) in place, in four phases of its stroke.
 Drawer AnimalIdle(int kind)
 {
     return [kind](Canvas& canvas, uint32_t frame)
-    { DrawSeaAnimal(canvas, kind, canvas.Width() / 2.0, canvas.Height() / 2.0, canvas.Width() / ANIMAL_W, frame); };
+    { DrawSeaAnimal(canvas, kind, canvas.Width() / 2.0, canvas.Height() / 2.0, ArtScale(kind), frame); };
 }
 
-// Its tricks: a leap that turns it nose up (1), or a splash round it (2).
+// Its tricks: a leap that turns it nose up (1), or a splash round it (2), a little
+// smaller so that it stays in its picture.
 Drawer AnimalTrick(int kind, int trick)
 {
     return [kind, trick](Canvas& canvas, uint32_t frame)
     {
-        const double cx = canvas.Width() / 2.0, cy = canvas.Height() / 2.0;
+        const double cx = canvas.Width() / 2.0, cy = canvas.Height() / 2.0, scale = ArtScale(kind);
         cairo_t* cr = canvas.Context();
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         if (trick == 1)
             cairo_rotate(cr, -PI / 8 * (frame + 1));
-        DrawSeaAnimal(canvas, kind, 0, 0, trick == 1 ? 0.75 : 0.8, frame);
+        DrawSeaAnimal(canvas, kind, 0, 0, scale * (trick == 1 ? 0.75 : 0.8), frame);
         cairo_restore(cr);
         if (trick == 2)
             for (int drop = 0; drop < 4; ++drop)
             {
-                const double a = PI * (0.15 + 0.23 * drop), r = 7 + 2.5 * frame;
-                canvas.Disc(cx + r * std::cos(a) * 1.3, cy + 6 - r * std::sin(a), 1.5, FOAM);
+                const double a = PI * (0.15 + 0.23 * drop), r = scale * (7 + 2.5 * frame);
+                canvas.Disc(cx + r * std::cos(a) * 1.3, cy + 6 * scale - r * std::sin(a), 1.5 * scale, FOAM);
             }
     };
 }
 
-// The animal on a picture card for the answer bar.
+// The animal on a picture card for the answer bar, as large against the others as it
+// is in the sea.
 Drawer AnimalCard(int kind)
 {
     return [kind](Canvas& canvas, uint32_t)
     {
-        canvas.Box(1, 1, 30, 30, kind == 0 ? SKY : SEA, 5);
-        canvas.Frame(0, 0, 32, 32, SEA_INK, 1.5, 5);
-        DrawSeaAnimal(canvas, kind, 16, 16, 1.15, 0);
+        canvas.Box(1, 1, CARD_W - 2, CARD_H - 2, kind == 0 ? SKY : SEA, 5);
+        canvas.Frame(0, 0, CARD_W, CARD_H, SEA_INK, 1.5, 5);
+        DrawSeaAnimal(canvas, kind, CARD_W / 2.0, CARD_H / 2.0, ANIMALS[kind].size * CARD_SHARE, 0);
     };
+}
+
+Sequence CardSequence(int kind)
+{
+    return Drawn({ANIMALS[kind].name, 1, ANIMALS[kind].rgba, CARD_W, CARD_H, {{"Origin", CARD_W / 2, CARD_H / 2}}},
+                 AnimalCard(kind));
+}
+
+// One of an animal's sequences: its picture about its "Origin", which is also where it
+// is tapped.
+Sequence AnimalSequence(int kind, const char* suffix, uint32_t frames, uint32_t rgba, Drawer draw)
+{
+    const uint16_t w = ArtWidth(kind), h = ArtHeight(kind);
+    const std::vector<Point> origin = {{"Origin", static_cast<int16_t>(w / 2), static_cast<int16_t>(h / 2)}};
+    return Drawn({ANIMALS[kind].name + std::string(suffix), frames, rgba, w, h, origin}, draw);
 }
 
 std::vector<Animation> BarAndAnimals()
@@ -333,23 +370,19 @@ std::vector<Animation> BarAndAnimals()
     }
     Animation icons = {"A1_HudOptions", {}};
     for (int a = 0; a < KINDS; ++a)
-        icons.sequences.push_back(
-            Drawn({ANIMALS[a].name, 1, ANIMALS[a].rgba, 32, 32, {{"Origin", 16, 16}}}, AnimalCard(a)));
+        icons.sequences.push_back(CardSequence(a));
     animations.push_back(icons);
     animations.push_back({"A1_HintHighlight", {Drawn({"Idle", 1, RED, 60, 36, {{"Origin", 30, 18}}}, DrawHintRing)}});
     for (int a = 0; a < KINDS; ++a)
-    {
-        const std::string name = ANIMALS[a].name;
-        const std::vector<Point> origin = {{"Origin", 12, 10}};
-        animations.push_back({"A1_" + name,
-                              {Drawn({name + "_Idle", 4, ANIMALS[a].rgba, 24, 20, origin}, AnimalIdle(a)),
-                               Drawn({name + "_Reward1", 3, RED, 24, 20, origin}, AnimalTrick(a, 1)),
-                               Drawn({name + "_Reward2", 3, YELLOW, 24, 20, origin}, AnimalTrick(a, 2))}});
-    }
+        animations.push_back({std::string("A1_") + ANIMALS[a].name,
+                              {AnimalSequence(a, "_Idle", 4, ANIMALS[a].rgba, AnimalIdle(a)),
+                               AnimalSequence(a, "_Reward1", 3, RED, AnimalTrick(a, 1)),
+                               AnimalSequence(a, "_Reward2", 3, YELLOW, AnimalTrick(a, 2))}});
     return animations;
 }
 
-// How the heroine and her board lean in each frame of a move (degrees, clockwise).
+// How the heroine and her board lean in each frame of a move (degrees, clockwise): every
+// move ends level, as she rests on its last frame after the round's finale.
 struct SurfMove
 {
     const char* name;
@@ -369,14 +402,13 @@ double TiltOf(const std::string& move, uint32_t frame)
     return 0;
 }
 
-// The heroine standing on her surfboard with her name under it, the move's or
-// gesture's name above; a talking gesture opens her mouth every other frame.
+// The heroine standing on her surfboard with her name under it, posed as the move or
+// gesture says; a talking gesture opens her mouth every other frame.
 Drawer SurferLook(const std::string& move, bool talking)
 {
     return [move, talking](Canvas& canvas, uint32_t frame)
     {
         const double w = canvas.Width(), board = 62;
-        canvas.Tag(move, w / 2, 6, 8, 0xFFFFFFFFu, SEA_INK, w);
         Pose pose = PoseFor(move);
         pose.mouthOpen = talking && frame % 2 == 1;
         cairo_t* cr = canvas.Context();
@@ -409,7 +441,7 @@ std::vector<Animation> Heroine()
 {
     Animation body = {"A1_Quilla", {QuillaLook("IdleLoop", 4, PINK, false)}};
     for (const char* action : {"WrongAnswer", "Trick1", "Trick2", "FinaleTrick1", "FinaleTrick2", "FinaleTrick3"})
-        body.sequences.push_back(QuillaLook(action, 3, RED, false));
+        body.sequences.push_back(QuillaLook(action, 4, RED, false));
     Animation talk = {"A1_Quilla_lipFlap", {}};
     for (const char* gesture :
          {"ToCamera", "FromCamera", "Side6", "Side12", "Side16", "Side24", "Front6", "Front12", "Front16", "Front24"})
@@ -463,6 +495,27 @@ bool WriteSounds(const std::string& folder)
            WriteTone(folder, "MUS_Quilla_HangFour_MM", 392, 32000);
 }
 } // namespace
+
+ScreenPoint A1SlotPoint(int n, bool flies)
+{
+    return {SLOT_LEFT + SLOT_STEP * (n - 1), flies ? FLY_Y : n % 2 == 1 ? SWIM_Y : SWIM_LOW_Y};
+}
+
+ScreenPoint A1OptionPoint(int option) { return {160 + HUD_STEP * (option - 1), HUD_Y}; }
+
+uint32_t A1AnimalColour(int kind) { return kind >= 0 && kind < KINDS ? ANIMALS[kind].rgba : 0; }
+
+StoredPicture A1AnimalPicture(int kind, bool card)
+{
+    StoredPicture picture;
+    if (kind < 0 || kind >= KINDS)
+        return picture;
+    const Sequence sequence = card ? CardSequence(kind) : AnimalSequence(kind, "_Idle", 4, 0, AnimalIdle(kind));
+    picture.width = sequence.width;
+    picture.height = sequence.height;
+    picture.rgba = StoredFrame(sequence, 0);
+    return picture;
+}
 
 bool WriteSurfingArt(const std::string& folder)
 {

@@ -130,8 +130,14 @@ formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
             }
     }
     for (const Point& point : sequence.points)
-        out.points.push_back(
-            {il::HashString(point.name), std::vector<formats::AnimPoint>(sequence.frames, {point.x, point.y})});
+    {
+        std::vector<formats::AnimPoint> at(sequence.frames, {point.x, point.y});
+        // What rides on the point of a played sequence's hidden rest frame is hidden too:
+        // above the screen.
+        if (sequence.restsHidden && sequence.frames > 1)
+            at.front().y = at.back().y = static_cast<int16_t>(point.y - int16_t(SCREEN_H));
+        out.points.push_back({il::HashString(point.name), at});
+    }
     std::vector<formats::AnimRect> hotspots;
     for (uint32_t i = 0; i < sequence.frames; ++i)
     {

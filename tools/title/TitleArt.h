@@ -46,8 +46,9 @@ struct Sequence
     uint32_t rgba;
     uint16_t width, height;
     std::vector<Point> points;
-    // Nothing drawn on the first and last frames (the reward pop-up rests on them
-    // between notices).
+    // Nothing drawn on the first and last frames; in a sequence of several frames, the
+    // points there a screen higher (the reward pop-up rests on them between notices,
+    // and its texts ride on its point).
     bool restsHidden = false;
     // Where the rectangle's top-left corner stands in animation space.
     int16_t left = 0, top = 0;

@@ -1,6 +1,6 @@
 // quilla-title [--speech] FOLDER [DOWNLOADS]: writes the placeholder title into FOLDER
 // and, when given, its four micro-mod packages into DOWNLOADS. --speech has espeak-ng
-// say the clips whose words follow from their names (numbers, right and wrong).
+// say the numbers and every line a child needs to hear to play.
 #include "tools/title/PlaceholderTitle.h"
 
 #include <cstdio>

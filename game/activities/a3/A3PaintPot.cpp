@@ -17,7 +17,7 @@ using a3::CUE_DEPTH;
 } // namespace
 
 A3PaintPot::A3PaintPot()
-    : m_pPot(nullptr), m_pCue(nullptr), m_bSecondLooks(false), m_bShowCue(false), m_bShowText(false),
+    : m_pPot(nullptr), m_pCue(nullptr), m_pLook("Idle"), m_bSecondLooks(false), m_bShowCue(false), m_bShowText(false),
       m_bExhausted(false)
 {
     m_text.Initialise();
@@ -36,7 +36,7 @@ void A3PaintPot::SetupAnimations(il::AnimDataMap& data, il::Vector2 position, in
     m_pPot->SetAnchor(il::HashLiteral("Origin"));
     m_pPot->SetPosition(position);
     m_pPot->SetDepth(POT_DEPTH);
-    m_pPot->Hold(il::HashString(m_bSecondLooks ? "Idle2" : "Idle"));
+    m_pPot->Hold(LookHash("Idle"));
     m_pCue = new il::TileAnimation(data.GetAnimData("A3_VisualCues"));
     m_pCue->SetAnchor(il::HashLiteral("Origin"));
     m_pCue->SetPosition(position);
@@ -47,6 +47,9 @@ void A3PaintPot::SetupAnimations(il::AnimDataMap& data, il::Vector2 position, in
 
 void A3PaintPot::SetupAnswer()
 {
+    // The group came with the value: the pot now shows the paint of its group.
+    if (m_pPot != nullptr)
+        m_pPot->Hold(LookHash(m_pLook));
     if (m_visualType != A3Painting::eDots)
     {
         m_text.Show(std::to_string(m_uValue));
@@ -83,15 +86,23 @@ void A3PaintPot::RemoveFromAnimationEngine(il::AnimationEngine& engine)
     engine.RemoveAnimation(&m_text.m_surface);
 }
 
-void A3PaintPot::PlayLook(const char* look)
+il::u32 A3PaintPot::LookHash(const char* look) const
 {
-    if (m_pPot == nullptr)
-        return;
     il::u32 hash = il::HashString(look);
     // Extending the hash by one character gives the hash of the longer name.
     if (m_bSecondLooks)
         hash = il::HashAppend(hash, '2');
-    m_pPot->Play(hash, 0);
+    // The look in the paint of the pot's group ("Idle2Paint3"), where the title has it.
+    const il::u32 painted = il::HashAppend(il::HashAppend(hash, "Paint"), static_cast<char>('0' + m_uGroup % 10));
+    return m_pPot->HasSequence(painted) ? painted : hash;
+}
+
+void A3PaintPot::PlayLook(const char* look)
+{
+    if (m_pPot == nullptr)
+        return;
+    m_pLook = look;
+    m_pPot->Play(LookHash(look), 0);
 }
 
 void A3PaintPot::Select() { PlayLook("Selected"); }

@@ -1,7 +1,8 @@
 #pragma once
 // One of the five paint pots on the painting activity's HUD. It carries one answer
 // value and one paint group of the round, shows the value as dots or digits, and shows
-// by its look whether it is idle, selected (or highlighted by a hint) or used up.
+// by its look whether it is idle, selected (or highlighted by a hint) or used up, each
+// look in the paint of its group where the title draws one per group.
 // The scene holds the five pots by value and builds their animations at the HUD's
 // points; the question flow and the hints switch the looks.
 #include "engine/core/Vector2.h"
@@ -54,10 +55,14 @@ public:
     bool IsExhausted() const { return m_bExhausted; }
 
 private:
+    // The look's sequence: "2" appended for the second looks, then the group's paint.
+    il::u32 LookHash(const char* look) const;
     void PlayLook(const char* look);
 
     il::TileAnimation* m_pPot;
     il::TileAnimation* m_pCue;
+    // The look shown last ("Idle", "Selected" or "Exhausted").
+    const char* m_pLook;
     A3DisplayText m_text;
     bool m_bSecondLooks;
     bool m_bShowCue;

@@ -63,13 +63,26 @@ Decoded Decode(const std::string& path)
     return decoded;
 }
 
+// The program says several phrases in one run and the recording is cut into them: each
+// clip gets its own phrase, as long as its words, markup characters and all.
 TEST(SpokenClips, SpeechSaysTheWordsOrLeavesTheClipsAsTheyWere)
 {
     TempFolder folder;
     folder.MakeFolder("Audio");
-    const std::vector<placeholder::SpokenClip> clips = {{"QUNA0360", "3"}, {"h_KROM_CorrectAnswerSfx_6", "Right!"}};
-    for (const placeholder::SpokenClip& clip : clips)
-        ASSERT_TRUE(placeholder::WriteTone(folder.Path(), clip.name, 0, 1600));
+    const struct
+    {
+        placeholder::SpokenClip clip;
+        double shortest, longest;
+    } SAID[] = {{{"QUNA0360", "3"}, 0.25, 1.0},
+                {{"QUNA0113", "Which animal is the smallest, a pelican or a dolphin?"}, 2.0, 4.0},
+                {{"h_KROM_CorrectAnswerSfx_6", "Right!"}, 0.25, 1.0},
+                {{"QUQU0217", "Salt & pepper <on top>!"}, 1.6, 3.5}};
+    std::vector<placeholder::SpokenClip> clips;
+    for (const auto& said : SAID)
+    {
+        clips.push_back(said.clip);
+        ASSERT_TRUE(placeholder::WriteTone(folder.Path(), said.clip.name, 0, 1600));
+    }
 
     // Without the program the silent clips stay.
     EXPECT_TRUE(placeholder::SpeakClips(folder.Path(), clips, "quilla-no-such-speaker"));
@@ -83,14 +96,15 @@ TEST(SpokenClips, SpeechSaysTheWordsOrLeavesTheClipsAsTheyWere)
     if (std::system("espeak-ng --version >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "espeak-ng is not installed";
     EXPECT_TRUE(placeholder::SpeakClips(folder.Path(), clips, "espeak-ng"));
-    for (const placeholder::SpokenClip& clip : clips)
+    for (const auto& said : SAID)
     {
-        const Decoded spoken = Decode(folder / ("Audio/" + clip.name + ".ogg"));
-        EXPECT_GT(spoken.seconds, 0.25) << clip.name;
-        EXPECT_LT(spoken.seconds, 2.0) << clip.name;
-        EXPECT_GT(spoken.peak, 3000) << clip.name;
+        const Decoded spoken = Decode(folder / ("Audio/" + said.clip.name + ".ogg"));
+        EXPECT_GT(spoken.seconds, said.shortest) << said.clip.name;
+        EXPECT_LT(spoken.seconds, said.longest) << said.clip.name;
+        EXPECT_GT(spoken.peak, 3000) << said.clip.name;
     }
-    // A clip that cannot be written fails the title.
+    // A clip that cannot be written fails the title, and so do words said as silence.
     EXPECT_FALSE(placeholder::SpeakClips(folder / "Missing", clips, "espeak-ng"));
+    EXPECT_FALSE(placeholder::SpeakClips(folder.Path(), {{"QUNA0361", "4"}, {"QUNA0362", ","}}, "espeak-ng"));
 }
 } // namespace

@@ -255,6 +255,61 @@ TEST_F(SurfingParts, ATrickSoundMatchesTheTrickOfItsAnimal)
     }
 }
 
+// What a picture shows: the columns and the pixels that differ from its ground (clear,
+// or the colour of its corner inside the card's edge), grown by the scale it is drawn at.
+struct Extent
+{
+    double width = 0, area = 0;
+};
+
+Extent Shown(const placeholder::StoredPicture& picture, bool onCard, double scale)
+{
+    const uint32_t ground = onCard ? picture.rgba[4 * picture.width + 4] : 0;
+    const auto differs = [ground, onCard](uint32_t rgba) { return onCard ? rgba != ground : (rgba & 0xFFu) >= 0x80u; };
+    uint32_t left = picture.width, right = 0, pixels = 0;
+    // The card's edge (its outline) is ground too.
+    const uint32_t margin = onCard ? 3 : 0;
+    for (uint32_t y = margin; y + margin < picture.height; ++y)
+        for (uint32_t x = margin; x + margin < picture.width; ++x)
+            if (differs(picture.rgba[y * picture.width + x]))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                ++pixels;
+            }
+    return {right >= left ? (right - left + 1) * scale : 0, pixels * scale * scale};
+}
+
+// The size questions compare the kinds by size, so a person must see it: each kind
+// looks larger than the one before it in the sea (its picture at the scale the game
+// gives it) and on its answer card, the largest at least twice as wide as the
+// smallest; and an animal is tapped anywhere it is drawn.
+TEST_F(SurfingParts, EachKindLooksLargerThanTheKindBeforeIt)
+{
+    game::A1AnimalSet& set = *Context().GetAnimalSet();
+    Extent sea[placeholder::A1_KINDS], card[placeholder::A1_KINDS];
+    for (int kind = 0; kind < placeholder::A1_KINDS; ++kind)
+    {
+        set.AddAnimal(static_cast<Animals>(kind), new CountedAnswer(true, static_cast<Animals>(kind)));
+        il::TileAnimation* animal = set.GetAnimation(static_cast<il::u16>(kind));
+        const placeholder::StoredPicture picture = placeholder::A1AnimalPicture(kind, false);
+        sea[kind] = Shown(picture, false, animal->GetHScale().ToFloat());
+        card[kind] = Shown(placeholder::A1AnimalPicture(kind, true), true, 1);
+        // The hotspot covers the whole picture as drawn.
+        const il::Rectangle hotspot = animal->GetRect(il::HashLiteral("Hotspot0"), -1, CURRENT);
+        EXPECT_GE((hotspot.right - hotspot.left).ToFloat() + 1, picture.width * animal->GetHScale().ToFloat() - 1)
+            << kind;
+        if (kind == 0)
+            continue;
+        EXPECT_GT(sea[kind].width, sea[kind - 1].width) << kind;
+        EXPECT_GT(sea[kind].area, sea[kind - 1].area * 1.2) << kind;
+        EXPECT_GT(card[kind].width, card[kind - 1].width) << kind;
+        EXPECT_GT(card[kind].area, card[kind - 1].area * 1.2) << kind;
+    }
+    EXPECT_GE(sea[4].width, 2 * sea[0].width);
+    EXPECT_GE(card[4].width, 2 * card[0].width);
+}
+
 // An idle of one frame, or none, starts on frame 0.
 TEST_F(SurfingParts, AnIdleOfOneFrameOrNoneStartsOnFrameZero)
 {

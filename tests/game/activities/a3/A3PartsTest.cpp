@@ -112,6 +112,19 @@ TEST_F(PaintingParts, AreaSetsTakeTheirAreasFromTheDataAndTheirGroupsFromTheTabl
     }
 }
 
+// The title paints each area in its group's paint, the paint its group's pot shows:
+// its table of groups must be the game's.
+TEST_F(PaintingParts, TheTitlePaintsEveryAreaOfAGroupInThatGroupsPaint)
+{
+    for (int painting = 0; painting < placeholder::A3_PAINTINGS; ++painting)
+    {
+        std::unique_ptr<A3AreaSet> set = Set(static_cast<il::u16>(painting));
+        ASSERT_EQ(set->Size(), placeholder::A3AreaCount(painting)) << painting;
+        for (il::u16 k = 0; k < set->Size(); ++k)
+            EXPECT_EQ(placeholder::A3AreaGroup(painting, k), set->GetArea(k)->m_uGroup) << painting << " area " << k;
+    }
+}
+
 TEST_F(PaintingParts, CountsAndLookUpsFollowThePaintedAreasOfAGroup)
 {
     // Painting 8: group 0 has areas 0 and 1, group 2 areas 3 and 6.
@@ -369,6 +382,7 @@ TEST_F(PaintingParts, PotsShowTheirValueAndWearTheLooksOfTheirPlace)
     pots[0].SetupAnswer();
     pots[1].m_visualType = A3Painting::eNumeral;
     pots[1].m_uValue = 14;
+    pots[1].m_uGroup = 3;
     pots[1].SetupAnswer();
     for (game::A3PaintPot& pot : pots)
         pot.SetVisible(true);
@@ -378,17 +392,19 @@ TEST_F(PaintingParts, PotsShowTheirValueAndWearTheLooksOfTheirPlace)
     EXPECT_FALSE(pots[1].GetCueAnimation()->IsVisible());
     EXPECT_TRUE(pots[1].GetText().m_surface.IsVisible());
 
-    // Pot 1 (odd) wears the second looks; an exhausted pot stays exhausted.
+    // Pot 1 (odd) wears the second looks, each look in the paint of the pot's group
+    // (pot 0 group 0, pot 1 group 3) from the answer on; an exhausted pot stays exhausted.
+    EXPECT_EQ(pots[1].GetPotAnimation()->GetLastSequenceHash(), il::HashLiteral("Idle2Paint3"));
     const struct
     {
         void (game::A3PaintPot::*look)();
         const char* plain;
         const char* second;
-    } looks[] = {{&game::A3PaintPot::Select, "Selected", "Selected2"},
-                 {&game::A3PaintPot::Highlight, "Selected", "Selected2"},
-                 {&game::A3PaintPot::Deselect, "Idle", "Idle2"},
-                 {&game::A3PaintPot::Exhausted, "Exhausted", "Exhausted2"},
-                 {&game::A3PaintPot::Deselect, "Exhausted", "Exhausted2"}};
+    } looks[] = {{&game::A3PaintPot::Select, "SelectedPaint0", "Selected2Paint3"},
+                 {&game::A3PaintPot::Highlight, "SelectedPaint0", "Selected2Paint3"},
+                 {&game::A3PaintPot::Deselect, "IdlePaint0", "Idle2Paint3"},
+                 {&game::A3PaintPot::Exhausted, "ExhaustedPaint0", "Exhausted2Paint3"},
+                 {&game::A3PaintPot::Deselect, "ExhaustedPaint0", "Exhausted2Paint3"}};
     for (const auto& look : looks)
     {
         (pots[0].*look.look)();
@@ -396,11 +412,11 @@ TEST_F(PaintingParts, PotsShowTheirValueAndWearTheLooksOfTheirPlace)
         EXPECT_EQ(pots[0].GetPotAnimation()->GetLastSequenceHash(), il::HashString(look.plain)) << look.plain;
         EXPECT_EQ(pots[1].GetPotAnimation()->GetLastSequenceHash(), il::HashString(look.second)) << look.second;
     }
-    // The 32 x 32 pot centred on its point, edges included, shown or not.
+    // The 40 x 40 pot centred on its point, edges included, shown or not.
     pots[0].SetVisible(false);
-    EXPECT_TRUE(pots[0].IsPressed(il::Vector2(84, 84)));
-    EXPECT_TRUE(pots[0].IsPressed(il::Vector2(115, 115)));
-    EXPECT_FALSE(pots[0].IsPressed(il::Vector2(116, 100)));
+    EXPECT_TRUE(pots[0].IsPressed(il::Vector2(80, 80)));
+    EXPECT_TRUE(pots[0].IsPressed(il::Vector2(119, 119)));
+    EXPECT_FALSE(pots[0].IsPressed(il::Vector2(120, 100)));
     EXPECT_EQ(pots[0].GetPosition(), il::Vector2(100, 100));
 }
 
@@ -423,16 +439,16 @@ TEST_F(PaintingParts, TheHeroineSpeaksWithTheGesturesOfHerTableAndOnlyTheVoiceFo
     EXPECT_EQ(gestures, 113u);
     EXPECT_EQ(quilla.GetLipSynchData().at("QUQU0165k"), std::vector<il::u32>(2, il::HashLiteral("Idle16Talk")));
 
-    // Each placeholder gesture is two frames long: 15 gestures of the introduction
-    // run for 30 frames at 12 a second, 2.5 s.
+    // A placeholder gesture is two frames long, three when talking: the 15 gestures of
+    // the introduction, 5 of them talking, run for 35 frames at 12 a second, 2.9 s.
     ilfw::Sequencer sequencer;
     quilla.PlayVo(sequencer, "QUQU0154", true);
     EXPECT_EQ(sequencer.HasSeqID(1), 2u);
     int frames = 0;
     for (; frames < 100 && !sequencer.IsEmpty(); ++frames)
         sequencer.Update(100);
-    EXPECT_GE(frames, 25);
-    EXPECT_LE(frames, 27);
+    EXPECT_GE(frames, 29);
+    EXPECT_LE(frames, 31);
     quilla.PlayVo(sequencer, "QUQU0999", false);
     EXPECT_EQ(quilla.GetLipSynchData().count("QUQU0999"), 0u);
     sequencer.Update(100);

@@ -5,6 +5,7 @@
 #include "game/activities/a5/A5Scene.h"
 #include "StandIn.h"
 #include "StandInAudio.h"
+#include "StandInDisplay.h"
 #include "StandInFiles.h"
 #include "StandInInput.h"
 #include "StandInProfile.h"
@@ -22,6 +23,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/shell/WholeGameFixture.h"
+#include "tests/support/DrawingSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tools/formats/TextureFileWriter.h"
@@ -606,6 +608,67 @@ TEST_F(SkatingGame, FreeSkateTouchesRosesAndCollection)
 
 namespace
 {
+// The same game drawn, for the tests that look at the screen.
+class SkatingOnScreen : public SkatingGame
+{
+protected:
+    bool Draws() const override { return true; }
+    void SetUp() override
+    {
+        SkatingGame::SetUp();
+        standin::KeepSwappedScreen(true);
+    }
+    void TearDown() override
+    {
+        standin::KeepSwappedScreen(false);
+        SkatingGame::TearDown();
+    }
+    static const il::u32 WHITE = 0xFFFFFFFFu;
+    // The share of the rink's pixels that show bare ice on the last frame drawn.
+    static double IceShown()
+    {
+        const std::vector<il::u32> screen = standin::SwappedScreen();
+        int ice = 0, all = 0;
+        for (int y = placeholder::A5_RINK_TOP + 8; y < placeholder::A5_RINK_BOTTOM - 8; ++y)
+            for (int x = placeholder::A5_RINK_LEFT + 8; x < placeholder::A5_RINK_RIGHT - 8; ++x, ++all)
+                ice += testsupport::NearlyEqual(screen.at(static_cast<size_t>(y * 320 + x)), placeholder::A5_ICE_RGBA);
+        return static_cast<double>(ice) / all;
+    }
+};
+
+// After a figure is traced the wipe closes over the rink while the next figure is set
+// up, then opens on it: the next figure is there to be traced, not a covered screen.
+TEST_F(SkatingOnScreen, TheWipeCoversTheChangeOfFigureAndUncoversTheNextOne)
+{
+    Save().SetData_ActivityLevel(SLOT, 1);
+    Save().SetData_ActivitySublevel(SLOT, 1);
+    ASSERT_NE(EnterSkating(), nullptr);
+    const auto waiting = []
+    { return QMan()->GetState() == QM::eWaitForAnswer && QMan()->GetFigure()->GetState() == A5FigureStates::Waiting; };
+    ASSERT_TRUE(RunUntil(waiting));
+    EXPECT_GT(IceShown(), 0.8);
+    TraceFigure();
+    const il::TileAnimation* wipe = QMan()->GetWipe();
+    ASSERT_TRUE(RunUntil([&] { return wipe->IsVisible() && wipe->IsAnimEnded(); }));
+    EXPECT_LT(IceShown(), 0.02) << "the wipe's close leaves the rink showing";
+    ASSERT_TRUE(RunUntil([&] { return QMan()->GetFiguresFinished() == 1 && waiting(); }));
+    Frame();
+    EXPECT_TRUE(wipe->IsVisible());
+    EXPECT_GT(IceShown(), 0.8) << "the next figure is covered";
+    // Its guide points show, numbered in white discs.
+    const std::vector<il::u32> screen = standin::SwappedScreen();
+    const std::vector<il::Vector2> points = QMan()->GetFigure()->GetPoints();
+    for (size_t i = 2; i < points.size(); ++i)
+    {
+        const int px = static_cast<int>(points[i].x), py = static_cast<int>(points[i].y);
+        bool disc = false;
+        for (int y = py - 4; y <= py + 4; ++y)
+            for (int x = px - 4; x <= px + 4; ++x)
+                disc = disc || testsupport::NearlyEqual(WHITE, screen.at(static_cast<size_t>(y * 320 + x)));
+        EXPECT_TRUE(disc) << "no guide point " << i + 1 << " at " << px << ", " << py;
+    }
+}
+
 // The debug restart rebuilds the heroine and the question manager while the old
 // manager's queue still holds her lines and moves.
 TEST_F(SkatingGame, DebugRestartRebuildsTheRoundMidIntroduction)

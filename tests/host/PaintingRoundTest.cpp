@@ -1,0 +1,47 @@
+// The painting activity played by a person from the main menu: Activities, the
+// picker's Painting, one whole picture painted by reading the dots and numbers, and
+// the picker again. Under the emulator only up to the second question.
+#include "tests/host/PaintingRound.h"
+#include "tests/host/LiveHost.h"
+#include "tools/title/PlaceholderTitle.h"
+
+#include <gtest/gtest.h>
+
+namespace painting_round_test
+{
+using hosttest::LiveHost;
+
+// A new player's first painting: the demonstration paints one area, then the player
+// paints the rest and the first painting's badge comes.
+TEST(PaintingRound, AWholePictureFromThePickerBackToThePicker)
+{
+    testsupport::TempFolder folder;
+    hosttest::LinkDeviceTitle(folder);
+    LiveHost host(folder, hosttest::GameArgs(folder));
+    host.Send(hosttest::ACTIVITY_TAP);
+    host.Tap(hosttest::PICKER_SLOT_FRAME, hosttest::PICKER_ACTIVITY[2]);
+    uint32_t frame = hosttest::PICKER_SLOT_FRAME;
+    const bool whole = !hosttest::UnderEmulator();
+    const hosttest::PaintingRound round = hosttest::PlayPaintingRound(host, frame, whole ? -1 : 1);
+    if (!whole)
+    {
+        EXPECT_EQ(round.answers.size(), 1u);
+        return;
+    }
+    // Five to seven areas, one of them painted by the demonstration.
+    EXPECT_GE(round.answers.size(), 4u);
+    EXPECT_LE(round.answers.size(), 6u);
+    EXPECT_TRUE(round.finished);
+    EXPECT_TRUE(round.badge);
+    // The picker fades in.
+    hosttest::Picture picker;
+    for (int look = 0; look < 10 && (picker.width == 0 ||
+                                     !hosttest::NearRgb(picker.At(160, 110), placeholder::PICKER_COLOUR.rgba, 12));
+         ++look)
+        picker = host.ShotAt(frame += 4);
+    ASSERT_EQ(picker.width, placeholder::SCREEN_W);
+    hosttest::ExpectNearColour(picker.At(160, 110), placeholder::PICKER_COLOUR.rgba, "the picker after the painting");
+    const hosttest::HostRun run = host.Finish();
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+} // namespace painting_round_test

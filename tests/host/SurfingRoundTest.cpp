@@ -1,0 +1,87 @@
+// Surfing played to its end as a person plays it: from the main menu's Activities and
+// the picker's Surfing, one whole round at a level of each kind of question, answered
+// from the screen and the speech, each answer right at the first try and followed by
+// the next question on the screen; the round ends with its badge and the picker is
+// back. Under the emulator a run stops at its second question.
+#include "tests/host/SurfingRound.h"
+#include "game/shell/GameSaveGame.h"
+#include "tools/title/PlaceholderTitle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace surfing_round_test
+{
+using hosttest::LiveHost;
+using hosttest::Picture;
+using testsupport::TempFolder;
+
+struct Case
+{
+    il::u8 level, sublevel;
+    // The kinds of question the round asks.
+    std::vector<std::string> kinds;
+    // Played (up to its second question) under the emulator too.
+    bool underEmulator = false;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << "level " << int(c.level) << "." << int(c.sublevel); }
+
+class SurfingRound : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
+{
+    const Case c = GetParam();
+    if (hosttest::UnderEmulator() && !c.underEmulator)
+        GTEST_SKIP() << "played natively and under the sanitizers";
+    TempFolder folder;
+    hosttest::LinkDeviceTitle(folder);
+    hosttest::PrepareSave(folder / "Device",
+                          [&c](game::GameSaveGame& save)
+                          {
+                              save.SetData_ActivityLevel(0, c.level);
+                              save.SetData_ActivitySublevel(0, c.sublevel);
+                          });
+    std::vector<std::string> args = hosttest::GameArgs(folder);
+    args.push_back("--log-audio");
+    LiveHost host(folder, args);
+    host.Tap(hosttest::MENU_TAKES_INPUT, hosttest::MENU_ACTIVITIES);
+    host.Tap(hosttest::PICKER_SLOT_FRAME, hosttest::PICKER_ACTIVITY[0]);
+    uint32_t frame = hosttest::PICKER_SLOT_FRAME + 1;
+    ASSERT_TRUE(host.RunTo(frame));
+
+    const bool whole = !hosttest::UnderEmulator();
+    const hosttest::SurfingRound round = hosttest::PlaySurfingRound(host, frame, whole ? 0 : 2);
+    ASSERT_EQ(round.questions.size(), whole ? 3u : 2u);
+    for (const hosttest::SurfingQuestion& question : round.questions)
+    {
+        EXPECT_NE(std::find(c.kinds.begin(), c.kinds.end(), question.kind), c.kinds.end()) << question.kind;
+        // Under the emulator the second question is shown but not answered.
+        EXPECT_TRUE(question.rightFirst || (!whole && &question == &round.questions.back())) << question.kind;
+    }
+    if (whole)
+    {
+        EXPECT_TRUE(round.ended);
+        EXPECT_TRUE(round.badge);
+        const Picture picker = host.ShotAt(frame + 1);
+        ASSERT_EQ(picker.width, 320u);
+        hosttest::ExpectNearColour(picker.At(160, 120), placeholder::PICKER_COLOUR.rgba, "the picker after the round");
+    }
+    const hosttest::HostRun run = host.Finish();
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+// Level 1 begins with the size questions (the smallest of three, then the largest),
+// level 2 counts one animal among others and compares groups, level 3 asks the number
+// after the one shown. Under the emulator the size round only.
+INSTANTIATE_TEST_SUITE_P(Levels, SurfingRound,
+                         ::testing::Values(Case{1, 1, {"smallest"}, true}, Case{1, 2, {"largest"}},
+                                           Case{2, 2, {"how many"}}, Case{2, 4, {"fewer"}},
+                                           Case{3, 1, {"number after"}}));
+} // namespace surfing_round_test

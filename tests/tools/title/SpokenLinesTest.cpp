@@ -1,0 +1,304 @@
+// The placeholder title's spoken lines against the game's own clip tables: every line
+// an activity asks, prompts, hints or answers with has words, a question the game
+// builds from several clips reads as one sentence, and a clip named for a thing says it.
+#include "game/activities/a1/A1Dialogue.h"
+#include "game/activities/a2/A2Dialogue.h"
+#include "game/activities/a3/A3Dialogue.h"
+#include "game/activities/a4/A4ChopDialogue.h"
+#include "game/activities/a4/A4CountDialogue.h"
+#include "game/activities/a4/A4Dialogue.h"
+#include "game/activities/a4/A4FinalDialogue.h"
+#include "game/activities/a4/A4MeasureDialogue.h"
+#include "game/activities/a5/A5Dialogue.h"
+#include "game/activities/a5/A5QuestionManager.h"
+#include "game/shell/GameUtil.h"
+#include "tools/title/SpokenClips.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace spoken_lines
+{
+using game::A1Animals::Animals;
+using game::Recipes::eIngredient;
+using Figure = game::A5Figures::eA5Figures;
+
+// Each clip's words; a clip listed twice fails the test that builds it.
+std::map<std::string, std::string> Words()
+{
+    std::map<std::string, std::string> words;
+    for (const placeholder::SpokenClip& clip : placeholder::SpokenClips())
+        EXPECT_TRUE(words.insert({clip.name, clip.words}).second) << clip.name << " has two lines";
+    return words;
+}
+
+template <int N>
+void AddTable(std::vector<std::string>& clips, const game::ClipTable<N>& table)
+{
+    for (const std::string& clip : table.m_clips)
+        if (!clip.empty())
+            clips.push_back(clip);
+}
+
+std::vector<std::string> SurfingClips()
+{
+    const game::A1Dialogue d;
+    std::vector<std::string> clips = {d.hint,
+                                      d.invalidPress,
+                                      d.quillaIntro1,
+                                      d.quillaIntro2,
+                                      d.smallest,
+                                      d.smallestRepeat,
+                                      d.largest,
+                                      d.largestRepeat,
+                                      d.howManyStart,
+                                      d.howManyRepeatStart,
+                                      d.howManyEnd,
+                                      d.moreStart,
+                                      d.moreRepeat,
+                                      d.moreMiddle,
+                                      d.fewerStart,
+                                      d.fewerRepeat,
+                                      d.fewerMiddle,
+                                      d.numberOpeningOne,
+                                      d.numberOpeningMany,
+                                      d.numberAfterMiddle,
+                                      d.numberAfterRepeat,
+                                      d.numberBeforeMiddle,
+                                      d.numberBeforeRepeat,
+                                      d.trickLine1,
+                                      d.trickLine2,
+                                      d.correct1,
+                                      d.correct2,
+                                      d.correct3,
+                                      d.correct4,
+                                      d.wrong1,
+                                      d.wrong2,
+                                      d.wrong3,
+                                      d.wrong4,
+                                      d.outro};
+    for (il::u32 animal = 0; animal < game::A1Animals::ANIMAL_COUNT; ++animal)
+        for (bool plural : {false, true})
+            clips.push_back(game::A1Dialogue::GetSoundAnimalEnd(static_cast<Animals>(animal), plural));
+    return clips;
+}
+
+std::vector<std::string> DressUpClips()
+{
+    const game::A2Dialogue d;
+    std::vector<std::string> clips = {
+        d.introNoNewItems,   d.introNewItems,   d.instruction,   d.dressUpHint,    d.pictureHint,  d.doneHint,
+        d.findMoreItemsHint, d.firstArrowPress, d.firstPicture,  d.beretComment,   d.spaceSetLine, d.pirateSetLine,
+        d.operaSetLine,      d.beachSetLine,    d.circusSetLine, d.doneMoreToFind, d.doneAllFound};
+    clips.insert(clips.end(), std::begin(d.itemComments), std::end(d.itemComments));
+    return clips;
+}
+
+std::vector<std::string> CookingClips()
+{
+    std::vector<std::string> clips;
+    AddTable(clips, game::A4Dialogue());
+    const game::A4MeasureDialogue measure;
+    AddTable(clips, measure);
+    const game::A4CountDialogue count;
+    clips.insert(clips.end(), {count.m_strOpeningLater, count.m_strOpeningFirst, count.m_strYouPut, count.m_strWeNeed,
+                               count.m_strFirstPlay, count.m_strDoneReminder, count.m_strCountUpTo,
+                               count.m_strCountUpToEnd, count.m_strTryAgain, count.m_strLevel1Reminder});
+    clips.insert(clips.end(), std::begin(count.m_strPraise), std::end(count.m_strPraise));
+    const game::A4ChopDialogue chop;
+    clips.insert(clips.end(), {chop.m_strGreeting, chop.m_strQuestion, chop.m_strReminder, chop.m_strFirstTime,
+                               chop.m_strInactivity});
+    clips.insert(clips.end(), std::begin(chop.m_strPraise), std::end(chop.m_strPraise));
+    const game::A4FinalDialogue finish;
+    clips.insert(clips.end(), {finish.m_strPrompt, finish.m_strGreeting});
+    for (il::u32 i = game::Recipes::eBanana; i <= game::Recipes::LAST_INGREDIENT; ++i)
+    {
+        const eIngredient ingredient = static_cast<eIngredient>(i);
+        if (i <= game::Recipes::LAST_COUNTED)
+            clips.insert(clips.end(), {game::A4CountDialogue::GetEndIngredient(ingredient, false),
+                                       game::A4CountDialogue::GetEndIngredient(ingredient, true),
+                                       game::A4ChopDialogue::GetIngredientClip(ingredient)});
+        else if (i <= game::Recipes::LAST_MEASURED)
+            clips.push_back(game::A4MeasureDialogue::GetIngredientClip(ingredient));
+        else
+            clips.push_back(game::A4FinalDialogue::GetComment(ingredient));
+    }
+    for (il::u16 cuts = 1; cuts <= 4; ++cuts)
+        clips.push_back(game::A4ChopDialogue::GetCutsClip(cuts));
+    return clips;
+}
+
+std::vector<std::string> SkatingClips()
+{
+    // The greeting is also the title card's, whose length the tour's timing relies on;
+    // it says nothing needed to play and stays as the title wrote it.
+    const game::A5Dialogue d;
+    std::vector<std::string> clips;
+    for (const std::string& clip : d.clips)
+        if (clip != d[game::A5Dialogue::IntroGreeting])
+            clips.push_back(clip);
+    for (il::u32 i = 0; i < game::A5Figures::Count; ++i)
+    {
+        clips.push_back(game::A5QuestionManager::FigureClip(static_cast<Figure>(i)));
+        clips.push_back(game::A5QuestionManager::FigureNarration(static_cast<Figure>(i)));
+    }
+    return clips;
+}
+
+TEST(SpokenLines, EveryLineTheActivitiesSpeakHasWords)
+{
+    const std::map<std::string, std::string> words = Words();
+    std::vector<std::string> clips = SurfingClips();
+    for (const std::vector<std::string>& more : {DressUpClips(), CookingClips(), SkatingClips()})
+        clips.insert(clips.end(), more.begin(), more.end());
+    AddTable(clips, game::A3Dialogue());
+    for (const std::string& clip : clips)
+    {
+        const auto found = words.find(clip);
+        EXPECT_TRUE(found != words.end() && !found->second.empty()) << clip << " has no words";
+    }
+}
+
+// The clips' words one after another, as a listener hears them.
+std::string Sentence(const std::map<std::string, std::string>& words, const std::vector<std::string>& clips)
+{
+    std::string sentence;
+    for (const std::string& clip : clips)
+    {
+        const auto found = words.find(clip);
+        const std::string part = found != words.end() ? found->second : "<" + clip + ">";
+        sentence += (sentence.empty() || part[0] == ',' ? "" : " ") + part;
+    }
+    return sentence;
+}
+
+TEST(SpokenLines, AQuestionOfSeveralClipsReadsAsOneSentence)
+{
+    using game::GameUtil;
+    const game::A1Dialogue surf;
+    const game::A3Dialogue paint;
+    const game::A4CountDialogue count;
+    const game::A4ChopDialogue chop;
+    const game::A4MeasureDialogue measure;
+    const game::A5Dialogue skate;
+    const auto mid = [](Animals animal) { return game::A1Dialogue::GetSoundAnimalMid(animal, false); };
+    const auto end = game::A1Dialogue::GetSoundAnimalEnd;
+    const auto counted = game::A4CountDialogue::GetEndIngredient;
+    const struct
+    {
+        std::vector<std::string> clips;
+        const char* sentence;
+    } QUESTIONS[] = {
+        {{surf.howManyStart, mid(game::A1Animals::Dolphin), surf.howManyEnd}, "How many dolphins do you see?"},
+        {{surf.moreStart, mid(game::A1Animals::SeaLion), surf.moreMiddle, end(game::A1Animals::Pelican, true)},
+         "Are there more sea lions or more pelicans"},
+        {{surf.numberOpeningOne, GameUtil::NumberMiddleInflection(1), end(game::A1Animals::SeaTurtle, false),
+          surf.numberAfterMiddle, GameUtil::NumberEndInflection(1)},
+         "If there is 1 sea turtle, which number comes after 1"},
+        {{paint.m_clips[game::A3Dialogue::eDotsBefore], GameUtil::NumberMiddleInflection(1),
+          paint.m_clips[game::A3Dialogue::eDotsAfterOne]},
+         "Find the spaces with 1 dot and paint them."},
+        {{paint.m_clips[game::A3Dialogue::eFactHint], GameUtil::NumberMiddleInflection(7),
+          paint.m_clips[game::A3Dialogue::eNumeralAfter]},
+         "Find the sums that make 7 and paint them."},
+        // The counting stage numbers its questions' clips from 175 (x pieces), 185 (y of
+        // the second ingredient), 189 (x in all) and 199 (already in the bowl).
+        {{"QUNA0178", counted(game::Recipes::eTomato, true)}, "In the bowl, put three tomatoes"},
+        {{"QUNA0177", counted(game::Recipes::eApple, true), "QUNA0186", counted(game::Recipes::ePear, false)},
+         "In the bowl, put two apples and one pear"},
+        {{"QUNA0194", counted(game::Recipes::eOnion, true), "QUNA0201"},
+         "The bowl needs five onions and already has two."},
+        {{count.m_strCountUpTo, counted(game::Recipes::eCarrot, true), count.m_strCountUpToEnd},
+         "Put as many carrots in the bowl as the number on the board."},
+        {{count.m_strYouPut, GameUtil::NumberEndInflection(6), count.m_strWeNeed, GameUtil::NumberEndInflection(5)},
+         "You put 6 in the bowl, but we need 5"},
+        {{chop.m_strQuestion, game::A4ChopDialogue::GetIngredientClip(game::Recipes::eBanana),
+          game::A4ChopDialogue::GetCutsClip(3)},
+         "Chop the banana and make three cuts."},
+        {{measure.m_clips[game::A4MeasureDialogue::eCompareLeadIn],
+          measure.m_clips[game::A4MeasureDialogue::eMostScoops],
+          game::A4MeasureDialogue::GetIngredientClip(game::Recipes::eBroth)},
+         "Which spoon has the most scoops of broth"},
+        {{measure.m_clips[game::A4MeasureDialogue::eNeedLeadIn], GameUtil::NumberMiddleInflection(1),
+          measure.m_clips[game::A4MeasureDialogue::eOneCup],
+          game::A4MeasureDialogue::GetIngredientClip(game::Recipes::eYogurt)},
+         "Tap the one that holds 1 cup of yogurt"},
+        {{skate[game::A5Dialogue::AskFigure], game::A5QuestionManager::FigureNarration(game::A5Figures::Circle)},
+         "Start at point one and trace a circle."},
+        {{skate[game::A5Dialogue::SummaryOpening], game::A5QuestionManager::RoseCountClip(3),
+          skate[game::A5Dialogue::SummaryRoses]},
+         "Quilla caught 3 roses."},
+    };
+    const std::map<std::string, std::string> words = Words();
+    for (const auto& question : QUESTIONS)
+        EXPECT_EQ(Sentence(words, question.clips), question.sentence);
+}
+
+// True when the clip's words hold the name, whatever its case.
+bool Says(const std::map<std::string, std::string>& words, const std::string& clip, std::string name)
+{
+    const auto found = words.find(clip);
+    if (found == words.end())
+        return false;
+    std::string said = found->second;
+    for (std::string* text : {&said, &name})
+        for (char& c : *text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return said.find(name) != std::string::npos;
+}
+
+TEST(SpokenLines, AClipNamedForAThingSaysIt)
+{
+    const std::map<std::string, std::string> words = Words();
+    const struct
+    {
+        Animals animal;
+        const char* name;
+    } ANIMALS[] = {{game::A1Animals::Pelican, "pelican"},
+                   {game::A1Animals::SeaTurtle, "sea turtle"},
+                   {game::A1Animals::SeaLion, "sea lion"},
+                   {game::A1Animals::SailFish, "sailfish"},
+                   {game::A1Animals::Dolphin, "dolphin"}};
+    for (const auto& row : ANIMALS)
+        for (const std::string& clip : {game::A1Dialogue::GetSoundAnimalMid(row.animal, false),
+                                        game::A1Dialogue::GetSoundAnimalEnd(row.animal, true),
+                                        game::A1Dialogue::GetSoundAnimalEnd(row.animal, false)})
+            EXPECT_TRUE(Says(words, clip, row.name)) << clip << " should say " << row.name;
+
+    // Each ingredient by the stem its singular and plural share.
+    const char* const INGREDIENTS[] = {
+        "",         "banana",   "apple",    "orange",        "pear",         "pineapple", "strawberr",      "onion",
+        "mushroom", "sausage",  "tomato",   "anchov",        "carrot",       "celery",    "broccoli",       "potato",
+        "pepper",   "cucumber", "blueberr", "yogurt",        "tomato sauce", "broth",     "salad dressing", "lemon",
+        "salt",     "pepper",   "mango",    "peanut butter", "cotton candy", "bubblegum", "peppermint"};
+    const game::A4MeasureDialogue measure;
+    for (il::u32 i = game::Recipes::eBanana; i <= game::Recipes::LAST_INGREDIENT; ++i)
+    {
+        const eIngredient ingredient = static_cast<eIngredient>(i);
+        std::vector<std::string> clips;
+        if (i <= game::Recipes::LAST_COUNTED)
+            clips = {game::A4CountDialogue::GetEndIngredient(ingredient, false),
+                     game::A4CountDialogue::GetEndIngredient(ingredient, true),
+                     game::A4ChopDialogue::GetIngredientClip(ingredient)};
+        else if (i <= game::Recipes::LAST_MEASURED)
+            clips = {game::A4MeasureDialogue::GetIngredientClip(ingredient), measure.GetPraise(ingredient)};
+        else
+            clips = {game::A4FinalDialogue::GetComment(ingredient)};
+        for (const std::string& clip : clips)
+            EXPECT_TRUE(Says(words, clip, INGREDIENTS[i])) << clip << " should say " << INGREDIENTS[i];
+    }
+
+    const char* const FIGURES[] = {"straight line", "crossing lines", "squiggly line", "number one", "number two",
+                                   "number three",  "number four",    "number five",   "number six", "number seven",
+                                   "number eight",  "number nine",    "circle",        "square",     "pentagon",
+                                   "hexagon",       "diamond",        "oval",          "star",       "rectangle",
+                                   "triangle"};
+    for (il::u32 i = 0; i < game::A5Figures::Count; ++i)
+        for (const std::string& clip : {game::A5QuestionManager::FigureClip(static_cast<Figure>(i)),
+                                        game::A5QuestionManager::FigureNarration(static_cast<Figure>(i))})
+            EXPECT_TRUE(Says(words, clip, FIGURES[i])) << clip << " should say " << FIGURES[i];
+}
+} // namespace spoken_lines
