@@ -169,15 +169,16 @@ void TakePhoto(Player& player, DressUpRound& round)
     player.Host().Tap(++player.Frame(), CAMERA_BUTTON);
     const Picture badge =
         player.WaitForScreen(20, [](const Picture& shot) { return Near(shot, BADGE_POP_UP, POP_UP_YELLOW); });
-    round.badgeShown = badge.width != 0 && Near(badge, BADGE_POP_UP, POP_UP_YELLOW);
+    const bool shown = badge.width != 0 && Near(badge, BADGE_POP_UP, POP_UP_YELLOW);
     EXPECT_NE(player.WaitToHear(30, {"SFX_Camera"}), "") << "no shutter";
     const Picture after = player.WaitForScreen(
         80, [](const Picture& shot) { return !Near(shot, BADGE_POP_UP, POP_UP_YELLOW) && ShowsDressUp(shot); });
     EXPECT_TRUE(ShowsDressUp(after)) << "the screen stays covered after the photo";
+    round.badge = shown && ShowsDressUp(after);
 }
 
 // Taps Done: her closing line, then the scene goes.
-void PressDone(Player& player)
+void PressDone(Player& player, DressUpRound& round)
 {
     SCOPED_TRACE("pressing Done");
     player.StartStep();
@@ -185,6 +186,7 @@ void PressDone(Player& player)
     EXPECT_NE(player.WaitToHear(30, {"QUQU0152", "QUQU0153"}), "") << "no closing line";
     const Picture gone = player.WaitForScreen(100, [](const Picture& shot) { return !ShowsDressUp(shot); });
     EXPECT_FALSE(ShowsDressUp(gone)) << "the scene stays after Done";
+    round.ended = gone.width != 0 && !ShowsDressUp(gone);
 }
 } // namespace dress_up_round
 
@@ -201,7 +203,7 @@ DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps)
     const std::function<void()> steps[] = {
         [&] { dress_up_round::DressHer(player, 1); }, [&] { dress_up_round::DressHer(player, 2); },
         [&] { dress_up_round::DressHer(player, 0); }, [&] { dress_up_round::TakePhoto(player, round); },
-        [&] { dress_up_round::PressDone(player); }};
+        [&] { dress_up_round::PressDone(player, round); }};
     for (const auto& step : steps)
     {
         if (round.steps >= maxSteps || ::testing::Test::HasFailure())
