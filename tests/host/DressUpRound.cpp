@@ -66,24 +66,6 @@ int OnHer(const Picture& shot, uint32_t rgba)
     return count;
 }
 
-// The clips the host has started since the log's offset, by name; the offset moves on.
-std::vector<std::string> NewClips(const LiveHost& host, size_t& offset)
-{
-    const std::string log = host.Log();
-    std::vector<std::string> clips;
-    for (size_t at = log.find("audio: ", offset); at != std::string::npos; at = log.find("audio: ", at + 1))
-    {
-        const size_t end = log.find('\n', at);
-        if (end == std::string::npos)
-            break;
-        std::string path = log.substr(at + 7, end - at - 7);
-        path = path.substr(path.rfind('/') + 1);
-        clips.push_back(path.substr(0, path.rfind('.')));
-        offset = end;
-    }
-    return clips;
-}
-
 // A live round's bookkeeping: the frame, the log read so far and what was heard.
 class Player
 {
@@ -129,7 +111,7 @@ public:
 private:
     void Listen()
     {
-        for (const std::string& clip : NewClips(m_host, m_logOffset))
+        for (const std::string& clip : ClipsHeard(m_host.Log(), m_logOffset))
             m_round.heard.push_back(clip);
     }
 
