@@ -275,7 +275,7 @@ void DrawOutfit(Canvas& canvas, const Item& item, const FigureLayout& f, const P
         // Over her head and arms, down to her knees, with two eye holes.
         const double head = f.HeadY();
         cairo_t* cr = canvas.Context();
-        cairo_arc(cr, x, head, f.headR * 1.1, PI, 2 * PI);
+        cairo_arc(cr, x, head, f.headR * 1.05, PI, 2 * PI);
         cairo_line_to(cr, x + w * 1.9, f.hip + 14);
         for (int i = 0; i < 4; ++i)
             cairo_line_to(cr, x + w * 1.9 - (i + 0.5) * w * 0.95, f.hip + (i % 2 == 0 ? 10 : 16));
