@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -220,22 +219,10 @@ private:
         return end == std::string::npos ? 0 : end + 1;
     }
 
-    // The clips the host's log names since the last look: "audio: <path>" lines.
     void Listen()
     {
-        const std::string log = m_host.Log();
-        const size_t end = std::max(LogEnd(log), m_seenLog);
-        std::istringstream lines(log.substr(m_seenLog, end - m_seenLog));
-        m_seenLog = end;
-        for (std::string line; std::getline(lines, line);)
-        {
-            if (line.compare(0, 7, "audio: ") != 0)
-                continue;
-            const size_t slash = line.rfind('/');
-            std::string clip = line.substr(slash == std::string::npos ? 7 : slash + 1);
-            clip = clip.substr(0, clip.find('.'));
-            m_heard.push_back(clip);
-        }
+        const std::vector<std::string> clips = ClipsHeard(m_host.Log(), m_seenLog);
+        m_heard.insert(m_heard.end(), clips.begin(), clips.end());
     }
 
     LiveHost& m_host;

@@ -242,23 +242,11 @@ public:
     uint32_t Frame() const { return m_frame; }
 
 private:
-    // Takes in the "audio:" lines the host has logged since the last look: each clip's
-    // name without its folder and extension.
+    // Takes in the clips the host has logged since the last look.
     void Listen()
     {
-        const std::string log = m_host.Log();
-        size_t end;
-        while ((end = log.find('\n', m_read)) != std::string::npos)
-        {
-            const std::string line = log.substr(m_read, end - m_read);
-            m_read = end + 1;
-            if (line.compare(0, 7, "audio: ") != 0)
-                continue;
-            const size_t slash = line.find_last_of('/');
-            std::string clip = line.substr(slash == std::string::npos ? 7 : slash + 1);
-            const size_t dot = clip.rfind('.');
-            m_heard.push_back(dot == std::string::npos ? clip : clip.substr(0, dot));
-        }
+        const std::vector<std::string> clips = ClipsHeard(m_host.Log(), m_read);
+        m_heard.insert(m_heard.end(), clips.begin(), clips.end());
     }
 
     LiveHost& m_host;
