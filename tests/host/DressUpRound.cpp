@@ -35,9 +35,6 @@ TapPoint Icon(int category)
     const placeholder::ScreenPoint window = placeholder::DRESS_UP_WINDOWS[category];
     return {window.x + placeholder::DRESS_UP_ICON.x + 16, window.y + placeholder::DRESS_UP_ICON.y + 16};
 }
-// The badge pop-up, while it shows, over the top-left corner.
-const TapPoint BADGE_POP_UP = {12, 30};
-const uint32_t POP_UP_YELLOW = placeholder::YELLOW;
 // The items' name tags by category, and a window icon's ground likewise.
 uint32_t KindColour(int category)
 {
@@ -149,14 +146,11 @@ void TakePhoto(Player& player, DressUpRound& round)
     SCOPED_TRACE("taking the photo");
     player.StartStep();
     player.Host().Tap(++player.Frame(), CAMERA_BUTTON);
-    const Picture badge =
-        player.WaitForScreen(20, [](const Picture& shot) { return Near(shot, BADGE_POP_UP, POP_UP_YELLOW); });
-    const bool shown = badge.width != 0 && Near(badge, BADGE_POP_UP, POP_UP_YELLOW);
+    // The pop-up comes within 20 frames of the tap, or not at all.
+    const NoticesWatched watched = WatchUntilNoticesGone(player.Host(), player.Frame(), 100, ShowsDressUp, 24);
     EXPECT_NE(player.WaitToHear(30, {"SFX_Camera"}), "") << "no shutter";
-    const Picture after = player.WaitForScreen(
-        80, [](const Picture& shot) { return !Near(shot, BADGE_POP_UP, POP_UP_YELLOW) && ShowsDressUp(shot); });
-    EXPECT_TRUE(ShowsDressUp(after)) << "the screen stays covered after the photo";
-    round.badge = shown && ShowsDressUp(after);
+    EXPECT_TRUE(watched.ended) << "the screen stays covered after the photo";
+    round.badge = watched.badge && watched.ended;
 }
 
 // Taps Done: her closing line, then the scene goes.

@@ -5,7 +5,9 @@
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
 #include "tests/game/shell/SharedTitle.h"
+#include "tests/host/LiveHost.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/TitleArt.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,51 @@ bool NearRgb(const std::vector<int>& pixel, uint32_t rgba, int tolerance)
         if (std::abs(pixel[channel] - ChannelOf(rgba, channel)) > tolerance)
             return false;
     return true;
+}
+
+bool BadgeNoticeShown(const Picture& shot)
+{
+    const int w = 96, starY = 22, sideY = 40;
+    const auto near = [&shot](int x, int y, uint32_t rgba)
+    {
+        const uint8_t* p = &shot.rgb[(size_t(y) * shot.width + size_t(x)) * 3u];
+        for (int channel = 0; channel < 3; ++channel)
+            if (std::abs(p[channel] - ChannelOf(rgba, channel)) > 12)
+                return false;
+        return true;
+    };
+    for (int y = 0; y + sideY < int(shot.height); ++y)
+        for (int x = 0; x + w <= int(shot.width); ++x)
+            if (near(x + w / 2, y + starY, 0xF08020FFu) && near(x + 3, y + sideY, placeholder::YELLOW) &&
+                near(x + w - 4, y + sideY, placeholder::YELLOW))
+                return true;
+    return false;
+}
+
+NoticesWatched WatchUntilNoticesGone(LiveHost& host, uint32_t& frame, uint32_t limit,
+                                     const std::function<bool(const Picture&)>& ended, uint32_t settle)
+{
+    NoticesWatched watched;
+    const uint32_t last = frame + limit;
+    for (uint32_t clearSince = frame; frame < last;)
+    {
+        const Picture shot = host.ShotAt(frame += 4);
+        if (shot.width == 0)
+            return watched;
+        // The test sees every screenshot, notice or not.
+        const bool endShown = ended(shot);
+        if (BadgeNoticeShown(shot))
+        {
+            watched.badge = true;
+            clearSince = frame;
+        }
+        else if (endShown && frame - clearSince >= settle)
+        {
+            watched.ended = true;
+            return watched;
+        }
+    }
+    return watched;
 }
 
 int Lightness(const std::vector<int>& pixel) { return (299 * pixel[0] + 587 * pixel[1] + 114 * pixel[2]) / 1000; }

@@ -20,6 +20,7 @@ class GameSaveGame;
 
 namespace hosttest
 {
+class LiveHost;
 using testsupport::Picture;
 using testsupport::ReadPng;
 
@@ -84,6 +85,21 @@ int ReadNumber(const Picture& shot, int cx, int cy, const formats::FontSource& f
 // The count of the painting's dots picture centred on (cx, cy), as the title stores it
 // (5-5-5-1): every opaque pixel of the picture within 12 of the screen; 0 for none.
 int ReadDots(const Picture& shot, int cx, int cy);
+
+// The badge's notice anywhere on the screen: the reward pop-up's yellow card with its
+// orange star in the upper middle.
+bool BadgeNoticeShown(const Picture& shot);
+// How a scene's end went: whether a badge's notice showed, and whether the end came.
+struct NoticesWatched
+{
+    bool badge = false;
+    bool ended = false;
+};
+// Looks at the screen every four frames, at most limit frames, until ended holds for the
+// screenshot and no badge notice has been up for the last settle frames (notices queue
+// a frame or two apart), so that any notice has come and gone.
+NoticesWatched WatchUntilNoticesGone(LiveHost& host, uint32_t& frame, uint32_t limit,
+                                     const std::function<bool(const Picture&)>& ended, uint32_t settle = 16);
 
 // The game on the placeholder title. A new player's main menu takes input from frame
 // 90 (at 100 ms a frame); its activity button leads to the picker, up 25 frames later,

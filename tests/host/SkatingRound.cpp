@@ -20,12 +20,12 @@ using placeholder::ScreenPoint;
 // The colours the placeholder draws skating in: the guide points' discs (white, green
 // once traced), the start spot's blinking arrow (yellow, as the badge pop-up's box, and
 // orange), the heroine's dress, a rose's head, the free-skate count's box and its
-// summary pop-up, the banks round the rink, and the badge pop-up's star.
+// summary pop-up, and the banks round the rink.
 const uint32_t GUIDE_POINT = 0xFFFFFFFFu, GUIDE_POINT_TRACED = 0x20A040FFu;
 const uint32_t START_SPOT[] = {0xF8E020FFu, 0xF08000FFu};
 const uint32_t DRESS = 0xF0A0C0FFu, ROSE = 0xD01020FFu, ROSE_HEART = 0x900010FFu, COUNT_BOX = 0xFFFFFFFFu,
                SUMMARY = 0xFFF8F0FFu;
-const uint32_t BANKS = 0x5078A0FFu, BADGE_STAR = 0xF08020FFu;
+const uint32_t BANKS = 0x5078A0FFu;
 // Where the count's box shows its rose and number, the summary its number, and the
 // summary's ink.
 const ScreenPoint COUNT_ROSE = {264, 15}, COUNT = {288, 20}, SUMMARY_COUNT = {160, 120};
@@ -210,7 +210,7 @@ void Look(const Picture& shot, Seen& seen)
 {
     seen.ice = IceShown(shot);
     seen.covered = seen.covered || seen.ice < 0.4;
-    seen.badge = seen.badge || CountNear(shot, 0, 0, 319, 239, {BADGE_STAR}, 14, 2) >= 40;
+    seen.badge = seen.badge || hosttest::BadgeNoticeShown(shot);
 }
 
 // Polls until a figure shows with its start spot, ready to be traced.
