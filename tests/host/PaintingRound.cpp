@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace painting_round
 {
@@ -29,7 +28,6 @@ const int TRIES = 6;
 // Said as the first question is asked; heard as the activity moves on.
 const char* const QUESTION_ASKED = "Level=[";
 const char* const SCENE_CHANGE = "Playing audio file: SFX_FantasyTransition";
-const char* const HEARD = "Playing audio file: ";
 const char* const BADGE_JINGLE = "h_KROM_BadgeSfx_6";
 
 std::vector<int> Pixel(const Picture& shot, ScreenPoint at)
@@ -151,16 +149,8 @@ bool LogHas(const LiveHost& host, size_t from, const char* line)
     return host.Log().find(line, from) != std::string::npos;
 }
 
-// The sounds started in the log from the offset on.
-std::vector<std::string> Heard(const std::string& log, size_t from)
-{
-    std::vector<std::string> heard;
-    std::istringstream lines(log.substr(std::min(from, log.size())));
-    for (std::string line; std::getline(lines, line);)
-        if (line.compare(0, std::string(HEARD).size(), HEARD) == 0)
-            heard.push_back(line.substr(std::string(HEARD).size()));
-    return heard;
-}
+// The sounds heard from the log's offset on.
+std::vector<std::string> Heard(const std::string& log, size_t from) { return hosttest::ClipsHeard(log, from); }
 
 // After the last area (the log from its tap on): the painting named, the activity left
 // and its notices (a level-up, the badge), which queue one after another, come and

@@ -23,7 +23,9 @@ TEST(PaintingRound, AWholePictureFromThePickerBackToThePicker)
     if (!whole)
         hosttest::PrepareSave(folder / "Device",
                               [](game::GameSaveGame& save) { save.SetData_A3FirstInstruction(false); });
-    LiveHost host(folder, hosttest::GameArgs(folder));
+    std::vector<std::string> args = hosttest::GameArgs(folder);
+    args.push_back("--log-audio");
+    LiveHost host(folder, args);
     host.Send(hosttest::ACTIVITY_TAP);
     host.Tap(hosttest::PICKER_SLOT_FRAME, hosttest::PICKER_ACTIVITY[2]);
     uint32_t frame = hosttest::PICKER_SLOT_FRAME;
