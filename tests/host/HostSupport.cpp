@@ -155,6 +155,31 @@ bool BadgeNoticeShown(const Picture& shot)
     return false;
 }
 
+bool OpenActivityFromThePicker(LiveHost& host, int activity, uint32_t& frame)
+{
+    host.Tap(MENU_TAKES_INPUT, MENU_ACTIVITIES);
+    const Picture picker = host.ShotAt(PICKER_SLOT_FRAME - 5);
+    if (picker.width == 0)
+        return false;
+    ExpectNearColour(picker.At(160, 120), placeholder::PICKER_COLOUR.rgba, "the picker");
+    if (!NearRgb(picker.At(160, 120), placeholder::PICKER_COLOUR.rgba, 12))
+        return false;
+    host.Tap(PICKER_SLOT_FRAME, PICKER_ACTIVITY[activity]);
+    frame = PICKER_SLOT_FRAME + 1;
+    return host.RunTo(frame);
+}
+
+void ExpectThePickerAgain(LiveHost& host, uint32_t& frame)
+{
+    const uint32_t last = frame + 100;
+    Picture shot;
+    do
+        shot = host.ShotAt(frame += 5);
+    while (shot.width != 0 && !NearRgb(shot.At(160, 120), placeholder::PICKER_COLOUR.rgba, 12) && frame < last);
+    ASSERT_NE(shot.width, 0u);
+    ExpectNearColour(shot.At(160, 120), placeholder::PICKER_COLOUR.rgba, "the picker again");
+}
+
 NoticesWatched WatchUntilNoticesGone(LiveHost& host, uint32_t& frame, uint32_t limit,
                                      const std::function<bool(const Picture&)>& ended, uint32_t settle)
 {

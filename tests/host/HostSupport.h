@@ -127,6 +127,13 @@ const TapPoint PICKER_BACK = {30, 210};
 const TapPoint ACTIVITY_BACK = {20, 10};
 // A tap as a script line.
 std::string TapAt(int frame, TapPoint point);
+// From the main menu's Activities to the picker, seen on the screen, and the picker's
+// activity (an index of PICKER_ACTIVITY) tapped: frame comes back as the frame run up
+// to, just after the tap. False (the test failed) when the picker did not show.
+bool OpenActivityFromThePicker(LiveHost& host, int activity, uint32_t& frame);
+// Runs on from frame, looking every five frames, until the picker shows again (the
+// change of screen takes a few seconds); the test fails when it does not.
+void ExpectThePickerAgain(LiveHost& host, uint32_t& frame);
 
 #ifdef QUILLA_GAME_MODULE_PATH
 // The device's title: the process's shared placeholder title, linked (the game only
