@@ -697,13 +697,6 @@ Drawer DishLook(const std::string& name, int dish)
     };
 }
 
-// The heroine in a gesture's pose, her name under her.
-Drawer Heroine(const std::string& gesture)
-{
-    return [gesture](Canvas& canvas, uint32_t)
-    { DrawFigure(canvas, canvas.Width() / 2.0, 0, canvas.Height(), PINK, PoseFor(gesture), "Quilla"); };
-}
-
 std::vector<Animation> A4Animations()
 {
     const std::vector<Point> kitchen = {{"Origin", 0, 0}, Named("Bowl", A4BowlSpot())};
@@ -784,11 +777,12 @@ std::vector<Animation> A4Animations()
     for (const char* gesture : A4_GESTURES)
     {
         const uint32_t frames = std::string(gesture) == "Idle24" ? 2 : 1;
-        cooking.sequences.push_back(Drawn({gesture, frames, PINK, 50, 150, {{"Origin", 50, 0}}}, Heroine(gesture)));
+        cooking.sequences.push_back(
+            Drawn({gesture, frames, PINK, 50, 150, {{"Origin", 50, 0}}}, PosedFigure("Quilla", PINK, gesture)));
         Sequence pose = {gesture, frames, PINK, 64, 150, {}};
         pose.left = 248;
         pose.top = 30;
-        intro.sequences.push_back(Drawn(pose, Heroine(gesture)));
+        intro.sequences.push_back(Drawn(pose, PosedFigure("Quilla", PINK, gesture)));
         last.sequences.push_back(intro.sequences.back());
     }
     animations.push_back(cooking);
