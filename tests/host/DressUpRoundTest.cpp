@@ -41,7 +41,8 @@ TEST(DressUpRoundTest, FromThePickerOneWholeRoundAndBackToThePicker)
                             [](const std::string& clip) { return clip >= "QUQU0138" && clip <= "QUQU0142"; }));
     if (steps == hosttest::DRESS_UP_STEPS)
     {
-        EXPECT_TRUE(round.badgeShown) << "no badge for the first photo";
+        EXPECT_TRUE(round.badge) << "no badge for the first photo";
+        EXPECT_TRUE(round.ended);
         EXPECT_TRUE(Heard(round, "QUQU0151")) << "no line for the first photo";
         // The change back plays, then the picker shows.
         Picture back;

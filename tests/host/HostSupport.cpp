@@ -39,6 +39,21 @@ std::vector<std::string> ReadLines(const std::string& path)
     return lines;
 }
 
+std::vector<std::string> ClipsHeard(const std::string& log, size_t& offset)
+{
+    std::vector<std::string> clips;
+    for (size_t end; (end = log.find('\n', offset)) != std::string::npos; offset = end + 1)
+    {
+        const std::string line = log.substr(offset, end - offset);
+        if (line.compare(0, 7, "audio: ") != 0)
+            continue;
+        const size_t slash = line.rfind('/');
+        const std::string file = line.substr(slash == std::string::npos ? 7 : slash + 1);
+        clips.push_back(file.substr(0, file.rfind('.')));
+    }
+    return clips;
+}
+
 std::vector<std::string> HostCommand(const std::vector<std::string>& args)
 {
     std::vector<std::string> command = Words(QUILLA_HOST_EMULATOR);

@@ -39,6 +39,9 @@ bool UnderEmulator();
 std::vector<std::string> Words(const std::string& text);
 // The lines of a text file; none when it cannot be read.
 std::vector<std::string> ReadLines(const std::string& path);
+// The clips the host's log names from offset on ("audio: <path>" lines, --log-audio),
+// each without its folder and extension; offset moves past the last whole line.
+std::vector<std::string> ClipsHeard(const std::string& log, size_t& offset);
 // The command that runs the host with args (the emulator first, where there is one).
 std::vector<std::string> HostCommand(const std::vector<std::string>& args);
 // Starts the host with args, its stderr going to the folder's host-stderr.txt.

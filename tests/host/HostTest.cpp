@@ -778,7 +778,7 @@ const TourPart TOUR_PARTS[] = {
       PICKER,
       MAIN_MENU},
      {{"surfing", placeholder::PICKER_COLOUR},
-      {"dress-up", placeholder::PICKER_COLOUR},
+      {"dress-up-with-a-hat", placeholder::PICKER_COLOUR},
       {"painting", placeholder::PICKER_COLOUR},
       {"cooking", placeholder::PICKER_COLOUR},
       {"skating", placeholder::PICKER_COLOUR}},

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 namespace painting_round
@@ -43,10 +42,8 @@ std::vector<int> Pixel(const Picture& shot, ScreenPoint at)
 
 bool SameColour(const std::vector<int>& a, const std::vector<int>& b)
 {
-    for (int channel = 0; channel < 3; ++channel)
-        if (std::abs(a[size_t(channel)] - b[size_t(channel)]) > 12)
-            return false;
-    return true;
+    const uint32_t rgba = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | 0xFFu;
+    return hosttest::NearRgb(a, rgba, 12);
 }
 
 // What a person reads off the painting: each pot's number and paint, and each area's

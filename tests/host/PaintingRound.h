@@ -20,13 +20,14 @@ struct PaintingRound
     std::vector<std::string> heard;
     // Every area painted and the painting named.
     bool finished = false;
-    // The badge notice came and went.
+    // The badge's jingle was heard and a notice came and went.
     bool badge = false;
 };
 
 // Plays the painting from its first question (waiting, from frame on, for the first
 // visit's demonstration and the question) until the picture is finished, the activity
-// has left and a badge notice that came has gone again; with a limit, only until that
+// has left and the notices of the round's end (a level-up, the badge) have come and
+// gone; with a limit, only until that
 // many areas are painted. Every answer is checked on the screen: the area turns the
 // paint its pot shows, and then the next question reads (every pot's number, every
 // area still to paint shows one of them, one area fewer). frame comes back as the last

@@ -2,6 +2,7 @@
 // picker's Painting, one whole picture painted by reading the dots and numbers, and
 // the picker again. Under the emulator only up to the second question.
 #include "tests/host/PaintingRound.h"
+#include "game/shell/GameSaveGame.h"
 #include "tests/host/LiveHost.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -12,16 +13,20 @@ namespace painting_round_test
 using hosttest::LiveHost;
 
 // A new player's first painting: the demonstration paints one area, then the player
-// paints the rest and the first painting's badge comes.
+// paints the rest and the first painting's badge comes. Under the emulator the player
+// has seen the demonstration before, which saves its frames.
 TEST(PaintingRound, AWholePictureFromThePickerBackToThePicker)
 {
     testsupport::TempFolder folder;
     hosttest::LinkDeviceTitle(folder);
+    const bool whole = !hosttest::UnderEmulator();
+    if (!whole)
+        hosttest::PrepareSave(folder / "Device",
+                              [](game::GameSaveGame& save) { save.SetData_A3FirstInstruction(false); });
     LiveHost host(folder, hosttest::GameArgs(folder));
     host.Send(hosttest::ACTIVITY_TAP);
     host.Tap(hosttest::PICKER_SLOT_FRAME, hosttest::PICKER_ACTIVITY[2]);
     uint32_t frame = hosttest::PICKER_SLOT_FRAME;
-    const bool whole = !hosttest::UnderEmulator();
     const hosttest::PaintingRound round = hosttest::PlayPaintingRound(host, frame, whole ? -1 : 1);
     if (!whole)
     {

@@ -31,6 +31,8 @@ const ScreenPoint SEA_SPOT = {310, 150};
 const uint32_t NUMBER_INK = 0x000065FFu;
 // Frames waited for a question, for the judgement of an answer, for the round's end.
 const uint32_t QUESTION_FRAMES = 600, JUDGEMENT_FRAMES = 30, ENDING_FRAMES = 400;
+// The change of screen takes five seconds.
+const uint32_t TRANSITION_FRAMES = 60;
 
 // What each question clip tells of the question, long form and short.
 struct Telling
@@ -320,11 +322,12 @@ double ShareChanged(const Picture& a, const Picture& b)
 }
 
 // After the last answer: the heroine's outro, the badge notice, and the change away
-// from the activity, until the next screen has settled with neither the sea nor the
-// notice in sight.
+// from the activity, until the next screen shows with neither the sea nor the notice in
+// sight: once it has settled, or has had the change's time (a room may never be still).
 void WatchTheEnd(Player& player, SurfingRound& round, size_t from)
 {
     const uint32_t start = player.Frame();
+    uint32_t leftAt = 0;
     Picture before;
     while (player.Frame() - start < ENDING_FRAMES)
     {
@@ -333,10 +336,12 @@ void WatchTheEnd(Player& player, SurfingRound& round, size_t from)
             return;
         const bool star = NearPixels(shot, BADGE_STAR, 3, BADGE_STAR_RGBA, 24) >= 12;
         round.badge = round.badge || star;
-        const bool left =
-            std::find(player.Heard().begin() + long(from), player.Heard().end(), TRANSITION) != player.Heard().end();
+        if (leftAt == 0 &&
+            std::find(player.Heard().begin() + long(from), player.Heard().end(), TRANSITION) != player.Heard().end())
+            leftAt = player.Frame();
         const bool sea = Near(shot, SKY_SPOT, placeholder::A1_SKY_RGBA, 16);
-        if (left && !sea && !star && ShareChanged(shot, before) < 0.03)
+        const bool shown = ShareChanged(shot, before) < 0.03 || player.Frame() - leftAt >= TRANSITION_FRAMES;
+        if (leftAt != 0 && !sea && !star && shown)
         {
             round.ended = true;
             return;
