@@ -1,5 +1,7 @@
 #include "tests/host/StoryWordsOnScreen.h"
 
+#include <cstdlib>
+
 namespace hosttest
 {
 bool WordsOnScreen(const Picture& shot, const placeholder::ShownWords& words, int x, int y)
@@ -22,9 +24,17 @@ WordsDifference WordsDiffer(const Picture& shot, const placeholder::ShownWords& 
         for (uint32_t column = 0; column < picture.width && difference.covered < stopAfter; ++column)
         {
             const uint32_t rgba = picture.rgba[row * picture.width + column];
-            const std::vector<int> pixel = shot.At(static_cast<uint32_t>(x) + column, static_cast<uint32_t>(y) + row);
-            if ((rgba & 0xFFu) == 0 || NearRgb(pixel, rgba, 12))
+            if ((rgba & 0xFFu) == 0)
                 continue;
+            // Read in place: a search looks at every place of the screen.
+            const uint8_t* rgb =
+                &shot.rgb[((static_cast<size_t>(y) + row) * shot.width + static_cast<size_t>(x) + column) * 3u];
+            bool near = true;
+            for (int channel = 0; channel < 3 && near; ++channel)
+                near = std::abs(rgb[channel] - ChannelOf(rgba, channel)) <= 12;
+            if (near)
+                continue;
+            const std::vector<int> pixel = {rgb[0], rgb[1], rgb[2]};
             const std::vector<int> drawn = {ChannelOf(rgba, 0), ChannelOf(rgba, 1), ChannelOf(rgba, 2)};
             ++(snow && Lightness(pixel) > Lightness(drawn) ? difference.snowy : difference.covered);
         }
