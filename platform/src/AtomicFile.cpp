@@ -182,7 +182,9 @@ void RemoveLeftovers(const std::string& target)
     if (dir == nullptr)
         return;
     std::vector<std::string> leftovers;
-    for (dirent* entry = readdir(dir); entry != nullptr; entry = readdir(dir))
+    // The 64-bit entries: on a 32-bit build the plain ones fail (EOVERFLOW) on file
+    // systems whose entry offsets are 64-bit hashes, and the listing would end early.
+    for (dirent64* entry = readdir64(dir); entry != nullptr; entry = readdir64(dir))
         if (IsTemporaryOf(entry->d_name, name))
             leftovers.push_back(folder + "/" + entry->d_name);
     closedir(dir);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@ const uint32_t PATIENCE = 900;
 const uint32_t TAP_GAP = 3;
 
 const uint32_t PLATE = 0xF8F0E0FFu;
-const uint32_t STAR = 0xF08020FFu;
 
 // A clip's number when its id is the prefix followed by one ("QUNA0176", "QUNA0" gives
 // 176), else -1.
@@ -206,11 +204,6 @@ public:
 
     uint32_t Frame() const { return m_frame; }
     size_t LogSize() const { return m_host.Log().size(); }
-    std::string LogFrom(size_t offset) const
-    {
-        const std::string log = m_host.Log();
-        return log.substr(std::min(offset, log.size()));
-    }
 
 private:
     // Where the log's last whole line ends: a line not yet ended waits for the next look.
@@ -220,22 +213,10 @@ private:
         return end == std::string::npos ? 0 : end + 1;
     }
 
-    // The clips the host's log names since the last look: "audio: <path>" lines.
     void Listen()
     {
-        const std::string log = m_host.Log();
-        const size_t end = std::max(LogEnd(log), m_seenLog);
-        std::istringstream lines(log.substr(m_seenLog, end - m_seenLog));
-        m_seenLog = end;
-        for (std::string line; std::getline(lines, line);)
-        {
-            if (line.compare(0, 7, "audio: ") != 0)
-                continue;
-            const size_t slash = line.rfind('/');
-            std::string clip = line.substr(slash == std::string::npos ? 7 : slash + 1);
-            clip = clip.substr(0, clip.find('.'));
-            m_heard.push_back(clip);
-        }
+        const std::vector<std::string> clips = ClipsHeard(m_host.Log(), m_seenLog);
+        m_heard.insert(m_heard.end(), clips.begin(), clips.end());
     }
 
     LiveHost& m_host;
@@ -437,12 +418,6 @@ bool PlayFinal(Player& player, bool answer)
     return true;
 }
 
-// The pop-up of a badge's notice, in the top left corner: its yellow card and star.
-bool BadgeNotice(const Picture& shot)
-{
-    return NearRgb(shot.At(8, 32), placeholder::YELLOW, 12) && CountNear(shot, 30, 4, 36, 36, STAR) >= 40;
-}
-
 // Whether the host's log, from the offset on, tells of a scene after the cooking: an
 // animation loaded that is not the cooking's own.
 bool NextSceneLoaded(const std::string& log, size_t from)
@@ -455,8 +430,8 @@ bool NextSceneLoaded(const std::string& log, size_t from)
 }
 
 // The end: the dish shown finished where the bowl stood, the closing line, the scene
-// left, and a badge's notice seen and gone.
-void PlayEnd(Player& player, CookingRound& round)
+// left, and a badge's notice seen, with its jingle, and gone.
+void PlayEnd(Player& player, LiveHost& host, uint32_t& frame, CookingRound& round)
 {
     const size_t start = player.Heard().size();
     if (player.HearFrom(
@@ -469,23 +444,14 @@ void PlayEnd(Player& player, CookingRound& round)
             start, [](const std::string& c) { return c == "QUQU0224"; }, "the closing line") < 0)
         return;
     const size_t closing = player.LogSize();
-    uint32_t waited = 0;
-    for (; waited <= PATIENCE && !NextSceneLoaded(player.LogFrom(closing), 0); waited += STEP)
-    {
-        const bool heard = std::find(player.Heard().begin() + long(start), player.Heard().end(), "h_KROM_BadgeSfx_6") !=
-                           player.Heard().end();
-        round.badge = round.badge || (heard && BadgeNotice(player.Look()));
-        player.Run(STEP);
-    }
-    EXPECT_LE(waited, PATIENCE) << "cooking: the scene was not left by frame " << player.Frame();
-    const Picture after = player.SeeUntil(
-        [&round](const Picture& shot)
-        {
-            round.badge = round.badge || BadgeNotice(shot);
-            return !BadgeNotice(shot);
-        },
-        "the badge's notice gone");
-    round.finished = waited <= PATIENCE && after.width == 320;
+    const NoticesWatched watched = WatchUntilNoticesGone(
+        host, frame, 2 * PATIENCE, [&](const Picture&) { return NextSceneLoaded(host.Log(), closing); });
+    EXPECT_TRUE(watched.ended) << "cooking: the scene was not left, its notices gone, by frame " << frame;
+    player.Run(0);
+    const bool jingle = std::find(player.Heard().begin() + long(start), player.Heard().end(), "h_KROM_BadgeSfx_6") !=
+                        player.Heard().end();
+    round.badge = watched.badge && jingle;
+    round.finished = watched.ended;
 }
 
 // Each stage's player: it waits for its question, checks that it is shown and, when
@@ -504,7 +470,7 @@ CookingRound PlayCookingRound(LiveHost& host, uint32_t& frame, int lastStage)
             return round;
         round.stagesAnswered = stage + 1;
     }
-    cooking_round::PlayEnd(player, round);
+    cooking_round::PlayEnd(player, host, frame, round);
     return round;
 }
 } // namespace hosttest

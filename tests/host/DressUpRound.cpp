@@ -35,9 +35,6 @@ TapPoint Icon(int category)
     const placeholder::ScreenPoint window = placeholder::DRESS_UP_WINDOWS[category];
     return {window.x + placeholder::DRESS_UP_ICON.x + 16, window.y + placeholder::DRESS_UP_ICON.y + 16};
 }
-// The badge pop-up, while it shows, over the top-left corner.
-const TapPoint BADGE_POP_UP = {12, 30};
-const uint32_t POP_UP_YELLOW = 0xF8E020FFu;
 // The items' name tags by category, and a window icon's ground likewise.
 uint32_t KindColour(int category)
 {
@@ -51,9 +48,9 @@ bool Near(const Picture& shot, TapPoint at, uint32_t rgba) { return NearRgb(shot
 // The dress-up screen, with nothing over its mirror, windows, Done or camera.
 bool ShowsDressUp(const Picture& shot)
 {
-    return shot.width == 320 && Near(shot, MIRROR_FRAME, 0xA07040FFu) && Near(shot, HER_FACE, 0xF0C8A0FFu) &&
-           Near(shot, DONE_GROUND, 0x20C040FFu) && Near(shot, CAMERA_GROUND, 0xFFFFFFFFu) &&
-           Near(shot, WINDOW_FRAME, 0x606870FFu);
+    return shot.width == 320 && Near(shot, MIRROR_FRAME, placeholder::DRESS_UP_MIRROR_WOOD) &&
+           Near(shot, HER_FACE, placeholder::DRESS_UP_SKIN) && Near(shot, DONE_GROUND, placeholder::GREEN) &&
+           Near(shot, CAMERA_GROUND, placeholder::WHITE) && Near(shot, WINDOW_FRAME, placeholder::DRESS_UP_WINDOW_GREY);
 }
 
 // How many pixels of the colour she shows: her worn name tags.
@@ -64,24 +61,6 @@ int OnHer(const Picture& shot, uint32_t rgba)
         for (int x = HER_LEFT; x < HER_RIGHT; ++x)
             count += NearRgb(shot.At(x, y), rgba, 12) ? 1 : 0;
     return count;
-}
-
-// The clips the host has started since the log's offset, by name; the offset moves on.
-std::vector<std::string> NewClips(const LiveHost& host, size_t& offset)
-{
-    const std::string log = host.Log();
-    std::vector<std::string> clips;
-    for (size_t at = log.find("audio: ", offset); at != std::string::npos; at = log.find("audio: ", at + 1))
-    {
-        const size_t end = log.find('\n', at);
-        if (end == std::string::npos)
-            break;
-        std::string path = log.substr(at + 7, end - at - 7);
-        path = path.substr(path.rfind('/') + 1);
-        clips.push_back(path.substr(0, path.rfind('.')));
-        offset = end;
-    }
-    return clips;
 }
 
 // A live round's bookkeeping: the frame, the log read so far and what was heard.
@@ -129,7 +108,7 @@ public:
 private:
     void Listen()
     {
-        for (const std::string& clip : NewClips(m_host, m_logOffset))
+        for (const std::string& clip : ClipsHeard(m_host.Log(), m_logOffset))
             m_round.heard.push_back(clip);
     }
 
@@ -167,17 +146,15 @@ void TakePhoto(Player& player, DressUpRound& round)
     SCOPED_TRACE("taking the photo");
     player.StartStep();
     player.Host().Tap(++player.Frame(), CAMERA_BUTTON);
-    const Picture badge =
-        player.WaitForScreen(20, [](const Picture& shot) { return Near(shot, BADGE_POP_UP, POP_UP_YELLOW); });
-    round.badgeShown = badge.width != 0 && Near(badge, BADGE_POP_UP, POP_UP_YELLOW);
+    // The pop-up comes within 20 frames of the tap, or not at all.
+    const NoticesWatched watched = WatchUntilNoticesGone(player.Host(), player.Frame(), 100, ShowsDressUp, 24);
     EXPECT_NE(player.WaitToHear(30, {"SFX_Camera"}), "") << "no shutter";
-    const Picture after = player.WaitForScreen(
-        80, [](const Picture& shot) { return !Near(shot, BADGE_POP_UP, POP_UP_YELLOW) && ShowsDressUp(shot); });
-    EXPECT_TRUE(ShowsDressUp(after)) << "the screen stays covered after the photo";
+    EXPECT_TRUE(watched.ended) << "the screen stays covered after the photo";
+    round.badge = watched.badge && watched.ended;
 }
 
 // Taps Done: her closing line, then the scene goes.
-void PressDone(Player& player)
+void PressDone(Player& player, DressUpRound& round)
 {
     SCOPED_TRACE("pressing Done");
     player.StartStep();
@@ -185,6 +162,7 @@ void PressDone(Player& player)
     EXPECT_NE(player.WaitToHear(30, {"QUQU0152", "QUQU0153"}), "") << "no closing line";
     const Picture gone = player.WaitForScreen(100, [](const Picture& shot) { return !ShowsDressUp(shot); });
     EXPECT_FALSE(ShowsDressUp(gone)) << "the scene stays after Done";
+    round.ended = gone.width != 0 && !ShowsDressUp(gone);
 }
 } // namespace dress_up_round
 
@@ -193,7 +171,7 @@ DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps)
     DressUpRound round;
     dress_up_round::Player player(host, frame, round);
     // The screen, her greeting and the narrator's instruction to dress her.
-    const Picture first = player.WaitForScreen(100, dress_up_round::ShowsDressUp);
+    const Picture first = player.WaitForScreen(150, dress_up_round::ShowsDressUp);
     EXPECT_TRUE(dress_up_round::ShowsDressUp(first)) << "no dress-up screen";
     EXPECT_NE(player.WaitToHear(100, {"QUNA0145"}), "") << "no instruction";
     if (::testing::Test::HasFatalFailure() || !dress_up_round::ShowsDressUp(first))
@@ -201,7 +179,7 @@ DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps)
     const std::function<void()> steps[] = {
         [&] { dress_up_round::DressHer(player, 1); }, [&] { dress_up_round::DressHer(player, 2); },
         [&] { dress_up_round::DressHer(player, 0); }, [&] { dress_up_round::TakePhoto(player, round); },
-        [&] { dress_up_round::PressDone(player); }};
+        [&] { dress_up_round::PressDone(player, round); }};
     for (const auto& step : steps)
     {
         if (round.steps >= maxSteps || ::testing::Test::HasFailure())

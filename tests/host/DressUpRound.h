@@ -10,13 +10,18 @@
 
 namespace hosttest
 {
-// What a round met: the clips heard in order (names without folder or ".ogg") and
-// whether the badge pop-up showed after the photo.
+// What a round met.
 struct DressUpRound
 {
+    // The steps played.
     int steps = 0;
-    bool badgeShown = false;
+    // The clips the game started from the scene on, in order (names without folder or
+    // ".ogg").
     std::vector<std::string> heard;
+    // The badge pop-up showed after the photo and went.
+    bool badge = false;
+    // Done was pressed and the activity's screen has gone.
+    bool ended = false;
 };
 
 // The steps of a round: a hat, an outfit and an accessory dragged onto her, the photo,

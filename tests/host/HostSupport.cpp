@@ -5,7 +5,9 @@
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
 #include "tests/game/shell/SharedTitle.h"
+#include "tests/host/LiveHost.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/TitleArt.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,21 @@ std::vector<std::string> ReadLines(const std::string& path)
     for (std::string line; std::getline(text, line);)
         lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> ClipsHeard(const std::string& log, size_t& offset)
+{
+    std::vector<std::string> clips;
+    for (size_t end; (end = log.find('\n', offset)) != std::string::npos; offset = end + 1)
+    {
+        const std::string line = log.substr(offset, end - offset);
+        if (line.compare(0, 7, "audio: ") != 0)
+            continue;
+        const size_t slash = line.rfind('/');
+        const std::string file = line.substr(slash == std::string::npos ? 7 : slash + 1);
+        clips.push_back(file.substr(0, file.rfind('.')));
+    }
+    return clips;
 }
 
 std::vector<std::string> HostCommand(const std::vector<std::string>& args)
@@ -117,6 +134,76 @@ bool NearRgb(const std::vector<int>& pixel, uint32_t rgba, int tolerance)
         if (std::abs(pixel[channel] - ChannelOf(rgba, channel)) > tolerance)
             return false;
     return true;
+}
+
+bool BadgeNoticeShown(const Picture& shot)
+{
+    const int w = 96, starY = 22, sideY = 40;
+    const auto near = [&shot](int x, int y, uint32_t rgba)
+    {
+        const uint8_t* p = &shot.rgb[(size_t(y) * shot.width + size_t(x)) * 3u];
+        for (int channel = 0; channel < 3; ++channel)
+            if (std::abs(p[channel] - ChannelOf(rgba, channel)) > 12)
+                return false;
+        return true;
+    };
+    for (int y = 0; y + sideY < int(shot.height); ++y)
+        for (int x = 0; x + w <= int(shot.width); ++x)
+            if (near(x + w / 2, y + starY, 0xF08020FFu) && near(x + 3, y + sideY, placeholder::YELLOW) &&
+                near(x + w - 4, y + sideY, placeholder::YELLOW))
+                return true;
+    return false;
+}
+
+bool OpenActivityFromThePicker(LiveHost& host, int activity, uint32_t& frame)
+{
+    host.Tap(MENU_TAKES_INPUT, MENU_ACTIVITIES);
+    const Picture picker = host.ShotAt(PICKER_SLOT_FRAME - 5);
+    if (picker.width == 0)
+        return false;
+    ExpectNearColour(picker.At(160, 120), placeholder::PICKER_COLOUR.rgba, "the picker");
+    if (!NearRgb(picker.At(160, 120), placeholder::PICKER_COLOUR.rgba, 12))
+        return false;
+    host.Tap(PICKER_SLOT_FRAME, PICKER_ACTIVITY[activity]);
+    frame = PICKER_SLOT_FRAME + 1;
+    return host.RunTo(frame);
+}
+
+void ExpectThePickerAgain(LiveHost& host, uint32_t& frame)
+{
+    const uint32_t last = frame + 100;
+    Picture shot;
+    do
+        shot = host.ShotAt(frame += 5);
+    while (shot.width != 0 && !NearRgb(shot.At(160, 120), placeholder::PICKER_COLOUR.rgba, 12) && frame < last);
+    ASSERT_NE(shot.width, 0u);
+    ExpectNearColour(shot.At(160, 120), placeholder::PICKER_COLOUR.rgba, "the picker again");
+}
+
+NoticesWatched WatchUntilNoticesGone(LiveHost& host, uint32_t& frame, uint32_t limit,
+                                     const std::function<bool(const Picture&)>& ended, uint32_t settle)
+{
+    NoticesWatched watched;
+    const uint32_t last = frame + limit;
+    for (uint32_t clearSince = frame; frame < last;)
+    {
+        const Picture shot = host.ShotAt(frame += 4);
+        if (shot.width == 0)
+            return watched;
+        // The test sees every screenshot, notice or not.
+        const bool endShown = ended(shot);
+        if (BadgeNoticeShown(shot))
+        {
+            watched.badge = true;
+            clearSince = frame;
+        }
+        else if (endShown && frame - clearSince >= settle)
+        {
+            watched.ended = true;
+            return watched;
+        }
+    }
+    return watched;
 }
 
 int Lightness(const std::vector<int>& pixel) { return (299 * pixel[0] + 587 * pixel[1] + 114 * pixel[2]) / 1000; }

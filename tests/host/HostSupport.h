@@ -20,6 +20,7 @@ class GameSaveGame;
 
 namespace hosttest
 {
+class LiveHost;
 using testsupport::Picture;
 using testsupport::ReadPng;
 
@@ -39,6 +40,9 @@ bool UnderEmulator();
 std::vector<std::string> Words(const std::string& text);
 // The lines of a text file; none when it cannot be read.
 std::vector<std::string> ReadLines(const std::string& path);
+// The clips the host's log names from offset on ("audio: <path>" lines, --log-audio),
+// each without its folder and extension; offset moves past the last whole line.
+std::vector<std::string> ClipsHeard(const std::string& log, size_t& offset);
 // The command that runs the host with args (the emulator first, where there is one).
 std::vector<std::string> HostCommand(const std::vector<std::string>& args);
 // Starts the host with args, its stderr going to the folder's host-stderr.txt.
@@ -82,6 +86,21 @@ int ReadNumber(const Picture& shot, int cx, int cy, const formats::FontSource& f
 // (5-5-5-1): every opaque pixel of the picture within 12 of the screen; 0 for none.
 int ReadDots(const Picture& shot, int cx, int cy);
 
+// The badge's notice anywhere on the screen: the reward pop-up's yellow card with its
+// orange star in the upper middle.
+bool BadgeNoticeShown(const Picture& shot);
+// How a scene's end went: whether a badge's notice showed, and whether the end came.
+struct NoticesWatched
+{
+    bool badge = false;
+    bool ended = false;
+};
+// Looks at the screen every four frames, at most limit frames, until ended holds for the
+// screenshot and no badge notice has been up for the last settle frames (notices queue
+// a frame or two apart), so that any notice has come and gone.
+NoticesWatched WatchUntilNoticesGone(LiveHost& host, uint32_t& frame, uint32_t limit,
+                                     const std::function<bool(const Picture&)>& ended, uint32_t settle = 16);
+
 // The game on the placeholder title. A new player's main menu takes input from frame
 // 90 (at 100 ms a frame); its activity button leads to the picker, up 25 frames later,
 // which takes the slot's tap at 125.
@@ -108,6 +127,13 @@ const TapPoint PICKER_BACK = {30, 210};
 const TapPoint ACTIVITY_BACK = {20, 10};
 // A tap as a script line.
 std::string TapAt(int frame, TapPoint point);
+// From the main menu's Activities to the picker, seen on the screen, and the picker's
+// activity (an index of PICKER_ACTIVITY) tapped: frame comes back as the frame run up
+// to, just after the tap. False (the test failed) when the picker did not show.
+bool OpenActivityFromThePicker(LiveHost& host, int activity, uint32_t& frame);
+// Runs on from frame, looking every five frames, until the picker shows again (the
+// change of screen takes a few seconds); the test fails when it does not.
+void ExpectThePickerAgain(LiveHost& host, uint32_t& frame);
 
 #ifdef QUILLA_GAME_MODULE_PATH
 // The device's title: the process's shared placeholder title, linked (the game only

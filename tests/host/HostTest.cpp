@@ -766,7 +766,7 @@ const TourPart TOUR_PARTS[] = {
       "Load animation: A3_Background", "Playing audio file: MUS_Quilla_Artist", PICKER, FANTASY_CHANGE,
       "Load animation: A4_Background", "Playing audio file: MUS_Quilla_RivadoVezu", PICKER, MAIN_MENU},
      {{"surfing-second-question", placeholder::PICKER_COLOUR},
-      {"dress-up-hat-on", placeholder::PICKER_COLOUR},
+      {"dress-up-with-a-hat", placeholder::PICKER_COLOUR},
       {"painting-second-question", placeholder::PICKER_COLOUR},
       {"cooking-second-question", placeholder::PICKER_COLOUR}},
      4},

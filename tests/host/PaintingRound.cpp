@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace painting_round
 {
@@ -29,11 +28,7 @@ const int TRIES = 6;
 // Said as the first question is asked; heard as the activity moves on.
 const char* const QUESTION_ASKED = "Level=[";
 const char* const SCENE_CHANGE = "Playing audio file: SFX_FantasyTransition";
-const char* const HEARD = "Playing audio file: ";
 const char* const BADGE_JINGLE = "h_KROM_BadgeSfx_6";
-// The badge notice: a yellow card with an orange star in its upper middle.
-const uint32_t NOTICE = placeholder::YELLOW, NOTICE_STAR = 0xF08020FFu;
-const int NOTICE_W = 96, NOTICE_STAR_Y = 22, NOTICE_SIDE_Y = 40;
 
 std::vector<int> Pixel(const Picture& shot, ScreenPoint at)
 {
@@ -149,60 +144,28 @@ bool Paint(LiveHost& host, uint32_t& frame, const Question& question, int area, 
     return false;
 }
 
-// A badge notice anywhere on the screen.
-bool NoticeShown(const Picture& shot)
-{
-    if (shot.width != placeholder::SCREEN_W)
-        return false;
-    for (int y = 0; y + NOTICE_SIDE_Y < int(shot.height); ++y)
-        for (int x = 0; x + NOTICE_W <= int(shot.width); ++x)
-            if (hosttest::NearRgb(Pixel(shot, {x + NOTICE_W / 2, y + NOTICE_STAR_Y}), NOTICE_STAR, 12) &&
-                hosttest::NearRgb(Pixel(shot, {x + 3, y + NOTICE_SIDE_Y}), NOTICE, 12) &&
-                hosttest::NearRgb(Pixel(shot, {x + NOTICE_W - 4, y + NOTICE_SIDE_Y}), NOTICE, 12))
-                return true;
-    return false;
-}
-
 bool LogHas(const LiveHost& host, size_t from, const char* line)
 {
     return host.Log().find(line, from) != std::string::npos;
 }
 
-// The sounds started in the log from the offset on.
-std::vector<std::string> Heard(const std::string& log, size_t from)
-{
-    std::vector<std::string> heard;
-    std::istringstream lines(log.substr(std::min(from, log.size())));
-    for (std::string line; std::getline(lines, line);)
-        if (line.compare(0, std::string(HEARD).size(), HEARD) == 0)
-            heard.push_back(line.substr(std::string(HEARD).size()));
-    return heard;
-}
+// The sounds heard from the log's offset on.
+std::vector<std::string> Heard(const std::string& log, size_t from) { return hosttest::ClipsHeard(log, from); }
 
 // After the last area (the log from its tap on): the painting named, the activity left
 // and its notices (a level-up, the badge), which queue one after another, come and
 // gone.
 void WatchTheEnd(LiveHost& host, uint32_t& frame, size_t from, hosttest::PaintingRound& round)
 {
-    bool noticeSeen = false;
-    uint32_t clearSince = frame;
-    const uint32_t last = frame + ENDING_FRAMES;
-    while (frame < last)
-    {
-        if (NoticeShown(host.ShotAt(frame += LOOK_EVERY)))
-        {
-            noticeSeen = true;
-            clearSince = frame;
-        }
-        if (LogHas(host, from, SCENE_CHANGE) && frame - clearSince >= NOTICES_GONE_FRAMES)
-            break;
-    }
+    const hosttest::NoticesWatched watched = hosttest::WatchUntilNoticesGone(
+        host, frame, ENDING_FRAMES, [&host, from](const Picture&) { return LogHas(host, from, SCENE_CHANGE); },
+        NOTICES_GONE_FRAMES);
     const std::vector<std::string> heard = Heard(host.Log(), from);
     round.finished =
         std::any_of(heard.begin(), heard.end(),
                     [](const std::string& clip) { return clip.size() == 9 && clip.compare(0, 8, "QUQU0165") == 0; });
-    round.badge = noticeSeen && std::find(heard.begin(), heard.end(), BADGE_JINGLE) != heard.end();
-    EXPECT_LT(frame, last) << "the painting did not end with the activity left and no notice up";
+    round.badge = watched.badge && std::find(heard.begin(), heard.end(), BADGE_JINGLE) != heard.end();
+    EXPECT_TRUE(watched.ended) << "the painting did not end with the activity left and no notice up";
 }
 } // namespace painting_round
 

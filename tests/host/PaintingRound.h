@@ -16,7 +16,8 @@ struct PaintingRound
 {
     // The number of each area painted, in the order they were painted.
     std::vector<int> answers;
-    // The sounds the game started from the first question on, in order.
+    // The sounds heard from the first question on, in order (the host logs them with
+    // --log-audio).
     std::vector<std::string> heard;
     // Every area painted and the painting named.
     bool finished = false;

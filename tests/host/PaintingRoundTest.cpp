@@ -4,7 +4,6 @@
 #include "tests/host/PaintingRound.h"
 #include "game/shell/GameSaveGame.h"
 #include "tests/host/LiveHost.h"
-#include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +22,11 @@ TEST(PaintingRound, AWholePictureFromThePickerBackToThePicker)
     if (!whole)
         hosttest::PrepareSave(folder / "Device",
                               [](game::GameSaveGame& save) { save.SetData_A3FirstInstruction(false); });
-    LiveHost host(folder, hosttest::GameArgs(folder));
-    host.Send(hosttest::ACTIVITY_TAP);
-    host.Tap(hosttest::PICKER_SLOT_FRAME, hosttest::PICKER_ACTIVITY[2]);
-    uint32_t frame = hosttest::PICKER_SLOT_FRAME;
+    std::vector<std::string> args = hosttest::GameArgs(folder);
+    args.push_back("--log-audio");
+    LiveHost host(folder, args);
+    uint32_t frame = 0;
+    ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 2, frame));
     const hosttest::PaintingRound round = hosttest::PlayPaintingRound(host, frame, whole ? -1 : 1);
     if (!whole)
     {
@@ -38,14 +38,7 @@ TEST(PaintingRound, AWholePictureFromThePickerBackToThePicker)
     EXPECT_LE(round.answers.size(), 6u);
     EXPECT_TRUE(round.finished);
     EXPECT_TRUE(round.badge);
-    // The picker fades in.
-    hosttest::Picture picker;
-    for (int look = 0; look < 10 && (picker.width == 0 ||
-                                     !hosttest::NearRgb(picker.At(160, 110), placeholder::PICKER_COLOUR.rgba, 12));
-         ++look)
-        picker = host.ShotAt(frame += 4);
-    ASSERT_EQ(picker.width, placeholder::SCREEN_W);
-    hosttest::ExpectNearColour(picker.At(160, 110), placeholder::PICKER_COLOUR.rgba, "the picker after the painting");
+    hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
 }

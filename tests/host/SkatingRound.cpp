@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace skating_round
 {
@@ -15,14 +18,14 @@ using hosttest::TapPoint;
 using placeholder::ScreenPoint;
 
 // The colours the placeholder draws skating in: the guide points' discs (white, green
-// once traced), the start spot's blinking arrow (yellow and orange), the heroine's
-// dress, a rose's head, the free-skate count's box and its summary pop-up, the banks
-// round the rink, and the badge pop-up's star.
+// once traced), the start spot's blinking arrow (yellow, as the badge pop-up's box, and
+// orange), the heroine's dress, a rose's head, the free-skate count's box and its
+// summary pop-up, and the banks round the rink.
 const uint32_t GUIDE_POINT = 0xFFFFFFFFu, GUIDE_POINT_TRACED = 0x20A040FFu;
 const uint32_t START_SPOT[] = {0xF8E020FFu, 0xF08000FFu};
 const uint32_t DRESS = 0xF0A0C0FFu, ROSE = 0xD01020FFu, ROSE_HEART = 0x900010FFu, COUNT_BOX = 0xFFFFFFFFu,
                SUMMARY = 0xFFF8F0FFu;
-const uint32_t BANKS = 0x5078A0FFu, BADGE_STAR = 0xF08020FFu;
+const uint32_t BANKS = 0x5078A0FFu;
 // Where the count's box shows its rose and number, the summary its number, and the
 // summary's ink.
 const ScreenPoint COUNT_ROSE = {264, 15}, COUNT = {288, 20}, SUMMARY_COUNT = {160, 120};
@@ -86,19 +89,20 @@ double IceShown(const Picture& shot)
 
 bool SkatingShown(const Picture& shot) { return Near(shot, 4, 120, BANKS, 14) && Near(shot, 316, 120, BANKS, 14); }
 
-// A guide point's disc: white, or green once traced, inside its dark ring (its number
-// in the middle).
+// A guide point's disc, white (green once traced) inside its dark ring: round its
+// middle no bare ice, and the disc's own colour above and below a number of two digits.
 bool GuidePointAt(const Picture& shot, ScreenPoint p)
 {
-    int white = 0;
+    int disc = 0, covered = 0;
     for (int i = 0; i < 8; ++i)
     {
         const double a = i * PI / 4;
         const int x = static_cast<int>(std::lround(p.x + 4.5 * std::cos(a)));
         const int y = static_cast<int>(std::lround(p.y + 4.5 * std::sin(a)));
-        white += Near(shot, x, y, GUIDE_POINT, 40) || Near(shot, x, y, GUIDE_POINT_TRACED, 40) ? 1 : 0;
+        disc += Near(shot, x, y, GUIDE_POINT, 40) || Near(shot, x, y, GUIDE_POINT_TRACED, 40) ? 1 : 0;
+        covered += Near(shot, x, y, placeholder::A5_ICE_RGBA, 24) ? 0 : 1;
     }
-    return white >= 4;
+    return disc >= 2 && covered >= 7;
 }
 
 struct Figure
@@ -150,6 +154,9 @@ bool StartSpotShown(const Picture& shot, const Figure& figure)
     }
     return false;
 }
+
+// A badge's pop-up: a yellow box far larger than the start spot.
+bool PopUpShown(const Picture& shot) { return CountNear(shot, 0, 0, 319, 239, {START_SPOT[0]}, 20, 2) >= 150; }
 
 // The stylus's way through a stroke: down on its second point (the game counts the
 // first as covered when the stroke starts), then toward each next point in turn, a step a
@@ -203,7 +210,7 @@ void Look(const Picture& shot, Seen& seen)
 {
     seen.ice = IceShown(shot);
     seen.covered = seen.covered || seen.ice < 0.4;
-    seen.badge = seen.badge || CountNear(shot, 0, 0, 319, 239, {BADGE_STAR}, 14, 2) >= 40;
+    seen.badge = seen.badge || hosttest::BadgeNoticeShown(shot);
 }
 
 // Polls until a figure shows with its start spot, ready to be traced.
@@ -215,8 +222,9 @@ bool WaitForFigure(LiveHost& host, uint32_t& frame, Figure& figure, Seen& seen)
         if (shot.width == 0)
             return false;
         Look(shot, seen);
+        // A badge's pop-up, yellow like the start spot, may pass over the figure.
         Figure shown;
-        if (ReadFigure(shot, shown) && StartSpotShown(shot, shown) && seen.ice > 0.6)
+        if (!PopUpShown(shot) && ReadFigure(shot, shown) && StartSpotShown(shot, shown) && seen.ice > 0.6)
         {
             figure = shown;
             return true;
@@ -271,11 +279,14 @@ bool NearestRose(const Picture& shot, TapPoint feet, TapPoint& goal)
     double best = 1e9;
     for (int y = placeholder::A5_RINK_TOP; y < placeholder::A5_RINK_BOTTOM; ++y)
         for (int x = placeholder::A5_RINK_LEFT; x < placeholder::A5_RINK_RIGHT; ++x)
-            if (Near(shot, x, y, ROSE, 24) && std::hypot(x - feet.x, y - feet.y + DRESS_TO_FEET) < best)
+        {
+            const double d = std::hypot(x - feet.x, y + DRESS_TO_FEET - feet.y);
+            if (d < best && Near(shot, x, y, ROSE, 24))
             {
-                best = std::hypot(x - feet.x, y - feet.y + DRESS_TO_FEET);
+                best = d;
                 goal = {x, y + DRESS_TO_FEET};
             }
+        }
     return best < 1e9;
 }
 

@@ -2,14 +2,12 @@
 // the guide points on the screen, each next figure seen uncovered, the badge, the free
 // skate with its roses and summary, and the picker again.
 #include "tests/host/SkatingRound.h"
-#include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
 
 namespace skating_round_test
 {
 using hosttest::LiveHost;
-using hosttest::Picture;
 
 #ifdef QUILLA_GAME_MODULE_PATH
 TEST(SkatingRound, APlayerTracesEveryFigureFreeSkatesAndComesBackToThePicker)
@@ -17,9 +15,8 @@ TEST(SkatingRound, APlayerTracesEveryFigureFreeSkatesAndComesBackToThePicker)
     testsupport::TempFolder folder;
     hosttest::LinkDeviceTitle(folder);
     LiveHost host(folder, hosttest::GameArgs(folder));
-    host.Send(hosttest::ACTIVITY_TAP);
-    host.Tap(hosttest::PICKER_SLOT_FRAME, hosttest::PICKER_ACTIVITY[4]);
-    uint32_t frame = hosttest::PICKER_SLOT_FRAME;
+    uint32_t frame = 0;
+    ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 4, frame));
     // Under the emulator a frame costs too much for the whole round: the first figure,
     // and the second seen.
     const bool whole = !hosttest::UnderEmulator();
@@ -38,9 +35,7 @@ TEST(SkatingRound, APlayerTracesEveryFigureFreeSkatesAndComesBackToThePicker)
     ASSERT_TRUE(round.freeSkate);
     EXPECT_GT(round.roses, 0) << "no rose caught";
     EXPECT_EQ(round.summaryRoses, round.roses) << "the summary's count";
-    const Picture picker = host.ShotAt(frame + 40);
-    ASSERT_EQ(picker.width, 320u);
-    hosttest::ExpectNearColour(picker.At(160, 120), placeholder::PICKER_COLOUR.rgba, "the picker after the round");
+    hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
 }

@@ -21,9 +21,6 @@ const uint32_t BAR_SLIDE_FRAMES = 8;
 // The heroine's closing line, and the change of screen as the activity ends.
 const char* const OUTRO = "QUQU0135";
 const char* const TRANSITION = "SFX_FantasyTransition";
-// The badge notice's star, top left, as the title draws it.
-const ScreenPoint BADGE_STAR = {48, 22};
-const uint32_t BADGE_STAR_RGBA = 0xF08020FFu;
 // A corner of the sky and of the sea that no animal, plate or heroine covers.
 const ScreenPoint SKY_SPOT = {310, 128};
 const ScreenPoint SEA_SPOT = {310, 150};
@@ -31,6 +28,8 @@ const ScreenPoint SEA_SPOT = {310, 150};
 const uint32_t NUMBER_INK = 0x000065FFu;
 // Frames waited for a question, for the judgement of an answer, for the round's end.
 const uint32_t QUESTION_FRAMES = 600, JUDGEMENT_FRAMES = 30, ENDING_FRAMES = 400;
+// The change of screen takes five seconds.
+const uint32_t TRANSITION_FRAMES = 60;
 
 // What each question clip tells of the question, long form and short.
 struct Telling
@@ -239,26 +238,14 @@ public:
     const std::vector<std::string>& Heard() const { return m_heard; }
     uint32_t Frame() const { return m_frame; }
 
-private:
-    // Takes in the "audio:" lines the host has logged since the last look: each clip's
-    // name without its folder and extension.
+    // Takes in the clips the host has logged since the last look.
     void Listen()
     {
-        const std::string log = m_host.Log();
-        size_t end;
-        while ((end = log.find('\n', m_read)) != std::string::npos)
-        {
-            const std::string line = log.substr(m_read, end - m_read);
-            m_read = end + 1;
-            if (line.compare(0, 7, "audio: ") != 0)
-                continue;
-            const size_t slash = line.find_last_of('/');
-            std::string clip = line.substr(slash == std::string::npos ? 7 : slash + 1);
-            const size_t dot = clip.rfind('.');
-            m_heard.push_back(dot == std::string::npos ? clip : clip.substr(0, dot));
-        }
+        const std::vector<std::string> clips = ClipsHeard(m_host.Log(), m_read);
+        m_heard.insert(m_heard.end(), clips.begin(), clips.end());
     }
 
+private:
     LiveHost& m_host;
     uint32_t& m_frame;
     size_t m_read = 0;
@@ -320,30 +307,26 @@ double ShareChanged(const Picture& a, const Picture& b)
 }
 
 // After the last answer: the heroine's outro, the badge notice, and the change away
-// from the activity, until the next screen has settled with neither the sea nor the
-// notice in sight.
-void WatchTheEnd(Player& player, SurfingRound& round, size_t from)
+// from the activity, until the next screen shows with neither the sea nor the notice in
+// sight: once it has settled, or has had the change's time (a room may never be still).
+void WatchTheEnd(Player& player, LiveHost& host, uint32_t& frame, SurfingRound& round, size_t from)
 {
-    const uint32_t start = player.Frame();
+    uint32_t leftAt = 0;
     Picture before;
-    while (player.Frame() - start < ENDING_FRAMES)
+    const auto left = [&](const Picture& shot)
     {
-        const Picture shot = player.Look(4);
-        if (shot.width != 320)
-            return;
-        const bool star = NearPixels(shot, BADGE_STAR, 3, BADGE_STAR_RGBA, 24) >= 12;
-        round.badge = round.badge || star;
-        const bool left =
-            std::find(player.Heard().begin() + long(from), player.Heard().end(), TRANSITION) != player.Heard().end();
-        const bool sea = Near(shot, SKY_SPOT, placeholder::A1_SKY_RGBA, 16);
-        if (left && !sea && !star && ShareChanged(shot, before) < 0.03)
-        {
-            round.ended = true;
-            return;
-        }
+        player.Listen();
+        if (leftAt == 0 &&
+            std::find(player.Heard().begin() + long(from), player.Heard().end(), TRANSITION) != player.Heard().end())
+            leftAt = frame;
+        const bool settled = ShareChanged(shot, before) < 0.03 || frame - leftAt >= TRANSITION_FRAMES;
         before = shot;
-    }
-    ADD_FAILURE() << "the round did not end by frame " << player.Frame();
+        return leftAt != 0 && !Near(shot, SKY_SPOT, placeholder::A1_SKY_RGBA, 16) && settled;
+    };
+    const NoticesWatched watched = WatchUntilNoticesGone(host, frame, ENDING_FRAMES, left);
+    round.badge = watched.badge;
+    round.ended = watched.ended;
+    EXPECT_TRUE(round.ended) << "the round did not end by frame " << frame;
 }
 } // namespace surfing_round
 
@@ -374,7 +357,7 @@ SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame, size_t stopAfter)
         }
         if (player.Heard()[size_t(next)] != BAR_ON)
         {
-            WatchTheEnd(player, round, from);
+            WatchTheEnd(player, host, frame, round, from);
             return round;
         }
         // The narrator's question clips and numbers heard since the last answer.

@@ -5,7 +5,6 @@
 // back. Under the emulator a run stops at its second question.
 #include "tests/host/SurfingRound.h"
 #include "game/shell/GameSaveGame.h"
-#include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,6 @@
 namespace surfing_round_test
 {
 using hosttest::LiveHost;
-using hosttest::Picture;
 using testsupport::TempFolder;
 
 struct Case
@@ -51,10 +49,8 @@ TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
     std::vector<std::string> args = hosttest::GameArgs(folder);
     args.push_back("--log-audio");
     LiveHost host(folder, args);
-    host.Tap(hosttest::MENU_TAKES_INPUT, hosttest::MENU_ACTIVITIES);
-    host.Tap(hosttest::PICKER_SLOT_FRAME, hosttest::PICKER_ACTIVITY[0]);
-    uint32_t frame = hosttest::PICKER_SLOT_FRAME + 1;
-    ASSERT_TRUE(host.RunTo(frame));
+    uint32_t frame = 0;
+    ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 0, frame));
 
     const bool whole = !hosttest::UnderEmulator();
     const hosttest::SurfingRound round = hosttest::PlaySurfingRound(host, frame, whole ? 0 : 2);
@@ -69,9 +65,7 @@ TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
     {
         EXPECT_TRUE(round.ended);
         EXPECT_TRUE(round.badge);
-        const Picture picker = host.ShotAt(frame + 1);
-        ASSERT_EQ(picker.width, 320u);
-        hosttest::ExpectNearColour(picker.At(160, 120), placeholder::PICKER_COLOUR.rgba, "the picker after the round");
+        hosttest::ExpectThePickerAgain(host, frame);
     }
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;

@@ -28,7 +28,7 @@ std::vector<std::string> Leftovers(const std::string& folder, const std::string&
 {
     std::vector<std::string> names;
     DIR* dir = opendir(folder.c_str());
-    for (dirent* entry = readdir(dir); entry != nullptr; entry = readdir(dir))
+    for (dirent64* entry = readdir64(dir); entry != nullptr; entry = readdir64(dir))
     {
         const std::string name = entry->d_name;
         if (name != "." && name != ".." && name != target)

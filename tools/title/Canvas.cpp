@@ -219,6 +219,23 @@ void Canvas::Tag(const std::string& text, double cx, double cy, double size, uin
     const double h = size * 1.3;
     Box(std::round(cx - w / 2), std::round(cy - h / 2), std::round(w), std::round(h), fill, h / 4);
     Text(text, cx, cy, size, ink, w - size * 0.4);
+    KeepWords(text, std::round(cx - w / 2), std::round(cy - h / 2), std::round(w), std::round(h));
+}
+
+void Canvas::KeepWords(const std::string& text, double x, double y, double w, double h)
+{
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (double cornerX : {x, x + w})
+        for (double cornerY : {y, y + h})
+        {
+            double dx = cornerX, dy = cornerY;
+            cairo_user_to_device(m_pContext, &dx, &dy);
+            left = std::min(left, dx);
+            right = std::max(right, dx);
+            top = std::min(top, dy);
+            bottom = std::max(bottom, dy);
+        }
+    m_words.push_back({text, left, top, right, bottom});
 }
 
 void Canvas::Arrow(double x, double y, double w, double h, int dx, int dy, uint32_t fill)
@@ -332,6 +349,7 @@ double Canvas::Note(const std::string& text, double cx, double top, double size,
     for (size_t i = 0; i < lines.size(); ++i)
         Text(lines[i], cx, top + NOTE_PAD / 2 + lineHeight * (static_cast<double>(i) + 0.5), size, ink,
              maxWidth - 2 * NOTE_PAD);
+    KeepWords(text, std::round(cx - w / 2), top, w, h);
     return top + h;
 }
 

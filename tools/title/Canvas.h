@@ -78,14 +78,26 @@ public:
     // The picture as 0xRRGGBBAA pixels, rows top first (straight, not premultiplied).
     std::vector<uint32_t> Pixels() const;
 
+    // Words set over a box of their own (tags and notes) in the order drawn, each with
+    // the box it took on the picture: what a person reads there, and a test looks for.
+    struct Words
+    {
+        std::string text;
+        double left, top, right, bottom;
+    };
+    const std::vector<Words>& WordsDrawn() const { return m_words; }
+
 private:
     // A note's lines and the size that fits them.
     std::vector<std::string> NoteLines(const std::string& text, double& size, double maxWidth);
     double Advance(const std::string& text, double size);
+    // Keeps the words' box (x, y, w, h under the current transformation) in m_words.
+    void KeepWords(const std::string& text, double x, double y, double w, double h);
 
     int m_iWidth, m_iHeight;
     cairo_surface_t* m_pSurface;
     cairo_t* m_pContext;
+    std::vector<Words> m_words;
 };
 
 // Draws a picture made for a probeW x probeH canvas, scaled and centred so that what it

@@ -4,7 +4,9 @@
 // "SoundFX" markers on the click sequences; the response animations (snowball, piano,
 // sofa, doll), the arrows, and the sounds and lines the objects play. An object is a
 // card with its name (a door also names the activity behind it) that rocks when tapped
-// and glows when highlighted; a bone is a bone, an arrow an arrow.
+// and glows when highlighted; a bone is a bone, an arrow an arrow. The cards stand
+// clear of the arrows, of where the heroine and the family walk and stand (above the
+// floor line at y 120) and of the gift box and the cat mat, so that no name is hidden.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/TitleArt.h"
 
@@ -45,11 +47,18 @@ using art::ORIGIN;
 enum Kind
 {
     ORDINARY,
+    // A larger card, with a margin round it for its sparkle.
     DOOR,
     BONE,
     // Highlights numbered per tap instead of one plain highlight.
     NUMBERED_HIGHLIGHTS,
+    // A basin over its name, the name low enough to show under whoever stands at it.
+    SINK,
 };
+// The door's card: its sequence's size and the margin round the card.
+const uint16_t DOOR_W = 64, DOOR_H = 56;
+const double DOOR_MARGIN = 4;
+const uint16_t SINK_H = 36;
 
 // An object of a room: its name, kind, place (top-left corner) and the markers of its
 // click sequences, one per sequence, in order.
@@ -75,13 +84,13 @@ const std::vector<RoomArt>& Rooms()
     static const std::vector<RoomArt> rooms = {
         {"Bedroom_Clickables",
          PINK,
-         {{"Bed", ORDINARY, 8, 150, {"SFX_BedClick01", "QUQU0102"}},
+         {{"Bed", ORDINARY, 140, 140, {"SFX_BedClick01", "QUQU0102"}},
           {"Doll", ORDINARY, 48, 190, {}},
           {"Rug", ORDINARY, 96, 200, {"SFX_RugClick", "SFX_RugClick"}},
           {"ToyChest", NUMBERED_HIGHLIGHTS, 8, 200, {"SFX_ToyChest01", "SFX_ToyChest01"}},
           {"Poster", ORDINARY, 60, 20, {"SFX_PosterClick"}},
           {"Window", ORDINARY, 110, 20, {"SFX_WindowRain", "SFX_WindowBird"}},
-          {"Mirror", DOOR, 260, 60, {}},
+          {"Mirror", DOOR, 240, 36, {}},
           {"Bone1", BONE, 150, 210, {}},
           {"Bone2", BONE, 190, 210, {}},
           {"Bone3", BONE, 40, 120, {}}}},
@@ -91,21 +100,22 @@ const std::vector<RoomArt>& Rooms()
           {"Mirror", ORDINARY, 48, 20, {"SFX_MirrorFog01", "SFX_MirrorFog02", "SFX_MirrorFog03"}},
           {"Picture", ORDINARY, 88, 20, {"SFX_BathroomPicture"}},
           {"Slippers", ORDINARY, 8, 200, {"SFX_SlippersWalk"}},
-          {"Sink", ORDINARY, 48, 100, {"QUQU0116"}},
-          {"TissueBox", ORDINARY, 88, 100, {"SFX_TissueSneeze"}},
+          // The sink is the morning routine's too: ROOM_SINK lies on it.
+          {"Sink", SINK, 48, 100, {"QUQU0116"}},
+          {"TissueBox", ORDINARY, 88, 136, {"SFX_TissueSneeze"}},
           {"Toilet", ORDINARY, 128, 150, {"SFX_FlushNumberOne", "SFX_FlushNumberTwo"}},
           {"ToiletPaper", ORDINARY, 168, 150, {"SFX_PaperRollDown", "SFX_PaperRollUp"}},
           {"Towel", ORDINARY, 128, 20, {"SFX_TowelClick01", "SFX_TowelClick02", "SFX_TowelClick03"}},
-          {"Bathtub", DOOR, 260, 150, {}},
+          {"Bathtub", DOOR, 240, 140, {}},
           {"Bone1", BONE, 60, 210, {}},
           {"Bone2", BONE, 110, 210, {}},
           {"Bone3", BONE, 200, 210, {}}}},
         {"Kitchen_Clickables",
          GREEN,
          {{"Cupboard", ORDINARY, 8, 20, {"SFX_Cupboard_Click01", "SFX_Cupboard_Click02"}},
-          {"Cutlery", ORDINARY, 48, 100, {"SFX_CutleryDuel"}},
-          {"CuttingBoard", ORDINARY, 88, 100, {"SFX_CuttingBoard01"}},
-          {"Fridge", ORDINARY, 8, 100, {"SFX_FridgeOpen", "QUQU0088", "SFX_FridgeClose"}},
+          {"Cutlery", ORDINARY, 48, 196, {"SFX_CutleryDuel"}},
+          {"CuttingBoard", ORDINARY, 88, 196, {"SFX_CuttingBoard01"}},
+          {"Fridge", ORDINARY, 8, 196, {"SFX_FridgeOpen", "QUQU0088", "SFX_FridgeClose"}},
           {"FruitSalad", ORDINARY, 128, 140, {"SFX_FruitSaladJump"}},
           {"Pizza", ORDINARY, 128, 140, {"SFX_PizzaSpin"}},
           {"Plant1", NUMBERED_HIGHLIGHTS, 48, 20, {"SFX_PlantGrows", "SFX_PlantGrows"}},
@@ -113,22 +123,22 @@ const std::vector<RoomArt>& Rooms()
           {"Salad", ORDINARY, 128, 140, {"SFX_SaladToss"}},
           {"Smoothie", ORDINARY, 128, 140, {"SFX_SmoothieDrain"}},
           {"Soup", ORDINARY, 128, 140, {"SFX_SoupDrain"}},
-          {"TeaPot", ORDINARY, 168, 100, {"SFX_Teapot01", "SFX_Teapot02", "SFX_Teapot03"}},
-          {"Toaster", ORDINARY, 208, 100, {"SFX_ToasterClick01", "SFX_ToasterClick02", "SFX_ToasterClick03"}},
+          {"TeaPot", ORDINARY, 128, 196, {"SFX_Teapot01", "SFX_Teapot02", "SFX_Teapot03"}},
+          {"Toaster", ORDINARY, 168, 196, {"SFX_ToasterClick01", "SFX_ToasterClick02", "SFX_ToasterClick03"}},
           {"Window", ORDINARY, 128, 20, {"SFX_WindowRain"}},
-          {"Pot", DOOR, 260, 100, {}},
-          {"Bone1", BONE, 40, 210, {}},
-          {"Bone2", BONE, 100, 210, {}},
-          {"Bone3", BONE, 180, 210, {}}}},
+          {"Pot", DOOR, 240, 176, {}},
+          {"Bone1", BONE, 56, 136, {}},
+          {"Bone2", BONE, 208, 136, {}},
+          {"Bone3", BONE, 256, 130, {}}}},
         {"Livingroom_Clickables",
          YELLOW,
          {{"Book", ORDINARY, 8, 150, {"SFX_BookPages"}},
-          {"Lamp", ORDINARY, 48, 20, {"SFX_LampOn", "SFX_LampOff"}},
+          {"Lamp", ORDINARY, 8, 20, {"SFX_LampOn", "SFX_LampOff"}},
           // The piano stands in the room's right half.
           {"Piano", ORDINARY, 408, 100, {}},
           {"Sofa", ORDINARY, 150, 130, {"QUQU0101", "SFX_SofaClick02"}},
           {"Blocks", ORDINARY, 48, 200, {"SFX_BlocksClick01", "SFX_BlocksClick02"}},
-          {"PictureFrame", DOOR, 150, 20, {}, PictureFrameSlots()},
+          {"PictureFrame", DOOR, 56, 20, {}, PictureFrameSlots()},
           {"Bone1", BONE, 8, 210, {}},
           {"Bone2", BONE, 100, 210, {}},
           {"Bone3", BONE, 200, 210, {}},
@@ -143,13 +153,13 @@ const std::vector<RoomArt>& Rooms()
            20,
            {"SFX_Icicles_Click01", "SFX_Icicles_Click02", "SFX_Icicles_Click03", "SFX_QuillaBitesIcicle"}},
           {"Snowball", ORDINARY, 48, 200, {}},
-          {"Snowman", ORDINARY, 88, 140, {"SFX_SnowmanClick01", "SFX_SnowmanClick02", "SFX_SnowmanClick03"}},
-          {"Squirrel", ORDINARY, 128, 60, {"SFX_SquirrelScamper"}},
+          {"Snowman", ORDINARY, 96, 136, {"SFX_SnowmanClick01", "SFX_SnowmanClick02", "SFX_SnowmanClick03"}},
+          {"Squirrel", ORDINARY, 168, 20, {"SFX_SquirrelScamper"}},
           {"Trash_Can", ORDINARY, 168, 160, {"SFX_TrashcanCymbal", "SFX_TrashcanFlip"}},
           {"Window1", ORDINARY, 48, 20, {"SFX_BramWaves"}},
           {"Window2", ORDINARY, 88, 20, {"SFX_MomWaves"}},
           {"Window3", ORDINARY, 128, 20, {"SFX_DadWaves"}},
-          {"Pond", DOOR, 260, 180, {}},
+          {"Pond", DOOR, 240, 172, {}},
           {"Bone1", BONE, 8, 210, {}},
           {"Bone2", BONE, 210, 210, {}},
           {"Bone3", BONE, 240, 120, {}}}},
@@ -167,7 +177,9 @@ const uint32_t BONE_WHITE = 0xF0E8D0FFu;
 
 Sequence Square(const std::string& name, uint32_t frames, uint32_t rgba, const ObjectArt& object)
 {
-    Sequence sequence = {name, frames, rgba, SIDE, SIDE, {ORIGIN}};
+    const uint16_t width = object.kind == DOOR ? DOOR_W : SIDE;
+    const uint16_t height = object.kind == DOOR ? DOOR_H : object.kind == SINK ? SINK_H : SIDE;
+    Sequence sequence = {name, frames, rgba, width, height, {ORIGIN}};
     sequence.points.insert(sequence.points.end(), object.points.begin(), object.points.end());
     sequence.left = object.left;
     sequence.top = object.top;
@@ -200,48 +212,70 @@ std::string DoorActivity(const ObjectArt& object)
     return "";
 }
 
-// The object's name on a card; a door's card names where it leads under it.
-void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, const CardLook& look)
+// An object's name as a person says it: "TeaPot" is "Tea Pot", "Plant2" "Plant".
+std::string CardName(std::string name)
 {
-    const double side = SIDE;
+    while (!name.empty() && name.back() >= '0' && name.back() <= '9')
+        name.pop_back();
+    return Words(name);
+}
+
+// A basin with its tap over the sink card's name.
+void Basin(Canvas& canvas, double w)
+{
+    canvas.Box(w / 2 - 2, 3, 4, 6, GREY);
+    canvas.Box(4, 8, w - 8, 12, WHITE, 5);
+    canvas.Frame(4, 8, w - 8, 12, BLACK, 1, 5);
+}
+
+// The object's name on a card filling the canvas (a door's inside its margin), a
+// door's activity under it; the sink's name at the bottom under its basin.
+void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, bool sink, const CardLook& look)
+{
+    const double w = canvas.Width(), h = canvas.Height();
+    const double margin = leadsTo.empty() ? 0 : DOOR_MARGIN;
     cairo_t* cr = canvas.Context();
     cairo_save(cr);
-    cairo_translate(cr, side / 2, side / 2);
+    cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, look.turn * M_PI / 180);
-    cairo_translate(cr, -side / 2, -side / 2);
-    const double inset = look.turn != 0 ? 3 : 0;
-    canvas.Box(inset, inset, side - 2 * inset, side - 2 * inset, look.fill, 5);
-    canvas.Frame(inset, inset, side - 2 * inset, side - 2 * inset, look.edge, look.edgeWidth, 5);
+    cairo_translate(cr, -w / 2, -h / 2);
+    const double inset = margin + (look.turn != 0 ? 3 : 0);
+    canvas.Box(inset, inset, w - 2 * inset, h - 2 * inset, look.fill, 5);
+    canvas.Frame(inset, inset, w - 2 * inset, h - 2 * inset, look.edge, look.edgeWidth, 5);
     const uint32_t ink = InkFor(look.fill);
-    const std::string words = Words(name);
-    const double room = side - 2 * inset - 2;
+    const std::string words = CardName(name);
+    const double room = w - 2 * inset - 2;
+    if (sink)
+        Basin(canvas, w);
     double height = canvas.NoteHeight(words, 9, room);
     if (!leadsTo.empty())
-        height += 8;
-    const double top = std::round((side - height) / 2);
-    const double bottom = canvas.Note(words, side / 2, top, 9, room, look.fill, ink);
+        height += canvas.NoteHeight(leadsTo, 9, room);
+    const double top = sink ? h - inset - 1 - height : std::round((h - height) / 2);
+    const double bottom = canvas.Note(words, w / 2, top, 9, room, look.fill, ink);
     if (!leadsTo.empty())
-        canvas.Note(leadsTo, side / 2, bottom, 7, room, GOLD, BLACK);
+        canvas.Note(leadsTo, w / 2, bottom, 9, room, GOLD, BLACK);
     cairo_restore(cr);
     if (look.corner > 0)
     {
-        canvas.Disc(side - 6, 6, 5.5, BLACK);
-        canvas.Disc(side - 6, 6, 4.5, YELLOW);
-        canvas.Text(std::to_string(look.corner), side - 6, 6, 7, BLACK);
+        canvas.Disc(w - 6, 6, 5.5, BLACK);
+        canvas.Disc(w - 6, 6, 4.5, YELLOW);
+        canvas.Text(std::to_string(look.corner), w - 6, 6, 7, BLACK);
     }
+    // The sparkle runs round the door's corners, in its margin, clear of the words.
     if (look.sparkle >= 0)
     {
-        static const double CORNERS[4][2] = {{5, 5}, {27, 5}, {27, 27}, {5, 27}};
-        canvas.Star(CORNERS[look.sparkle % 4][0], CORNERS[look.sparkle % 4][1], 5, YELLOW);
+        const double corners[4][2] = {{4, 4}, {w - 4, 4}, {w - 4, h - 4}, {4, h - 4}};
+        canvas.Star(corners[look.sparkle % 4][0], corners[look.sparkle % 4][1], 4, YELLOW);
     }
 }
 
 Drawer CardDrawer(const ObjectArt& object, uint32_t fill, const std::string& state, int number)
 {
     const std::string name = object.name, leadsTo = DoorActivity(object);
+    const bool sink = object.kind == SINK;
     const uint32_t edge = leadsTo.empty() ? BLACK : GOLD;
     const double edgeWidth = leadsTo.empty() ? 1 : 2.5;
-    return [name, leadsTo, fill, edge, edgeWidth, state, number](Canvas& canvas, uint32_t frame)
+    return [name, leadsTo, sink, fill, edge, edgeWidth, state, number](Canvas& canvas, uint32_t frame)
     {
         CardLook look = {fill, edge, edgeWidth, 0, 0, -1};
         if (state == "Click")
@@ -260,7 +294,7 @@ Drawer CardDrawer(const ObjectArt& object, uint32_t fill, const std::string& sta
         }
         else if (state == "Sparkle")
             look.sparkle = static_cast<int>(frame);
-        Card(canvas, name, leadsTo, look);
+        Card(canvas, name, leadsTo, sink, look);
     };
 }
 
@@ -393,6 +427,8 @@ void DollPlay(Canvas& canvas, uint32_t frame)
     canvas.Note("Doll", 24, 54, 8, 48, WHITE, BLACK);
 }
 
+} // namespace
+
 std::vector<Animation> ClickablesAnimations()
 {
     std::vector<Animation> animations;
@@ -422,6 +458,9 @@ std::vector<Animation> ClickablesAnimations()
     animations.push_back({"ArrowRight", ArrowSequences(right, 1)});
     return animations;
 }
+
+namespace
+{
 
 // Every marker's sound and line (short tones), the bone lines, the door lines' clip
 // that the heroine's set lacks, and the piano tunes of distinct lengths.

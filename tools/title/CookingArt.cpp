@@ -4,9 +4,10 @@
 // her gestures, the fonts, clips and music. The later stages: the chopping board low
 // on the left with the chop pictures and the cut line, the measuring tray's three
 // places and the final extras' four in a row along the bottom, the puff, the hint
-// outlines and each dish close up. No two tap areas of one stage overlap. Every
-// ingredient is a small picture of itself with its name; the measuring answers show
-// their cups or scoops and say how many.
+// outlines and each dish close up. No two tap areas of one stage overlap, and no
+// label stands on another thing: every ingredient is a small picture of itself on a
+// plate over its name; the measuring answers show their cups or scoops and say how
+// many in words 9 pixels high and more.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
@@ -297,9 +298,9 @@ const ScreenPoint NUMBER_TO_COUNT = {48, 222};
 // Pieces are 34 by 32 pixels, the slots' tap areas 32 square, both on their middle.
 const uint16_t PIECE_W = 34, PIECE_H = 32, SLOT = 32;
 // The chop pictures, the measured answers and the extras, on their middle; the cut
-// line's tap area is its own narrow rectangle, 10 pixels apart from cut to cut, short
+// line's tap area is its own narrow rectangle, 9 pixels apart from cut to cut, short
 // enough to leave the ingredient's name under it clear.
-const uint16_t CHOP = 48, ANSWER = 48, EXTRA = 44, CUT_W = 6, CUT_H = 26, CUT_STEP = 10;
+const uint16_t CHOP = 48, ANSWER = 48, EXTRA = 44, CUT_W = 6, CUT_H = 26, CUT_STEP = 9;
 
 // A layout's rectangle: the game reads its points, nobody looks at it.
 void Nothing(Canvas&, uint32_t) {}
@@ -400,8 +401,12 @@ std::vector<Animation> ChopAnimations()
     return animations;
 }
 
-// An ingredient on the board, cut into as many pieces as the cuts made so far: the
-// pieces part a little at each cut, its name above.
+// Where cut 1 to 4 crosses a chop picture, across from its left edge: where the cut
+// line stands on the screen, the picture's middle on the board's point.
+int CutInPicture(int cut) { return A4CutLinePoint(cut).x - A4ChopBoardPoint().x + CHOP / 2; }
+
+// An ingredient on the board, cut into as many pieces as the cuts made so far, each
+// cut where the cut line stood: the pieces part a little at each cut, its name under.
 Drawer ChopLook(const Ingredient& ingredient, int cuts)
 {
     return [&ingredient, cuts](Canvas& canvas, uint32_t)
@@ -410,7 +415,7 @@ Drawer ChopLook(const Ingredient& ingredient, int cuts)
         double from = 0;
         for (int piece = 0; piece <= cuts; ++piece)
         {
-            const double to = piece < cuts ? 8 + 10 * piece : CHOP;
+            const double to = piece < cuts ? CutInPicture(piece + 1) : CHOP;
             cairo_save(cr);
             cairo_rectangle(cr, from, 0, to - from - (piece < cuts ? 2 : 0), CHOP);
             cairo_clip(cr);
@@ -437,9 +442,8 @@ void AddChopPictures(Animation& ingredients)
             for (int cut = 1; cut <= 4; ++cut)
             {
                 const ScreenPoint at = A4CutLinePoint(cut);
-                const ScreenPoint middle = A4ChopBoardPoint();
-                picture.points.push_back({CUT_LINES[cut - 1], static_cast<int16_t>(at.x - middle.x + CHOP / 2),
-                                          static_cast<int16_t>(at.y - middle.y + CHOP / 2)});
+                picture.points.push_back({CUT_LINES[cut - 1], static_cast<int16_t>(CutInPicture(cut)),
+                                          static_cast<int16_t>(at.y - A4ChopBoardPoint().y + CHOP / 2)});
             }
             ingredients.sequences.push_back(Drawn(picture, ChopLook(A4_INGREDIENTS[i], cuts)));
         }
@@ -693,13 +697,6 @@ Drawer DishLook(const std::string& name, int dish)
     };
 }
 
-// The heroine in a gesture's pose, her name under her.
-Drawer Heroine(const std::string& gesture)
-{
-    return [gesture](Canvas& canvas, uint32_t)
-    { DrawFigure(canvas, canvas.Width() / 2.0, 0, canvas.Height(), PINK, PoseFor(gesture), "Quilla"); };
-}
-
 std::vector<Animation> A4Animations()
 {
     const std::vector<Point> kitchen = {{"Origin", 0, 0}, Named("Bowl", A4BowlSpot())};
@@ -780,11 +777,12 @@ std::vector<Animation> A4Animations()
     for (const char* gesture : A4_GESTURES)
     {
         const uint32_t frames = std::string(gesture) == "Idle24" ? 2 : 1;
-        cooking.sequences.push_back(Drawn({gesture, frames, PINK, 50, 150, {{"Origin", 50, 0}}}, Heroine(gesture)));
+        cooking.sequences.push_back(
+            Drawn({gesture, frames, PINK, 50, 150, {{"Origin", 50, 0}}}, PosedFigure("Quilla", PINK, gesture)));
         Sequence pose = {gesture, frames, PINK, 64, 150, {}};
         pose.left = 248;
         pose.top = 30;
-        intro.sequences.push_back(Drawn(pose, Heroine(gesture)));
+        intro.sequences.push_back(Drawn(pose, PosedFigure("Quilla", PINK, gesture)));
         last.sequences.push_back(intro.sequences.back());
     }
     animations.push_back(cooking);
@@ -835,7 +833,7 @@ ScreenPoint A4DonePoint() { return {280, 208}; }
 ScreenPoint A4BowlSpot() { return {160, 120}; }
 ScreenPoint A4BowlLanding() { return {160, 136}; }
 ScreenPoint A4ChopBoardPoint() { return {96, 176}; }
-ScreenPoint A4CutLinePoint(int cut) { return {80 + CUT_STEP * (cut >= 1 && cut <= 4 ? cut - 1 : 0), 176}; }
+ScreenPoint A4CutLinePoint(int cut) { return {83 + CUT_STEP * (cut >= 1 && cut <= 4 ? cut - 1 : 0), 176}; }
 ScreenPoint A4MeasurePlacePoint(int place) { return {96 + 64 * (place >= 0 && place < 3 ? place : 0), 200}; }
 ScreenPoint A4FinalPlacePoint(int place) { return {82 + 52 * (place >= 0 && place < 4 ? place : 0), 206}; }
 ScreenPoint A4FinalDestination() { return {160, 112}; }

@@ -4,7 +4,7 @@
 // the night-to-day animation (a short non-looping "Idle"), its sound and the lines of
 // the cut-scenes and the bedroom. Each scene is captioned with its name; the
 // cut-scenes show her bed under a window with the sun or the moon, her (and Dad)
-// captioned with the gesture of the line.
+// posed by the gesture of the line.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
@@ -99,9 +99,9 @@ void NightToDay(Canvas& canvas, uint32_t frame)
 }
 
 // A talking animation: one frame per gesture, so the lines run in a second or two.
-// Both talkers share one 48 pixel square: she stands in its left half under her
-// caption on the top row, Dad in its right half under his on the second row, so that
-// each shows through the other's empty parts.
+// Both talkers share one 48 pixel square, posed by the gesture: she stands in its left
+// half, Dad in its right half, so that each shows through the other's empty parts;
+// the top row holds what the morning's waking says.
 const double CAPTION_ROW = 9;
 
 // The morning's waking, before any line, takes the pose wakes names and says so.
@@ -111,16 +111,16 @@ Animation Talker(const char* name, uint32_t rgba, bool dad, const std::vector<co
     Animation talker = {name, {}};
     for (const char* gesture : gestures)
     {
-        const std::string caption = wakes != nullptr ? "Wakes up" : GestureCaption(gesture);
+        const std::string caption = wakes != nullptr ? "Wakes up" : "";
         const std::string pose = wakes != nullptr ? wakes : gesture;
         talker.sequences.push_back(
             Drawn(At(gesture, 1, rgba, 200, 120, 48, 48),
                   [pose, caption, dad](Canvas& canvas, uint32_t)
                   {
-                      const double row = dad ? CAPTION_ROW : 0;
-                      canvas.Tag(caption, 24, row + CAPTION_ROW / 2, 7, 0xFFFFF0FFu, BLACK, 48);
+                      if (!caption.empty())
+                          canvas.Tag(caption, 24, CAPTION_ROW / 2, 7, 0xFFFFF0FFu, BLACK, 48);
                       // A small name tag of its own leaves the figure more room.
-                      const double top = 2 * CAPTION_ROW + 1, bottom = 48 - CAPTION_ROW;
+                      const double top = CAPTION_ROW + 1, bottom = 48 - CAPTION_ROW;
                       const double cx = dad ? 36 : 12;
                       if (dad)
                           DrawFigure(canvas, cx, top, bottom - top, 0x2060A0FFu, PoseFor(pose), "");
@@ -142,9 +142,9 @@ bool WriteDayCycleSounds(const std::string& folder)
 }
 } // namespace
 
-bool WriteDayCycleArt(const std::string& folder)
+std::vector<Animation> DayCycleAnimations()
 {
-    const std::vector<Animation> animations = {
+    return {
         Bedroom(),
         // A star twinkling on the bedroom's wall.
         {"BG_Bedroom_Ambient",
@@ -160,6 +160,10 @@ bool WriteDayCycleArt(const std::string& folder)
         Talker("Dad_LipFlap_Bedtime", GREEN, true,
                {"Bed_Listen", "Bed_LeanInTalk", "Bed_Kiss", "Bed_Talking", "Bed_OneArmTalk", "Bed_TalkingMore"}),
     };
-    return WriteAnimations(folder, animations) && WriteDayCycleSounds(folder);
+}
+
+bool WriteDayCycleArt(const std::string& folder)
+{
+    return WriteAnimations(folder, DayCycleAnimations()) && WriteDayCycleSounds(folder);
 }
 } // namespace placeholder

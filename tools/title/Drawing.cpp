@@ -345,11 +345,11 @@ Drawer PosedFigure(const std::string& name, uint32_t body, const std::string& ge
     return [name, body, gesture](Canvas& canvas, uint32_t)
     {
         const double w = canvas.Width(), h = canvas.Height();
-        const double top = gesture.empty()
-                               ? 0
-                               : canvas.Note(GestureCaption(gesture), w / 2, 0, std::max(7.0, std::min(10.0, h * 0.1)),
-                                             w, 0xFFFFF0FFu, 0x000000FFu) +
-                                     1;
+        // The band a caption of the gesture would take stays empty, so that the figure
+        // keeps its size and place.
+        const double top =
+            gesture.empty() ? 0
+                            : canvas.NoteHeight(GestureCaption(gesture), std::max(7.0, std::min(10.0, h * 0.1)), w) + 1;
         DrawFigure(canvas, w / 2, top, h - top, body, PoseFor(gesture), name);
     };
 }

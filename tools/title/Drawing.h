@@ -84,7 +84,8 @@ using Drawer = std::function<void(Canvas& canvas, uint32_t frame)>;
 // A box of the sequence's colour with its words in the middle; a highlighted button
 // gets a thick white frame.
 Drawer LabelledBox(const std::string& label, uint32_t fill, bool highlighted = false);
-// A figure in the given pose, with a caption of the pose's name at the top.
+// A figure in the given pose, under an empty band as high as a caption of the pose's
+// name would be.
 Drawer PosedFigure(const std::string& name, uint32_t body, const std::string& gesture);
 // A gesture's caption: its words less the prefix that names the outfit, the scene,
 // what is carried or the side it is seen from ("Explorer_", "Dinner_Table_", "Phone_",

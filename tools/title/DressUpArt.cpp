@@ -275,7 +275,7 @@ void DrawOutfit(Canvas& canvas, const Item& item, const FigureLayout& f, const P
         // Over her head and arms, down to her knees, with two eye holes.
         const double head = f.HeadY();
         cairo_t* cr = canvas.Context();
-        cairo_arc(cr, x, head, f.headR * 1.1, PI, 2 * PI);
+        cairo_arc(cr, x, head, f.headR * 1.05, PI, 2 * PI);
         cairo_line_to(cr, x + w * 1.9, f.hip + 14);
         for (int i = 0; i < 4; ++i)
             cairo_line_to(cr, x + w * 1.9 - (i + 0.5) * w * 0.95, f.hip + (i % 2 == 0 ? 10 : 16));
@@ -720,7 +720,7 @@ std::vector<Sequence> CameraSequences()
 void MirrorLook(Canvas& canvas, uint32_t)
 {
     const double w = canvas.Width(), h = canvas.Height();
-    canvas.Box(0, 0, w, h, 0xA07040FFu, 10);
+    canvas.Box(0, 0, w, h, DRESS_UP_MIRROR_WOOD, 10);
     canvas.Box(6, 6, w - 12, h - 12, 0xD0E8F4FFu, 6);
     canvas.Line(w - 30, 16, w - 16, 30, WHITE, 3);
     canvas.Tag("Mirror", w - 28, h - 9, 9, 0xFFFFFFFFu, INK);
@@ -787,7 +787,7 @@ std::vector<Animation> DressUpAnimationList()
          {Drawn({"Idle", 1, GREY, 112, 64, windowPoints},
                 [](Canvas& canvas, uint32_t)
                 {
-                    canvas.Box(0, 15, 112, 49, 0x606870FFu, 6);
+                    canvas.Box(0, 15, 112, 49, DRESS_UP_WINDOW_GREY, 6);
                     canvas.Box(38, 14, 36, 36, 0xE8E8E8FFu, 3);
                 })}},
         {"A2_ItemIcons", ItemIcons()},

@@ -24,6 +24,9 @@ const ScreenPoint DRESS_UP_CAMERA = {150, 200};
 const ScreenPoint DRESS_UP_DONE = {8, 204};
 const ScreenPoint DRESS_UP_WINDOWS[] = {{200, 8}, {200, 84}, {200, 160}};
 const ScreenPoint DRESS_UP_ICON = {40, 16};
+// The mirror's wooden frame and the item windows' grey.
+const uint32_t DRESS_UP_MIRROR_WOOD = 0xA07040FFu;
+const uint32_t DRESS_UP_WINDOW_GREY = 0x606870FFu;
 // Her own name tag under her feet, and her skin.
 const uint32_t DRESS_UP_NAME_TAG = 0x203870FFu;
 const uint32_t DRESS_UP_SKIN = 0xF0C8A0FFu;

@@ -2,8 +2,8 @@
 // libraries, the cat, the dog and the baby brother with their idles, reactions and
 // tricks ("SoundFX" markers name the members' three sounds), and the members' clips,
 // babble and effects. The dinner table's libraries are the kitchen's (KitchenArt.cpp).
-// Each member is a named figure posed and captioned by the sequence's gesture (Mum's
-// phone in her hand), the cat sleeps curled on its mat and the dog does its tricks.
+// Each member is a named figure posed by the sequence's gesture (Mum's phone in her
+// hand), the cat sleeps curled on its mat and the dog does its tricks.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/TitleArt.h"
 
@@ -38,8 +38,9 @@ std::vector<Sequence> Figures(const std::vector<const char*>& names, uint32_t fr
     return sequences;
 }
 
-// A family member in a gesture: the caption of the gesture at the top, the figure
-// (shorter for a child) under it, blinking in the second frame of an idle.
+// A family member in a gesture: the figure posed by it (shorter for a child) under a
+// band that holds a caption only when she calls for lunch, blinking in the second
+// frame of an idle.
 struct Member
 {
     const char* name;
@@ -56,27 +57,15 @@ const Member BABY = {"Rudwick", PINK, 0};
 // Mum's idle named after her lunch call: she waves and calls.
 const char* const LUNCH_CALL = "QUMO0002";
 
-// The band over a member's head that holds the caption: a share of the picture's
+// The band over a member's head that holds her call: a share of the picture's
 // height, the same in all its sequences so that the figure keeps its size.
 const double CAPTION_SHARE = 0.32;
 const double FAMILY_CAPTION_SIZE = 7;
 
-// The caption shortened to fit the band: a "Talk" after other words goes first (the
-// open mouth shows it), then the letters shrink.
-void FittedCaption(Canvas& canvas, std::string caption, double band)
-{
-    const double w = canvas.Width();
-    const size_t talk = caption.find(" Talk");
-    if (canvas.NoteHeight(caption, FAMILY_CAPTION_SIZE, w) > band && talk != std::string::npos)
-        caption.erase(talk, 5);
-    const double size = canvas.NoteHeight(caption, FAMILY_CAPTION_SIZE, w) > band ? 6 : FAMILY_CAPTION_SIZE;
-    canvas.Note(caption, w / 2, 0, size, w, 0xFFFFF0FFu, INK);
-}
-
 Drawer MemberLook(const Member& member, const std::string& gesture)
 {
     const bool calls = gesture == LUNCH_CALL;
-    const std::string caption = calls ? "Lunch!" : GestureCaption(gesture);
+    const std::string caption = calls ? "Lunch!" : "";
     const Pose gesturePose = PoseFor(calls ? "WaveTalk" : gesture);
     const bool waves = calls || gesture.find("Wave") != std::string::npos;
     const bool phone = gesture.find("Phone") != std::string::npos;
@@ -101,7 +90,8 @@ Drawer MemberLook(const Member& member, const std::string& gesture)
             canvas.Disc(x - 1.5, y - 2, 1, RED);
             canvas.Disc(x + 1.5, y - 2, 1, RED);
         }
-        FittedCaption(canvas, caption, band);
+        if (!caption.empty())
+            canvas.Note(caption, w / 2, 0, FAMILY_CAPTION_SIZE, w, 0xFFFFF0FFu, INK);
     };
 }
 
@@ -279,6 +269,8 @@ Animation Baby()
     return {"Baby_Rudwick", sequences};
 }
 
+} // namespace
+
 std::vector<Animation> FamilyAnimations()
 {
     std::vector<Animation> animations = {Cat(), Dog(), Baby()};
@@ -290,6 +282,9 @@ std::vector<Animation> FamilyAnimations()
             {TALKERS_LIP_FLAP[i].name, Figures(TALKERS_LIP_FLAP[i].sequences, 1, GREEN, 40, 80, LookOf(*TALKERS[i]))});
     return animations;
 }
+
+namespace
+{
 
 // Conversation lines, babble, effects and the narrator's dog hints.
 const char* const FAMILY_CLIPS[] = {
@@ -322,7 +317,6 @@ Drawer FamilyMemberLook(const std::string& member, const std::string& gesture)
         pose.eyesClosed = pose.eyesClosed || frame == 1;
         const double band = std::round(h * CAPTION_SHARE);
         DrawHeroine(canvas, w / 2, band, h - band, pose, false);
-        FittedCaption(canvas, GestureCaption(gesture), band);
     };
 }
 

@@ -2,8 +2,8 @@
 // cat-carrying sequences, two frames each), her two lip-flap libraries with every
 // gesture of her clip table (one frame each), and her clips. She is drawn as a named
 // figure in her dress (or her winter coat), walking the way the sequence's name says,
-// with the cat in her arms in the cat-carrying ones, and captioned with the gesture
-// in the lip-flap ones.
+// with the cat in her arms in the cat-carrying ones, and posed by the gesture in the
+// lip-flap ones.
 #include "tools/title/TitleArt.h"
 
 #include <cairo.h>
@@ -210,12 +210,14 @@ FigureParts HeroineFrame(Canvas& canvas, const std::string& caption, Pose pose, 
         DrawPet(canvas, w / 2, (parts.leftHandY + parts.rightHandY) / 2 + 1, h * 0.28, CAT_FUR, "", PetKind::Cat);
     return parts;
 }
-// A lip-flap frame: her gesture's pose and its name over her head.
+// A lip-flap frame: her gesture's pose, the band over her head left empty.
 Drawer HeroineTalking(const std::string& gesture, bool winter)
 {
     return [gesture, winter](Canvas& canvas, uint32_t)
-    { HeroineFrame(canvas, GestureCaption(gesture), PoseFor(gesture), winter, Has(gesture, "Mogga")); };
+    { HeroineFrame(canvas, "", PoseFor(gesture), winter, Has(gesture, "Mogga")); };
 }
+
+} // namespace
 
 std::vector<Animation> QuillaAnimations()
 {
@@ -239,6 +241,9 @@ std::vector<Animation> QuillaAnimations()
     }
     return animations;
 }
+
+namespace
+{
 
 // Tones of distinct lengths, from 125 ms up in steps of 20 ms, so that a test tells
 // them apart (short, as every test that writes the title encodes them all).

@@ -131,6 +131,8 @@ Drawer TableLook(const std::string& name, int plates)
     };
 }
 
+} // namespace
+
 std::vector<Animation> KitchenAnimations()
 {
     std::vector<Animation> animations = {
@@ -152,6 +154,9 @@ std::vector<Animation> KitchenAnimations()
     }
     return animations;
 }
+
+namespace
+{
 
 // Mum's lunch call, the table's lines and the pot hint: short tones of distinct
 // lengths, so that a test tells them apart.

@@ -100,15 +100,15 @@ StoredPicture A4MeasurePicture(const std::string& measured, const std::string& l
 
 // The living room, a level two screens wide (level pixels): the heroine's standing
 // places in pan 0 and pan 1, where the family member stands (and the cat's mat lies),
-// the two gift boxes, the picture frame's three slots, the background's colour in
-// each pan and the colour of mini painting 0 to 10.
+// the two gift boxes, the picture frame's three slots (above it, clear of the room's
+// name), the background's colour in each pan and the colour of mini painting 0 to 10.
 const int LIVING_ROOM_WIDTH = 640;
 const ScreenPoint LIVING_ROOM_PAN0 = {160, 120};
 const ScreenPoint LIVING_ROOM_PAN1 = {480, 120};
 const ScreenPoint LIVING_ROOM_FAMILY_MEMBER = {250, 120};
 const ScreenPoint LIVING_ROOM_BOX_L = {130, 190};
 const ScreenPoint LIVING_ROOM_BOX_R = {560, 200};
-const ScreenPoint LIVING_ROOM_SLOTS[3] = {{156, 10}, {166, 10}, {176, 10}};
+const ScreenPoint LIVING_ROOM_SLOTS[3] = {{60, 8}, {78, 8}, {96, 8}};
 extern const SceneColour LIVING_ROOM_PAN_COLOURS[2];
 uint32_t MiniPaintingColour(int painting);
 
@@ -145,6 +145,20 @@ struct StoredPicture
     std::vector<uint32_t> rgba;
 };
 StoredPicture ButtonPicture(const std::string& animation, const std::string& state);
+
+// The words a story sequence's frame shows over boxes of their own (an object's name on
+// its card, a figure's name tag, a room's or cut-scene's name): each with its box's
+// top-left corner in animation space (the screen's, in the one-screen rooms) and the
+// box's pixels as the screen shows them, 0 where the frame shows nothing. Empty for a
+// sequence (or a frame) the story's rooms, objects, characters and cut-scenes do not
+// have.
+struct ShownWords
+{
+    std::string text;
+    int left = 0, top = 0;
+    StoredPicture picture;
+};
+std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
 
 // The surfing activity (screen pixels): where the animal added n-th (1 to 10) to a
 // question's sea stands, a pelican flying or another kind swimming, and the middle of

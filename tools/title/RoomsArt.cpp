@@ -1,7 +1,7 @@
 // The one-screen rooms of story mode: the bathroom's and the backyard's backgrounds
 // (with the family member's and gift box's points), their ambience loops, the bone
-// HUD, the gift box with every dress-up item, the falling snow, the bathroom's sink,
-// stool and brushes, the heroine's idles, bathroom actions and winter walk, and the
+// HUD, the gift box with every dress-up item, the falling snow, the bathroom's stool
+// and brushes, the heroine's idles, bathroom actions and winter walk, and the
 // rooms' narration and effects. Each background is a wall over a floor with the
 // room's name at the top; the things in the rooms are drawn as what they are.
 #include "tools/title/ArtCommon.h"
@@ -197,21 +197,9 @@ std::vector<Sequence> RoomsClickablesExtras(const std::string& library)
 {
     if (library != "Bathroom_Clickables")
         return {};
+    // The sink itself is the room's "Sink" object, a card with a basin over its name.
     const ScreenPoint sink = ROOM_SINK;
-    // The sink: a basin with a tap, yellow and framed thick when highlighted.
-    auto sinkLook = [](bool highlighted)
-    {
-        return [highlighted](Canvas& canvas, uint32_t)
-        {
-            canvas.Box(14, 0, 4, 7, GREY);
-            canvas.Box(0, 5, 32, 19, highlighted ? YELLOW : WHITE, 8);
-            canvas.Frame(0, 5, 32, 19, INK, highlighted ? 2.5 : 1, 8);
-            canvas.Text("Sink", 16, 15, 9, INK, 28);
-        };
-    };
-    return {Drawn(At("Sink_Idle", 1, GREY, sink.x - 16, sink.y - 12, 32, 24), sinkLook(false)),
-            Drawn(At("Sink_Highlight", 1, WHITE, sink.x - 16, sink.y - 12, 32, 24), sinkLook(true)),
-            Drawn(At("Stool_Idle", 1, RED, sink.x - 12, sink.y + 16, 24, 12),
+    return {Drawn(At("Stool_Idle", 1, RED, sink.x - 12, sink.y + 16, 24, 12),
                   [](Canvas& canvas, uint32_t)
                   {
                       canvas.Box(3, 4, 3, 8, INK);
@@ -219,8 +207,9 @@ std::vector<Sequence> RoomsClickablesExtras(const std::string& library)
                       canvas.Box(0, 0, 24, 7, RED, 2);
                       canvas.Text("Stool", 12, 3.5, 7, WHITE, 22);
                   }),
-            // A toothbrush and a comb standing in a cup.
-            Drawn(At("Brushes", 1, YELLOW, sink.x - 4, sink.y - 20, 8, 8),
+            // A toothbrush and a comb standing in a cup on the sink's top, right of its
+            // tap and clear of its name.
+            Drawn(At("Brushes", 1, YELLOW, sink.x + 4, sink.y - 30, 8, 8),
                   [](Canvas& canvas, uint32_t)
                   {
                       canvas.Line(2, 1, 3, 5, 0x40A0F0FFu, 1.5);
@@ -252,9 +241,9 @@ std::vector<Sequence> RoomsHeroineSequences(bool winter)
     return sequences;
 }
 
-bool WriteRoomsArt(const std::string& folder)
+std::vector<Animation> RoomsAnimations()
 {
-    const std::vector<Animation> animations = {
+    return {
         RoomBackground("BG_Bathroom", BATHROOM_RGBA, RoomBackdrop("Bathroom", BATHROOM_RGBA, BATHROOM_FLOOR)),
         RoomBackground("BG_Backyard", BACKYARD_RGBA, RoomBackdrop("Backyard", BACKYARD_RGBA, SNOW)),
         Ambience("BG_Bathroom_Ambient", BLUE, "SFX_FaucetDrip"),
@@ -264,6 +253,10 @@ bool WriteRoomsArt(const std::string& folder)
         CatMat(),
         SnowFlakes(),
     };
-    return WriteAnimations(folder, animations) && WriteRoomsSounds(folder);
+}
+
+bool WriteRoomsArt(const std::string& folder)
+{
+    return WriteAnimations(folder, RoomsAnimations()) && WriteRoomsSounds(folder);
 }
 } // namespace placeholder

@@ -116,7 +116,7 @@ std::vector<Stroke> FigureStrokes(int figure)
     case 5:
         return {{Then(Arc(155, 97, 38, 38, 200, 450), Arc(155, 175, 41, 41, 270, 520)), 7}};
     case 6: // the digit 4: its corner stroke, then its upright
-        return {{{{182, 58}, {106, 170}, {226, 170}}, 9}, {{{190, 104}, {190, 216}}, 4}};
+        return {{{{168, 58}, {92, 170}, {212, 170}}, 9}, {{{162, 104}, {162, 216}}, 4}};
     case 7: // the digit 5: its body, then its top bar
         return {{Then({{124, 64}, {120, 130}}, Arc(160, 170, 46, 46, 235, 520)), 13}, {{{140, 56}, {214, 56}}, 4}};
     case 8:
@@ -246,14 +246,14 @@ struct Figure
 
 Figure MakeFigure(int figure, int variant)
 {
-    static const char* const LINES[] = {"a line", "crossing lines", "a squiggle"};
+    static const char* const LINES[] = {"a straight line", "two crossing lines", "a squiggly line"};
     Figure made;
     made.caption = figure < 3    ? LINES[figure]
                    : figure < 12 ? "the number " + std::to_string(figure - 2)
                                  : std::string(figure == 17 ? "an " : "a ") + SHAPES[figure - 12];
     for (char& c : made.caption)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    made.caption = "Skate " + made.caption;
+    made.caption = "Trace " + made.caption;
     made.strokes = FigureStrokes(figure, variant);
     // The lines, the squiggle and the digits start where she stands.
     const bool startsAtHer = figure != 1 && figure < 12;
@@ -265,8 +265,8 @@ Figure MakeFigure(int figure, int variant)
     return made;
 }
 
-// How a figure shows: its outline dashed on the ice, its guide points numbered in
-// order; what she has traced so far (up to and with point reached, -1 for none)
+// How a figure shows: its outline dashed on the ice, its guide points numbered in the
+// order they are traced; what she has traced so far (up to and with point reached, -1 for none)
 // solid green over it. The guide's first frames draw the outline, then the points,
 // then their numbers.
 const uint32_t GUIDE_INK = 0x203080FFu, TRACED = 0x20A040FFu;
@@ -293,21 +293,26 @@ void DrawFigureGuide(Canvas& canvas, const Figure& figure, int reached, int stag
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_stroke(cr);
         }
-    // Last to first, so that a shape's first point lies over the last one closing it.
-    for (size_t i = figure.points.size(); i-- > 0 && stage > 0;)
+    // First to last, so that the numbered point closing a shape lies over its first.
+    for (size_t i = 0; i < figure.points.size() && stage > 0; ++i)
     {
         const Spot& p = figure.points[i];
         const bool done = static_cast<int>(i) <= reached;
         canvas.Disc(p.x, p.y, 6.5, GUIDE_INK);
         canvas.Disc(p.x, p.y, 5.5, done ? TRACED : WHITE);
-        if (stage > 1)
-            NarrowText(canvas, std::to_string(i + 1), p.x, p.y, 9, done ? WHITE : BLACK, 11);
+        // A stroke's first point counts as covered as soon as the stroke starts (she
+        // stands on the figure's first): the child begins each stroke on its next
+        // point, where the start spot shows, so the numbers count from there and point
+        // one is where to start.
+        const bool strokeStart = i == 0 || figure.strokeOf[i - 1] != figure.strokeOf[i];
+        if (stage > 1 && !strokeStart)
+            NarrowText(canvas, std::to_string(i - figure.strokeOf[i]), p.x, p.y, 9, done ? WHITE : BLACK, 11);
     }
 }
 
 // Where a figure's caption stands: top right, clear of the rink's name and of her
 // at the start of a figure.
-const double CAPTION_X = 240, CAPTION_Y = 20;
+const double CAPTION_X = 242, CAPTION_Y = 20, CAPTION_WIDTH = 124;
 
 // A sequence of the figure: a rectangle round its outline, numbers and caption, drawn
 // with what she has traced (up to reached) and as much of the guide as stage says (-1:
@@ -324,9 +329,9 @@ Sequence FigureSequence(const std::string& name, uint32_t frames, const Figure& 
             x1 = std::max(x1, spot.x + 8);
             y1 = std::max(y1, spot.y + 8);
         }
-    x0 = std::min(x0, CAPTION_X - 60);
+    x0 = std::min(x0, CAPTION_X - CAPTION_WIDTH / 2 - 2);
     y0 = std::min(y0, CAPTION_Y - 10);
-    x1 = std::max(x1, CAPTION_X + 60);
+    x1 = std::max(x1, CAPTION_X + CAPTION_WIDTH / 2 + 2);
     const int16_t left = static_cast<int16_t>(std::max(0.0, std::floor(x0)));
     const int16_t top = static_cast<int16_t>(std::max(0.0, std::floor(y0)));
     Sequence sequence = {name,
@@ -342,7 +347,7 @@ Sequence FigureSequence(const std::string& name, uint32_t frames, const Figure& 
                  {
                      cairo_translate(canvas.Context(), -left, -top);
                      DrawFigureGuide(canvas, figure, reached, stage < 0 ? static_cast<int>(frame) : stage);
-                     canvas.Tag(figure.caption, CAPTION_X, CAPTION_Y, 10, 0xFFFFFFE0u, BLACK, 118);
+                     canvas.Tag(figure.caption, CAPTION_X, CAPTION_Y, 10, 0xFFFFFFE0u, BLACK, CAPTION_WIDTH);
                  });
 }
 

@@ -37,7 +37,7 @@ struct SeaAnimal
     double size, gameScale;
 };
 const SeaAnimal ANIMALS[] = {{"Pelican", "Pelican", WHITE, 0.85, 0.8},
-                             {"SeaTurtle", "Turtle", 0x2E8B3AFFu, 1.15, 1.1},
+                             {"SeaTurtle", "Turtle", 0x2E8B3AFFu, 1.25, 1.1},
                              {"SeaLion", "Sea lion", 0x8A5A30FFu, 1.45, 1.0},
                              {"SailFish", "Sailfish", 0x9CC4F0FFu, 1.7, 1.1},
                              {"Dolphin", "Dolphin", 0x8C98ACFFu, 2.1, 1.2}};

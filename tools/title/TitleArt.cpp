@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 
 namespace placeholder
@@ -63,10 +64,9 @@ bool TileIsEmpty(const std::vector<uint32_t>& pixels, int width, int height, int
 // The frame's picture in a texture of its own (a power of two each way), shown by a
 // tile over every 16x16 cell that has anything to show.
 // The frame's picture at the rectangle's size, 8 bits a channel.
-std::vector<uint32_t> DrawFrame(const Sequence& sequence, uint32_t index)
+void PaintFrame(Canvas& canvas, const Sequence& sequence, uint32_t index)
 {
     const int width = sequence.width, height = sequence.height;
-    Canvas canvas(width, height);
     const uint32_t rgba = sequence.rgba + index * sequence.frameStep;
     if (sequence.draw)
         sequence.draw(canvas, index);
@@ -74,6 +74,12 @@ std::vector<uint32_t> DrawFrame(const Sequence& sequence, uint32_t index)
         canvas.Box(0, 0, width, height, rgba);
     if (!sequence.label.empty())
         canvas.Text(sequence.label, width / 2.0, height / 2.0, std::min(height * 0.45, 14.0), InkFor(rgba), width - 4);
+}
+
+std::vector<uint32_t> DrawFrame(const Sequence& sequence, uint32_t index)
+{
+    Canvas canvas(sequence.width, sequence.height);
+    PaintFrame(canvas, sequence, index);
     return canvas.Pixels();
 }
 
@@ -206,6 +212,24 @@ std::vector<uint32_t> StoredFrame(const Sequence& sequence, uint32_t frame)
         pixel = stored;
     }
     return pixels;
+}
+
+std::vector<FrameWords> WordsOnFrame(const Sequence& sequence, uint32_t frame)
+{
+    Canvas canvas(sequence.width, sequence.height);
+    PaintFrame(canvas, sequence, frame);
+    std::vector<FrameWords> words;
+    for (const Canvas::Words& drawn : canvas.WordsDrawn())
+    {
+        // Every pixel the box touches, within the frame.
+        const int left = std::max(0, static_cast<int>(std::floor(drawn.left)));
+        const int top = std::max(0, static_cast<int>(std::floor(drawn.top)));
+        const int right = std::min(sequence.width - 1, static_cast<int>(std::ceil(drawn.right)) - 1);
+        const int bottom = std::min(sequence.height - 1, static_cast<int>(std::ceil(drawn.bottom)) - 1);
+        if (left <= right && top <= bottom)
+            words.push_back({drawn.text, left, top, right, bottom});
+    }
+    return words;
 }
 
 bool MakeFolder(const std::string& path)

@@ -95,6 +95,15 @@ struct Animation
 // (0xRRGGBBAA, rows top first), which is what a screen shows where it is drawn.
 std::vector<uint32_t> StoredFrame(const Sequence& sequence, uint32_t frame);
 
+// The words a drawn sequence's frame shows over boxes of their own (name tags, a
+// card's name), each with the pixels its box covers on the frame (edges included).
+struct FrameWords
+{
+    std::string text;
+    int left, top, right, bottom;
+};
+std::vector<FrameWords> WordsOnFrame(const Sequence& sequence, uint32_t frame);
+
 // Makes the folder and any missing parent.
 bool MakeFolder(const std::string& path);
 // Writes "AnimData/<name>" (the animation) under the title folder.
@@ -125,6 +134,16 @@ std::vector<Sequence> MiniPaintings();
 bool WriteRoomsArt(const std::string& folder);
 bool WriteDayCycleArt(const std::string& folder);
 bool WriteKitchenArt(const std::string& folder);
+// The story's animations as the writers above write them: the rooms' objects and
+// arrows, the heroine's movement and lip-flap libraries, the family and pets, and the
+// kitchen's table and diners, the one-screen rooms' backgrounds and things, and the
+// day cycle's bedroom and cut-scenes.
+std::vector<Animation> ClickablesAnimations();
+std::vector<Animation> QuillaAnimations();
+std::vector<Animation> FamilyAnimations();
+std::vector<Animation> KitchenAnimations();
+std::vector<Animation> RoomsAnimations();
+std::vector<Animation> DayCycleAnimations();
 // The rooms' additions to the clickables' libraries and to the heroine's movement (in
 // her winter clothes or not).
 std::vector<Sequence> RoomsClickablesExtras(const std::string& library);

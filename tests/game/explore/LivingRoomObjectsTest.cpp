@@ -38,7 +38,7 @@ TEST_F(LivingRoom, ObjectsAnswerInTheirTapOrder)
     {
         const char* what;
         int x, y;
-    } misses[] = {{"nothing", 100, 70}, {"the bone display without a bone", 300, 20}};
+    } misses[] = {{"nothing", 200, 70}, {"the bone display without a bone", 300, 20}};
     for (const auto& miss : misses)
     {
         const int before = LogCount("h_KROM_DefaultClickSfx_6");

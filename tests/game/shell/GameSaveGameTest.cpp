@@ -68,7 +68,7 @@ std::vector<std::string> FolderNames(const std::string& folder)
     std::vector<std::string> names;
     if (DIR* dir = opendir(folder.c_str()))
     {
-        for (dirent* entry = readdir(dir); entry != nullptr; entry = readdir(dir))
+        for (dirent64* entry = readdir64(dir); entry != nullptr; entry = readdir64(dir))
             if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
                 names.push_back(entry->d_name);
         closedir(dir);

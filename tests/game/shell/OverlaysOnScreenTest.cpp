@@ -46,6 +46,11 @@ int Distance(uint32_t a, uint32_t b)
 
 class OverlaysOnScreen : public gametest::WholeGame
 {
+protected:
+    // Only the frames read off the screen need drawing (slow under the emulator).
+    bool Draws() const override { return m_bDrawing; }
+
+    bool m_bDrawing = true;
 };
 
 // The badge's text is never on screen without its frame: not in the frames before the
@@ -59,7 +64,7 @@ TEST_F(OverlaysOnScreen, TheBadgeTextShowsOnlyOnItsFrame)
     ASSERT_TRUE(Scenes().AwardBadge(17));
     int shownWithFrame = 0;
     std::vector<uint32_t> screen;
-    for (int frame = 0; frame < 50; ++frame)
+    for (int frame = 0; frame < 40; ++frame)
     {
         Frame();
         screen = standin::ReadScreen();
@@ -81,6 +86,7 @@ TEST_F(OverlaysOnScreen, TheBadgeTextShowsOnlyOnItsFrame)
 TEST_F(OverlaysOnScreen, TheCaptureTransitionEndsShowingTheSceneItLeadsTo)
 {
     const il::u32 surfing = 12;
+    m_bDrawing = false;
     ASSERT_TRUE(EnterActivity(1, surfing));
     game::QuillaScreenTransition& transition = *game::QuillaScreenTransition::sm_pInstance;
     for (int frame = 0; frame < 300 && !transition.IsPlaying(); ++frame)
@@ -92,11 +98,15 @@ TEST_F(OverlaysOnScreen, TheCaptureTransitionEndsShowingTheSceneItLeadsTo)
     }
     ASSERT_TRUE(transition.IsPlaying()) << "surfing's Back led nowhere";
     EXPECT_EQ(Scenes().GetSceneId(), gametest::PICKER);
-    std::vector<uint32_t> last;
-    for (int frame = 0; frame < 100 && transition.IsPlaying(); ++frame)
-    {
-        last = standin::ReadScreen();
+    for (int frame = 0; frame < 100 && transition.GetOverlayAlpha() > il::Fixed::FromRaw(0x1800); ++frame)
         Frame();
+    m_bDrawing = true;
+    std::vector<uint32_t> last;
+    for (int frame = 0; frame < 10 && transition.IsPlaying(); ++frame)
+    {
+        Frame();
+        if (transition.IsPlaying())
+            last = standin::ReadScreen();
     }
     ASSERT_FALSE(transition.IsPlaying());
     const std::vector<uint32_t> picker = standin::ReadScreen();

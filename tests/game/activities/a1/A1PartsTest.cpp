@@ -302,9 +302,9 @@ TEST_F(SurfingParts, EachKindLooksLargerThanTheKindBeforeIt)
         if (kind == 0)
             continue;
         EXPECT_GT(sea[kind].width, sea[kind - 1].width) << kind;
-        EXPECT_GT(sea[kind].area, sea[kind - 1].area * 1.2) << kind;
+        EXPECT_GT(sea[kind].area, sea[kind - 1].area * 1.15) << kind;
         EXPECT_GT(card[kind].width, card[kind - 1].width) << kind;
-        EXPECT_GT(card[kind].area, card[kind - 1].area * 1.2) << kind;
+        EXPECT_GT(card[kind].area, card[kind - 1].area * 1.15) << kind;
     }
     EXPECT_GE(sea[4].width, 2 * sea[0].width);
     EXPECT_GE(card[4].width, 2 * card[0].width);

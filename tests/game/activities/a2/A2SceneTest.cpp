@@ -20,6 +20,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "tests/game/shell/WholeGameFixture.h"
+#include "tools/title/DressUpArt.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +35,30 @@ using game::GameSceneManager;
 const il::u32 DRESS_UP = 13;
 using gametest::PICKER;
 
-// Placeholder layout: the heroine stands on (42, 36)-(153, 189); each window's icon
-// at x 240-271, the windows' tops at y 8, 84 and 160; arrows 16 pixels square.
+// Spots on the placeholder's layout (tools/title/DressUpArt.h), offsets from each
+// part's top-left corner: a window's icon and arrows (16 pixels square), a point on the
+// heroine's chest and one beside her, the camera and Done.
 struct Spot
 {
     int16_t x, y;
 };
-const Spot ICONS[3] = {{250, 34}, {250, 110}, {250, 186}};
-const Spot RIGHT_ARROWS[3] = {{300, 38}, {300, 114}, {300, 190}};
-const Spot LEFT_ARROWS[3] = {{204, 38}, {204, 114}, {204, 190}};
-const Spot ON_QUILLA = {60, 100};
-const Spot OFF_QUILLA = {170, 100};
-const Spot CAMERA = {160, 210};
-const Spot DONE = {20, 215};
+Spot SpotAt(placeholder::ScreenPoint corner, int dx, int dy)
+{
+    return {static_cast<int16_t>(corner.x + dx), static_cast<int16_t>(corner.y + dy)};
+}
+using placeholder::DRESS_UP_WINDOWS;
+const Spot ICONS[3] = {SpotAt(DRESS_UP_WINDOWS[0], 50, 26), SpotAt(DRESS_UP_WINDOWS[1], 50, 26),
+                       SpotAt(DRESS_UP_WINDOWS[2], 50, 26)};
+const Spot RIGHT_ARROWS[3] = {SpotAt(DRESS_UP_WINDOWS[0], 100, 30), SpotAt(DRESS_UP_WINDOWS[1], 100, 30),
+                              SpotAt(DRESS_UP_WINDOWS[2], 100, 30)};
+const Spot LEFT_ARROWS[3] = {SpotAt(DRESS_UP_WINDOWS[0], 4, 30), SpotAt(DRESS_UP_WINDOWS[1], 4, 30),
+                             SpotAt(DRESS_UP_WINDOWS[2], 4, 30)};
+const Spot ON_QUILLA = SpotAt(placeholder::DRESS_UP_HEROINE, 18, 64);
+// A dragged icon hangs from the stylus by its top-left corner: this far right, it
+// misses her.
+const Spot OFF_QUILLA = SpotAt(placeholder::DRESS_UP_HEROINE, placeholder::DRESS_UP_HEROINE_W + 16, 64);
+const Spot CAMERA = SpotAt(placeholder::DRESS_UP_CAMERA, 10, 10);
+const Spot DONE = SpotAt(placeholder::DRESS_UP_DONE, 12, 11);
 const Spot BACK = {10, 10};
 
 class DressUpGame : public gametest::WholeGame

@@ -1,0 +1,183 @@
+// The story rooms' names as a person reads them: on a screenshot of each room with the
+// heroine standing, every object's name on its card and every figure's name tag shows
+// whole, pixel for pixel as the title draws it, so that no tag hides another and no
+// figure, arrow or thing of the room lies over a name.
+#ifdef QUILLA_GAME_MODULE_PATH
+#include "game/shell/GameSaveGame.h"
+#include "tests/host/HostSupport.h"
+#include "tests/host/LiveHost.h"
+#include "tests/host/StoryWordsOnScreen.h"
+#include "tools/title/PlaceholderTitle.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace room_tags
+{
+using hosttest::Picture;
+using placeholder::ShownWords;
+
+// The figures whose library a room may load (the family, the pets, the kitchen's
+// table), with a sequence that shows their tag.
+struct Figure
+{
+    const char* animation;
+    const char* sequence;
+};
+const Figure FIGURES[] = {{"Dobbo", "Dobbo_Idle_Wag"}, {"Mogga", "Mogga_Sleeping_Idle"},
+                          {"Mum", "Phone_Nod"},        {"Dad", "Explorer_Idle_1"},
+                          {"Bram", "Explorer_Idle_1"}, {"Baby_Rudwick", "Explorer_Idle"},
+                          {"Kitchen_Table", "Explore"}};
+
+// A screenshot of a room: the objects whose cards stand there (the day's bone, the
+// gift box and a dish aside), the camera's x in the room, and the heroine's clothes.
+struct RoomShot
+{
+    const char* shot;
+    const char* library;
+    std::vector<const char*> objects;
+    int cameraX = 0;
+    // The backyard: the heroine in her winter clothes, the snow falling over all.
+    bool winter = false;
+    // Whether the family member the room loaded stands in view.
+    bool family = true;
+};
+
+// What a room's part of the host's output loaded: the figures in it.
+std::vector<Figure> FiguresLoaded(const std::string& log)
+{
+    std::vector<Figure> figures;
+    for (const Figure& figure : FIGURES)
+        if (log.find("Load animation: " + std::string(figure.animation) + "\n") != std::string::npos)
+            figures.push_back(figure);
+    return figures;
+}
+
+// Each card's words at their place and each figure's tag somewhere, else a line
+// saying which is hidden.
+std::vector<std::string> HiddenWords(const Picture& shot, const RoomShot& room, const std::vector<Figure>& figures)
+{
+    std::vector<std::string> hidden;
+    for (const char* object : room.objects)
+        for (const ShownWords& words : placeholder::StoryWords(room.library, std::string(object) + "_Idle"))
+        {
+            const int x = words.left - room.cameraX, y = words.top;
+            if (!hosttest::WordsOnScreen(shot, words, x, y))
+                continue;
+            const hosttest::WordsDifference difference = hosttest::WordsDiffer(shot, words, x, y, room.winter);
+            if (!difference.Whole())
+                hidden.push_back(std::string(room.shot) + ": \"" + words.text + "\" of " + object + " at " +
+                                 std::to_string(x) + "," + std::to_string(y) + ", " +
+                                 std::to_string(difference.covered + difference.snowy) + " pixels covered");
+        }
+    std::vector<Figure> tagged = room.family ? figures : std::vector<Figure>();
+    tagged.push_back({room.winter ? "Quilla_Movement_Winter_Clothes" : "Quilla_Movement_Dress", "Front_Pose_Hold"});
+    for (const Figure& figure : tagged)
+        for (const ShownWords& words : placeholder::StoryWords(figure.animation, figure.sequence))
+            if (!hosttest::WordsShowAnywhere(shot, words, room.winter))
+                hidden.push_back(std::string(room.shot) + ": \"" + words.text + "\" of " + figure.animation +
+                                 " is nowhere whole");
+    return hidden;
+}
+
+const std::vector<const char*> BATHROOM = {"Floss",     "Mirror", "Picture",     "Slippers", "Sink",
+                                           "TissueBox", "Toilet", "ToiletPaper", "Towel",    "Bathtub"};
+const std::vector<const char*> BEDROOM = {"Bed", "Doll", "Rug", "ToyChest", "Poster", "Window", "Mirror"};
+const std::vector<const char*> LIVING_ROOM = {"Book", "Lamp", "Piano", "Sofa", "Blocks", "PictureFrame"};
+const std::vector<const char*> KITCHEN = {"Cupboard", "Cutlery", "CuttingBoard", "Fridge", "Plant1",
+                                          "Plant2",   "TeaPot",  "Toaster",      "Window", "Pot"};
+const std::vector<const char*> BACKYARD = {"Icicles", "Snowball", "Snowman", "Squirrel", "Trash_Can",
+                                           "Window1", "Window2",  "Window3", "Pond"};
+
+// One run of the story from the main menu on a prepared save: its taps, and each
+// screenshot's frame with the room it shows.
+struct StoryRun
+{
+    const char* what;
+    std::function<void(game::GameSaveGame&)> save;
+    std::string taps;
+    std::vector<std::pair<uint32_t, RoomShot>> shots;
+    // Run under the emulator too (the others are long for it).
+    bool underEmulator = false;
+};
+
+// The story at a time of day and place, the first morning done and the kitchen's
+// first-entry blink seen today.
+std::function<void(game::GameSaveGame&)> StoryAt(il::u32 location, il::u8 timeOfDay, il::u32 dish = 0)
+{
+    return [location, timeOfDay, dish](game::GameSaveGame& save)
+    {
+        save.SetData_CurrentRoom(location);
+        save.SetData_TimeOfDay(timeOfDay);
+        save.SetData_FirstMorningDone(true);
+        save.SetData_KitchenEntryToday(true);
+        save.SetData_KitchenDish(dish);
+    };
+}
+
+std::vector<StoryRun> Runs()
+{
+    std::vector<const char*> afterLunch = KITCHEN;
+    afterLunch.push_back("FruitSalad");
+    // A morning through the rooms by their right arrows, from the bathroom to the
+    // backyard, each shot once she stands still; lunch in the kitchen (Mum calls, the
+    // heroine answers, then the cooking starts); after lunch, the dish she cooked on
+    // the table and Mum on the phone.
+    return {
+        {"a morning through the rooms",
+         StoryAt(0, 3),
+         "90 tap 144 50\n160 tap 304 116\n260 tap 304 116\n360 tap 304 116\n460 tap 304 116\n560 tap 304 116\n",
+         {{150, {"bathroom", "Bathroom_Clickables", BATHROOM}},
+          {250, {"bedroom", "Bedroom_Clickables", BEDROOM}},
+          {350, {"living room's left half", "Livingroom_Clickables", LIVING_ROOM}},
+          {450,
+           {"living room's right half", "Livingroom_Clickables", LIVING_ROOM, placeholder::LIVING_ROOM_WIDTH / 2, false,
+            false}},
+          {550, {"kitchen", "Kitchen_Clickables", KITCHEN}},
+          {650, {"backyard", "Backyard_Clickables", BACKYARD, 0, true}}}},
+        {"lunch", StoryAt(4, 5), "90 tap 144 50\n", {{130, {"kitchen at lunch", "", {}}}}},
+        {"after lunch",
+         StoryAt(4, 7, 1),
+         "90 tap 144 50\n",
+         {{150, {"kitchen after lunch", "Kitchen_Clickables", afterLunch}}},
+         true},
+    };
+}
+} // namespace room_tags
+
+// Each shot's room: what it loaded since the shot before (the same room again for a
+// half of the living room after the other).
+TEST(HostGame, EveryRoomShowsEachNameWhole)
+{
+    for (const room_tags::StoryRun& story : room_tags::Runs())
+    {
+        if (hosttest::UnderEmulator() && !story.underEmulator)
+            continue;
+        testsupport::TempFolder folder;
+        hosttest::LinkDeviceTitle(folder);
+        hosttest::PrepareSave(folder / "Device", story.save);
+        hosttest::LiveHost host(folder, hosttest::GameArgs(folder));
+        host.Send(story.taps);
+        std::string roomLog, seen;
+        const char* library = nullptr;
+        for (const auto& shot : story.shots)
+        {
+            const room_tags::RoomShot& room = shot.second;
+            const hosttest::Picture picture = host.ShotAt(shot.first);
+            ASSERT_EQ(picture.width, 320u) << story.what << ": " << room.shot;
+            const std::string log = host.Log();
+            if (library == nullptr || std::string(library) != room.library)
+                roomLog = log.substr(seen.size());
+            seen = log;
+            library = room.library;
+            for (const std::string& hidden : room_tags::HiddenWords(picture, room, room_tags::FiguresLoaded(roomLog)))
+                ADD_FAILURE() << hidden;
+        }
+        EXPECT_EQ(host.Finish().status, 0) << story.what;
+    }
+}
+#endif

@@ -1,0 +1,398 @@
+// A whole day of the story played as a person plays it, from a new player's main menu
+// and with no debug skip: the first morning's cut-scene, the bathroom's routine at the
+// sink, the rooms by their arrows, an activity through a door at each time of day that
+// waits for one (a whole round each), lunch with Mum's call and the cooking, dinner at
+// the table, the bedtime and night-to-day cut-scenes and the next morning in the
+// bedroom. Every step is told by what the screen shows and what is heard; after each
+// one a screenshot must show its scene uncovered (its name, or its objects' names,
+// whole where the title draws them), and the log the scenes in the day's order.
+#ifdef QUILLA_GAME_MODULE_PATH
+#include "tests/host/HostSupport.h"
+#include "tests/host/LiveHost.h"
+#include "tests/host/StoryWordsOnScreen.h"
+#include "tools/title/PlaceholderTitle.h"
+
+#if __has_include("tests/host/CookingRound.h")
+#include "tests/host/CookingRound.h"
+#endif
+#if __has_include("tests/host/DressUpRound.h")
+#include "tests/host/DressUpRound.h"
+#endif
+#if __has_include("tests/host/PaintingRound.h")
+#include "tests/host/PaintingRound.h"
+#endif
+#if __has_include("tests/host/SkatingRound.h")
+#include "tests/host/SkatingRound.h"
+#endif
+#if __has_include("tests/host/SurfingRound.h")
+#include "tests/host/SurfingRound.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace story_day
+{
+using hosttest::LiveHost;
+using hosttest::Picture;
+using hosttest::TapPoint;
+
+// Where a person taps in the story (screen pixels): the arrows, the bathroom's sink,
+// the doors (the living room's picture frame in its left half) and Mum's place at the
+// dinner table.
+const TapPoint LEFT_ARROW = {placeholder::ROOM_LEFT_ARROW.x, placeholder::ROOM_LEFT_ARROW.y};
+const TapPoint RIGHT_ARROW = {placeholder::ROOM_RIGHT_ARROW.x, placeholder::ROOM_RIGHT_ARROW.y};
+const TapPoint SINK = {placeholder::ROOM_SINK.x, placeholder::ROOM_SINK.y};
+const TapPoint MIRROR = {272, 64};
+const TapPoint PICTURE_FRAME = {88, 48};
+const TapPoint POND = {272, 200};
+const TapPoint BATHTUB = {272, 168};
+const TapPoint DINER_MUM = {placeholder::KITCHEN_DINERS[0].x, placeholder::KITCHEN_DINERS[0].y};
+
+// The host's line as an animation library loads: each scene loads its own.
+std::string Loads(const std::string& animation) { return "Load animation: " + animation + "\n"; }
+
+// Whether some frame of the sequence shows all its words at their place.
+bool ShowsInPlace(const Picture& shot, const std::string& animation, const std::string& sequence, int cameraX = 0)
+{
+    for (uint32_t frame = 0;; ++frame)
+    {
+        const std::vector<placeholder::ShownWords> words = placeholder::StoryWords(animation, sequence, frame);
+        if (words.empty())
+            return false;
+        bool all = true;
+        for (const placeholder::ShownWords& each : words)
+            all = all && hosttest::WordsDiffer(shot, each, each.left - cameraX, each.top).Whole();
+        if (all)
+            return true;
+    }
+}
+
+// Whether a figure's name tag (its last words) shows whole anywhere.
+bool TagShows(const Picture& shot, const std::string& animation, const std::string& sequence)
+{
+    const std::vector<placeholder::ShownWords> words = placeholder::StoryWords(animation, sequence);
+    return !words.empty() && hosttest::WordsShowAnywhere(shot, words.back());
+}
+
+// The player: the live run, the frame run up to and how much of the host's log has
+// been taken in (what is heard and shown comes after it).
+class Player
+{
+public:
+    explicit Player(LiveHost& host) : m_host(host) {}
+
+    uint32_t frame = 0;
+
+    // Plays on, a few frames at a time, until the log shows the line after what was
+    // taken in; false (the test failed) after within frames.
+    bool Await(const std::string& line, uint32_t within = 600)
+    {
+        for (const uint32_t end = frame + within; frame <= end; frame += 3)
+        {
+            if (!m_host.RunTo(frame))
+                return false;
+            const std::string log = m_host.Log();
+            const size_t at = log.find(line, m_uSeen);
+            if (at != std::string::npos)
+            {
+                m_uSeen = at + line.size();
+                return true;
+            }
+        }
+        ADD_FAILURE() << "never came: " << line << " (by frame " << frame << ")";
+        return false;
+    }
+    // Taps the point as a person does, again after every wait when nothing happens,
+    // until the log shows the line.
+    bool TapUntil(TapPoint point, const std::string& line, int tries = 6, uint32_t wait = 60)
+    {
+        for (int i = 0; i < tries; ++i)
+        {
+            m_host.Tap(NextEventFrame(), point);
+            if (AwaitQuietly(line, wait))
+                return true;
+        }
+        ADD_FAILURE() << "tapping " << point.x << "," << point.y << " " << tries << " times never led to: " << line;
+        return false;
+    }
+    // Lets the frames run (a walk, a line being said).
+    void Wait(uint32_t frames)
+    {
+        frame += frames;
+        m_host.RunTo(frame);
+    }
+    // The screenshot a few frames on.
+    Picture Look()
+    {
+        frame = std::max(frame, m_uQueuedTo) + 5;
+        return m_host.ShotAt(frame);
+    }
+    // A button pressed as a person does.
+    void Press(const std::string& button) { m_host.Press(NextEventFrame(), button); }
+    // After a round played by its own player up to frame: what it queued lies behind.
+    void PlayedTo() { m_uQueuedTo = std::max(m_uQueuedTo, frame + 1); }
+
+private:
+    // The frame for a tap or a press, after every frame the host has run or been given
+    // (a tap lifts, a button comes up, a frame after it goes down).
+    uint32_t NextEventFrame()
+    {
+        frame = std::max(frame, m_uQueuedTo) + 1;
+        m_uQueuedTo = frame + 1;
+        return frame;
+    }
+
+    bool AwaitQuietly(const std::string& line, uint32_t within)
+    {
+        for (const uint32_t end = frame + within; frame < end;)
+        {
+            frame += 3;
+            if (!m_host.RunTo(frame))
+                return false;
+            const size_t at = m_host.Log().find(line, m_uSeen);
+            if (at != std::string::npos)
+            {
+                m_uSeen = at + line.size();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    LiveHost& m_host;
+    size_t m_uSeen = 0;
+    uint32_t m_uQueuedTo = 0;
+};
+
+// An activity's round through its door, from the door's tap on, until its scene has
+// gone; an activity whose player this tree lacks is left by Home at once, and says so.
+enum class Activity
+{
+    Surfing,
+    DressUp,
+    Painting,
+    Cooking,
+    Skating,
+};
+
+void Unplayed(Player& player, const char* activity)
+{
+    std::cout << "[ story day ] " << activity
+              << ": no round player in this tree (tests/host/*Round.h); left by Home unplayed\n";
+    testing::Test::RecordProperty(std::string("unplayed_") + activity, "no round player");
+    player.Wait(120);
+    player.Press("Home");
+}
+
+void PlayRound(LiveHost& host, Player& player, Activity activity)
+{
+    switch (activity)
+    {
+    case Activity::Surfing:
+#if __has_include("tests/host/SurfingRound.h")
+        EXPECT_TRUE(hosttest::PlaySurfingRound(host, player.frame).ended) << "surfing";
+#else
+        Unplayed(player, "surfing");
+#endif
+        break;
+    case Activity::DressUp:
+#if __has_include("tests/host/DressUpRound.h")
+        EXPECT_EQ(hosttest::PlayDressUpRound(host, player.frame).steps, hosttest::DRESS_UP_STEPS) << "dress-up";
+#else
+        Unplayed(player, "dress-up");
+#endif
+        break;
+    case Activity::Painting:
+#if __has_include("tests/host/PaintingRound.h")
+        EXPECT_TRUE(hosttest::PlayPaintingRound(host, player.frame).finished) << "painting";
+#else
+        Unplayed(player, "painting");
+#endif
+        break;
+    case Activity::Cooking:
+#if __has_include("tests/host/CookingRound.h")
+        EXPECT_TRUE(hosttest::PlayCookingRound(host, player.frame).finished) << "cooking";
+#else
+        Unplayed(player, "cooking");
+#endif
+        break;
+    case Activity::Skating:
+#if __has_include("tests/host/SkatingRound.h")
+        EXPECT_TRUE(hosttest::PlaySkatingRound(host, player.frame).freeSkate) << "skating";
+#else
+        Unplayed(player, "skating");
+#endif
+        break;
+    }
+    (void)host;
+    player.PlayedTo();
+}
+
+// A scene's screen, checked as a person sees it: its name whole where the title draws
+// it (the one-screen rooms' and cut-scenes' backgrounds), else the figure tags given.
+void ExpectShown(Player& player, const char* what, const std::string& background,
+                 const std::vector<std::pair<const char*, const char*>>& figures = {})
+{
+    const Picture shot = player.Look();
+    ASSERT_EQ(shot.width, 320u) << what;
+    if (!background.empty())
+    {
+        EXPECT_TRUE(ShowsInPlace(shot, background, "Idle")) << what << ": its name is not shown whole";
+    }
+    for (const auto& figure : figures)
+        EXPECT_TRUE(TagShows(shot, figure.first, figure.second)) << what << ": " << figure.first << "'s tag";
+}
+
+// A card of the living room whose name shows whole, in the half the camera shows.
+void ExpectLivingRoom(Player& player, const char* what, const char* card, int cameraX)
+{
+    const Picture shot = player.Look();
+    ASSERT_EQ(shot.width, 320u) << what;
+    EXPECT_TRUE(ShowsInPlace(shot, "Livingroom_Clickables", std::string(card) + "_Idle", cameraX))
+        << what << ": " << card << " is not shown whole";
+}
+
+// The heroine's tag in her dress.
+const std::pair<const char*, const char*> HEROINE = {"Quilla_Movement_Dress", "Front_Pose_Hold"};
+} // namespace story_day
+
+TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
+{
+    using namespace story_day;
+    testsupport::TempFolder folder;
+    hosttest::LinkDeviceTitle(folder);
+    std::vector<std::string> args = hosttest::GameArgs(folder);
+    args.push_back("--log-audio");
+    LiveHost host(folder, args);
+    Player player(host);
+    // Under the emulator a frame costs too much for the day: the morning, and the
+    // routine up to her brushing her teeth.
+    const bool wholeDay = !hosttest::UnderEmulator();
+
+    // The first morning: the story button, the wake-up cut-scene, then the bedroom with
+    // its arrow to the bathroom.
+    player.frame = hosttest::MENU_TAKES_INPUT - 1;
+    ASSERT_TRUE(player.TapUntil(hosttest::MENU_STORY, Loads("BG_MorningNIS")));
+    ASSERT_TRUE(player.Await(Loads("Quilla_MorningNIS")));
+    player.Wait(10);
+    ExpectShown(player, "the morning's cut-scene", "BG_MorningNIS", {{"Quilla_MorningNIS", "Idle"}});
+    ASSERT_TRUE(player.Await(Loads("BG_MorningNIS")));
+    ASSERT_TRUE(player.Await("QUNA0100b"));
+    ExpectShown(player, "the first morning's bedroom", "BG_MorningNIS", {HEROINE});
+    ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_Bathroom")));
+
+    // The routine: the sink when asked, her teeth brushed; again, her ears combed; the
+    // closing line and the badge.
+    ASSERT_TRUE(player.Await("QUNA0102\n"));
+    ExpectShown(player, "the bathroom's routine", "BG_Bathroom", {HEROINE});
+    ASSERT_TRUE(player.TapUntil(SINK, "SFX_QuillaBrushTeeth"));
+    if (!wholeDay)
+        return;
+    ASSERT_TRUE(player.Await("QUNA0102b"));
+    ASSERT_TRUE(player.TapUntil(SINK, "SFX_QuillaCombEar"));
+    ASSERT_TRUE(player.Await("QUNA0103"));
+    ASSERT_TRUE(player.Await("h_KROM_BadgeSfx_6"));
+    player.Wait(60);
+    ExpectShown(player, "the bathroom after the routine", "BG_Bathroom", {HEROINE});
+
+    // The morning: into the bedroom, and through its mirror into dress-up.
+    ASSERT_TRUE(player.TapUntil(RIGHT_ARROW, Loads("BG_Bedroom")));
+    player.Wait(60);
+    ExpectShown(player, "the bedroom", "BG_Bedroom", {HEROINE});
+    ASSERT_TRUE(player.TapUntil(MIRROR, "Clicked on Mirror"));
+    PlayRound(host, player, Activity::DressUp);
+    ASSERT_TRUE(player.Await(Loads("BG_Bedroom")));
+
+    // Later in the morning: the living room's picture frame, painting.
+    ASSERT_TRUE(player.TapUntil(RIGHT_ARROW, Loads("Livingroom_Clickables")));
+    player.Wait(60);
+    ExpectLivingRoom(player, "the living room", "PictureFrame", 0);
+    ASSERT_TRUE(player.TapUntil(PICTURE_FRAME, "Clicked on PictureFrame"));
+    PlayRound(host, player, Activity::Painting);
+    ASSERT_TRUE(player.Await(Loads("Livingroom_Clickables")));
+
+    // Lunch: Mum calls; in the kitchen she turns to her, the heroine answers, and the
+    // cooking starts; back in the kitchen the dish stands on the table.
+    ASSERT_TRUE(player.Await("QUMO0001"));
+    ASSERT_TRUE(player.TapUntil(RIGHT_ARROW, Loads("BG_Kitchen")));
+    ASSERT_TRUE(player.Await(Loads("Mum")));
+    player.Wait(5);
+    ExpectShown(player, "lunch", "BG_Kitchen", {{"Mum", "Turns_to_Quilla"}, HEROINE});
+    ASSERT_TRUE(player.Await("QUMO0002"));
+    ASSERT_TRUE(player.Await("QUQU0024"));
+    PlayRound(host, player, Activity::Cooking);
+    ASSERT_TRUE(player.Await(Loads("BG_Kitchen")));
+    player.Wait(60);
+    ExpectShown(player, "the kitchen after lunch", "BG_Kitchen", {HEROINE});
+
+    // The afternoon: the backyard's pond, skating; then back through the house to the
+    // bathtub, surfing.
+    ASSERT_TRUE(player.TapUntil(RIGHT_ARROW, Loads("BG_Backyard")));
+    player.Wait(60);
+    ExpectShown(player, "the backyard", "BG_Backyard", {{"Quilla_Movement_Winter_Clothes", "Front_Pose_Hold"}});
+    ASSERT_TRUE(player.TapUntil(POND, "Clicked on Pond"));
+    PlayRound(host, player, Activity::Skating);
+    ASSERT_TRUE(player.Await(Loads("BG_Backyard")));
+    ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_Kitchen")));
+    ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("Livingroom_Clickables")));
+    ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_Bedroom")));
+    ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_Bathroom")));
+    player.Wait(60);
+    ExpectShown(player, "the bathroom in the afternoon", "BG_Bathroom", {HEROINE});
+    ASSERT_TRUE(player.TapUntil(BATHTUB, "Clicked on Bathtub"));
+    PlayRound(host, player, Activity::Surfing);
+    ASSERT_TRUE(player.Await(Loads("BG_Bathroom")));
+
+    // Dinner: Mum calls; at the table a tap on Mum starts a conversation, after which
+    // the evening goes on in the living room.
+    ASSERT_TRUE(player.Await("QUMO0004"));
+    ASSERT_TRUE(player.TapUntil(RIGHT_ARROW, Loads("Mum_DinnerTable_Idle")));
+    player.Wait(30);
+    ExpectShown(player, "dinner", "BG_Kitchen",
+                {{"Mum_DinnerTable_Idle", "Dinner_Table_Idle_1"},
+                 {"Dad_DinnerTable_Idle", "Dinner_Table_Idle_1"},
+                 {"Bram_DinnerTable_Idle", "Dinner_Table_Idle_1"}});
+    ASSERT_TRUE(player.TapUntil(DINER_MUM, Loads("Livingroom_Clickables"), 10));
+
+    // The evening: painting again from the living room's left half, then dress-up from
+    // the bedroom, where bedtime comes.
+    player.Wait(60);
+    ExpectLivingRoom(player, "the living room in the evening", "Piano", placeholder::LIVING_ROOM_WIDTH / 2);
+    player.TapUntil(LEFT_ARROW, "\n", 1);
+    player.Wait(60);
+    ASSERT_TRUE(player.TapUntil(PICTURE_FRAME, "Clicked on PictureFrame"));
+    PlayRound(host, player, Activity::Painting);
+    ASSERT_TRUE(player.Await(Loads("Livingroom_Clickables")));
+    ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_Bedroom")));
+    ASSERT_TRUE(player.TapUntil(MIRROR, "Clicked on Mirror"));
+    PlayRound(host, player, Activity::DressUp);
+
+    // Bedtime: Dad at her bed; the night turns to day; the next morning in the bedroom.
+    ASSERT_TRUE(player.Await(Loads("BG_BedroomNIS")));
+    ASSERT_TRUE(player.Await(Loads("Dad_LipFlap_Bedtime")));
+    player.Wait(10);
+    ExpectShown(player, "the bedtime cut-scene", "BG_BedroomNIS",
+                {{"Quilla_LipFlap_Bedtime", "Idle1"}, {"Dad_LipFlap_Bedtime", "Bed_Listen"}});
+    ASSERT_TRUE(player.Await(Loads("NIS_NightToDay"), 1200));
+    player.Wait(5);
+    ExpectShown(player, "night to day", "NIS_NightToDay");
+    ASSERT_TRUE(player.Await(Loads("BG_Bedroom")));
+    player.Wait(60);
+    ExpectShown(player, "the next morning", "BG_Bedroom", {HEROINE});
+    const hosttest::HostRun run = host.Finish();
+    EXPECT_EQ(run.status, 0);
+    hosttest::ExpectInOrder(run.errors,
+                            {"Load animation: BG_MorningNIS", "Load animation: BG_Bathroom",
+                             "Load animation: BG_Bedroom", "Clicked on Mirror", "Load animation: Livingroom_Clickables",
+                             "Clicked on PictureFrame", "Playing audio file: QUMO0002", "Load animation: BG_Backyard",
+                             "Clicked on Pond", "Clicked on Bathtub", "Load animation: Mum_DinnerTable_Idle",
+                             "Clicked on PictureFrame", "Clicked on Mirror", "Load animation: BG_BedroomNIS",
+                             "Load animation: NIS_NightToDay", "Load animation: BG_Bedroom"});
+}
+#endif
