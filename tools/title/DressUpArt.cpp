@@ -709,7 +709,8 @@ std::vector<Sequence> CameraSequences()
                       FLASH_LEFT,
                       FLASH_TOP};
     // Taps still find only the camera.
-    flash.areas = {{"Hotspot0", CAMERA_X, CAMERA_Y, CAMERA_X + 31, CAMERA_Y + 31}};
+    flash.areas = {
+        {"Hotspot0", CAMERA_X, CAMERA_Y, static_cast<int16_t>(CAMERA_X + 31), static_cast<int16_t>(CAMERA_Y + 31)}};
     return {Drawn({"Idle", 1, WHITE, 32, 32, {}, false, CAMERA_X, CAMERA_Y}, CameraLook(WHITE)),
             Drawn({"Highlight", 4, YELLOW, 32, 32, {}, false, CAMERA_X, CAMERA_Y},
                   EndsIdle(4, CameraLook(YELLOW), CameraLook(WHITE))),
