@@ -15,6 +15,8 @@ using testsupport::TempFolder;
 // round is played up to its second question only.
 TEST(HostRounds, CookingFromThePickerToItsBadgeAndBackToThePicker)
 {
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
     TempFolder folder;
     hosttest::LinkDeviceTitle(folder);
     std::vector<std::string> args = hosttest::GameArgs(folder);
@@ -22,15 +24,11 @@ TEST(HostRounds, CookingFromThePickerToItsBadgeAndBackToThePicker)
     LiveHost host(folder, args);
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 3, frame));
-    const bool whole = !hosttest::UnderEmulator();
-    const hosttest::CookingRound round = hosttest::PlayCookingRound(host, frame, whole ? 4 : 1);
-    EXPECT_EQ(round.stagesAnswered, whole ? 4 : 1);
-    if (whole)
-    {
-        EXPECT_TRUE(round.finished);
-        EXPECT_TRUE(round.badge);
-        hosttest::ExpectThePickerAgain(host, frame);
-    }
+    const hosttest::CookingRound round = hosttest::PlayCookingRound(host, frame);
+    EXPECT_EQ(round.stagesAnswered, 4);
+    EXPECT_TRUE(round.finished);
+    EXPECT_TRUE(round.badge);
+    hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
 }

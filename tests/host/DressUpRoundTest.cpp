@@ -19,6 +19,8 @@ bool Heard(const hosttest::DressUpRound& round, const std::string& clip)
 
 TEST(DressUpRoundTest, FromThePickerOneWholeRoundAndBackToThePicker)
 {
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
     testsupport::TempFolder folder;
     hosttest::LinkDeviceTitle(folder);
     std::vector<std::string> args = hosttest::GameArgs(folder);
@@ -26,20 +28,16 @@ TEST(DressUpRoundTest, FromThePickerOneWholeRoundAndBackToThePicker)
     LiveHost host(folder, args);
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 1, frame));
-    const int steps = hosttest::UnderEmulator() ? 2 : hosttest::DRESS_UP_STEPS;
-    const hosttest::DressUpRound round = hosttest::PlayDressUpRound(host, frame, steps);
-    EXPECT_EQ(round.steps, steps);
+    const hosttest::DressUpRound round = hosttest::PlayDressUpRound(host, frame, hosttest::DRESS_UP_STEPS);
+    EXPECT_EQ(round.steps, hosttest::DRESS_UP_STEPS);
     // Her greeting, then the narrator's instruction; a comment on the first item.
     EXPECT_TRUE(Heard(round, "QUQU0136"));
     EXPECT_TRUE(std::any_of(round.heard.begin(), round.heard.end(),
                             [](const std::string& clip) { return clip >= "QUQU0138" && clip <= "QUQU0142"; }));
-    if (steps == hosttest::DRESS_UP_STEPS)
-    {
-        EXPECT_TRUE(round.badge) << "no badge for the first photo";
-        EXPECT_TRUE(round.ended);
-        EXPECT_TRUE(Heard(round, "QUQU0151")) << "no line for the first photo";
-        hosttest::ExpectThePickerAgain(host, frame);
-    }
+    EXPECT_TRUE(round.badge) << "no badge for the first photo";
+    EXPECT_TRUE(round.ended);
+    EXPECT_TRUE(Heard(round, "QUQU0151")) << "no line for the first photo";
+    hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
 }

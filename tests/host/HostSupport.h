@@ -35,6 +35,10 @@ struct HostRun
 // True when the host runs under an emulator (the cross build): a frame then costs much
 // more, and long runs are cut short.
 bool UnderEmulator();
+// Why a whole round or day is not played under the emulator: there the tour plays each
+// activity's first answer and its second question, and walks the story's rooms.
+const char* const PLAYED_NATIVELY =
+    "a whole round costs too much under the emulator; the tour plays its first answer and second question";
 
 // The words of a line, split at white space.
 std::vector<std::string> Words(const std::string& text);

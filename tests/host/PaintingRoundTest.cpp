@@ -1,8 +1,7 @@
 // The painting activity played by a person from the main menu: Activities, the
 // picker's Painting, one whole picture painted by reading the dots and numbers, and
-// the picker again. Under the emulator only up to the second question.
+// the picker again. Not under the emulator (the tour paints its first area there).
 #include "tests/host/PaintingRound.h"
-#include "game/shell/GameSaveGame.h"
 #include "tests/host/LiveHost.h"
 
 #include <gtest/gtest.h>
@@ -12,27 +11,19 @@ namespace painting_round_test
 using hosttest::LiveHost;
 
 // A new player's first painting: the demonstration paints one area, then the player
-// paints the rest and the first painting's badge comes. Under the emulator the player
-// has seen the demonstration before, which saves its frames.
+// paints the rest and the first painting's badge comes.
 TEST(PaintingRound, AWholePictureFromThePickerBackToThePicker)
 {
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
     testsupport::TempFolder folder;
     hosttest::LinkDeviceTitle(folder);
-    const bool whole = !hosttest::UnderEmulator();
-    if (!whole)
-        hosttest::PrepareSave(folder / "Device",
-                              [](game::GameSaveGame& save) { save.SetData_A3FirstInstruction(false); });
     std::vector<std::string> args = hosttest::GameArgs(folder);
     args.push_back("--log-audio");
     LiveHost host(folder, args);
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 2, frame));
-    const hosttest::PaintingRound round = hosttest::PlayPaintingRound(host, frame, whole ? -1 : 1);
-    if (!whole)
-    {
-        EXPECT_EQ(round.answers.size(), 1u);
-        return;
-    }
+    const hosttest::PaintingRound round = hosttest::PlayPaintingRound(host, frame, -1);
     // Five to seven areas, one of them painted by the demonstration.
     EXPECT_GE(round.answers.size(), 4u);
     EXPECT_LE(round.answers.size(), 6u);

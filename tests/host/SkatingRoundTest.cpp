@@ -12,24 +12,18 @@ using hosttest::LiveHost;
 #ifdef QUILLA_GAME_MODULE_PATH
 TEST(SkatingRound, APlayerTracesEveryFigureFreeSkatesAndComesBackToThePicker)
 {
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
     testsupport::TempFolder folder;
     hosttest::LinkDeviceTitle(folder);
     LiveHost host(folder, hosttest::GameArgs(folder));
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 4, frame));
-    // Under the emulator a frame costs too much for the whole round: the first figure,
-    // and the second seen.
-    const bool whole = !hosttest::UnderEmulator();
-    const hosttest::SkatingRound round = hosttest::PlaySkatingRound(host, frame, whole ? 3 : 1);
+    const hosttest::SkatingRound round = hosttest::PlaySkatingRound(host, frame, 3);
     std::string figures;
     for (const std::string& figure : round.figures)
         figures += (figures.empty() ? "" : ", ") + figure;
     RecordProperty("figures", figures);
-    if (!whole)
-    {
-        EXPECT_EQ(round.figures.size(), 1u) << figures;
-        return;
-    }
     EXPECT_EQ(round.figures.size(), 3u) << figures;
     EXPECT_TRUE(round.badge) << "no badge after the first round";
     ASSERT_TRUE(round.freeSkate);

@@ -264,6 +264,8 @@ const std::pair<const char*, const char*> HEROINE = {"Quilla_Movement_Dress", "F
 
 TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
 {
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << "a whole day costs too much under the emulator; the tour walks the story's rooms there";
     using namespace story_day;
     testsupport::TempFolder folder;
     hosttest::LinkDeviceTitle(folder);
@@ -271,9 +273,6 @@ TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     args.push_back("--log-audio");
     LiveHost host(folder, args);
     Player player(host);
-    // Under the emulator a frame costs too much for the day: the morning, and the
-    // routine up to her brushing her teeth.
-    const bool wholeDay = !hosttest::UnderEmulator();
 
     // The first morning: the story button, the wake-up cut-scene, then the bedroom with
     // its arrow to the bathroom.
@@ -292,8 +291,6 @@ TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.Await("QUNA0102\n"));
     ExpectShown(player, "the bathroom's routine", "BG_Bathroom", {HEROINE});
     ASSERT_TRUE(player.TapUntil(SINK, "SFX_QuillaBrushTeeth"));
-    if (!wholeDay)
-        return;
     ASSERT_TRUE(player.Await("QUNA0102b"));
     ASSERT_TRUE(player.TapUntil(SINK, "SFX_QuillaCombEar"));
     ASSERT_TRUE(player.Await("QUNA0103"));

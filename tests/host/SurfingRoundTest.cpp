@@ -2,7 +2,7 @@
 // the picker's Surfing, one whole round at a level of each kind of question, answered
 // from the screen and the speech, each answer right at the first try and followed by
 // the next question on the screen; the round ends with its badge and the picker is
-// back. Under the emulator a run stops at its second question.
+// back. Not under the emulator (the tour answers surfing's first question there).
 #include "tests/host/SurfingRound.h"
 #include "game/shell/GameSaveGame.h"
 
@@ -23,8 +23,6 @@ struct Case
     il::u8 level, sublevel;
     // The kinds of question the round asks.
     std::vector<std::string> kinds;
-    // Played (up to its second question) under the emulator too.
-    bool underEmulator = false;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << "level " << int(c.level) << "." << int(c.sublevel); }
@@ -36,8 +34,8 @@ class SurfingRound : public ::testing::TestWithParam<Case>
 TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
 {
     const Case c = GetParam();
-    if (hosttest::UnderEmulator() && !c.underEmulator)
-        GTEST_SKIP() << "played natively and under the sanitizers";
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
     TempFolder folder;
     hosttest::LinkDeviceTitle(folder);
     hosttest::PrepareSave(folder / "Device",
@@ -52,30 +50,24 @@ TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 0, frame));
 
-    const bool whole = !hosttest::UnderEmulator();
-    const hosttest::SurfingRound round = hosttest::PlaySurfingRound(host, frame, whole ? 0 : 2);
-    ASSERT_EQ(round.questions.size(), whole ? 3u : 2u);
+    const hosttest::SurfingRound round = hosttest::PlaySurfingRound(host, frame);
+    ASSERT_EQ(round.questions.size(), 3u);
     for (const hosttest::SurfingQuestion& question : round.questions)
     {
         EXPECT_NE(std::find(c.kinds.begin(), c.kinds.end(), question.kind), c.kinds.end()) << question.kind;
-        // Under the emulator the second question is shown but not answered.
-        EXPECT_TRUE(question.rightFirst || (!whole && &question == &round.questions.back())) << question.kind;
+        EXPECT_TRUE(question.rightFirst) << question.kind;
     }
-    if (whole)
-    {
-        EXPECT_TRUE(round.ended);
-        EXPECT_TRUE(round.badge);
-        hosttest::ExpectThePickerAgain(host, frame);
-    }
+    EXPECT_TRUE(round.ended);
+    EXPECT_TRUE(round.badge);
+    hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
 }
 
 // Level 1 begins with the size questions (the smallest of three, then the largest),
 // level 2 counts one animal among others and compares groups, level 3 asks the number
-// after the one shown. Under the emulator the size round only.
+// after the one shown.
 INSTANTIATE_TEST_SUITE_P(Levels, SurfingRound,
-                         ::testing::Values(Case{1, 1, {"smallest"}, true}, Case{1, 2, {"largest"}},
-                                           Case{2, 2, {"how many"}}, Case{2, 4, {"fewer"}},
-                                           Case{3, 1, {"number after"}}));
+                         ::testing::Values(Case{1, 1, {"smallest"}}, Case{1, 2, {"largest"}}, Case{2, 2, {"how many"}},
+                                           Case{2, 4, {"fewer"}}, Case{3, 1, {"number after"}}));
 } // namespace surfing_round_test
