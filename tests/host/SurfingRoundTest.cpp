@@ -64,6 +64,7 @@ TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 
 // Level 1 begins with the size questions (the smallest of three, then the largest),
