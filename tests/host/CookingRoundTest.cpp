@@ -31,6 +31,7 @@ TEST(HostRounds, CookingFromThePickerToItsBadgeAndBackToThePicker)
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 #endif
 } // namespace cooking_round_test

@@ -40,6 +40,7 @@ TEST(DressUpRoundTest, FromThePickerOneWholeRoundAndBackToThePicker)
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 } // namespace dress_up_round_test
 #endif

@@ -32,5 +32,6 @@ TEST(PaintingRound, AWholePictureFromThePickerBackToThePicker)
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 } // namespace painting_round_test

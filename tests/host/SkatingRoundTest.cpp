@@ -32,6 +32,7 @@ TEST(SkatingRound, APlayerTracesEveryFigureFreeSkatesAndComesBackToThePicker)
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 #endif
 } // namespace skating_round_test

@@ -392,6 +392,7 @@ TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ExpectShown(player, "the next morning", "BG_Bedroom", {HEROINE});
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0);
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
     hosttest::ExpectInOrder(
         run.errors, {"Load animation: BG_MorningNIS", "Load animation: BG_Bathroom", "Load animation: BG_Bedroom",
                      "Clicked on Mirror", "Load animation: Livingroom_Clickables", "Clicked on PictureFrame",

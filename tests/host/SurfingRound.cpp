@@ -319,6 +319,7 @@ void WatchTheEnd(Player& player, LiveHost& host, uint32_t& frame, SurfingRound& 
         if (leftAt == 0 &&
             std::find(player.Heard().begin() + long(from), player.Heard().end(), TRANSITION) != player.Heard().end())
             leftAt = frame;
+        round.noticeOverTheChange = round.noticeOverTheChange || (leftAt != 0 && BadgeNoticeShown(shot));
         const bool settled = ShareChanged(shot, before) < 0.03 || frame - leftAt >= TRANSITION_FRAMES;
         before = shot;
         return leftAt != 0 && !Near(shot, SKY_SPOT, placeholder::A1_SKY_RGBA, 16) && settled;

@@ -27,6 +27,8 @@ struct SurfingRound
     std::vector<SurfingQuestion> questions;
     // The badge notice showed as the round ended.
     bool badge = false;
+    // A notice still showed once the change of screen away from the activity had begun.
+    bool noticeOverTheChange = false;
     // The round ran to its end and the activity's screen has gone.
     bool ended = false;
 };

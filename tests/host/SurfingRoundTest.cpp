@@ -1,8 +1,9 @@
 // Surfing played to its end as a person plays it: from the main menu's Activities and
 // the picker's Surfing, one whole round at a level of each kind of question, answered
 // from the screen and the speech, each answer right at the first try and followed by
-// the next question on the screen; the round ends with its badge and the picker is
-// back. Not under the emulator (the tour answers surfing's first question there).
+// the next question on the screen; the round ends with its badges, seen over the
+// activity before the change of screen, and the picker is back. Not under the emulator
+// (the tour answers surfing's first question there).
 #include "tests/host/SurfingRound.h"
 #include "game/shell/GameSaveGame.h"
 
@@ -59,9 +60,11 @@ TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
     }
     EXPECT_TRUE(round.ended);
     EXPECT_TRUE(round.badge);
+    EXPECT_FALSE(round.noticeOverTheChange);
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 
 // Level 1 begins with the size questions (the smallest of three, then the largest),
