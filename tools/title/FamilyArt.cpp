@@ -267,14 +267,17 @@ Animation Dog()
 }
 
 // The baby brother's two idles last some seconds each, so that his cycle (idle, giggle,
-// idle, wave) giggles now and then rather than all the time.
-const uint32_t BABY_IDLE_FRAMES = 72;
+// idle, wave) giggles now and then rather than all the time; the first giggle comes
+// after a room's greeting has been said (a call and her answer, some seven seconds).
+const uint32_t BABY_FIRST_IDLE_FRAMES = 108;
+const uint32_t BABY_SECOND_IDLE_FRAMES = 72;
 
 Animation Baby()
 {
-    std::vector<Sequence> sequences =
-        Figures({"Explorer_Idle", "Explorer_Idle_B"}, BABY_IDLE_FRAMES, PINK, 32, 48, LookOf(BABY));
-    sequences.push_back(Figures({"Explorer_Wave"}, 3, PINK, 32, 48, LookOf(BABY)).front());
+    std::vector<Sequence> sequences = {
+        Figures({"Explorer_Idle"}, BABY_FIRST_IDLE_FRAMES, PINK, 32, 48, LookOf(BABY)).front(),
+        Figures({"Explorer_Idle_B"}, BABY_SECOND_IDLE_FRAMES, PINK, 32, 48, LookOf(BABY)).front(),
+        Figures({"Explorer_Wave"}, 3, PINK, 32, 48, LookOf(BABY)).front()};
     sequences.push_back(WithMarker(Figures({"Explorer_Giggle"}, 3, PINK, 32, 48, LookOf(BABY)).front(), "QURU0009"));
     return {"Baby_Rudwick", sequences};
 }
