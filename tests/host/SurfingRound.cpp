@@ -341,7 +341,7 @@ int SurfingAnimalsInSea(const Picture& shot, int kind)
     return count;
 }
 
-SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame, size_t stopAfter)
+SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame)
 {
     using namespace surfing_round;
     Player player(host, frame);
@@ -371,11 +371,6 @@ SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame, size_t stopAfter)
         if (shot.width != 320)
             return round;
         question.kind = Tell(question.clips).kind;
-        if (stopAfter > 0 && round.questions.size() + 1 >= stopAfter)
-        {
-            round.questions.push_back(question);
-            return round;
-        }
         question.rightFirst = Answer(player, question, shot);
         round.questions.push_back(question);
         from = player.Heard().size();

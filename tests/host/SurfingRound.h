@@ -42,7 +42,6 @@ int SurfingAnimalsInSea(const Picture& shot, int kind = -1);
 // waits until the answer bar has slid in, is answered, and must be followed on the
 // screen by the next question (sea, animals and answers in sight). After the last
 // answer it watches the round end until the badge notice and the activity's screen
-// have gone. With stopAfter above 0 it returns once that many questions have been
-// shown, the last of them unanswered. frame ends as the last frame run.
-SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame, size_t stopAfter = 0);
+// have gone. frame ends as the last frame run.
+SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame);
 } // namespace hosttest

@@ -6,6 +6,7 @@
 // (the tour answers surfing's first question there).
 #include "tests/host/SurfingRound.h"
 #include "game/shell/GameSaveGame.h"
+#include "tests/host/LiveGame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 namespace surfing_round_test
 {
 using hosttest::LiveHost;
-using testsupport::TempFolder;
 
 struct Case
 {
@@ -28,26 +28,20 @@ struct Case
 
 void PrintTo(const Case& c, std::ostream* out) { *out << "level " << int(c.level) << "." << int(c.sublevel); }
 
-class SurfingRound : public ::testing::TestWithParam<Case>
+class SurfingRound : public hosttest::LiveGame, public ::testing::WithParamInterface<Case>
 {
 };
 
 TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
 {
     const Case c = GetParam();
-    if (hosttest::UnderEmulator())
-        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
-    TempFolder folder;
-    hosttest::LinkDeviceTitle(folder);
     hosttest::PrepareSave(folder / "Device",
                           [&c](game::GameSaveGame& save)
                           {
                               save.SetData_ActivityLevel(0, c.level);
                               save.SetData_ActivitySublevel(0, c.sublevel);
                           });
-    std::vector<std::string> args = hosttest::GameArgs(folder);
-    args.push_back("--log-audio");
-    LiveHost host(folder, args);
+    LiveHost& host = StartGame();
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 0, frame));
 
