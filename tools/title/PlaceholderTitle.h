@@ -66,7 +66,14 @@ std::vector<ScreenPoint> A5FigurePoints(int figure, int variant = 0);
 // How many of those points each stroke of the figure takes, in order (a figure traced
 // in one movement has one stroke).
 std::vector<int> A5FigureStrokes(int figure);
+// The radius of a guide point's disc (its dark ring included), in pixels.
+const double A5_GUIDE_POINT_RADIUS = 6.5;
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
+// Where the rink's mask marks ice: where she and the roses may stand. Both stand on
+// their bottom middle, a rose 12 pixels wide and high: the ice less a margin keeps a
+// rose whole on the ice, off its rounded corners, and her skates clear of its edge.
+const int A5_SKATING_LEFT = A5_RINK_LEFT + 12, A5_SKATING_TOP = A5_RINK_TOP + 12;
+const int A5_SKATING_RIGHT = A5_RINK_RIGHT - 12, A5_SKATING_BOTTOM = A5_RINK_BOTTOM - 4;
 const uint32_t A5_ICE_RGBA = 0xC0E0F0FFu;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;
 const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 160000;
