@@ -366,13 +366,37 @@ Sequence Response(const char* name, uint32_t frames, Drawer draw, const char* ma
     return Drawn(sequence, std::move(draw));
 }
 
-// The snowball she throws, looping round and back to her.
-void Snowball(Canvas& canvas, uint32_t frame)
+// Her throw of the snowball: the response hides her own picture, so it shows her in
+// her place in her winter clothes, named as ever, her arm up to throw and to catch;
+// the ball flies from her hand round over her head and back to it.
+const uint16_t THROW_W = 96;
+
+void SnowballThrow(Canvas& canvas, uint32_t frame)
 {
-    const double a = static_cast<double>(frame) * M_PI / 3;
-    canvas.Disc(24 + 15 * std::sin(a), 26 - 15 * std::cos(a), 6, BLACK);
-    canvas.Disc(24 + 15 * std::sin(a), 26 - 15 * std::cos(a), 5, WHITE);
-    canvas.Note("Snowball", 24, 50, 8, 48, WHITE, BLACK);
+    Pose pose;
+    pose.rightArm = frame == 0 || frame == 5 ? 150 : 110;
+    pose.mouthOpen = frame == 3;
+    const FigureParts her = DrawRoomHeroine(canvas, (THROW_W - ROOM_HEROINE_W) / 2.0, 0, pose, true);
+    double x = her.rightHandX, y = her.rightHandY;
+    if (frame > 0 && frame < 5)
+    {
+        const double a = (-20.0 - 55.0 * frame) * M_PI / 180;
+        x = THROW_W / 2.0 + 40 * std::cos(a);
+        y = 30 + 24 * std::sin(a);
+    }
+    canvas.Disc(x, y, 6, BLACK);
+    canvas.Disc(x, y, 5, WHITE);
+}
+
+Sequence SnowballResponse()
+{
+    Sequence sequence = {"Snowball_Click1", 6, RED, THROW_W, ROOM_HEROINE_H, {ORIGIN}};
+    // The room puts the response's "Origin" where she stands: her feet's middle.
+    sequence.left = static_cast<int16_t>(ORIGIN.x - THROW_W / 2);
+    sequence.top = static_cast<int16_t>(ORIGIN.y - ROOM_HEROINE_H);
+    sequence.marker = "SFX_SnowballHit";
+    sequence.markerFrame = 1;
+    return Drawn(sequence, SnowballThrow);
 }
 
 // Her at the piano: she jumps up to it (from lower in the first frame to the second),
@@ -444,7 +468,7 @@ std::vector<Animation> ClickablesAnimations()
             library.sequences.push_back(extra);
         animations.push_back(library);
     }
-    animations.push_back({"Backyard_Anims", {Response("Snowball_Click1", 6, Snowball, "SFX_SnowballHit")}});
+    animations.push_back({"Backyard_Anims", {SnowballResponse()}});
     animations.push_back(
         {"Livingroom_Piano_Clickable",
          {Response("Jump_Up", 2, AtThePiano(10, 0, false, true)), Response("Start", 2, AtThePiano(0, 0, false, false)),

@@ -156,6 +156,12 @@ std::vector<Sequence> RoomsHeroineSequences(bool winter);
 FigureParts DrawHeroine(Canvas& canvas, double cx, double top, double height, const Pose& pose, bool winter,
                         const std::string& name = "Quilla");
 Drawer HeroineMoving(const std::string& sequence, bool winter);
+// Her picture in a room's movement and lip-flap sequences: its size and her feet's
+// middle, the "Origin" that stands where she stands; and that picture drawn in pose
+// with its top left corner at (left, top), as a response that shows her in her place.
+const uint16_t ROOM_HEROINE_W = 32, ROOM_HEROINE_H = 64;
+const Point ROOM_HEROINE_FEET = {"Origin", ROOM_HEROINE_W / 2, ROOM_HEROINE_H};
+FigureParts DrawRoomHeroine(Canvas& canvas, double left, double top, const Pose& pose, bool winter);
 // A member of the family ("Mum", "Dad", "Bram", "Rudwick" or "Quilla") in a gesture,
 // captioned with it at the top; an idle's second frame blinks (FamilyArt.cpp).
 Drawer FamilyMemberLook(const std::string& member, const std::string& gesture);
