@@ -128,8 +128,9 @@ const ScreenPoint ROOM_SINK = {64, 130};
 const ScreenPoint ROOM_LEFT_ARROW = {16, 116};
 const ScreenPoint ROOM_RIGHT_ARROW = {304, 116};
 
-// The middle of the cat mat in a room whose family member stands at ROOM_FAMILY_MEMBER.
-const ScreenPoint ROOM_CAT_MAT = {90, 176};
+// The middle of the cat mat's name, under where the cat lies, in a room whose family
+// member stands at ROOM_FAMILY_MEMBER: a tap there finds the mat, never the cat.
+const ScreenPoint ROOM_CAT_MAT = {90, 126};
 // The day cycle: the night-to-day animation's length in frames.
 const uint32_t NIGHT_TO_DAY_FRAMES = 24;
 // The kitchen (screen pixels): the middle of each diner at the dinner table and of its
