@@ -479,6 +479,19 @@ std::vector<uint32_t> A3DotsPicture(int dots)
     return canvas.Pixels();
 }
 
+Drawer A3PaintedPicture(int painting)
+{
+    return [painting](Canvas& canvas, uint32_t frame)
+    {
+        // The easel's painted thumbnail, shrunk to the canvas.
+        cairo_t* cr = canvas.Context();
+        cairo_save(cr);
+        cairo_scale(cr, canvas.Width() / 64.0, canvas.Height() / 48.0);
+        Thumbnail(painting, true)(canvas, frame);
+        cairo_restore(cr);
+    };
+}
+
 int A3AreaCount(int painting)
 {
     int count = 0;

@@ -115,9 +115,18 @@ const ScreenPoint LIVING_ROOM_PAN1 = {480, 120};
 const ScreenPoint LIVING_ROOM_FAMILY_MEMBER = {250, 120};
 const ScreenPoint LIVING_ROOM_BOX_L = {130, 190};
 const ScreenPoint LIVING_ROOM_BOX_R = {560, 200};
-const ScreenPoint LIVING_ROOM_SLOTS[3] = {{60, 8}, {78, 8}, {96, 8}};
+// The picture frame's card: its top left corner and size, and the window in it where
+// the three painted pictures hang (their middles the frame's slots), each picture's
+// size.
+const ScreenPoint LIVING_ROOM_FRAME = {52, 20};
+const uint16_t LIVING_ROOM_FRAME_W = 80, LIVING_ROOM_FRAME_H = 66;
+const int LIVING_ROOM_WINDOW_TOP = 8, LIVING_ROOM_WINDOW_H = 18;
+const ScreenPoint LIVING_ROOM_SLOTS[3] = {
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 - 22, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9},
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9},
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 + 22, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9}};
+const uint16_t MINI_PAINTING_W = 20, MINI_PAINTING_H = 16;
 extern const SceneColour LIVING_ROOM_PAN_COLOURS[2];
-uint32_t MiniPaintingColour(int painting);
 
 // The one-screen rooms (screen pixels): the backgrounds' family-member and gift-box
 // points, the middle of the bone HUD and of the bathroom's sink; the arrows' middles.

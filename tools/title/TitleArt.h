@@ -131,6 +131,9 @@ bool WriteLivingRoomArt(const std::string& folder);
 // frame's three slot points and the mini paintings shown there.
 std::vector<Point> PictureFrameSlots();
 std::vector<Sequence> MiniPaintings();
+// A painting (0 to A3_PAINTINGS - 1) as it looks finished, small, filling the canvas
+// (PaintingArt.cpp).
+Drawer A3PaintedPicture(int painting);
 bool WriteRoomsArt(const std::string& folder);
 bool WriteDayCycleArt(const std::string& folder);
 bool WriteKitchenArt(const std::string& folder);
