@@ -260,6 +260,28 @@ void ExpectLivingRoom(Player& player, const char* what, const char* card, int ca
         << what << ": " << card << " is not shown whole";
 }
 
+// Whether one of the picture frame's slots shows a finished painting through the
+// frame's window: its paints, a red and a blue among them as in every painting, where
+// the card is yellow and the wall brown.
+bool PaintingInTheFrame(const Picture& shot)
+{
+    for (const placeholder::ScreenPoint& slot : placeholder::LIVING_ROOM_SLOTS)
+    {
+        int red = 0, blue = 0;
+        for (int y = slot.y - placeholder::MINI_PAINTING_H / 2; y < slot.y + placeholder::MINI_PAINTING_H / 2; ++y)
+            for (int x = slot.x - placeholder::MINI_PAINTING_W / 2; x < slot.x + placeholder::MINI_PAINTING_W / 2; ++x)
+            {
+                const std::vector<int> pixel = shot.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+                const int r = pixel[0], g = pixel[1], b = pixel[2];
+                red += r - std::max(g, b) > 60 ? 1 : 0;
+                blue += b - std::max(r, g) > 60 ? 1 : 0;
+            }
+        if (red >= 4 && blue >= 4)
+            return true;
+    }
+    return false;
+}
+
 // The heroine's tag in her dress.
 const std::pair<const char*, const char*> HEROINE = {"Quilla_Movement_Dress", "Front_Pose_Hold"};
 
@@ -313,6 +335,7 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.TapUntil(PICTURE_FRAME, "Clicked on PictureFrame"));
     PlayRound(host, player, Activity::Painting);
     ASSERT_TRUE(player.Await(Loads("Livingroom_Clickables")));
+    EXPECT_TRUE(PaintingInTheFrame(player.Look())) << "the finished painting does not hang in the frame";
 
     // Lunch: Mum calls; in the kitchen she turns to her, the heroine answers, and the
     // cooking starts; back in the kitchen the dish stands on the table.

@@ -8,6 +8,7 @@
 // clear of the arrows, of where the heroine and the family walk and stand (above the
 // floor line at y 120) and of the gift box and the cat mat, so that no name is hidden.
 #include "tools/title/ArtCommon.h"
+#include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
 #include <cairo.h>
@@ -59,6 +60,11 @@ enum Kind
 const uint16_t DOOR_W = 64, DOOR_H = 56;
 const double DOOR_MARGIN = 4;
 const uint16_t SINK_H = 36;
+// The living room's picture frame, a door whose card shows the painted pictures (they
+// hang behind it) through a window over its names: its size, and the window's top
+// and height inside it.
+const uint16_t FRAME_W = LIVING_ROOM_FRAME_W, FRAME_H = LIVING_ROOM_FRAME_H;
+const double WINDOW_TOP = LIVING_ROOM_WINDOW_TOP, WINDOW_H = LIVING_ROOM_WINDOW_H, WINDOW_SIDE = 6;
 
 // An object of a room: its name, kind, place (top-left corner) and the markers of its
 // click sequences, one per sequence, in order.
@@ -138,7 +144,12 @@ const std::vector<RoomArt>& Rooms()
           {"Piano", ORDINARY, 408, 100, {}},
           {"Sofa", ORDINARY, 150, 130, {"QUQU0101", "SFX_SofaClick02"}},
           {"Blocks", ORDINARY, 48, 200, {"SFX_BlocksClick01", "SFX_BlocksClick02"}},
-          {"PictureFrame", DOOR, 56, 20, {}, PictureFrameSlots()},
+          {"PictureFrame",
+           DOOR,
+           static_cast<int16_t>(LIVING_ROOM_FRAME.x),
+           static_cast<int16_t>(LIVING_ROOM_FRAME.y),
+           {},
+           PictureFrameSlots()},
           {"Bone1", BONE, 8, 210, {}},
           {"Bone2", BONE, 100, 210, {}},
           {"Bone3", BONE, 200, 210, {}},
@@ -175,10 +186,14 @@ const std::pair<const char*, const char*> DOOR_ACTIVITIES[] = {
 const uint32_t GOLD = 0xC09020FFu;
 const uint32_t BONE_WHITE = 0xF0E8D0FFu;
 
+// Only the picture frame has points of its own: the slots its pictures hang on.
+bool HoldsPictures(const ObjectArt& object) { return !object.points.empty(); }
+
 Sequence Square(const std::string& name, uint32_t frames, uint32_t rgba, const ObjectArt& object)
 {
-    const uint16_t width = object.kind == DOOR ? DOOR_W : SIDE;
-    const uint16_t height = object.kind == DOOR ? DOOR_H : object.kind == SINK ? SINK_H : SIDE;
+    const bool frame = HoldsPictures(object);
+    const uint16_t width = frame ? FRAME_W : object.kind == DOOR ? DOOR_W : SIDE;
+    const uint16_t height = frame ? FRAME_H : object.kind == DOOR ? DOOR_H : object.kind == SINK ? SINK_H : SIDE;
     Sequence sequence = {name, frames, rgba, width, height, {ORIGIN}};
     sequence.points.insert(sequence.points.end(), object.points.begin(), object.points.end());
     sequence.left = object.left;
@@ -228,9 +243,24 @@ void Basin(Canvas& canvas, double w)
     canvas.Frame(4, 8, w - 8, 12, BLACK, 1, 5);
 }
 
+// The picture frame's window: see-through, so that the pictures behind the card show,
+// in an inked edge.
+void Window(Canvas& canvas, double w)
+{
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, WINDOW_SIDE, WINDOW_TOP, w - 2 * WINDOW_SIDE, WINDOW_H);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    canvas.Frame(WINDOW_SIDE - 1, WINDOW_TOP - 1, w - 2 * WINDOW_SIDE + 2, WINDOW_H + 2, BLACK, 1);
+}
+
 // The object's name on a card filling the canvas (a door's inside its margin), a
-// door's activity under it; the sink's name at the bottom under its basin.
-void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, bool sink, const CardLook& look)
+// door's activity under it; the sink's name at the bottom under its basin; the
+// picture frame's under its window.
+void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, bool sink, bool window,
+          const CardLook& look)
 {
     const double w = canvas.Width(), h = canvas.Height();
     const double margin = leadsTo.empty() ? 0 : DOOR_MARGIN;
@@ -247,10 +277,13 @@ void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, b
     const double room = w - 2 * inset - 2;
     if (sink)
         Basin(canvas, w);
+    if (window)
+        Window(canvas, w);
     double height = canvas.NoteHeight(words, 9, room);
     if (!leadsTo.empty())
         height += canvas.NoteHeight(leadsTo, 9, room);
-    const double top = sink ? h - inset - 1 - height : std::round((h - height) / 2);
+    const double above = window ? WINDOW_TOP + WINDOW_H : 0;
+    const double top = sink ? h - inset - 1 - height : std::round(above + (h - above - height) / 2);
     const double bottom = canvas.Note(words, w / 2, top, 9, room, look.fill, ink);
     if (!leadsTo.empty())
         canvas.Note(leadsTo, w / 2, bottom, 9, room, GOLD, BLACK);
@@ -272,10 +305,10 @@ void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, b
 Drawer CardDrawer(const ObjectArt& object, uint32_t fill, const std::string& state, int number)
 {
     const std::string name = object.name, leadsTo = DoorActivity(object);
-    const bool sink = object.kind == SINK;
+    const bool sink = object.kind == SINK, window = HoldsPictures(object);
     const uint32_t edge = leadsTo.empty() ? BLACK : GOLD;
     const double edgeWidth = leadsTo.empty() ? 1 : 2.5;
-    return [name, leadsTo, sink, fill, edge, edgeWidth, state, number](Canvas& canvas, uint32_t frame)
+    return [name, leadsTo, sink, window, fill, edge, edgeWidth, state, number](Canvas& canvas, uint32_t frame)
     {
         CardLook look = {fill, edge, edgeWidth, 0, 0, -1};
         if (state == "Click")
@@ -294,7 +327,7 @@ Drawer CardDrawer(const ObjectArt& object, uint32_t fill, const std::string& sta
         }
         else if (state == "Sparkle")
             look.sparkle = static_cast<int>(frame);
-        Card(canvas, name, leadsTo, sink, look);
+        Card(canvas, name, leadsTo, sink, window, look);
     };
 }
 
@@ -366,13 +399,37 @@ Sequence Response(const char* name, uint32_t frames, Drawer draw, const char* ma
     return Drawn(sequence, std::move(draw));
 }
 
-// The snowball she throws, looping round and back to her.
-void Snowball(Canvas& canvas, uint32_t frame)
+// Her throw of the snowball: the response hides her own picture, so it shows her in
+// her place in her winter clothes, named as ever, her arm up to throw and to catch;
+// the ball flies from her hand round over her head and back to it.
+const uint16_t THROW_W = 96;
+
+void SnowballThrow(Canvas& canvas, uint32_t frame)
 {
-    const double a = static_cast<double>(frame) * M_PI / 3;
-    canvas.Disc(24 + 15 * std::sin(a), 26 - 15 * std::cos(a), 6, BLACK);
-    canvas.Disc(24 + 15 * std::sin(a), 26 - 15 * std::cos(a), 5, WHITE);
-    canvas.Note("Snowball", 24, 50, 8, 48, WHITE, BLACK);
+    Pose pose;
+    pose.rightArm = frame == 0 || frame == 5 ? 150 : 110;
+    pose.mouthOpen = frame == 3;
+    const FigureParts her = DrawRoomHeroine(canvas, (THROW_W - ROOM_HEROINE_W) / 2.0, 0, pose, true);
+    double x = her.rightHandX, y = her.rightHandY;
+    if (frame > 0 && frame < 5)
+    {
+        const double a = (-20.0 - 55.0 * frame) * M_PI / 180;
+        x = THROW_W / 2.0 + 40 * std::cos(a);
+        y = 30 + 24 * std::sin(a);
+    }
+    canvas.Disc(x, y, 6, BLACK);
+    canvas.Disc(x, y, 5, WHITE);
+}
+
+Sequence SnowballResponse()
+{
+    Sequence sequence = {"Snowball_Click1", 6, RED, THROW_W, ROOM_HEROINE_H, {ORIGIN}};
+    // The room puts the response's "Origin" where she stands: her feet's middle.
+    sequence.left = static_cast<int16_t>(ORIGIN.x - THROW_W / 2);
+    sequence.top = static_cast<int16_t>(ORIGIN.y - ROOM_HEROINE_H);
+    sequence.marker = "SFX_SnowballHit";
+    sequence.markerFrame = 1;
+    return Drawn(sequence, SnowballThrow);
 }
 
 // Her at the piano: she jumps up to it (from lower in the first frame to the second),
@@ -444,7 +501,7 @@ std::vector<Animation> ClickablesAnimations()
             library.sequences.push_back(extra);
         animations.push_back(library);
     }
-    animations.push_back({"Backyard_Anims", {Response("Snowball_Click1", 6, Snowball, "SFX_SnowballHit")}});
+    animations.push_back({"Backyard_Anims", {SnowballResponse()}});
     animations.push_back(
         {"Livingroom_Piano_Clickable",
          {Response("Jump_Up", 2, AtThePiano(10, 0, false, true)), Response("Start", 2, AtThePiano(0, 0, false, false)),

@@ -697,6 +697,28 @@ Drawer DishLook(const std::string& name, int dish)
     };
 }
 
+// The heroine's pictures' height, and how far from her middle her arms reach in any
+// of her gestures (to her elbows or her hands, with the arms' ink), drawn that high.
+const uint16_t HEROINE_H = 150;
+double HeroineReach(double height)
+{
+    const FigureLayout figure = LayoutFigure(0, 0, height, true);
+    double shoulderX, shoulderY, reach = 0;
+    figure.Shoulder(1, shoulderX, shoulderY);
+    for (const char* gesture : A4_GESTURES)
+    {
+        const Pose pose = PoseFor(gesture);
+        for (int side : {-1, 1})
+        {
+            double handX, handY;
+            figure.Hand(pose, side, handX, handY);
+            const double arm = (side < 0 ? pose.leftArm : pose.rightArm) * PI / 180;
+            reach = std::max({reach, std::abs(handX), shoulderX + std::abs(std::sin(arm)) * figure.upperArm});
+        }
+    }
+    return reach + figure.limb;
+}
+
 std::vector<Animation> A4Animations()
 {
     const std::vector<Point> kitchen = {{"Origin", 0, 0}, Named("Bowl", A4BowlSpot())};
@@ -771,16 +793,19 @@ std::vector<Animation> A4Animations()
     animations.push_back(food);
     for (const std::vector<Animation>& stage : {ChopAnimations(), MeasureAnimations(), FinalAnimations()})
         animations.insert(animations.end(), stage.begin(), stage.end());
-    // The heroine: the cooking pose stands at the right edge on its "Origin". Her
-    // gestures show in her pose alone: their names are the code's, not words.
+    // The heroine: the cooking pose stands at the right edge on its "Origin" (the
+    // picture's top right corner), the others at the right too. Each picture is as wide
+    // as her widest gesture, so that no arm is cut off. Her gestures show in her pose
+    // alone: their names are the code's, not words.
+    const int16_t width = static_cast<int16_t>(2 * std::ceil(HeroineReach(HEROINE_H)) + 2);
     Animation cooking = {"A4_Quilla", {}}, intro = {"A4_QuillaIntro", {}}, last = {"A4_QuillaFinal", {}};
     for (const char* gesture : A4_GESTURES)
     {
         const uint32_t frames = std::string(gesture) == "Idle24" ? 2 : 1;
-        cooking.sequences.push_back(
-            Drawn({gesture, frames, PINK, 50, 150, {{"Origin", 50, 0}}}, PosedFigure("Quilla", PINK, gesture)));
-        Sequence pose = {gesture, frames, PINK, 64, 150, {}};
-        pose.left = 248;
+        cooking.sequences.push_back(Drawn({gesture, frames, PINK, uint16_t(width), HEROINE_H, {{"Origin", width, 0}}},
+                                          PosedFigure("Quilla", PINK, gesture)));
+        Sequence pose = {gesture, frames, PINK, uint16_t(width), HEROINE_H, {}};
+        pose.left = static_cast<int16_t>(SCREEN_W - 4 - width);
         pose.top = 30;
         intro.sequences.push_back(Drawn(pose, PosedFigure("Quilla", PINK, gesture)));
         last.sequences.push_back(intro.sequences.back());

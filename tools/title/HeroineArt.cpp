@@ -227,7 +227,7 @@ std::vector<Animation> QuillaAnimations()
         std::vector<Sequence> movement;
         for (const char* name : QUILLA_MOVEMENT)
         {
-            Sequence sequence = {name, 2, YELLOW, 32, 64, {{"Origin", 16, 64}}};
+            Sequence sequence = {name, 2, YELLOW, ROOM_HEROINE_W, ROOM_HEROINE_H, {ROOM_HEROINE_FEET}};
             sequence.character = true;
             movement.push_back(Drawn(sequence, HeroineMoving(name, winter)));
         }
@@ -235,7 +235,8 @@ std::vector<Animation> QuillaAnimations()
             movement.push_back(sequence);
         std::vector<Sequence> gestures;
         for (const char* name : QUILLA_GESTURES)
-            gestures.push_back(Drawn({name, 1, RED, 32, 64, {{"Origin", 16, 64}}}, HeroineTalking(name, winter)));
+            gestures.push_back(Drawn({name, 1, RED, ROOM_HEROINE_W, ROOM_HEROINE_H, {ROOM_HEROINE_FEET}},
+                                     HeroineTalking(name, winter)));
         animations.push_back({winter ? "Quilla_Movement_Winter_Clothes" : "Quilla_Movement_Dress", movement});
         animations.push_back({winter ? "Quilla_LipFlap_Winter" : "Quilla_LipFlap_Library", gestures});
     }
@@ -275,6 +276,12 @@ FigureParts DrawHeroine(Canvas& canvas, double cx, double top, double height, co
         canvas.Disc(parts.headX, parts.headY - parts.headRadius * 1.3, parts.headRadius * 0.35, WHITE);
     }
     return parts;
+}
+
+FigureParts DrawRoomHeroine(Canvas& canvas, double left, double top, const Pose& pose, bool winter)
+{
+    return DrawHeroine(canvas, left + ROOM_HEROINE_W / 2.0, top + CAPTION_BAND, ROOM_HEROINE_H - CAPTION_BAND, pose,
+                       winter);
 }
 
 Drawer HeroineMoving(const std::string& sequence, bool winter)

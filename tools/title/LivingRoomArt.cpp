@@ -191,12 +191,11 @@ std::vector<Sequence> MiniPaintings()
     for (int n = 0; n <= 10; ++n)
     {
         const std::string name = n == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(n);
-        paintings.push_back(ScreenCentred(name, 1, MiniPaintingColour(n), 6, 6));
+        paintings.push_back(
+            Drawn(ScreenCentred(name, 1, GREEN, MINI_PAINTING_W, MINI_PAINTING_H), A3PaintedPicture(n % A3_PAINTINGS)));
     }
     return paintings;
 }
-
-uint32_t MiniPaintingColour(int painting) { return 0x10E0A0FFu + static_cast<uint32_t>(painting) * 0x14000000u; }
 
 bool WriteLivingRoomArt(const std::string& folder)
 {

@@ -47,8 +47,6 @@ const char* const A3_GESTURES[] = {"Idle24",      "Idle1",    "Idle6Talk",  "Idl
 using art::INK;
 const uint32_t PAPER = 0xFFFFFFFFu;
 const uint32_t BOARD = 0xF0E8D8FFu;
-const uint32_t HIGHLIGHT = 0xFFF2B0FFu;
-const uint32_t HIGHLIGHT_EDGE = 0xF08000FFu;
 const uint32_t STUDIO_WALL = 0x9C8C7CFFu;
 const uint32_t EASEL = 0x7A4A20FFu;
 const uint32_t PICTURE_FRAME = 0xC09030FFu;
@@ -60,6 +58,9 @@ uint32_t PaintOf(int painting, int area) { return GROUP_PAINTS[A3_AREA_GROUPS[pa
 // A pale tint and a dark shade of a paint.
 uint32_t Pale(uint32_t paint) { return (paint >> 1 & 0x7F7F7F00u) | 0x808080FFu; }
 uint32_t Dark(uint32_t paint) { return (paint >> 1 & 0x7F7F7F00u) | 0xFFu; }
+// A light tint of a paint: still plainly paper to the eye, and to a round player that
+// tells painted areas by a strong colour.
+uint32_t Tint(uint32_t paint) { return (paint >> 2 & 0x3F3F3F00u) | 0xC0C0C0FFu; }
 // The pots' looks without a group: plain white paint.
 const uint32_t POT_PLAIN = 0xF4F4F4FFu;
 const uint32_t POT_EMPTY = 0x909090FFu;
@@ -163,13 +164,13 @@ Motif MotifOf(int painting, int area) { return MOTIFS[(painting * 3 + area) % MO
 
 // One panel of a painting, as the colouring book shows it: to paint (outlines on
 // paper), painted (the whole panel in the area's paint), or highlighted by a hint (a
-// pale ground in a thick orange edge, unlike any paint). The middle is kept plain for
-// the number or dots the game sets there.
+// light tint of its paint, which is the chosen pot's, in a thick edge of that paint).
+// The middle is kept plain for the number or dots the game sets there.
 void DrawPanel(Canvas& canvas, double left, double width, Motif motif, uint32_t paint, const std::string& look)
 {
     const double h = canvas.Height();
     const bool painted = look == "Filled";
-    const uint32_t ground = look == "HL" ? HIGHLIGHT : painted ? paint : PAPER;
+    const uint32_t ground = look == "HL" ? Tint(paint) : painted ? paint : PAPER;
     canvas.Box(left, 0, width, h, ground);
     motif(canvas, left + width / 2, 30, painted ? Pale(paint) : PAPER);
     cairo_t* cr = canvas.Context();
@@ -181,7 +182,7 @@ void DrawPanel(Canvas& canvas, double left, double width, Motif motif, uint32_t 
     cairo_close_path(cr);
     InkedFill(canvas, painted ? Dark(paint) : ground);
     if (look == "HL")
-        canvas.Frame(left, 0, width, h, HIGHLIGHT_EDGE, 4);
+        canvas.Frame(left, 0, width, h, paint, 5);
     canvas.Frame(left, 0, width, h, INK, 1.5);
 }
 
@@ -476,6 +477,19 @@ std::vector<uint32_t> A3DotsPicture(int dots)
     if (dots >= 1 && dots <= A3_MOST_DOTS)
         DrawDots(canvas, dots);
     return canvas.Pixels();
+}
+
+Drawer A3PaintedPicture(int painting)
+{
+    return [painting](Canvas& canvas, uint32_t frame)
+    {
+        // The easel's painted thumbnail, shrunk to the canvas.
+        cairo_t* cr = canvas.Context();
+        cairo_save(cr);
+        cairo_scale(cr, canvas.Width() / 64.0, canvas.Height() / 48.0);
+        Thumbnail(painting, true)(canvas, frame);
+        cairo_restore(cr);
+    };
 }
 
 int A3AreaCount(int painting)

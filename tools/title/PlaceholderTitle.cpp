@@ -31,9 +31,6 @@ const std::vector<Point> MAIN_MENU_POINTS = {
     {"Activity", 24, 40}, {"Story", 128, 40}, {"MicroMod", 24, 160}, {"Badge", 232, 160}};
 const std::vector<Point> PICKER_POINTS = {{"A1", 16, 40},  {"A2", 128, 40},  {"A3", 240, 40},
                                           {"A4", 64, 120}, {"A5", 192, 120}, {"BackButton", 8, 200}};
-// The badge book leaves a strip at the bottom of the screen bare: a tap there finds
-// no animation at all.
-const uint16_t BADGE_BOOK_H = 224;
 const std::vector<Point> BADGE_BOOK_POINTS = {
     {"Badge1", 16, 80}, {"Badge2", 76, 80},     {"Badge3", 136, 80},        {"Badge4", 196, 80},    {"Badge5", 256, 80},
     {"Tally", 136, 20}, {"BackButton", 8, 184}, {"PageTurnBack", 168, 184}, {"PageTurn", 248, 184},
@@ -213,9 +210,9 @@ std::vector<Sequence> CheckCross()
 }
 
 Sequence Screen(const char* name, uint32_t frames, const SceneColour& colour, const std::string& caption,
-                const std::vector<Point>& points = {}, const std::string& footer = "", uint16_t height = H)
+                const std::vector<Point>& points = {}, const std::string& footer = "")
 {
-    return Drawn({name, frames, colour.rgba, W, height, points}, Backdrop(caption, colour.rgba, footer));
+    return Drawn({name, frames, colour.rgba, W, H, points}, Backdrop(caption, colour.rgba, footer));
 }
 
 // Every animation the boot path and the shell's windows name.
@@ -269,9 +266,8 @@ std::vector<Animation> Animations()
         {"Stylus", StylusPicture()},
         {"DPad", PromptPicture("D-pad", DPAD_PROMPT_COLOUR.rgba, "Idle", "IdleHighlight", WHITE)},
         {"M3_Background",
-         {Screen("Idle", 1, BADGE_BOOK_COLOUR, "Badge book", BADGE_BOOK_POINTS, "", BADGE_BOOK_H),
-          Screen("WithStar", 1, BADGE_BOOK_STAR_COLOUR, "Badge book: every badge!", BADGE_BOOK_POINTS, "",
-                 BADGE_BOOK_H)}},
+         {Screen("Idle", 1, BADGE_BOOK_COLOUR, "Badge book", BADGE_BOOK_POINTS),
+          Screen("WithStar", 1, BADGE_BOOK_STAR_COLOUR, "Badge book: every badge!", BADGE_BOOK_POINTS)}},
         {"M3_Badge",
          {Drawn(Stepped({"Achieved", 30, 0xF01000FFu, 40, 40, origin}, 0x00080000u), BadgeLook(true)),
           Drawn(Stepped({"Unachieved", 30, 0x404040FFu, 40, 40, origin}, 0x00000400u), BadgeLook(false))}},

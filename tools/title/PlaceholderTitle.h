@@ -66,7 +66,14 @@ std::vector<ScreenPoint> A5FigurePoints(int figure, int variant = 0);
 // How many of those points each stroke of the figure takes, in order (a figure traced
 // in one movement has one stroke).
 std::vector<int> A5FigureStrokes(int figure);
+// The radius of a guide point's disc (its dark ring included), in pixels.
+const double A5_GUIDE_POINT_RADIUS = 6.5;
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
+// Where the rink's mask marks ice: where she and the roses may stand. Both stand on
+// their bottom middle, a rose 12 pixels wide and high: the ice less a margin keeps a
+// rose whole on the ice, off its rounded corners, and her skates clear of its edge.
+const int A5_SKATING_LEFT = A5_RINK_LEFT + 12, A5_SKATING_TOP = A5_RINK_TOP + 12;
+const int A5_SKATING_RIGHT = A5_RINK_RIGHT - 12, A5_SKATING_BOTTOM = A5_RINK_BOTTOM - 4;
 const uint32_t A5_ICE_RGBA = 0xC0E0F0FFu;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;
 const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 160000;
@@ -108,9 +115,18 @@ const ScreenPoint LIVING_ROOM_PAN1 = {480, 120};
 const ScreenPoint LIVING_ROOM_FAMILY_MEMBER = {250, 120};
 const ScreenPoint LIVING_ROOM_BOX_L = {130, 190};
 const ScreenPoint LIVING_ROOM_BOX_R = {560, 200};
-const ScreenPoint LIVING_ROOM_SLOTS[3] = {{60, 8}, {78, 8}, {96, 8}};
+// The picture frame's card: its top left corner and size, and the window in it where
+// the three painted pictures hang (their middles the frame's slots), each picture's
+// size.
+const ScreenPoint LIVING_ROOM_FRAME = {52, 20};
+const uint16_t LIVING_ROOM_FRAME_W = 80, LIVING_ROOM_FRAME_H = 66;
+const int LIVING_ROOM_WINDOW_TOP = 8, LIVING_ROOM_WINDOW_H = 18;
+const ScreenPoint LIVING_ROOM_SLOTS[3] = {
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 - 22, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9},
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9},
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 + 22, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9}};
+const uint16_t MINI_PAINTING_W = 20, MINI_PAINTING_H = 16;
 extern const SceneColour LIVING_ROOM_PAN_COLOURS[2];
-uint32_t MiniPaintingColour(int painting);
 
 // The one-screen rooms (screen pixels): the backgrounds' family-member and gift-box
 // points, the middle of the bone HUD and of the bathroom's sink; the arrows' middles.
@@ -121,8 +137,9 @@ const ScreenPoint ROOM_SINK = {64, 130};
 const ScreenPoint ROOM_LEFT_ARROW = {16, 116};
 const ScreenPoint ROOM_RIGHT_ARROW = {304, 116};
 
-// The middle of the cat mat in a room whose family member stands at ROOM_FAMILY_MEMBER.
-const ScreenPoint ROOM_CAT_MAT = {90, 176};
+// The middle of the cat mat's name, under where the cat lies, in a room whose family
+// member stands at ROOM_FAMILY_MEMBER: a tap there finds the mat, never the cat.
+const ScreenPoint ROOM_CAT_MAT = {90, 126};
 // The day cycle: the night-to-day animation's length in frames.
 const uint32_t NIGHT_TO_DAY_FRAMES = 24;
 // The kitchen (screen pixels): the middle of each diner at the dinner table and of its

@@ -130,20 +130,22 @@ Animation DressUpCollectibles()
     return {"DressUpCollectibles", sequences};
 }
 
-// Every room puts the cat mat's "Origin" at (its family member's x, 120); the mat's
-// middle is then ROOM_CAT_MAT in a room whose member stands at ROOM_FAMILY_MEMBER.
+// Every room puts the cat mat's "Origin" at (its family member's x, 120), where the cat
+// lies: the mat spreads under the cat (40 x 24 over that point), its name below the
+// cat at ROOM_CAT_MAT in a room whose member stands at ROOM_FAMILY_MEMBER.
 Animation CatMat()
 {
-    const ScreenPoint mat = ROOM_CAT_MAT;
-    Sequence idle = Drawn({"Idle", 1, 0x905020FFu, 40, 12, {}},
-                          [](Canvas& canvas, uint32_t)
+    const int16_t w = 44, h = 36, under = 24;
+    Sequence idle = Drawn({"Idle", 1, 0x905020FFu, uint16_t(w), uint16_t(h), {}},
+                          [=](Canvas& canvas, uint32_t)
                           {
-                              canvas.Box(0, 0, 40, 12, 0x905020FFu, 5);
-                              canvas.Frame(0, 0, 40, 12, INK, 1, 5);
-                              canvas.Text("Cat mat", 20, 6, 8, WHITE, 36);
+                              canvas.Box(0, 0, w, h, 0x905020FFu, 6);
+                              canvas.Frame(0, 0, w, h, INK, 1, 6);
+                              canvas.Text("Cat mat", w / 2.0, (under + h) / 2.0, 8, WHITE, w - 4);
                           });
-    idle.points = {
-        {"Origin", static_cast<int16_t>(20 + ROOM_FAMILY_MEMBER.x - mat.x), static_cast<int16_t>(6 + 120 - mat.y)}};
+    const ScreenPoint name = {w / 2, (under + h) / 2};
+    idle.points = {{"Origin", static_cast<int16_t>(ROOM_FAMILY_MEMBER.x - (ROOM_CAT_MAT.x - name.x)),
+                    static_cast<int16_t>(120 - (ROOM_CAT_MAT.y - name.y))}};
     return {"CatMat", {idle}};
 }
 

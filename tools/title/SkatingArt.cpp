@@ -185,30 +185,97 @@ double Length(const Spot& a, const Spot& b) { return std::hypot(b.x - a.x, b.y -
 // in, the second point lies that far from the first and the others spread evenly
 // after it: a figure that starts where she stands is begun on its second point, which
 // must be close enough to her for a touch on her to count.
+double PathLength(const Path& path)
+{
+    double length = 0;
+    for (size_t i = 1; i < path.size(); ++i)
+        length += Length(path[i - 1], path[i]);
+    return length;
+}
+
+// The spot that lies a distance along a path (its ends beyond it).
+Spot AlongPath(const Path& path, double distance)
+{
+    for (size_t i = 1; i < path.size(); ++i)
+    {
+        const double step = Length(path[i - 1], path[i]);
+        if (distance <= step || i + 1 == path.size())
+        {
+            const double part = std::min(1.0, std::max(0.0, distance) / std::max(1e-9, step));
+            return {path[i - 1].x + (path[i].x - path[i - 1].x) * part,
+                    path[i - 1].y + (path[i].y - path[i - 1].y) * part};
+        }
+        distance -= step;
+    }
+    return path.front();
+}
+
 void GuidePoints(const Stroke& stroke, double leadIn, std::vector<Spot>& points, std::vector<double>& along)
 {
-    std::vector<double> lengths = {0};
-    for (size_t i = 1; i < stroke.path.size(); ++i)
-        lengths.push_back(lengths.back() + Length(stroke.path[i - 1], stroke.path[i]));
     if (static_cast<int>(stroke.path.size()) == stroke.points)
     {
-        points.insert(points.end(), stroke.path.begin(), stroke.path.end());
-        along.insert(along.end(), lengths.begin(), lengths.end());
+        double gone = 0;
+        for (size_t i = 0; i < stroke.path.size(); ++i)
+        {
+            gone += i > 0 ? Length(stroke.path[i - 1], stroke.path[i]) : 0;
+            points.push_back(stroke.path[i]);
+            along.push_back(gone);
+        }
         return;
     }
-    size_t segment = 1;
+    const double length = PathLength(stroke.path);
     for (int i = 0; i < stroke.points; ++i)
     {
-        const double target = leadIn <= 0 || i == 0
-                                  ? lengths.back() * i / (stroke.points - 1)
-                                  : leadIn + (lengths.back() - leadIn) * (i - 1) / (stroke.points - 2);
-        while (segment + 1 < lengths.size() && lengths[segment] < target)
-            ++segment;
-        const double part = (target - lengths[segment - 1]) / std::max(1e-9, lengths[segment] - lengths[segment - 1]);
-        const Spot& a = stroke.path[segment - 1];
-        const Spot& b = stroke.path[segment];
-        points.push_back({a.x + (b.x - a.x) * part, a.y + (b.y - a.y) * part});
+        const double target = leadIn <= 0 || i == 0 ? length * i / (stroke.points - 1)
+                                                    : leadIn + (length - leadIn) * (i - 1) / (stroke.points - 2);
+        points.push_back(AlongPath(stroke.path, target));
         along.push_back(target);
+    }
+}
+
+// How far apart two guide points' middles must be for neither disc to cover the other
+// (a pixel more, for the game reads them rounded).
+const double DISCS_APART = 2 * A5_GUIDE_POINT_RADIUS + 1;
+
+bool ClearOfEarlier(const std::vector<Spot>& points, size_t index, const Spot& spot)
+{
+    for (size_t i = 0; i < index; ++i)
+        if (Length(points[i], spot) < DISCS_APART)
+            return false;
+    return true;
+}
+
+// Where the outline meets itself (two lines crossing, a shape closing on its start, a
+// digit's loop) two points may fall on one spot, and the later disc would hide the
+// earlier one's number. Each such later point slides along its stroke, back or on by
+// the least that clears every earlier point, never closer to its neighbours than a
+// disc allows; a stroke's first point stays where the stroke starts.
+void SeparatePoints(const std::vector<Stroke>& strokes, std::vector<Spot>& points, const std::vector<size_t>& strokeOf,
+                    std::vector<double>& along)
+{
+    for (size_t j = 1; j < points.size(); ++j)
+    {
+        if (ClearOfEarlier(points, j, points[j]) || strokeOf[j - 1] != strokeOf[j])
+            continue;
+        const Path& path = strokes[strokeOf[j]].path;
+        const bool last = j + 1 == points.size() || strokeOf[j + 1] != strokeOf[j];
+        const double from = along[j - 1] + DISCS_APART;
+        const double to = last ? along[j] : along[j + 1] - DISCS_APART;
+        for (double shift = 1; shift < along[j] - from || (!last && shift < to - along[j]); ++shift)
+        {
+            const double back = along[j] - shift, on = along[j] + shift;
+            if (back >= from && ClearOfEarlier(points, j, AlongPath(path, back)))
+            {
+                along[j] = back;
+                break;
+            }
+            if (!last && on <= to && ClearOfEarlier(points, j, AlongPath(path, on)))
+            {
+                along[j] = on;
+                break;
+            }
+        }
+        points[j] = AlongPath(path, along[j]);
     }
 }
 
@@ -262,6 +329,7 @@ Figure MakeFigure(int figure, int variant)
         GuidePoints(made.strokes[s], s == 0 && startsAtHer ? LEAD_IN : 0, made.points, made.along);
         made.strokeOf.resize(made.points.size(), s);
     }
+    SeparatePoints(made.strokes, made.points, made.strokeOf, made.along);
     return made;
 }
 
@@ -298,8 +366,8 @@ void DrawFigureGuide(Canvas& canvas, const Figure& figure, int reached, int stag
     {
         const Spot& p = figure.points[i];
         const bool done = static_cast<int>(i) <= reached;
-        canvas.Disc(p.x, p.y, 6.5, GUIDE_INK);
-        canvas.Disc(p.x, p.y, 5.5, done ? TRACED : WHITE);
+        canvas.Disc(p.x, p.y, A5_GUIDE_POINT_RADIUS, GUIDE_INK);
+        canvas.Disc(p.x, p.y, A5_GUIDE_POINT_RADIUS - 1, done ? TRACED : WHITE);
         // A stroke's first point counts as covered as soon as the stroke starts (she
         // stands on the figure's first): the child begins each stroke on its next
         // point, where the start spot shows, so the numbers count from there and point
@@ -614,8 +682,8 @@ std::vector<Animation> SceneAnimations()
 formats::Bytes RinkMask()
 {
     formats::Bytes texels(SCREEN_W * SCREEN_H, 0);
-    for (int y = RINK_TOP; y < RINK_BOTTOM; ++y)
-        for (int x = RINK_LEFT; x < RINK_RIGHT; ++x)
+    for (int y = A5_SKATING_TOP; y < A5_SKATING_BOTTOM; ++y)
+        for (int x = A5_SKATING_LEFT; x < A5_SKATING_RIGHT; ++x)
             texels[(SCREEN_H - 1 - y) * SCREEN_W + x] = 0xFF;
     return formats::WriteTextureFile(4, SCREEN_W, SCREEN_H, texels, true);
 }

@@ -131,6 +131,9 @@ bool WriteLivingRoomArt(const std::string& folder);
 // frame's three slot points and the mini paintings shown there.
 std::vector<Point> PictureFrameSlots();
 std::vector<Sequence> MiniPaintings();
+// A painting (0 to A3_PAINTINGS - 1) as it looks finished, small, filling the canvas
+// (PaintingArt.cpp).
+Drawer A3PaintedPicture(int painting);
 bool WriteRoomsArt(const std::string& folder);
 bool WriteDayCycleArt(const std::string& folder);
 bool WriteKitchenArt(const std::string& folder);
@@ -156,6 +159,12 @@ std::vector<Sequence> RoomsHeroineSequences(bool winter);
 FigureParts DrawHeroine(Canvas& canvas, double cx, double top, double height, const Pose& pose, bool winter,
                         const std::string& name = "Quilla");
 Drawer HeroineMoving(const std::string& sequence, bool winter);
+// Her picture in a room's movement and lip-flap sequences: its size and her feet's
+// middle, the "Origin" that stands where she stands; and that picture drawn in pose
+// with its top left corner at (left, top), as a response that shows her in her place.
+const uint16_t ROOM_HEROINE_W = 32, ROOM_HEROINE_H = 64;
+const Point ROOM_HEROINE_FEET = {"Origin", ROOM_HEROINE_W / 2, ROOM_HEROINE_H};
+FigureParts DrawRoomHeroine(Canvas& canvas, double left, double top, const Pose& pose, bool winter);
 // A member of the family ("Mum", "Dad", "Bram", "Rudwick" or "Quilla") in a gesture,
 // captioned with it at the top; an idle's second frame blinks (FamilyArt.cpp).
 Drawer FamilyMemberLook(const std::string& member, const std::string& gesture);

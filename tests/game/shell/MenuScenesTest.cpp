@@ -214,12 +214,12 @@ TEST_F(MenuScenes, BadgeBookFromTheMainMenu)
     TapAnimation(full.GetSlot(3));
     Frame();
     EXPECT_EQ(Starts("QUNA0069"), 1u);
-    // The bare strip under the background is silent; the tally clicks.
+    // The background, down to the screen's bottom row, and the tally click.
     const size_t clicks = Starts("h_KROM_DefaultClickSfx_6");
-    Tap(160, 232);
-    EXPECT_EQ(Starts("h_KROM_DefaultClickSfx_6"), clicks);
-    TapAnimation(full.GetTally());
+    Tap(160, 238);
     EXPECT_EQ(Starts("h_KROM_DefaultClickSfx_6"), clicks + 1);
+    TapAnimation(full.GetTally());
+    EXPECT_EQ(Starts("h_KROM_DefaultClickSfx_6"), clicks + 2);
     Press(kButtonMenu);
     RunTo(31);
     EXPECT_EQ(Starts("h_KROM_HomeSfx_6"), 1u);

@@ -274,10 +274,12 @@ TEST_F(SkatingGame, RinkPointsWalkTowardTheCentreUntilTheIce)
     std::unique_ptr<A5Scene> scene(new A5Scene(false));
     scene->Enter();
     ASSERT_TRUE(scene->HasRinkMask());
-    // The placeholder rink: ice for 16 <= x < 304 and 40 <= y < 232.
+    // The placeholder rink's mask: ice for 28 <= x < 292 and 52 <= y < 228.
+    ASSERT_EQ(28, placeholder::A5_SKATING_LEFT);
+    ASSERT_EQ(52, placeholder::A5_SKATING_TOP);
     const RinkRow ROWS[] = {
-        {100, 100, 100, 100}, {-20, 100, 16, 102}, {600, 100, 150, 100},
-        {100, 600, 100, 150}, {160, 10, 160, 40},  {16, 40, 16, 40},
+        {100, 100, 100, 100}, {-20, 100, 28, 103.5}, {600, 100, 150, 100},
+        {100, 600, 100, 150}, {160, 10, 160, 52},    {28, 52, 28, 52},
     };
     for (const RinkRow& row : ROWS)
         EXPECT_EQ(il::Vector2(il::Fixed(row.wantX), il::Fixed(row.wantY)),
@@ -285,7 +287,7 @@ TEST_F(SkatingGame, RinkPointsWalkTowardTheCentreUntilTheIce)
             << row.x << ", " << row.y;
     // 512 exactly is not pulled in: it walks back to the ice's right edge.
     const il::Vector2 edge = scene->GetSkatingRinkPoint(il::Vector2(512, 100));
-    EXPECT_EQ(il::Fixed(303), edge.x);
+    EXPECT_EQ(il::Fixed(placeholder::A5_SKATING_RIGHT - 1), edge.x);
 }
 
 TEST_F(SkatingGame, DamagedOrOddRinkMasksGiveSanePoints)
@@ -511,6 +513,16 @@ TEST_F(SkatingGame, RoseTablesFollowTheVariantAndCutoff)
     EXPECT_EQ(il::u32(28000), scene->GetQMan()->GetRoseGenerator().GetPeriodMs());
 }
 
+// Whether a picture standing on its bottom middle at p (halfWidth either side of it,
+// height above it) lies on the ice the rink shows, clear of its white border.
+bool OnTheIce(il::Vector2 p, int halfWidth, int height)
+{
+    return p.x - il::Fixed(halfWidth) >= il::Fixed(placeholder::A5_RINK_LEFT) &&
+           p.x + il::Fixed(halfWidth) <= il::Fixed(placeholder::A5_RINK_RIGHT) &&
+           p.y - il::Fixed(height) >= il::Fixed(placeholder::A5_RINK_TOP) &&
+           p.y < il::Fixed(placeholder::A5_RINK_BOTTOM - 1);
+}
+
 TEST_F(SkatingGame, FreeSkateTouchesRosesAndCollection)
 {
     Settings().SetBoolValue("Skip To Free Skate", true);
@@ -543,6 +555,13 @@ TEST_F(SkatingGame, FreeSkateTouchesRosesAndCollection)
     Touch(100, quilla->GetPosition2() + il::Vector2(30, 0));
     Frame();
     EXPECT_TRUE(quilla->IsTracing());
+    // Led off the ice into the bottom right corner, she skates to its edge and stops
+    // there, her skates on the ice.
+    for (int i = 0; i < 3; ++i)
+    {
+        Touch(100, il::Vector2(318, 238));
+        Frame();
+    }
     Touch(0, m_stylus);
     Frame();
 
@@ -550,6 +569,10 @@ TEST_F(SkatingGame, FreeSkateTouchesRosesAndCollection)
     // throw is not active: a second spawn throws it again and counts it twice.
     game::A5RoseGenerator& generator = QMan()->GetRoseGenerator();
     ASSERT_TRUE(RunUntil([&] { return quilla->GetSkater()->GetState() == game::A5QuillaSkater::eAtRest; }));
+    const il::Vector2 stopped = quilla->GetPosition2();
+    EXPECT_GT(stopped.x, il::Fixed(240));
+    EXPECT_GT(stopped.y, il::Fixed(180));
+    EXPECT_TRUE(OnTheIce(stopped, 12, 0)) << static_cast<float>(stopped.x) << ", " << static_cast<float>(stopped.y);
     quilla->SetPosition(il::Vector2(200, 130));
     const il::u16 before = generator.GetActiveCount();
     generator.SpawnRose();
@@ -577,7 +600,7 @@ TEST_F(SkatingGame, FreeSkateTouchesRosesAndCollection)
         const il::Vector3 at = generator.GetRose(i)->GetPosition();
         EXPECT_FALSE(at.x >= il::Fixed(160) && at.y >= il::Fixed(120))
             << i << ": " << static_cast<float>(at.x) << ", " << static_cast<float>(at.y);
-        EXPECT_TRUE(at.x >= il::Fixed(placeholder::A5_RINK_LEFT) && at.y >= il::Fixed(placeholder::A5_RINK_TOP))
+        EXPECT_TRUE(OnTheIce(il::Vector2(at.x, at.y), 6, 12))
             << i << ": " << static_cast<float>(at.x) << ", " << static_cast<float>(at.y);
     }
     EXPECT_GE(visible, 3);
