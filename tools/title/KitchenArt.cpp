@@ -95,8 +95,8 @@ void Bubble(Canvas& canvas, const std::string& name)
     cairo_fill(cr);
     canvas.Box(0, 0, BUBBLE_W, 23, BLACK, 8);
     canvas.Box(1, 1, BUBBLE_W - 2, 21, WHITE, 7);
-    canvas.Text(name, BUBBLE_W / 2.0, 8, 8, BLACK, BUBBLE_W - 4);
-    canvas.Text("says...", BUBBLE_W / 2.0, 16, 7, BLACK, BUBBLE_W - 4, false);
+    NarrowText(canvas, name, BUBBLE_W / 2.0, 8, Canvas::SMALL_TEXT, BLACK, BUBBLE_W - 4);
+    NarrowText(canvas, "says...", BUBBLE_W / 2.0, 20, Canvas::SMALL_TEXT, BLACK, BUBBLE_W - 4);
 }
 
 // The word bubble above and to the right of the diner's head; "Hotspot1" is its tap area.
@@ -127,7 +127,7 @@ Drawer TableLook(const std::string& name, int plates)
             canvas.Disc(KITCHEN_DINERS[i].x, 5, 6, BLACK);
             canvas.Disc(KITCHEN_DINERS[i].x, 5, 5, WHITE);
         }
-        canvas.Tag(name, w / 2, h - 10, 9, 0xFFFFFFD0u, BLACK);
+        canvas.Tag(name, w / 2, h - 10, Canvas::SMALL_TEXT, 0xFFFFFFD0u, BLACK);
     };
 }
 
