@@ -361,7 +361,13 @@ Canvas::NoteLayout Canvas::LayOutNote(const std::string& text, double size, doub
     // the drawing to refuse); a word longer still is broken, and the rest are packed onto
     // lines at that size.
     for (const std::string& word : words)
+    {
         size = std::min(size, std::max(least, size * room / TextWidth(word, size)));
+        // Hinting rounds the letters' widths, so the size worked out may still be a
+        // pixel too wide.
+        while (size > least && TextWidth(word, size) > room)
+            size = std::max(least, size * 0.99);
+    }
     NoteLayout note = {{}, size, std::round(size * 1.15), 0};
     for (const std::string& word : words)
         for (const std::string& piece : BreakWord(word, size, room))
@@ -488,7 +494,12 @@ void NarrowText(Canvas& canvas, const std::string& text, double cx, double cy, d
     const double width = canvas.TextWidth(text, size);
     if (width * LEAST_NARROWING > maxWidth)
         throw TextTooSmall("\"" + text + "\" does not fit " + std::to_string(maxWidth) + " pixels, even narrowed");
-    const double narrow = std::max(LEAST_NARROWING, std::min(1.0, maxWidth / width));
+    if (width <= maxWidth)
+    {
+        canvas.Text(text, cx, cy, size, ink);
+        return;
+    }
+    const double narrow = std::max(LEAST_NARROWING, maxWidth / width);
     cairo_t* cr = canvas.Context();
     cairo_save(cr);
     cairo_translate(cr, std::round(cx), 0);

@@ -57,7 +57,7 @@ enum Kind
     ARROW,
 };
 // The door's card: its sequence's size and the margin round the card.
-const uint16_t DOOR_W = 72, DOOR_H = 56;
+const uint16_t DOOR_W = 76, DOOR_H = 56;
 const double DOOR_MARGIN = 4;
 const uint16_t SINK_W = 40, SINK_H = 36;
 // The size of the cards' words; and the band along a card's top whose right corner
@@ -123,13 +123,13 @@ const std::vector<RoomArt>& Rooms()
           {"Cutlery", ORDINARY, 64, 196, {"SFX_CutleryDuel"}},
           {"CuttingBoard", ORDINARY, 126, 190, {"SFX_CuttingBoard01"}},
           {"Fridge", ORDINARY, 8, 196, {"SFX_FridgeOpen", "QUQU0088", "SFX_FridgeClose"}},
-          {"FruitSalad", ORDINARY, 128, 140, {"SFX_FruitSaladJump"}},
-          {"Pizza", ORDINARY, 128, 140, {"SFX_PizzaSpin"}},
+          {"FruitSalad", ORDINARY, 124, 140, {"SFX_FruitSaladJump"}},
+          {"Pizza", ORDINARY, 124, 140, {"SFX_PizzaSpin"}},
           {"Plant1", NUMBERED_HIGHLIGHTS, 88, 20, {"SFX_PlantGrows", "SFX_PlantGrows"}},
           {"Plant2", NUMBERED_HIGHLIGHTS, 136, 20, {"SFX_PlantGrows", "SFX_PlantGrows"}},
-          {"Salad", ORDINARY, 128, 140, {"SFX_SaladToss"}},
-          {"Smoothie", ORDINARY, 128, 140, {"SFX_SmoothieDrain"}},
-          {"Soup", ORDINARY, 128, 140, {"SFX_SoupDrain"}},
+          {"Salad", ORDINARY, 124, 140, {"SFX_SaladToss"}},
+          {"Smoothie", ORDINARY, 124, 140, {"SFX_SmoothieDrain"}},
+          {"Soup", ORDINARY, 124, 140, {"SFX_SoupDrain"}},
           {"TeaPot", ORDINARY, 190, 196, {"SFX_Teapot01", "SFX_Teapot02", "SFX_Teapot03"}},
           {"Toaster", ORDINARY, 256, 196, {"SFX_ToasterClick01", "SFX_ToasterClick02", "SFX_ToasterClick03"}},
           {"Window", ORDINARY, 184, 20, {"SFX_WindowRain"}},
@@ -160,7 +160,7 @@ const std::vector<RoomArt>& Rooms()
            20,
            {"SFX_Icicles_Click01", "SFX_Icicles_Click02", "SFX_Icicles_Click03", "SFX_QuillaBitesIcicle"}},
           {"Snowball", ORDINARY, 48, 200, {}},
-          {"Snowman", ORDINARY, 120, 130, {"SFX_SnowmanClick01", "SFX_SnowmanClick02", "SFX_SnowmanClick03"}},
+          {"Snowman", ORDINARY, 90, 128, {"SFX_SnowmanClick01", "SFX_SnowmanClick02", "SFX_SnowmanClick03"}},
           {"Squirrel", ORDINARY, 8, 58, {"SFX_SquirrelScamper"}},
           {"Trash_Can", ORDINARY, 190, 170, {"SFX_TrashcanCymbal", "SFX_TrashcanFlip"}},
           {"Window1", ORDINARY, 62, 20, {"SFX_BramWaves"}},
@@ -297,8 +297,8 @@ void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, b
     // The sparkle runs round the door's corners, in its margin, clear of the words.
     if (look.sparkle >= 0)
     {
-        const double corners[4][2] = {{4, 4}, {w - 4, 4}, {w - 4, h - 4}, {4, h - 4}};
-        canvas.Star(corners[look.sparkle % 4][0], corners[look.sparkle % 4][1], 4, YELLOW);
+        const double corners[4][2] = {{3, 3}, {w - 3, 3}, {w - 3, h - 3}, {3, h - 3}};
+        canvas.Star(corners[look.sparkle % 4][0], corners[look.sparkle % 4][1], 3, YELLOW);
     }
 }
 
@@ -483,7 +483,11 @@ std::vector<Animation> ClickablesAnimations()
          {Response("Jump_Up", 2, AtThePiano(10, 0, false, true)), Response("Start", 2, AtThePiano(0, 0, false, false)),
           Response("Play", 4, AtThePiano(0, 0, true, false)), Response("Finish", 2, AtThePiano(0, 0, false, true)),
           Response("Jump_Down", 2, AtThePiano(0, 10, false, true))}});
-    animations.push_back({"Livingroom_Sofa_Clickable", {Response("Click1", 6, SofaJump, "SFX_QuillaUpSofa")}});
+    // The game plays it where she stands: the sofa under her feet, as high as she stands,
+    // so that neither she nor her tag comes down over the cards below the walking line.
+    Sequence sofa = Response("Click1", 6, SofaJump, "SFX_QuillaUpSofa");
+    sofa.top = 120 - sofa.height;
+    animations.push_back({"Livingroom_Sofa_Clickable", {sofa}});
     animations.push_back({"BedRoom_Anims", {Response("doll_click1", 6, DollPlay)}});
     const ObjectArt left = {"Active", ARROW, 0, 100, {}};
     const ObjectArt right = {"Active", ARROW, 288, 100, {}};

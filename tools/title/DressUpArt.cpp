@@ -216,7 +216,7 @@ void DrawHat(Canvas& canvas, const Item& item, const FigureLayout& f)
 LabelSpot HatLabel(const Item& item, const FigureLayout& f)
 {
     const double wide = item.shape == CROWN ? f.headR * 2.2 : f.headR * 2.6;
-    return {f.cx, f.top - 7, wide};
+    return {f.cx, f.top - 10, wide};
 }
 
 void Sleeves(Canvas& canvas, const FigureLayout& f, const Pose& pose, uint32_t colour, double reach)
@@ -390,7 +390,7 @@ LabelSpot AccessoryLabel(const Item& item, const FigureLayout& f, const Pose& po
         return {f.cx + 37, f.neck - 6, 26};
     case GLASSES:
     case PATCH:
-        return {f.cx - f.headR - 17, f.HeadY() - f.headR * 0.15, 32};
+        return {f.cx - f.headR - 24, f.HeadY() - f.headR * 0.15, 32};
     case PALETTE:
         return {hx - 1, hy, 28};
     case WAND:
@@ -420,10 +420,13 @@ void WornTag(Canvas& canvas, const Item& item, const Pose& pose)
                                                  : AccessoryLabel(item, f, pose);
     // Wider than its spot rather than narrower than half its words.
     const double words = canvas.TextWidth(item.label, LABEL_SIZE);
-    const double width = std::max(words * 0.5 + 4, std::min(words * 0.8 + 4, spot.maxWidth));
-    const double height = std::round(LABEL_SIZE * 1.3);
-    canvas.Box(std::round(spot.x - width / 2), std::round(spot.y - height / 2), std::round(width), height,
-               KIND_COLOURS[item.kind], 2);
+    const double width = std::max(words * 0.5 + 3, std::min(words * 0.8 + 4, spot.maxWidth));
+    const double height = 14;
+    const double left = std::round(spot.x - width / 2), top = std::round(spot.y - height / 2);
+    // Sewn on a patch of the item's own colour, so that a tag larger than a small item
+    // still lies on it.
+    canvas.Box(left - 2, top - 2, std::round(width) + 4, height + 4, item.colour, 3);
+    canvas.Box(left, top, std::round(width), height, KIND_COLOURS[item.kind], 2);
     NarrowText(canvas, item.label, spot.x, spot.y, LABEL_SIZE, INK, width - 2);
 }
 

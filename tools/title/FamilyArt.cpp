@@ -142,15 +142,15 @@ Drawer CatLook(const std::string& sequence)
         pose.mouthOpen = meow && frame > 0;
         pose.tail = -40.0 + 10.0 * frame;
         // The cat in the top of the picture, its name under it.
-        DrawPet(canvas, 16, 8, 22, CAT_ORANGE, "", PetKind::Cat, pose);
-        canvas.Tag("Mogga", 20, 16, Canvas::SMALL_TEXT, 0x202020FFu, WHITE, 40);
+        DrawPet(canvas, 16, 14, 22, CAT_ORANGE, "", PetKind::Cat, pose);
+        canvas.Tag("Mogga", 20, 30, Canvas::SMALL_TEXT, 0x202020FFu, WHITE, 40);
         // What it says, over its back.
         if (meow && frame > 0)
             canvas.Tag("Meow!", 16, 7, Canvas::SMALL_TEXT, WHITE, INK, 32);
         else if (sequence.find("Purr") != std::string::npos)
             canvas.Tag(frame % 2 == 0 ? "purr" : "prr", 16, 7, Canvas::SMALL_TEXT, WHITE, INK, 32);
         else if (!meow)
-            canvas.Text(std::string(frame + 1, 'z'), 10, 5, Canvas::SMALL_TEXT, INK);
+            canvas.Text(std::string(frame + 1, 'z'), 10, 6, Canvas::SMALL_TEXT, INK);
     };
 }
 
@@ -246,7 +246,7 @@ Drawer DogLook(const std::string& sequence)
 Animation Cat()
 {
     return {"Mogga", Figures({"Mogga_Sleeping_Idle", "Mogga_Sleeping_Purr", "Mogga_Sleeping_Meow"}, 3, CAT_ORANGE, 40,
-                             24, CatLook)};
+                             38, CatLook)};
 }
 
 Animation Dog()

@@ -529,7 +529,7 @@ void RoseHudLook(Canvas& canvas, uint32_t)
 {
     canvas.Box(0, 0, 64, 32, 0xFFFFFFFFu, 6);
     canvas.Frame(0, 0, 64, 32, 0xD01020FFu, 2, 6);
-    canvas.Text("Roses", 32, 7, Canvas::SMALL_TEXT, BLACK);
+    canvas.Text("Roses", 32, 6, Canvas::SMALL_TEXT, BLACK);
     cairo_save(canvas.Context());
     cairo_translate(canvas.Context(), 2, 12);
     DrawRose(canvas, 0);

@@ -1,7 +1,9 @@
 // The title's text drawing keeps every word legible on the device's screen: a capital
 // under nine pixels, by its size, by the picture's scaling or by shrinking to a width,
-// is refused; a note's words too long for their width wrap instead.
+// is refused; a note's words too long for their width wrap instead; and the game's own
+// font writes its numbers and words as large at every size it loads.
 #include "tools/title/Canvas.h"
+#include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,38 @@ TEST(CanvasText, NoteWrapsALongWordAndMeasuresAsItDraws)
         EXPECT_NEAR(height, note.lines * std::round(Canvas::SMALL_TEXT * 1.15) + 2, line) << note.text;
         ASSERT_EQ(canvas.WordsDrawn().size(), 1u);
         EXPECT_LE(canvas.WordsDrawn()[0].right - canvas.WordsDrawn()[0].left, note.width) << note.text;
+    }
+}
+// The rows of a glyph's cell where its ink is at least half covered.
+int InkedRows(const formats::FontSource& font, char code)
+{
+    for (const formats::FontGlyph& glyph : font.glyphs)
+        if (glyph.code == static_cast<uint8_t>(code))
+        {
+            const auto at = [](int32_t fraction, int size)
+            { return static_cast<int>((int64_t(fraction) * size) >> 16); };
+            int rows = 0;
+            for (int y = at(glyph.top, font.textureHeight); y < at(glyph.bottom, font.textureHeight); ++y)
+                for (int x = at(glyph.left, font.textureWidth); x < at(glyph.right, font.textureWidth); ++x)
+                    if (font.alpha[static_cast<size_t>(y * font.textureWidth + x)] >= 128)
+                    {
+                        ++rows;
+                        break;
+                    }
+            return rows;
+        }
+    return 0;
+}
+
+TEST(TitleFonts, TheGamesFontSetsCapitalsAndDigitsNinePixelsHighAtEverySize)
+{
+    for (unsigned size : {10u, 12u, 14u, 17u, 32u})
+    {
+        const formats::FontSource font = placeholder::TitleFont("VTCurry", size);
+        ASSERT_FALSE(font.glyphs.empty()) << size;
+        for (char code : {'H', '4', '7'})
+            EXPECT_GE(InkedRows(font, code), Canvas::MIN_CAPITAL) << code << " at size " << size;
+        EXPECT_GE(font.lineHeight, size);
     }
 }
 } // namespace
