@@ -15,6 +15,11 @@ namespace
 const char* const FACE = "DejaVu Sans";
 // Room a note leaves around its words.
 const double NOTE_PAD = 2;
+// How far a capital may fall under the least before it counts as smaller: the rounding
+// of a picture's scaling.
+const double CAPITAL_SLACK = 0.01;
+// How narrow words may be pressed on a small picture rather than set smaller.
+const double LEAST_NARROWING = 0.5;
 
 double Channel(uint32_t rgba, int shift) { return static_cast<double>((rgba >> shift) & 0xFF) / 255.0; }
 
@@ -180,6 +185,9 @@ void Canvas::Line(double x0, double y0, double x1, double y1, uint32_t rgba, dou
 double Canvas::Text(const std::string& text, double cx, double cy, double size, uint32_t rgba, double maxWidth,
                     bool bold)
 {
+    if (Capital(size) < MIN_CAPITAL - CAPITAL_SLACK)
+        throw TextTooSmall("\"" + text + "\" set at size " + std::to_string(size) + ", its capitals " +
+                           std::to_string(Capital(size)) + " pixels high");
     cairo_select_font_face(m_pContext, FACE, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(m_pContext, size);
@@ -187,7 +195,10 @@ double Canvas::Text(const std::string& text, double cx, double cy, double size, 
     cairo_text_extents(m_pContext, text.c_str(), &extents);
     if (maxWidth > 0 && extents.x_advance > maxWidth)
     {
-        size = std::max(6.0, size * maxWidth / extents.x_advance);
+        size *= maxWidth / extents.x_advance;
+        if (Capital(size) < MIN_CAPITAL - CAPITAL_SLACK)
+            throw TextTooSmall("\"" + text + "\" does not fit " + std::to_string(maxWidth) +
+                               " pixels with its capitals " + std::to_string(MIN_CAPITAL) + " high");
         cairo_set_font_size(m_pContext, size);
         cairo_text_extents(m_pContext, text.c_str(), &extents);
     }
@@ -210,6 +221,31 @@ double Canvas::TextWidth(const std::string& text, double size, bool bold)
     return extents.x_advance;
 }
 
+double Canvas::Capital(double size)
+{
+    // Measured on an "H" at the size, so that the hinting that snaps capitals to whole
+    // pixels counts, then taken onto the picture however the drawing is scaled or turned.
+    cairo_select_font_face(m_pContext, FACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(m_pContext, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(m_pContext, "H", &extents);
+    double dx = 0, dy = -extents.y_bearing;
+    cairo_user_to_device_distance(m_pContext, &dx, &dy);
+    return std::hypot(dx, dy);
+}
+
+double Canvas::LeastTextSize()
+{
+    // The face's capitals are 0.729 of its size before hinting, which rounds them to
+    // whole pixels: start where they round up to the least and step up to where they do.
+    double dx = 0, dy = 1;
+    cairo_user_to_device_distance(m_pContext, &dx, &dy);
+    double size = (MIN_CAPITAL - 0.5) / (0.729 * std::hypot(dx, dy));
+    while (Capital(size) < MIN_CAPITAL - CAPITAL_SLACK)
+        size *= 1.01;
+    return size;
+}
+
 void Canvas::Tag(const std::string& text, double cx, double cy, double size, uint32_t fill, uint32_t ink,
                  double maxWidth)
 {
@@ -218,7 +254,7 @@ void Canvas::Tag(const std::string& text, double cx, double cy, double size, uin
         w = std::min(w, maxWidth);
     const double h = size * 1.3;
     Box(std::round(cx - w / 2), std::round(cy - h / 2), std::round(w), std::round(h), fill, h / 4);
-    Text(text, cx, cy, size, ink, w - size * 0.4);
+    NarrowText(*this, text, cx, cy, size, ink, w - 2);
     KeepWords(text, std::round(cx - w / 2), std::round(cy - h / 2), std::round(w), std::round(h));
 }
 
@@ -300,57 +336,73 @@ void Canvas::Padlock(double cx, double cy, double size, uint32_t fill)
     Disc(cx, cy + size * 0.15, size * 0.08, 0x000000FFu);
 }
 
-double Canvas::Advance(const std::string& text, double size)
+std::vector<std::string> Canvas::BreakWord(const std::string& word, double size, double room)
 {
-    cairo_select_font_face(m_pContext, FACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(m_pContext, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(m_pContext, text.c_str(), &extents);
-    return extents.x_advance;
+    std::vector<std::string> pieces;
+    std::string rest = word;
+    while (rest.size() > 1 && TextWidth(rest, size) > room)
+    {
+        size_t cut = rest.size() - 1;
+        while (cut > 1 && TextWidth(rest.substr(0, cut) + "-", size) > room)
+            --cut;
+        pieces.push_back(rest.substr(0, cut) + "-");
+        rest = rest.substr(cut);
+    }
+    pieces.push_back(rest);
+    return pieces;
 }
 
-std::vector<std::string> Canvas::NoteLines(const std::string& text, double& size, double maxWidth)
+Canvas::NoteLayout Canvas::LayOutNote(const std::string& text, double size, double maxWidth)
 {
     const double room = maxWidth - 2 * NOTE_PAD;
+    const double least = LeastTextSize();
     const std::vector<std::string> words = SplitWords(text);
-    // The longest word sets the size; the rest are packed onto lines at that size.
-    for (const std::string& word : words)
-        size = std::max(6.0, std::min(size, size * room / Advance(word, size)));
-    std::vector<std::string> lines;
+    // The longest word sets the size, down to the least (a size asked under it stays, for
+    // the drawing to refuse); a word longer still is broken, and the rest are packed onto
+    // lines at that size.
     for (const std::string& word : words)
     {
-        if (!lines.empty() && Advance(lines.back() + " " + word, size) <= room)
-            lines.back() += " " + word;
-        else
-            lines.push_back(word);
+        size = std::min(size, std::max(least, size * room / TextWidth(word, size)));
+        // Hinting rounds the letters' widths, so the size worked out may still be a
+        // pixel too wide.
+        while (size > least && TextWidth(word, size) > room)
+            size = std::max(least, size * 0.99);
     }
-    return lines;
+    NoteLayout note = {{}, size, std::round(size * 1.15), 0};
+    for (const std::string& word : words)
+        for (const std::string& piece : BreakWord(word, size, room))
+        {
+            if (!note.lines.empty() && note.lines.back().back() != '-' &&
+                TextWidth(note.lines.back() + " " + piece, size) <= room)
+                note.lines.back() += " " + piece;
+            else
+                note.lines.push_back(piece);
+        }
+    note.height = note.lineHeight * static_cast<double>(note.lines.size()) + NOTE_PAD;
+    return note;
 }
 
 double Canvas::NoteHeight(const std::string& text, double size, double maxWidth)
 {
-    const size_t lines = NoteLines(text, size, maxWidth).size();
-    return std::round(size * 1.15) * static_cast<double>(lines) + NOTE_PAD;
+    return LayOutNote(text, size, maxWidth).height;
 }
 
 double Canvas::Note(const std::string& text, double cx, double top, double size, double maxWidth, uint32_t fill,
                     uint32_t ink)
 {
-    const std::vector<std::string> lines = NoteLines(text, size, maxWidth);
-    if (lines.empty())
+    const NoteLayout note = LayOutNote(text, size, maxWidth);
+    if (note.lines.empty())
         return top;
     double widest = 0;
-    for (const std::string& line : lines)
-        widest = std::max(widest, Advance(line, size));
-    const double lineHeight = std::round(size * 1.15);
+    for (const std::string& line : note.lines)
+        widest = std::max(widest, TextWidth(line, note.size));
     const double w = std::min(maxWidth, std::ceil(widest) + 2 * NOTE_PAD);
-    const double h = lineHeight * static_cast<double>(lines.size()) + NOTE_PAD;
-    Box(std::round(cx - w / 2), top, w, h, fill, 2);
-    for (size_t i = 0; i < lines.size(); ++i)
-        Text(lines[i], cx, top + NOTE_PAD / 2 + lineHeight * (static_cast<double>(i) + 0.5), size, ink,
+    Box(std::round(cx - w / 2), top, w, note.height, fill, 2);
+    for (size_t i = 0; i < note.lines.size(); ++i)
+        Text(note.lines[i], cx, top + NOTE_PAD / 2 + note.lineHeight * (static_cast<double>(i) + 0.5), note.size, ink,
              maxWidth - 2 * NOTE_PAD);
-    KeepWords(text, std::round(cx - w / 2), top, w, h);
-    return top + h;
+    KeepWords(text, std::round(cx - w / 2), top, w, note.height);
+    return top + note.height;
 }
 
 void Canvas::Bone(double cx, double cy, double length, uint32_t fill)
@@ -439,12 +491,22 @@ void FitInto(Canvas& canvas, double x, double y, double w, double h, int probeW,
 void NarrowText(Canvas& canvas, const std::string& text, double cx, double cy, double size, uint32_t ink,
                 double maxWidth)
 {
-    const double narrow = std::max(0.6, std::min(0.8, maxWidth / canvas.TextWidth(text, size)));
+    const double width = canvas.TextWidth(text, size);
+    if (width * LEAST_NARROWING > maxWidth)
+        throw TextTooSmall("\"" + text + "\" does not fit " + std::to_string(maxWidth) + " pixels, even narrowed");
+    if (width <= maxWidth)
+    {
+        canvas.Text(text, cx, cy, size, ink);
+        return;
+    }
+    const double narrow = std::max(LEAST_NARROWING, maxWidth / width);
     cairo_t* cr = canvas.Context();
     cairo_save(cr);
     cairo_translate(cr, std::round(cx), 0);
     cairo_scale(cr, narrow, 1);
-    canvas.Text(text, 0, cy, size, ink, maxWidth / narrow);
+    // Set at its size: hinting rounds each letter's width on the narrowed picture, so the
+    // narrowed width may differ from the measured one by a pixel.
+    canvas.Text(text, 0, cy, size, ink);
     cairo_restore(cr);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +19,26 @@ namespace placeholder
 {
 const double PI = 3.14159265358979323846;
 
+// Thrown by a drawing of text whose capital letters would stand under
+// Canvas::MIN_CAPITAL pixels on the picture, by its size or by the picture's scaling, or
+// that would have to shrink under that to fit its width: the title is then not written,
+// rather than shown with words too small to read on the device's screen.
+class TextTooSmall : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Canvas
 {
 public:
+    // The least height of a capital letter, from its top to the baseline, of any text on
+    // a picture, in the picture's pixels (which are the device's).
+    static constexpr double MIN_CAPITAL = 9;
+    // The size of the smallest words on an unscaled picture, whose capitals stand
+    // MIN_CAPITAL high.
+    static constexpr double SMALL_TEXT = 12;
+
     // A transparent width x height picture.
     Canvas(int width, int height);
     ~Canvas();
@@ -49,12 +67,18 @@ public:
     void FillPath(uint32_t fill, uint32_t line = 0x000000FFu, double width = 0.8);
     void Line(double x0, double y0, double x1, double y1, uint32_t rgba, double width);
     // Text centred on (cx, cy) in a sans face of the given pixel size, shrunk to fit
-    // maxWidth when that is given; bold when asked. Returns the width it took.
+    // maxWidth when that is given (never under MIN_CAPITAL: TextTooSmall when it would
+    // take less); bold when asked. Returns the width it took.
     double Text(const std::string& text, double cx, double cy, double size, uint32_t rgba, double maxWidth = 0,
                 bool bold = true);
     // How wide the text would be.
     double TextWidth(const std::string& text, double size, bool bold = true);
-    // Text over a box of its own (a name tag or a caption), centred on (cx, cy).
+    // How high the sans face's capitals stand on the picture at a size, under the
+    // scaling in force now; and the least size at which they stand MIN_CAPITAL high.
+    double Capital(double size);
+    double LeastTextSize();
+    // Text over a box of its own (a name tag or a caption), centred on (cx, cy), narrowed
+    // to fit maxWidth.
     void Tag(const std::string& text, double cx, double cy, double size, uint32_t fill, uint32_t ink,
              double maxWidth = 0);
     // An arrow filling the box, pointing towards (dx, dy) (one of them 0, the other +-1).
@@ -63,9 +87,9 @@ public:
     void Star(double cx, double cy, double r, uint32_t fill);
     // A padlock standing for a locked choice.
     void Padlock(double cx, double cy, double size, uint32_t fill);
-    // Words wrapped onto as few lines as fit maxWidth (shrunk down to 6 pixels when
-    // they do not), over a box of their own whose top edge is at top. Returns the
-    // box's bottom edge.
+    // Words wrapped onto as few lines as fit maxWidth (shrunk down to the least size
+    // when they do not; a word too long even then is broken with a hyphen), over a box
+    // of their own whose top edge is at top. Returns the box's bottom edge.
     double Note(const std::string& text, double cx, double top, double size, double maxWidth, uint32_t fill,
                 uint32_t ink);
     // The height such a note takes.
@@ -88,9 +112,16 @@ public:
     const std::vector<Words>& WordsDrawn() const { return m_words; }
 
 private:
-    // A note's lines and the size that fits them.
-    std::vector<std::string> NoteLines(const std::string& text, double& size, double maxWidth);
-    double Advance(const std::string& text, double size);
+    // A note's lines, the size that fits them and the height of its box.
+    struct NoteLayout
+    {
+        std::vector<std::string> lines;
+        double size, lineHeight, height;
+    };
+    NoteLayout LayOutNote(const std::string& text, double size, double maxWidth);
+    // A word cut into pieces that each fit room at size, all but the last ending in a
+    // hyphen.
+    std::vector<std::string> BreakWord(const std::string& word, double size, double room);
     // Keeps the words' box (x, y, w, h under the current transformation) in m_words.
     void KeepWords(const std::string& text, double x, double y, double w, double h);
 
@@ -105,8 +136,8 @@ private:
 // the box both ways.
 void FitInto(Canvas& canvas, double x, double y, double w, double h, int probeW, int probeH,
              const std::function<void(Canvas&)>& draw, bool stretch = false);
-// Words on a small picture: narrowed (down to 0.6 of their width) rather than made
-// smaller, shrunk only if they still do not fit maxWidth.
+// Words on a small picture: narrowed as far as they must to fit maxWidth (down to half
+// their width) rather than made smaller.
 void NarrowText(Canvas& canvas, const std::string& text, double cx, double cy, double size, uint32_t ink,
                 double maxWidth);
 // Text in the colour that reads best on a fill.

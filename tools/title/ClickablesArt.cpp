@@ -55,16 +55,23 @@ enum Kind
     NUMBERED_HIGHLIGHTS,
     // A basin over its name, the name low enough to show under whoever stands at it.
     SINK,
+    ARROW,
 };
 // The door's card: its sequence's size and the margin round the card.
-const uint16_t DOOR_W = 64, DOOR_H = 56;
+const uint16_t DOOR_W = 76, DOOR_H = 56;
 const double DOOR_MARGIN = 4;
-const uint16_t SINK_H = 36;
+const uint16_t SINK_W = 40, SINK_H = 36;
 // The living room's picture frame, a door whose card shows the painted pictures (they
 // hang behind it) through a window over its names: its size, and the window's top
 // and height inside it.
 const uint16_t FRAME_W = LIVING_ROOM_FRAME_W, FRAME_H = LIVING_ROOM_FRAME_H;
 const double WINDOW_TOP = LIVING_ROOM_WINDOW_TOP, WINDOW_H = LIVING_ROOM_WINDOW_H, WINDOW_SIDE = 6;
+// The size of the cards' words; and the band along a card's top whose right corner
+// holds the number of a tap or a highlight's step, clear of the words under it.
+const double CARD_TEXT = Canvas::SMALL_TEXT;
+const double BADGE_BAND = 16;
+// The widest name a card keeps on one line.
+const double ONE_LINE = 56;
 
 // An object of a room: its name, kind, place (top-left corner) and the markers of its
 // click sequences, one per sequence, in order.
@@ -91,11 +98,11 @@ const std::vector<RoomArt>& Rooms()
         {"Bedroom_Clickables",
          PINK,
          {{"Bed", ORDINARY, 140, 140, {"SFX_BedClick01", "QUQU0102"}},
-          {"Doll", ORDINARY, 48, 190, {}},
-          {"Rug", ORDINARY, 96, 200, {"SFX_RugClick", "SFX_RugClick"}},
-          {"ToyChest", NUMBERED_HIGHLIGHTS, 8, 200, {"SFX_ToyChest01", "SFX_ToyChest01"}},
-          {"Poster", ORDINARY, 60, 20, {"SFX_PosterClick"}},
-          {"Window", ORDINARY, 110, 20, {"SFX_WindowRain", "SFX_WindowBird"}},
+          {"Doll", ORDINARY, 60, 200, {}},
+          {"Rug", ORDINARY, 98, 200, {"SFX_RugClick", "SFX_RugClick"}},
+          {"ToyChest", NUMBERED_HIGHLIGHTS, 8, 188, {"SFX_ToyChest01", "SFX_ToyChest01"}},
+          {"Poster", ORDINARY, 52, 20, {"SFX_PosterClick"}},
+          {"Window", ORDINARY, 108, 20, {"SFX_WindowRain", "SFX_WindowBird"}},
           {"Mirror", DOOR, 240, 36, {}},
           {"Bone1", BONE, 150, 210, {}},
           {"Bone2", BONE, 190, 210, {}},
@@ -103,39 +110,39 @@ const std::vector<RoomArt>& Rooms()
         {"Bathroom_Clickables",
          BLUE,
          {{"Floss", ORDINARY, 8, 20, {"SFX_FlossClick01", "SFX_FlossClick02"}},
-          {"Mirror", ORDINARY, 48, 20, {"SFX_MirrorFog01", "SFX_MirrorFog02", "SFX_MirrorFog03"}},
-          {"Picture", ORDINARY, 88, 20, {"SFX_BathroomPicture"}},
+          {"Mirror", ORDINARY, 54, 20, {"SFX_MirrorFog01", "SFX_MirrorFog02", "SFX_MirrorFog03"}},
+          {"Picture", ORDINARY, 108, 20, {"SFX_BathroomPicture"}},
           {"Slippers", ORDINARY, 8, 200, {"SFX_SlippersWalk"}},
           // The sink is the morning routine's too: ROOM_SINK lies on it.
-          {"Sink", SINK, 48, 100, {"QUQU0116"}},
-          {"TissueBox", ORDINARY, 88, 136, {"SFX_TissueSneeze"}},
-          {"Toilet", ORDINARY, 128, 150, {"SFX_FlushNumberOne", "SFX_FlushNumberTwo"}},
-          {"ToiletPaper", ORDINARY, 168, 150, {"SFX_PaperRollDown", "SFX_PaperRollUp"}},
-          {"Towel", ORDINARY, 128, 20, {"SFX_TowelClick01", "SFX_TowelClick02", "SFX_TowelClick03"}},
+          {"Sink", SINK, 44, 100, {"QUQU0116"}},
+          {"TissueBox", ORDINARY, 90, 136, {"SFX_TissueSneeze"}},
+          {"Toilet", ORDINARY, 144, 150, {"SFX_FlushNumberOne", "SFX_FlushNumberTwo"}},
+          {"ToiletPaper", ORDINARY, 192, 150, {"SFX_PaperRollDown", "SFX_PaperRollUp"}},
+          {"Towel", ORDINARY, 170, 20, {"SFX_TowelClick01", "SFX_TowelClick02", "SFX_TowelClick03"}},
           {"Bathtub", DOOR, 240, 140, {}},
-          {"Bone1", BONE, 60, 210, {}},
-          {"Bone2", BONE, 110, 210, {}},
+          {"Bone1", BONE, 76, 210, {}},
+          {"Bone2", BONE, 120, 210, {}},
           {"Bone3", BONE, 200, 210, {}}}},
         {"Kitchen_Clickables",
          GREEN,
          {{"Cupboard", ORDINARY, 8, 20, {"SFX_Cupboard_Click01", "SFX_Cupboard_Click02"}},
-          {"Cutlery", ORDINARY, 48, 196, {"SFX_CutleryDuel"}},
-          {"CuttingBoard", ORDINARY, 88, 196, {"SFX_CuttingBoard01"}},
+          {"Cutlery", ORDINARY, 64, 196, {"SFX_CutleryDuel"}},
+          {"CuttingBoard", ORDINARY, 126, 190, {"SFX_CuttingBoard01"}},
           {"Fridge", ORDINARY, 8, 196, {"SFX_FridgeOpen", "QUQU0088", "SFX_FridgeClose"}},
-          {"FruitSalad", ORDINARY, 128, 140, {"SFX_FruitSaladJump"}},
-          {"Pizza", ORDINARY, 128, 140, {"SFX_PizzaSpin"}},
-          {"Plant1", NUMBERED_HIGHLIGHTS, 48, 20, {"SFX_PlantGrows", "SFX_PlantGrows"}},
-          {"Plant2", NUMBERED_HIGHLIGHTS, 88, 20, {"SFX_PlantGrows", "SFX_PlantGrows"}},
-          {"Salad", ORDINARY, 128, 140, {"SFX_SaladToss"}},
-          {"Smoothie", ORDINARY, 128, 140, {"SFX_SmoothieDrain"}},
-          {"Soup", ORDINARY, 128, 140, {"SFX_SoupDrain"}},
-          {"TeaPot", ORDINARY, 128, 196, {"SFX_Teapot01", "SFX_Teapot02", "SFX_Teapot03"}},
-          {"Toaster", ORDINARY, 168, 196, {"SFX_ToasterClick01", "SFX_ToasterClick02", "SFX_ToasterClick03"}},
-          {"Window", ORDINARY, 128, 20, {"SFX_WindowRain"}},
-          {"Pot", DOOR, 240, 176, {}},
+          {"FruitSalad", ORDINARY, 124, 140, {"SFX_FruitSaladJump"}},
+          {"Pizza", ORDINARY, 124, 140, {"SFX_PizzaSpin"}},
+          {"Plant1", NUMBERED_HIGHLIGHTS, 88, 20, {"SFX_PlantGrows", "SFX_PlantGrows"}},
+          {"Plant2", NUMBERED_HIGHLIGHTS, 136, 20, {"SFX_PlantGrows", "SFX_PlantGrows"}},
+          {"Salad", ORDINARY, 124, 140, {"SFX_SaladToss"}},
+          {"Smoothie", ORDINARY, 124, 140, {"SFX_SmoothieDrain"}},
+          {"Soup", ORDINARY, 124, 140, {"SFX_SoupDrain"}},
+          {"TeaPot", ORDINARY, 190, 196, {"SFX_Teapot01", "SFX_Teapot02", "SFX_Teapot03"}},
+          {"Toaster", ORDINARY, 256, 196, {"SFX_ToasterClick01", "SFX_ToasterClick02", "SFX_ToasterClick03"}},
+          {"Window", ORDINARY, 184, 20, {"SFX_WindowRain"}},
+          {"Pot", DOOR, 240, 140, {}},
           {"Bone1", BONE, 56, 136, {}},
           {"Bone2", BONE, 208, 136, {}},
-          {"Bone3", BONE, 256, 130, {}}}},
+          {"Bone3", BONE, 240, 104, {}}}},
         {"Livingroom_Clickables",
          YELLOW,
          {{"Book", ORDINARY, 8, 150, {"SFX_BookPages"}},
@@ -164,15 +171,15 @@ const std::vector<RoomArt>& Rooms()
            20,
            {"SFX_Icicles_Click01", "SFX_Icicles_Click02", "SFX_Icicles_Click03", "SFX_QuillaBitesIcicle"}},
           {"Snowball", ORDINARY, 48, 200, {}},
-          {"Snowman", ORDINARY, 96, 136, {"SFX_SnowmanClick01", "SFX_SnowmanClick02", "SFX_SnowmanClick03"}},
-          {"Squirrel", ORDINARY, 168, 20, {"SFX_SquirrelScamper"}},
-          {"Trash_Can", ORDINARY, 168, 160, {"SFX_TrashcanCymbal", "SFX_TrashcanFlip"}},
-          {"Window1", ORDINARY, 48, 20, {"SFX_BramWaves"}},
-          {"Window2", ORDINARY, 88, 20, {"SFX_MomWaves"}},
-          {"Window3", ORDINARY, 128, 20, {"SFX_DadWaves"}},
+          {"Snowman", ORDINARY, 90, 128, {"SFX_SnowmanClick01", "SFX_SnowmanClick02", "SFX_SnowmanClick03"}},
+          {"Squirrel", ORDINARY, 8, 58, {"SFX_SquirrelScamper"}},
+          {"Trash_Can", ORDINARY, 190, 170, {"SFX_TrashcanCymbal", "SFX_TrashcanFlip"}},
+          {"Window1", ORDINARY, 62, 20, {"SFX_BramWaves"}},
+          {"Window2", ORDINARY, 128, 20, {"SFX_MomWaves"}},
+          {"Window3", ORDINARY, 194, 20, {"SFX_DadWaves"}},
           {"Pond", DOOR, 240, 172, {}},
           {"Bone1", BONE, 8, 210, {}},
-          {"Bone2", BONE, 210, 210, {}},
+          {"Bone2", BONE, 150, 206, {}},
           {"Bone3", BONE, 240, 120, {}}}},
     };
     return rooms;
@@ -186,14 +193,46 @@ const std::pair<const char*, const char*> DOOR_ACTIVITIES[] = {
 const uint32_t GOLD = 0xC09020FFu;
 const uint32_t BONE_WHITE = 0xF0E8D0FFu;
 
+// An object's name as a person says it: "TeaPot" is "Tea Pot", "Plant2" "Plant".
+std::string CardName(std::string name)
+{
+    while (!name.empty() && name.back() >= '0' && name.back() <= '9')
+        name.pop_back();
+    return Words(name);
+}
+
+// An ordinary card's size: as wide as its longest word needs, as high as its badge
+// band and its lines.
+void OrdinaryCard(const ObjectArt& object, uint16_t& width, uint16_t& height)
+{
+    Canvas probe(1, 1);
+    const std::string words = CardName(object.name);
+    // A short name keeps to one line.
+    double widest = probe.TextWidth(words, CARD_TEXT) <= ONE_LINE ? probe.TextWidth(words, CARD_TEXT) : 0;
+    for (size_t at = 0; at <= words.size();)
+    {
+        const size_t space = std::min(words.find(' ', at), words.size());
+        widest = std::max(widest, probe.TextWidth(words.substr(at, space - at), CARD_TEXT));
+        at = space + 1;
+    }
+    width = static_cast<uint16_t>(std::max(static_cast<double>(SIDE), 2 * std::ceil(widest / 2 + 4)));
+    height = static_cast<uint16_t>(BADGE_BAND + std::ceil(probe.NoteHeight(words, CARD_TEXT, width - 2)) + 3);
+}
+
 // Only the picture frame has points of its own: the slots its pictures hang on.
 bool HoldsPictures(const ObjectArt& object) { return !object.points.empty(); }
 
 Sequence Square(const std::string& name, uint32_t frames, uint32_t rgba, const ObjectArt& object)
 {
-    const bool frame = HoldsPictures(object);
-    const uint16_t width = frame ? FRAME_W : object.kind == DOOR ? DOOR_W : SIDE;
-    const uint16_t height = frame ? FRAME_H : object.kind == DOOR ? DOOR_H : object.kind == SINK ? SINK_H : SIDE;
+    uint16_t width = SIDE, height = SIDE;
+    if (HoldsPictures(object))
+        width = FRAME_W, height = FRAME_H;
+    else if (object.kind == DOOR)
+        width = DOOR_W, height = DOOR_H;
+    else if (object.kind == SINK)
+        width = SINK_W, height = SINK_H;
+    else if (object.kind != BONE && object.kind != ARROW)
+        OrdinaryCard(object, width, height);
     Sequence sequence = {name, frames, rgba, width, height, {ORIGIN}};
     sequence.points.insert(sequence.points.end(), object.points.begin(), object.points.end());
     sequence.left = object.left;
@@ -227,14 +266,6 @@ std::string DoorActivity(const ObjectArt& object)
     return "";
 }
 
-// An object's name as a person says it: "TeaPot" is "Tea Pot", "Plant2" "Plant".
-std::string CardName(std::string name)
-{
-    while (!name.empty() && name.back() >= '0' && name.back() <= '9')
-        name.pop_back();
-    return Words(name);
-}
-
 // A basin with its tap over the sink card's name.
 void Basin(Canvas& canvas, double w)
 {
@@ -257,7 +288,8 @@ void Window(Canvas& canvas, double w)
 }
 
 // The object's name on a card filling the canvas (a door's inside its margin), a
-// door's activity under it; the sink's name at the bottom under its basin; the
+// door's activity under it; the sink's name at the bottom under its basin, an
+// ordinary card's under the band whose corner holds the number of a tap; the
 // picture frame's under its window.
 void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, bool sink, bool window,
           const CardLook& look)
@@ -274,31 +306,34 @@ void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, b
     canvas.Frame(inset, inset, w - 2 * inset, h - 2 * inset, look.edge, look.edgeWidth, 5);
     const uint32_t ink = InkFor(look.fill);
     const std::string words = CardName(name);
-    const double room = w - 2 * inset - 2;
+    // A turned card's words keep their room: the card turns about them.
+    const double room = w - 2 * margin - 2;
     if (sink)
         Basin(canvas, w);
     if (window)
         Window(canvas, w);
-    double height = canvas.NoteHeight(words, 9, room);
+    double height = canvas.NoteHeight(words, CARD_TEXT, room);
     if (!leadsTo.empty())
-        height += canvas.NoteHeight(leadsTo, 9, room);
+        height += canvas.NoteHeight(leadsTo, CARD_TEXT, room);
     const double above = window ? WINDOW_TOP + WINDOW_H : 0;
-    const double top = sink ? h - inset - 1 - height : std::round(above + (h - above - height) / 2);
-    const double bottom = canvas.Note(words, w / 2, top, 9, room, look.fill, ink);
+    const double top =
+        sink || (leadsTo.empty() && !window) ? h - margin - 2 - height : std::round(above + (h - above - height) / 2);
+    const double bottom = canvas.Note(words, w / 2, top, CARD_TEXT, room, look.fill, ink);
     if (!leadsTo.empty())
-        canvas.Note(leadsTo, w / 2, bottom, 9, room, GOLD, BLACK);
+        canvas.Note(leadsTo, w / 2, bottom, CARD_TEXT, room, GOLD, BLACK);
     cairo_restore(cr);
     if (look.corner > 0)
     {
-        canvas.Disc(w - 6, 6, 5.5, BLACK);
-        canvas.Disc(w - 6, 6, 4.5, YELLOW);
-        canvas.Text(std::to_string(look.corner), w - 6, 6, 7, BLACK);
+        const double r = BADGE_BAND / 2;
+        canvas.Disc(w - r, r, r, BLACK);
+        canvas.Disc(w - r, r, r - 1, YELLOW);
+        canvas.Text(std::to_string(look.corner), w - r, r, CARD_TEXT, BLACK);
     }
     // The sparkle runs round the door's corners, in its margin, clear of the words.
     if (look.sparkle >= 0)
     {
-        const double corners[4][2] = {{4, 4}, {w - 4, 4}, {w - 4, h - 4}, {4, h - 4}};
-        canvas.Star(corners[look.sparkle % 4][0], corners[look.sparkle % 4][1], 4, YELLOW);
+        const double corners[4][2] = {{3, 3}, {w - 3, 3}, {w - 3, h - 3}, {3, h - 3}};
+        canvas.Star(corners[look.sparkle % 4][0], corners[look.sparkle % 4][1], 3, YELLOW);
     }
 }
 
@@ -442,7 +477,7 @@ Drawer AtThePiano(double firstLift, double secondLift, bool playing, bool armsUp
         canvas.Box(5, 33, 38, 8, WHITE);
         for (double x = 9; x < 43; x += 5)
             canvas.Line(x, 33, x, 41, BLACK, 1);
-        canvas.Text("Piano", 24, 58, 8, WHITE, 40);
+        canvas.Text("Piano", 24, 58, Canvas::SMALL_TEXT, WHITE, 44);
         Pose pose;
         pose.leftArm = pose.rightArm = armsUp ? 150 : 45;
         if (playing)
@@ -466,8 +501,8 @@ void SofaJump(Canvas& canvas, uint32_t frame)
     pose.leftArm = pose.rightArm = lift < 8 ? 150 : 40;
     pose.mouthOpen = lift < 8;
     DrawHeroine(canvas, 24, lift, 40, pose, false);
+    // The sofa's name stays on its card alone.
     canvas.Box(0, 52, 48, 12, 0xA04040FFu, 4);
-    canvas.Text("Sofa", 24, 58, 8, WHITE, 40);
 }
 
 // Her playing with the doll, swinging it from hand to hand.
@@ -481,7 +516,7 @@ void DollPlay(Canvas& canvas, uint32_t frame)
     const double x = frame % 2 == 0 ? parts.leftHandX : parts.rightHandX;
     const double y = frame % 2 == 0 ? parts.leftHandY : parts.rightHandY;
     DrawFigure(canvas, x, y - 6, 14, PINK, Pose(), "");
-    canvas.Note("Doll", 24, 54, 8, 48, WHITE, BLACK);
+    canvas.Note("Doll", 24, 47, Canvas::SMALL_TEXT, 48, WHITE, BLACK);
 }
 
 } // namespace
@@ -507,10 +542,14 @@ std::vector<Animation> ClickablesAnimations()
          {Response("Jump_Up", 2, AtThePiano(10, 0, false, true)), Response("Start", 2, AtThePiano(0, 0, false, false)),
           Response("Play", 4, AtThePiano(0, 0, true, false)), Response("Finish", 2, AtThePiano(0, 0, false, true)),
           Response("Jump_Down", 2, AtThePiano(0, 10, false, true))}});
-    animations.push_back({"Livingroom_Sofa_Clickable", {Response("Click1", 6, SofaJump, "SFX_QuillaUpSofa")}});
+    // The game plays it where she stands: the sofa under her feet, as high as she stands,
+    // so that neither she nor her tag comes down over the cards below the walking line.
+    Sequence sofa = Response("Click1", 6, SofaJump, "SFX_QuillaUpSofa");
+    sofa.top = 120 - sofa.height;
+    animations.push_back({"Livingroom_Sofa_Clickable", {sofa}});
     animations.push_back({"BedRoom_Anims", {Response("doll_click1", 6, DollPlay)}});
-    const ObjectArt left = {"Active", ORDINARY, 0, 100, {}};
-    const ObjectArt right = {"Active", ORDINARY, 288, 100, {}};
+    const ObjectArt left = {"Active", ARROW, 0, 100, {}};
+    const ObjectArt right = {"Active", ARROW, 288, 100, {}};
     animations.push_back({"ArrowLeft", ArrowSequences(left, -1)});
     animations.push_back({"ArrowRight", ArrowSequences(right, 1)});
     return animations;

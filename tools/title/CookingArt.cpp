@@ -240,6 +240,14 @@ void DrawIngredient(Canvas& canvas, const Ingredient& ingredient, double cx, dou
     cairo_restore(cr);
 }
 
+// A name on a white band across the picture, centred on y, narrowed to its width.
+void NameBand(Canvas& canvas, const std::string& name, double y)
+{
+    const double w = canvas.Width(), h = Canvas::SMALL_TEXT * 1.2;
+    canvas.Box(0, std::round(y - h / 2), w, std::round(h), 0xFFFFFFFFu, 3);
+    NarrowText(canvas, name, w / 2, y, Canvas::SMALL_TEXT, INK, w - 2);
+}
+
 // An ingredient's piece: its picture on a pale plate, so that it reads on the wooden
 // tray as on the wall, over its name. A highlighted piece stands on yellow; a
 // silhouette is its grey shape on a dashed ring, where a piece will go.
@@ -247,7 +255,7 @@ Drawer Piece(const Ingredient& ingredient, const std::string& look)
 {
     return [&ingredient, look](Canvas& canvas, uint32_t frame)
     {
-        const double w = canvas.Width(), h = canvas.Height(), cx = w / 2, cy = (h - 10) / 2;
+        const double w = canvas.Width(), h = canvas.Height(), cx = w / 2, cy = h / 2;
         if (look == "Silhouette")
         {
             DrawIngredient(canvas, ingredient, cx, h / 2, h * 0.7, 0x909090FFu);
@@ -263,10 +271,10 @@ Drawer Piece(const Ingredient& ingredient, const std::string& look)
         }
         if (look == "Highlight")
             canvas.Box(0, 0, w, h, frame % 2 == 0 ? YELLOW : WHITE, 5);
+        // No name under it: pieces stand side by side, and their names would run
+        // together; the question and the stage's card name what is counted.
         canvas.Disc(cx, cy, cy, PLATE);
-        DrawIngredient(canvas, ingredient, cx, cy, h - 12);
-        canvas.Box(0, h - 10, w, 10, WHITE, 2);
-        NarrowText(canvas, ingredient.label, cx, h - 5, 9, INK, w - 1);
+        DrawIngredient(canvas, ingredient, cx, cy, h - 4);
     };
 }
 
@@ -281,14 +289,14 @@ Drawer NamedPicture(const Ingredient& ingredient, bool selected)
         canvas.Frame(0, 0, size, size, selected ? 0xE08000FFu : INK, selected ? 2.5 : 1, 5);
         const std::string label = ingredient.label;
         const size_t space = label.find(' ');
-        const double lines = space == std::string::npos ? 1 : 2, below = 2 + 10 * lines;
+        const double lines = space == std::string::npos ? 1 : 2, below = 2 + 13 * lines;
         DrawIngredient(canvas, ingredient, size / 2, below + (size - below) / 2, size - below - 3);
         if (space == std::string::npos)
-            NarrowText(canvas, label, size / 2, 7, 10, INK, size - 3);
+            NarrowText(canvas, label, size / 2, 8, Canvas::SMALL_TEXT, INK, size - 3);
         else
         {
-            NarrowText(canvas, label.substr(0, space), size / 2, 6.5, 10, INK, size - 3);
-            NarrowText(canvas, label.substr(space + 1), size / 2, 16, 10, INK, size - 3);
+            NarrowText(canvas, label.substr(0, space), size / 2, 8, Canvas::SMALL_TEXT, INK, size - 3);
+            NarrowText(canvas, label.substr(space + 1), size / 2, 21, Canvas::SMALL_TEXT, INK, size - 3);
         }
     };
 }
@@ -427,7 +435,7 @@ Drawer ChopLook(const Ingredient& ingredient, int cuts)
             cairo_restore(cr);
             from = to;
         }
-        canvas.Tag(ingredient.label, CHOP / 2.0, CHOP - 4, 10, 0xFFFFFFFFu, INK, CHOP);
+        NameBand(canvas, ingredient.label, CHOP - 7);
     };
 }
 
@@ -532,7 +540,7 @@ Drawer AskedAmount(int n)
         const double w = canvas.Width(), h = canvas.Height();
         canvas.Box(0, 0, w, h, WHITE, 6);
         canvas.Frame(0, 0, w, h, INK, 1, 6);
-        canvas.Text("need", w / 2, 9, 11, INK);
+        canvas.Text("need", w / 2, 9, Canvas::SMALL_TEXT, INK);
         canvas.Text(std::to_string(n), w / 2, h - 16, 24, INK);
     };
 }
@@ -634,7 +642,7 @@ Drawer KitchenLook(const std::string& stage)
         canvas.Fill(KITCHEN_BROWN);
         canvas.Box(0, 200, W, 40, 0xA07850FFu);
         canvas.Box(0, 198, W, 4, 0x604020FFu);
-        canvas.Tag("Cooking: " + stage, W / 2.0, 12, 11, 0xFFFFFFD0u, INK);
+        canvas.Tag("Cooking: " + stage, W / 2.0, 12, Canvas::SMALL_TEXT, 0xFFFFFFD0u, INK);
     };
 }
 
@@ -650,7 +658,7 @@ void ChopBoardLook(Canvas& canvas, uint32_t)
 {
     canvas.Box(4, 10, 104, 96, WOOD, 10);
     canvas.Frame(4, 10, 104, 96, 0x805020FFu, 2, 10);
-    canvas.Text("Chopping board", 56, 98, 8, 0x603010FFu, 100);
+    canvas.Text("Chopping board", 56, 98, Canvas::SMALL_TEXT, 0x603010FFu, 100, false);
 }
 
 // The mixing bowl, its food heaped higher over the rim at each stage; its name low on
@@ -663,7 +671,7 @@ Drawer BowlLook(int stage)
         if (stage > 1)
             canvas.Dome(48, 10, 40, 1 + 2 * stage, 0xE0A040FFu);
         canvas.Dome(48, 10, 45, 36, 0x80B0E0FFu, true);
-        canvas.Text("Bowl", 38, 36, 11, INK);
+        canvas.Text("Bowl", 38, 36, Canvas::SMALL_TEXT, INK);
     };
 }
 
@@ -693,7 +701,7 @@ Drawer DishLook(const std::string& name, int dish)
                 canvas.Disc(24 * u + 12 * u * std::cos(i * 0.9 + dish), 30 * u + 6 * u * std::sin(i * 1.3), 3 * u,
                             TOPPINGS[(i + dish) % 4]);
         }
-        canvas.Tag(name, size / 2, 6 * u, 8 * u, 0xFFFFFFFFu, INK, size);
+        NameBand(canvas, name, 7 * u);
     };
 }
 

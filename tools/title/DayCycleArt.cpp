@@ -81,7 +81,7 @@ Drawer CutScene(const std::string& caption, uint32_t wall, bool night)
         canvas.Box(186, 150, 98, 40, 0x8060C0FFu, 6);
         canvas.Box(182, 132, 10, 70, 0x603010FFu, 2);
         canvas.Box(280, 150, 8, 52, 0x603010FFu, 2);
-        canvas.Text("Quilla's bed", 236, 180, 10, WHITE, 90);
+        canvas.Text("Quilla's bed", 236, 180, Canvas::SMALL_TEXT, WHITE, 94, false);
         Caption(canvas, caption, canvas.Width() / 2.0);
     };
 }
@@ -99,10 +99,11 @@ void NightToDay(Canvas& canvas, uint32_t frame)
 }
 
 // A talking animation: one frame per gesture, so the lines run in a second or two.
-// Both talkers share one 48 pixel square, posed by the gesture: she stands in its left
+// Both talkers share one picture, posed by the gesture: she stands in its left
 // half, Dad in its right half, so that each shows through the other's empty parts;
 // the top row holds what the morning's waking says.
-const double CAPTION_ROW = 9;
+const double CAPTION_ROW = 16;
+const uint16_t TALKERS_W = 96, TALKERS_H = 80;
 
 // The morning's waking, before any line, takes the pose wakes names and says so.
 Animation Talker(const char* name, uint32_t rgba, bool dad, const std::vector<const char*>& gestures,
@@ -113,21 +114,23 @@ Animation Talker(const char* name, uint32_t rgba, bool dad, const std::vector<co
     {
         const std::string caption = wakes != nullptr ? "Wakes up" : "";
         const std::string pose = wakes != nullptr ? wakes : gesture;
-        talker.sequences.push_back(
-            Drawn(At(gesture, 1, rgba, 200, 120, 48, 48),
-                  [pose, caption, dad](Canvas& canvas, uint32_t)
-                  {
-                      if (!caption.empty())
-                          canvas.Tag(caption, 24, CAPTION_ROW / 2, 7, 0xFFFFF0FFu, BLACK, 48);
-                      // A small name tag of its own leaves the figure more room.
-                      const double top = CAPTION_ROW + 1, bottom = 48 - CAPTION_ROW;
-                      const double cx = dad ? 36 : 12;
-                      if (dad)
-                          DrawFigure(canvas, cx, top, bottom - top, 0x2060A0FFu, PoseFor(pose), "");
-                      else
-                          DrawHeroine(canvas, cx, top, bottom - top, PoseFor(pose), false, "");
-                      canvas.Tag(dad ? "Dad" : "Quilla", cx, bottom + CAPTION_ROW / 2, 7, 0x202020FFu, WHITE, 24);
-                  }));
+        talker.sequences.push_back(Drawn(At(gesture, 1, rgba, 176, 110, TALKERS_W, TALKERS_H),
+                                         [pose, caption, dad](Canvas& canvas, uint32_t)
+                                         {
+                                             if (!caption.empty())
+                                                 canvas.Tag(caption, TALKERS_W / 2.0, CAPTION_ROW / 2,
+                                                            Canvas::SMALL_TEXT, 0xFFFFF0FFu, BLACK, TALKERS_W);
+                                             // A small name tag of its own leaves the figure more room.
+                                             const double top = CAPTION_ROW + 1, bottom = TALKERS_H - CAPTION_ROW;
+                                             const double cx = TALKERS_W * (dad ? 0.75 : 0.25);
+                                             if (dad)
+                                                 DrawFigure(canvas, cx, top, bottom - top, 0x2060A0FFu, PoseFor(pose),
+                                                            "");
+                                             else
+                                                 DrawHeroine(canvas, cx, top, bottom - top, PoseFor(pose), false, "");
+                                             canvas.Tag(dad ? "Dad" : "Quilla", cx, bottom + CAPTION_ROW / 2,
+                                                        Canvas::SMALL_TEXT, 0x202020FFu, WHITE, TALKERS_W / 2.0);
+                                         }));
     }
     return talker;
 }

@@ -153,7 +153,7 @@ void FigureLayout::Foot(const Pose& pose, int side, double& x, double& y) const
 
 FigureLayout LayoutFigure(double cx, double top, double height, bool named)
 {
-    const double tag = named ? std::max(9.0, height * 0.12) : 0;
+    const double tag = named ? std::max(Canvas::SMALL_TEXT, height * 0.12) : 0;
     const double h = height - tag * 1.4;
     FigureLayout layout;
     layout.cx = cx;
@@ -237,7 +237,7 @@ FigureParts DrawFigure(Canvas& canvas, double cx, double top, double height, uin
     cairo_restore(cr);
     if (!name.empty())
     {
-        const double tag = std::max(9.0, height * 0.12);
+        const double tag = std::max(Canvas::SMALL_TEXT, height * 0.12);
         canvas.Tag(name, cx, top + height - tag * 0.7, tag, 0x202020FFu, 0xFFFFFFFFu, canvas.Width());
     }
     return parts;
@@ -246,7 +246,7 @@ FigureParts DrawFigure(Canvas& canvas, double cx, double top, double height, uin
 void DrawPet(Canvas& canvas, double cx, double cy, double size, uint32_t fur, const std::string& name, PetKind kind,
              const PetPose& pose)
 {
-    const double tag = name.empty() ? 0 : std::max(9.0, size * 0.25);
+    const double tag = name.empty() ? 0 : std::max(Canvas::SMALL_TEXT, size * 0.25);
     const double y = cy - tag * 0.6 + (pose.lying ? size * 0.2 : 0);
     const uint32_t ink = 0x000000FFu;
     const double leg = std::max(2.0, size * 0.08);
@@ -336,7 +336,8 @@ Drawer LabelledBox(const std::string& label, uint32_t fill, bool highlighted)
         const double w = canvas.Width(), h = canvas.Height();
         canvas.Box(0, 0, w, h, fill, std::min(w, h) * 0.2);
         canvas.Frame(0, 0, w, h, highlighted ? 0xFFFFFFFFu : 0x000000FFu, highlighted ? 3 : 1.5, std::min(w, h) * 0.2);
-        canvas.Text(label, w / 2, h / 2, std::min(h * 0.45, 14.0), InkFor(fill), w - 6);
+        NarrowText(canvas, label, w / 2, h / 2, std::max(Canvas::SMALL_TEXT, std::min(h * 0.45, 14.0)), InkFor(fill),
+                   w - 6);
     };
 }
 
@@ -347,9 +348,7 @@ Drawer PosedFigure(const std::string& name, uint32_t body, const std::string& ge
         const double w = canvas.Width(), h = canvas.Height();
         // The band a caption of the gesture would take stays empty, so that the figure
         // keeps its size and place.
-        const double top =
-            gesture.empty() ? 0
-                            : canvas.NoteHeight(GestureCaption(gesture), std::max(7.0, std::min(10.0, h * 0.1)), w) + 1;
+        const double top = gesture.empty() ? 0 : canvas.NoteHeight(GestureCaption(gesture), Canvas::SMALL_TEXT, w) + 1;
         DrawFigure(canvas, w / 2, top, h - top, body, PoseFor(gesture), name);
     };
 }

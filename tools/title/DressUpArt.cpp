@@ -123,7 +123,7 @@ struct LabelSpot
 {
     double x, y, maxWidth;
 };
-const double LABEL_SIZE = 7.5;
+const double LABEL_SIZE = Canvas::SMALL_TEXT;
 
 Drawer Scaled(double scale, Drawer draw)
 {
@@ -216,7 +216,7 @@ void DrawHat(Canvas& canvas, const Item& item, const FigureLayout& f)
 LabelSpot HatLabel(const Item& item, const FigureLayout& f)
 {
     const double wide = item.shape == CROWN ? f.headR * 2.2 : f.headR * 2.6;
-    return {f.cx, f.top - 7, wide};
+    return {f.cx, f.top - 10, wide};
 }
 
 void Sleeves(Canvas& canvas, const FigureLayout& f, const Pose& pose, uint32_t colour, double reach)
@@ -390,7 +390,7 @@ LabelSpot AccessoryLabel(const Item& item, const FigureLayout& f, const Pose& po
         return {f.cx + 37, f.neck - 6, 26};
     case GLASSES:
     case PATCH:
-        return {f.cx - f.headR - 17, f.HeadY() - f.headR * 0.15, 32};
+        return {f.cx - f.headR - 24, f.HeadY() - f.headR * 0.15, 32};
     case PALETTE:
         return {hx - 1, hy, 28};
     case WAND:
@@ -418,10 +418,15 @@ void WornTag(Canvas& canvas, const Item& item, const Pose& pose)
     const LabelSpot spot = item.kind == HAT      ? HatLabel(item, f)
                            : item.kind == OUTFIT ? OutfitLabel(f)
                                                  : AccessoryLabel(item, f, pose);
-    const double width = std::min(canvas.TextWidth(item.label, LABEL_SIZE) * 0.8 + 4, spot.maxWidth);
-    const double height = std::round(LABEL_SIZE * 1.3);
-    canvas.Box(std::round(spot.x - width / 2), std::round(spot.y - height / 2), std::round(width), height,
-               KIND_COLOURS[item.kind], 2);
+    // Wider than its spot rather than narrower than half its words.
+    const double words = canvas.TextWidth(item.label, LABEL_SIZE);
+    const double width = std::max(words * 0.5 + 3, std::min(words * 0.8 + 4, spot.maxWidth));
+    const double height = 14;
+    const double left = std::round(spot.x - width / 2), top = std::round(spot.y - height / 2);
+    // Sewn on a patch of the item's own colour, so that a tag larger than a small item
+    // still lies on it.
+    canvas.Box(left - 2, top - 2, std::round(width) + 4, height + 4, item.colour, 3);
+    canvas.Box(left, top, std::round(width), height, KIND_COLOURS[item.kind], 2);
     NarrowText(canvas, item.label, spot.x, spot.y, LABEL_SIZE, INK, width - 2);
 }
 
@@ -447,17 +452,24 @@ Drawer ItemIcon(const Item& item, bool highlighted)
         const uint32_t ground = highlighted && frame % 2 == 0 ? WHITE : KIND_COLOURS[item.kind];
         canvas.Box(0, 0, size, size, ground, 4);
         canvas.Frame(0, 0, size, size, highlighted ? 0xF0A000FFu : INK, highlighted ? 2.5 : 1, 4);
-        const std::string label = item.label;
-        const size_t space = label.find(' ');
-        const double pictureH = space == std::string::npos ? 18 : 15;
+        std::string label = item.label;
+        size_t space = label.find(' ');
+        // A word too long for the tile even narrowed is split over two lines.
+        if (space == std::string::npos && canvas.TextWidth(label, Canvas::SMALL_TEXT) / 2 > size - 3)
+        {
+            space = label.size() / 2;
+            label = label.substr(0, space) + "- " + label.substr(space);
+            ++space;
+        }
+        const double pictureH = space == std::string::npos ? 16 : 8;
         FitInto(canvas, 3, 2, size - 6, pictureH, static_cast<int>(BODY_W), static_cast<int>(BODY_H),
                 [&item](Canvas& picture) { DrawItem(picture, item, HoldingPose(item), false); });
         if (space == std::string::npos)
-            NarrowText(canvas, label, size / 2, 25.5, 8, INK, size - 3);
+            NarrowText(canvas, label, size / 2, 25.5, Canvas::SMALL_TEXT, INK, size - 3);
         else
         {
-            NarrowText(canvas, label.substr(0, space), size / 2, 20.5, 7.5, INK, size - 3);
-            NarrowText(canvas, label.substr(space + 1), size / 2, 27, 7.5, INK, size - 3);
+            NarrowText(canvas, label.substr(0, space), size / 2, 16.5, Canvas::SMALL_TEXT, INK, size - 3);
+            NarrowText(canvas, label.substr(space + 1), size / 2, 27, Canvas::SMALL_TEXT, INK, size - 3);
         }
     };
 }
@@ -479,7 +491,7 @@ Drawer HeroineBody(uint32_t dress, const Pose& pose, bool named, uint32_t lookFr
         }
         DrawFigure(canvas, BODY_W / 2, FIGURE_TOP, FIGURE_HEIGHT, dress, shown, "");
         if (named)
-            canvas.Tag("Quilla", BODY_W / 2, NAME_Y, 8, DRESS_UP_NAME_TAG, WHITE);
+            canvas.Tag("Quilla", BODY_W / 2, NAME_Y, Canvas::SMALL_TEXT, DRESS_UP_NAME_TAG, WHITE);
     };
 }
 
@@ -589,11 +601,11 @@ Drawer SetBackdrop(size_t set, const std::vector<Point>& windows)
     {
         canvas.Fill(SET_COLOURS[set]);
         SetScenery(canvas, set);
-        canvas.Tag(set == 0 ? std::string("Dress-up") : std::string("Dress-up: ") + DRESS_UP_SETS[set], 128, 14, 11,
-                   0xFFFFFFD0u, INK);
+        canvas.Tag(set == 0 ? std::string("Dress-up") : std::string("Dress-up: ") + DRESS_UP_SETS[set], 128, 14,
+                   Canvas::SMALL_TEXT, 0xFFFFFFD0u, INK);
         static const ItemKind WINDOW_KINDS[] = {ACCESSORY, HAT, OUTFIT};
         for (size_t i = 0; i < windows.size(); ++i)
-            canvas.Tag(KIND_NAMES[WINDOW_KINDS[i]], windows[i].x + 56, windows[i].y + 7, 10,
+            canvas.Tag(KIND_NAMES[WINDOW_KINDS[i]], windows[i].x + 56, windows[i].y + 7, Canvas::SMALL_TEXT,
                        KIND_COLOURS[WINDOW_KINDS[i]], INK, 108);
     };
 }
@@ -608,7 +620,8 @@ Drawer SetPhoto(size_t set)
         SetScenery(canvas, set);
         canvas.Frame(0, 0, canvas.Width(), canvas.Height(), 0xF8F8F8FFu, 2);
         if (set != 0)
-            canvas.Tag(DRESS_UP_SETS[set], canvas.Width() / 2.0, 4, 7, 0xFFFFFFFFu, INK, canvas.Width() - 2);
+            canvas.Tag(DRESS_UP_SETS[set], canvas.Width() / 2.0, 8, Canvas::SMALL_TEXT, 0xFFFFFFFFu, INK,
+                       canvas.Width() - 2);
     };
 }
 
@@ -677,7 +690,7 @@ void DrawCamera(Canvas& canvas, double x, double y, uint32_t ground, bool star)
     canvas.Disc(x + 16, y + 13, 2.5, 0x203050FFu);
     if (star)
         canvas.Star(x + 24, y + 6, 5, YELLOW);
-    canvas.Text("Camera", x + 16, y + 26, 7.5, INK, 30);
+    NarrowText(canvas, "Camera", x + 16, y + 25.5, Canvas::SMALL_TEXT, INK, 30);
 }
 
 Drawer CameraLook(uint32_t ground)
@@ -724,7 +737,7 @@ void MirrorLook(Canvas& canvas, uint32_t)
     canvas.Box(0, 0, w, h, DRESS_UP_MIRROR_WOOD, 10);
     canvas.Box(6, 6, w - 12, h - 12, 0xD0E8F4FFu, 6);
     canvas.Line(w - 30, 16, w - 16, 30, WHITE, 3);
-    canvas.Tag("Mirror", w - 28, h - 9, 9, 0xFFFFFFFFu, INK);
+    canvas.Tag("Mirror", w - 30, h - 9, Canvas::SMALL_TEXT, 0xFFFFFFFFu, INK);
 }
 
 // Her mouth over her face: closed, or open as wide as the talk.

@@ -65,7 +65,6 @@ const double FRAMES_PER_SECOND = 12;
 // The band over a member's head that holds her call: a share of the picture's
 // height, the same in all its sequences so that the figure keeps its size.
 const double CAPTION_SHARE = 0.32;
-const double FAMILY_CAPTION_SIZE = 7;
 
 Drawer MemberLook(const Member& member, const std::string& gesture)
 {
@@ -96,7 +95,7 @@ Drawer MemberLook(const Member& member, const std::string& gesture)
             canvas.Disc(x + 1.5, y - 2, 1, RED);
         }
         if (!caption.empty())
-            canvas.Note(caption, w / 2, 0, FAMILY_CAPTION_SIZE, w, 0xFFFFF0FFu, INK);
+            canvas.Tag(caption, w / 2, Canvas::SMALL_TEXT * 0.65, Canvas::SMALL_TEXT, 0xFFFFF0FFu, INK, w);
     };
 }
 
@@ -148,15 +147,15 @@ Drawer CatLook(const std::string& sequence)
         pose.mouthOpen = meow && frame > 0;
         pose.tail = -40.0 + 10.0 * frame;
         // The cat in the top of the picture, its name under it.
-        DrawPet(canvas, 16, 8, 22, CAT_ORANGE, "", PetKind::Cat, pose);
-        canvas.Tag("Mogga", 20, 19.5, 7, 0x202020FFu, WHITE, 40);
+        DrawPet(canvas, 16, 14, 22, CAT_ORANGE, "", PetKind::Cat, pose);
+        canvas.Tag("Mogga", 20, 30, Canvas::SMALL_TEXT, 0x202020FFu, WHITE, 40);
         // What it says, over its back.
         if (meow && frame > 0)
-            canvas.Note("Meow!", 10, 0, 7, 20, WHITE, INK);
+            canvas.Tag("Meow!", 16, 7, Canvas::SMALL_TEXT, WHITE, INK, 32);
         else if (sequence.find("Purr") != std::string::npos)
-            canvas.Note(frame % 2 == 0 ? "purr" : "prr", 10, 0, 7, 20, WHITE, INK);
+            canvas.Tag(frame % 2 == 0 ? "purr" : "prr", 16, 7, Canvas::SMALL_TEXT, WHITE, INK, 32);
         else if (!meow)
-            canvas.Text(std::string(frame + 1, 'z'), 10, 3, 8, INK);
+            canvas.Text(std::string(frame + 1, 'z'), 10, 6, Canvas::SMALL_TEXT, INK);
     };
 }
 
@@ -240,18 +239,19 @@ Drawer DogLook(const std::string& sequence)
         if (eats)
             canvas.Bone(cx + 14, cy - 3.5, 10, 0xF0E8D0FFu);
         cairo_restore(cr);
-        canvas.Tag("Dobbo", w / 2, 35.5, 8, 0x202020FFu, WHITE, w);
+        canvas.Tag("Dobbo", w / 2, 33, Canvas::SMALL_TEXT, 0x202020FFu, WHITE, w);
         if (trick != nullptr || eats)
-            canvas.Note(trick != nullptr ? trick->caption : "Eats bone", w / 2, 0, 7, w, 0xFFFFF0FFu, INK);
+            canvas.Tag(trick != nullptr ? trick->caption : "Eats bone", w / 2, 7, Canvas::SMALL_TEXT, 0xFFFFF0FFu, INK,
+                       w);
         else if (bark && frame > 0)
-            canvas.Note("Woof!", w - 12, 0, 8, 24, WHITE, INK);
+            canvas.Tag("Woof!", w - 16, 7, Canvas::SMALL_TEXT, WHITE, INK, 32);
     };
 }
 
 Animation Cat()
 {
     return {"Mogga", Figures({"Mogga_Sleeping_Idle", "Mogga_Sleeping_Purr", "Mogga_Sleeping_Meow"}, 3, CAT_ORANGE, 40,
-                             24, CatLook)};
+                             38, CatLook)};
 }
 
 Animation Dog()

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace placeholder
@@ -18,15 +19,18 @@ struct FontFace
     unsigned size;
     const char* face;
     bool bold;
+    // Read by a child on the device's screen: its capitals stand at least
+    // Canvas::MIN_CAPITAL high, its lines as high as that takes when its size is less.
+    bool shown;
 };
 
 // The debug overlay, the settings editor and the cooking debug chooser use "Debug";
 // the error screen, the activities' counts and questions use "VTCurry".
 const FontFace FONTS[] = {
-    {"Debug", 7, "DejaVu Sans Mono", false}, {"Debug", 9, "DejaVu Sans Mono", false},
-    {"VTCurry", 10, "DejaVu Sans", true},    {"VTCurry", 12, "DejaVu Sans", true},
-    {"VTCurry", 14, "DejaVu Sans", true},    {"VTCurry", 17, "DejaVu Sans", true},
-    {"VTCurry", 32, "DejaVu Sans", true},
+    {"Debug", 7, "DejaVu Sans Mono", false, false}, {"Debug", 9, "DejaVu Sans Mono", false, false},
+    {"VTCurry", 10, "DejaVu Sans", true, true},     {"VTCurry", 12, "DejaVu Sans", true, true},
+    {"VTCurry", 14, "DejaVu Sans", true, true},     {"VTCurry", 17, "DejaVu Sans", true, true},
+    {"VTCurry", 32, "DejaVu Sans", true, true},
 };
 const char FIRST_CODE = ' ', LAST_CODE = '~';
 const uint32_t ATLAS_WIDTH = 256;
@@ -50,12 +54,15 @@ formats::FontSource RenderFont(const FontFace& font)
     cairo_set_font_size(cr, font.size);
     cairo_font_extents_t extents;
     cairo_font_extents(cr, &extents);
-    const double scale = font.size / (extents.ascent + extents.descent);
-    cairo_set_font_size(cr, font.size * scale);
+    double faceSize = font.size * font.size / (extents.ascent + extents.descent);
+    if (font.shown)
+        faceSize = std::max(faceSize, Canvas(1, 1).LeastTextSize());
+    cairo_set_font_size(cr, faceSize);
     cairo_font_extents(cr, &extents);
+    const uint32_t lineHeight = std::max(font.size, static_cast<unsigned>(std::ceil(extents.ascent + extents.descent)));
 
     formats::FontSource out;
-    out.lineHeight = static_cast<uint16_t>(font.size);
+    out.lineHeight = static_cast<uint16_t>(lineHeight);
     std::vector<std::pair<char, uint32_t>> cells; // code, cell width
     uint32_t x = 0, rows = 1;
     for (char code = FIRST_CODE; code <= LAST_CODE; ++code)
@@ -77,12 +84,12 @@ formats::FontSource RenderFont(const FontFace& font)
     cairo_surface_destroy(probe);
 
     out.textureWidth = static_cast<uint16_t>(ATLAS_WIDTH);
-    out.textureHeight = static_cast<uint16_t>(SheetHeight(rows * (font.size + 1)));
+    out.textureHeight = static_cast<uint16_t>(SheetHeight(rows * (lineHeight + 1)));
     cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_A8, out.textureWidth, out.textureHeight);
     cr = cairo_create(atlas);
     cairo_select_font_face(cr, font.face, CAIRO_FONT_SLANT_NORMAL,
                            font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, font.size * scale);
+    cairo_set_font_size(cr, faceSize);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
     x = 0;
     uint32_t top = 0;
@@ -91,7 +98,7 @@ formats::FontSource RenderFont(const FontFace& font)
         if (x + cell.second > ATLAS_WIDTH)
         {
             x = 0;
-            top += font.size + 1;
+            top += lineHeight + 1;
         }
         const char text[2] = {cell.first, 0};
         cairo_move_to(cr, x, top + std::round(extents.ascent));
@@ -102,7 +109,7 @@ formats::FontSource RenderFont(const FontFace& font)
         g.left = static_cast<int32_t>((uint64_t(x) << 16) / out.textureWidth);
         g.right = static_cast<int32_t>((uint64_t(x + cell.second) << 16) / out.textureWidth);
         g.top = static_cast<int32_t>((uint64_t(top) << 16) / out.textureHeight);
-        g.bottom = static_cast<int32_t>((uint64_t(top + font.size) << 16) / out.textureHeight);
+        g.bottom = static_cast<int32_t>((uint64_t(top + lineHeight) << 16) / out.textureHeight);
         g.code = static_cast<uint8_t>(cell.first);
         g.width = static_cast<int16_t>(cell.second);
         g.advance = static_cast<int16_t>(std::lround(glyph.x_advance));

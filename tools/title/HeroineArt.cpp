@@ -102,13 +102,12 @@ const uint32_t WINTER_HAT = 0xE03020FFu;
 // The band over her head that holds a caption, kept in every frame so that she stays
 // the same size whether she talks or not.
 const double CAPTION_BAND = 16;
-const double HEROINE_CAPTION_SIZE = 6.5;
 
 // The actions in her movement libraries that are named on the frame (the others show
 // for themselves, and some are held as she stands afterwards).
 const std::pair<const char*, const char*> ACTION_CAPTIONS[] = {
-    {"Brushes_Teeth", "Brushes teeth"},
-    {"Comb_Ears", "Combs ears"},
+    {"Brushes_Teeth", "Brush"},
+    {"Comb_Ears", "Combs"},
     {"Catch_Snowflake", "Flake!"},
 };
 
@@ -198,7 +197,7 @@ FigureParts HeroineFrame(Canvas& canvas, const std::string& caption, Pose pose, 
 {
     const double w = canvas.Width(), h = canvas.Height();
     if (!caption.empty())
-        canvas.Note(caption, w / 2, 0, HEROINE_CAPTION_SIZE, w, 0xFFFFF0FFu, BLACK);
+        canvas.Tag(caption, w / 2, CAPTION_BAND / 2, Canvas::SMALL_TEXT, 0xFFFFF0FFu, BLACK, w);
     // The cat lies across her arms, held at her waist under her face.
     if (cat)
     {

@@ -95,8 +95,8 @@ void Bubble(Canvas& canvas, const std::string& name)
     cairo_fill(cr);
     canvas.Box(0, 0, BUBBLE_W, 23, BLACK, 8);
     canvas.Box(1, 1, BUBBLE_W - 2, 21, WHITE, 7);
-    canvas.Text(name, BUBBLE_W / 2.0, 8, 8, BLACK, BUBBLE_W - 4);
-    canvas.Text("says...", BUBBLE_W / 2.0, 16, 7, BLACK, BUBBLE_W - 4, false);
+    NarrowText(canvas, name, BUBBLE_W / 2.0, 8, Canvas::SMALL_TEXT, BLACK, BUBBLE_W - 4);
+    NarrowText(canvas, "says...", BUBBLE_W / 2.0, 20, Canvas::SMALL_TEXT, BLACK, BUBBLE_W - 4);
 }
 
 // The word bubble above and to the right of the diner's head; "Hotspot1" is its tap area.
@@ -111,11 +111,11 @@ Sequence WordBubble(int diner)
     return sequence;
 }
 
-// A table top on two legs, its name on its front; the dinner table has a plate before
-// each diner's seat.
-Drawer TableLook(const std::string& name, int plates)
+// A table top on two legs, its name on its front at tagAt of its width; the dinner
+// table has a plate before each diner's seat.
+Drawer TableLook(const std::string& name, int plates, double tagAt = 0.5)
 {
-    return [name, plates](Canvas& canvas, uint32_t)
+    return [name, plates, tagAt](Canvas& canvas, uint32_t)
     {
         const double w = canvas.Width(), h = canvas.Height();
         canvas.Box(6, 8, 6, h - 8, 0x603010FFu);
@@ -127,7 +127,7 @@ Drawer TableLook(const std::string& name, int plates)
             canvas.Disc(KITCHEN_DINERS[i].x, 5, 6, BLACK);
             canvas.Disc(KITCHEN_DINERS[i].x, 5, 5, WHITE);
         }
-        canvas.Tag(name, w / 2, h - 10, 9, 0xFFFFFFD0u, BLACK);
+        canvas.Tag(name, w * tagAt, h - 10, Canvas::SMALL_TEXT, 0xFFFFFFD0u, BLACK);
     };
 }
 
@@ -138,7 +138,9 @@ std::vector<Animation> KitchenAnimations()
     std::vector<Animation> animations = {
         KitchenBackground(),
         {"Kitchen_Table",
-         {Drawn(At("Explore", 1, TABLE_RGBA, 120, 150, 80, 40), TableLook("Table", 0)),
+         // The kitchen's table: the dish the cooking made stands on its left, its name on
+         // its right.
+         {Drawn(At("Explore", 1, TABLE_RGBA, 120, 150, 120, 40), TableLook("Table", 0, 0.84)),
           Drawn(At("Dinner", 1, TABLE_RGBA, 0, 170, 320, 60), TableLook("Dinner table", KITCHEN_DINER_COUNT))}},
         {"BG_Kitchen_Ambient",
          {Drawn(At("Idle2", 3, TEAL, 300, 60, 8, 8),

@@ -293,7 +293,7 @@ Drawer PotLook(const std::string& look, bool second, uint32_t paint)
         const double lidLeft = second ? 9 : 2, lidWidth = second ? 22 : 36;
         canvas.Box(lidLeft, 2, lidWidth, 7, empty ? paint : Dark(paint), 3);
         canvas.Frame(lidLeft, 2, lidWidth, 7, INK, 1.2, 3);
-        canvas.Box(10, 12, 20, 18, empty ? 0xD0D0D0FFu : PAPER, 4);
+        canvas.Box(7, 10, 26, 24, empty ? 0xD0D0D0FFu : PAPER, 4);
         if (selected)
         {
             canvas.Frame(0, 0, A3_POT_SIZE, A3_POT_SIZE, INK, 4, 8);

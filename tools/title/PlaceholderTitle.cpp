@@ -195,7 +195,7 @@ Drawer CheckCrossLook(const char* mark, bool lit)
         }
         const uint32_t fill = !lit ? 0x505050FFu : mark[0] == 'Y' ? 0x20C040FFu : 0xE03020FFu;
         canvas.Box(0, 0, 32, 32, fill, 6);
-        canvas.Text(mark[0] == 'Y' ? "Yes" : "No", 16, 16, 11, lit ? 0xFFFFFFFFu : 0xA0A0A0FFu);
+        canvas.Text(mark[0] == 'Y' ? "Yes" : "No", 16, 16, Canvas::SMALL_TEXT, lit ? 0xFFFFFFFFu : 0xA0A0A0FFu);
     };
 }
 

@@ -112,21 +112,22 @@ Animation DressUpCollectibles()
               {
                   canvas.Box(0, 0, 120, 120, 0xC09020FFu, 10);
                   canvas.Box(5, 5, 110, 110, WHITE, 7);
-                  canvas.Text("A gift for you!", 60, 20, 11, INK, 104);
-                  canvas.Text("to wear in dress-up", 60, 100, 9, INK, 104, false);
+                  canvas.Text("A gift for you!", 60, 20, Canvas::SMALL_TEXT, INK, 104);
+                  NarrowText(canvas, "to wear in dress-up", 60, 100, Canvas::SMALL_TEXT, INK, 104);
               }),
     };
     // The closed box stands with its middle at the background's point.
     sequences[0].points = {{"Origin", 12, 12}};
     for (const char* item : GIFT_ITEMS)
-        sequences.push_back(Drawn(At(item, 1, PINK, 140, 100, 40, 40),
-                                  [item](Canvas& canvas, uint32_t)
-                                  {
-                                      canvas.Box(0, 0, 40, 40, PINK, 6);
-                                      canvas.Frame(0, 0, 40, 40, INK, 1, 6);
-                                      const double bottom = canvas.Note(Words(item), 20, 4, 9, 38, PINK, INK);
-                                      canvas.Note(KindOf(item), 20, std::max(bottom + 1, 26.0), 8, 38, WHITE, INK);
-                                  }));
+        sequences.push_back(
+            Drawn(At(item, 1, PINK, 124, 92, 72, 56),
+                  [item](Canvas& canvas, uint32_t)
+                  {
+                      canvas.Box(0, 0, 72, 56, PINK, 6);
+                      canvas.Frame(0, 0, 72, 56, INK, 1, 6);
+                      const double bottom = canvas.Note(Words(item), 36, 3, Canvas::SMALL_TEXT, 70, PINK, INK);
+                      canvas.Note(KindOf(item), 36, std::max(bottom + 1, 38.0), Canvas::SMALL_TEXT, 70, WHITE, INK);
+                  }));
     return {"DressUpCollectibles", sequences};
 }
 
@@ -141,7 +142,7 @@ Animation CatMat()
                           {
                               canvas.Box(0, 0, w, h, 0x905020FFu, 6);
                               canvas.Frame(0, 0, w, h, INK, 1, 6);
-                              canvas.Text("Cat mat", w / 2.0, (under + h) / 2.0, 8, WHITE, w - 4);
+                              canvas.Text("Cat mat", w / 2.0, (under + h) / 2.0, Canvas::SMALL_TEXT, WHITE, w - 4);
                           });
     const ScreenPoint name = {w / 2, (under + h) / 2};
     idle.points = {{"Origin", static_cast<int16_t>(ROOM_FAMILY_MEMBER.x - (ROOM_CAT_MAT.x - name.x)),
@@ -203,13 +204,13 @@ std::vector<Sequence> RoomsClickablesExtras(const std::string& library)
         return {};
     // The sink itself is the room's "Sink" object, a card with a basin over its name.
     const ScreenPoint sink = ROOM_SINK;
-    return {Drawn(At("Stool_Idle", 1, RED, sink.x - 12, sink.y + 16, 24, 12),
+    return {Drawn(At("Stool_Idle", 1, RED, sink.x - 20, sink.y + 8, 40, 20),
                   [](Canvas& canvas, uint32_t)
                   {
-                      canvas.Box(3, 4, 3, 8, INK);
-                      canvas.Box(18, 4, 3, 8, INK);
-                      canvas.Box(0, 0, 24, 7, RED, 2);
-                      canvas.Text("Stool", 12, 3.5, 7, WHITE, 22);
+                      canvas.Box(5, 14, 3, 6, INK);
+                      canvas.Box(32, 14, 3, 6, INK);
+                      canvas.Box(0, 0, 40, 15, RED, 2);
+                      canvas.Text("Stool", 20, 7.5, Canvas::SMALL_TEXT, WHITE, 38);
                   }),
             // A toothbrush and a comb standing in a cup on the sink's top, right of its
             // tap and clear of its name.

@@ -374,7 +374,8 @@ void DrawFigureGuide(Canvas& canvas, const Figure& figure, int reached, int stag
         // one is where to start.
         const bool strokeStart = i == 0 || figure.strokeOf[i - 1] != figure.strokeOf[i];
         if (stage > 1 && !strokeStart)
-            NarrowText(canvas, std::to_string(i - figure.strokeOf[i]), p.x, p.y, 9, done ? WHITE : BLACK, 11);
+            NarrowText(canvas, std::to_string(i - figure.strokeOf[i]), p.x, p.y, Canvas::SMALL_TEXT,
+                       done ? WHITE : BLACK, 11);
     }
 }
 
@@ -415,7 +416,8 @@ Sequence FigureSequence(const std::string& name, uint32_t frames, const Figure& 
                  {
                      cairo_translate(canvas.Context(), -left, -top);
                      DrawFigureGuide(canvas, figure, reached, stage < 0 ? static_cast<int>(frame) : stage);
-                     canvas.Tag(figure.caption, CAPTION_X, CAPTION_Y, 10, 0xFFFFFFE0u, BLACK, CAPTION_WIDTH);
+                     canvas.Tag(figure.caption, CAPTION_X, CAPTION_Y, Canvas::SMALL_TEXT, 0xFFFFFFE0u, BLACK,
+                                CAPTION_WIDTH);
                  });
 }
 
@@ -595,7 +597,7 @@ void RoseHudLook(Canvas& canvas, uint32_t)
 {
     canvas.Box(0, 0, 64, 32, 0xFFFFFFFFu, 6);
     canvas.Frame(0, 0, 64, 32, 0xD01020FFu, 2, 6);
-    canvas.Text("Roses", 32, 7, 8, BLACK);
+    canvas.Text("Roses", 32, 6, Canvas::SMALL_TEXT, BLACK);
     cairo_save(canvas.Context());
     cairo_translate(canvas.Context(), 2, 12);
     DrawRose(canvas, 0);
@@ -607,8 +609,8 @@ void RosePopUpLook(Canvas& canvas, uint32_t)
 {
     canvas.Box(0, 0, 128, 96, 0xFFF8F0FFu, 10);
     canvas.Frame(0, 0, 128, 96, 0xD01020FFu, 3, 10);
-    canvas.Text("Roses caught", 64, 14, 11, BLACK);
-    canvas.Text("Well done!", 64, 82, 11, 0x208020FFu);
+    canvas.Text("Roses caught", 64, 14, Canvas::SMALL_TEXT, BLACK);
+    canvas.Text("Well done!", 64, 82, Canvas::SMALL_TEXT, 0x208020FFu);
 }
 
 // The ice inside the rink, snowy banks outside it, the activity's name above.

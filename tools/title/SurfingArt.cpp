@@ -217,7 +217,7 @@ void DrawSeaside(Canvas& canvas, uint32_t)
         const double cx = KEY_LEFT + KEY_STEP * (kind + 0.5);
         canvas.Box(cx - 23, 3, 46, 22, kind == 0 ? SKY : SEA, 4);
         DrawSeaAnimal(canvas, kind, cx, 14, ANIMALS[kind].size * KEY_SHARE, 0);
-        canvas.Text(ANIMALS[kind].shown, cx, 30, 9, SEA_INK, KEY_STEP - 2);
+        NarrowText(canvas, ANIMALS[kind].shown, cx, 30, Canvas::SMALL_TEXT, SEA_INK, KEY_STEP - 2);
     }
 }
 
@@ -425,7 +425,7 @@ Drawer SurferLook(const std::string& move, bool talking)
         FillOutlined(canvas, 0xF8A030FFu);
         canvas.Line(w / 2 - 24, board + 2, w / 2 + 24, board + 2, 0xC04020FFu, 1);
         cairo_restore(cr);
-        canvas.Tag("Quilla", w / 2, 73, 9, 0xFFFFFFFFu, SEA_INK, w);
+        canvas.Tag("Quilla", w / 2, 72, Canvas::SMALL_TEXT, 0xFFFFFFFFu, SEA_INK, w);
     };
 }
 

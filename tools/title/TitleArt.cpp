@@ -73,7 +73,8 @@ void PaintFrame(Canvas& canvas, const Sequence& sequence, uint32_t index)
     else
         canvas.Box(0, 0, width, height, rgba);
     if (!sequence.label.empty())
-        canvas.Text(sequence.label, width / 2.0, height / 2.0, std::min(height * 0.45, 14.0), InkFor(rgba), width - 4);
+        NarrowText(canvas, sequence.label, width / 2.0, height / 2.0,
+                   std::max(Canvas::SMALL_TEXT, std::min(height * 0.45, 14.0)), InkFor(rgba), width - 4);
 }
 
 std::vector<uint32_t> DrawFrame(const Sequence& sequence, uint32_t index)

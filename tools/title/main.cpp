@@ -1,6 +1,7 @@
 // quilla-title [--speech] FOLDER [DOWNLOADS]: writes the placeholder title into FOLDER
 // and, when given, its four micro-mod packages into DOWNLOADS. --speech has espeak-ng
 // say the numbers and every line a child needs to hear to play.
+#include "tools/title/Canvas.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #include <cstdio>
@@ -23,7 +24,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [--speech] FOLDER [DOWNLOADS]\n", argv[0]);
         return 2;
     }
-    if (!placeholder::WritePlaceholderTitle(folders[0], options))
+    bool written = false;
+    try
+    {
+        written = placeholder::WritePlaceholderTitle(folders[0], options);
+    }
+    catch (const placeholder::TextTooSmall& error)
+    {
+        std::fprintf(stderr, "quilla-title: text too small to read: %s\n", error.what());
+    }
+    if (!written)
     {
         std::fprintf(stderr, "quilla-title: cannot write %s\n", folders[0].c_str());
         return 1;
