@@ -132,11 +132,11 @@ Animation DressUpCollectibles()
 }
 
 // Every room puts the cat mat's "Origin" at (its family member's x, 120), where the cat
-// lies: the mat spreads under the cat (40 x 24 over that point), its name below the
+// lies: the mat spreads under the cat (56 x 24 over that point), its name below the
 // cat at ROOM_CAT_MAT in a room whose member stands at ROOM_FAMILY_MEMBER.
 Animation CatMat()
 {
-    const int16_t w = 44, h = 36, under = 24;
+    const int16_t w = 56, h = 36, under = 24;
     Sequence idle = Drawn({"Idle", 1, 0x905020FFu, uint16_t(w), uint16_t(h), {}},
                           [=](Canvas& canvas, uint32_t)
                           {
