@@ -181,8 +181,8 @@ void TileAnimData::ReadImageData(const std::string& path)
     const AnimFile::Header& header = GetHeader();
     const u32 inflatedSize = header.m_uTexDataSize;
     // The inflated data is the frame blocks and then the atlas: nothing past the
-    // atlas's last pixel is ever used, so a header asking for more is damaged, and the
-    // buffer kept while the resource is loaded is never larger than the atlas needs.
+    // atlas's last pixel is ever used, so a header asking for more is damaged and is
+    // refused before a buffer is allocated for it.
     const u64 atlasEnd =
         u64(header.m_uAtlasOffset) + u64(header.m_uAtlasWidth) * header.m_uAtlasHeight * format->m_uBytesPerPixel;
     // A size the stream cannot reach from this file is refused at the inflate below.
