@@ -1,55 +1,57 @@
 #include "engine/core/BackupFile.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/FileSystem.h"
 
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace il
 {
-BackupFile::BackupFile(const std::string& path, u32 size, void* data)
-    : m_pData(data), m_pCache(new u8[size]()), m_uSize(size), m_strPath(path), m_bMainWritten(false),
-      m_bBackupWritten(false), m_bMainRead(false), m_bBackupRead(false), m_bCacheValid(false)
+BackupFile::BackupFile(const std::string& path, u32 size, void* data, ContentCheck check)
+    : m_pData(data), m_pCache(new u8[size]()), m_uSize(size), m_strPath(path), m_check(std::move(check)),
+      m_bMainWritten(false), m_bBackupWritten(false), m_bMainRead(false), m_bBackupRead(false), m_bCacheValid(false)
 {
     assert(data != nullptr && size > 0);
 }
 
 BackupFile::~BackupFile() { delete[] m_pCache; }
 
-bool BackupFile::ReadIntoCache(FILE* stream)
+bool BackupFile::ReadValidFile(const std::string& path)
 {
-    if (FileSystem::FileSeek(stream, 0, SEEK_END) != 0)
+    m_bCacheValid = false;
+    SCOPEDILFILE file(OpenFileForReadWrite(path, "rb").m_pStream);
+    if (file.Get() == nullptr || FileSystem::FileSeek(file.Get(), 0, SEEK_END) != 0)
         return false;
-    const s32 size = FileSystem::FileTell(stream);
-    FileSystem::FileRewind(stream);
+    const s32 size = FileSystem::FileTell(file.Get());
+    FileSystem::FileRewind(file.Get());
     if (size < 0 || static_cast<u32>(size) != m_uSize)
         return false;
-    m_bCacheValid = FileSystem::FileRead(m_pCache, 1, m_uSize, stream) == m_uSize;
+    m_bCacheValid =
+        FileSystem::FileRead(m_pCache, 1, m_uSize, file.Get()) == m_uSize && (!m_check || m_check(m_pCache));
     return m_bCacheValid;
 }
 
+// Both files are judged before either is written: a repair only ever copies a copy
+// that passed the check.
 bool BackupFile::Read()
 {
     m_bBackupRead = false;
-    m_bMainRead = false;
-    {
-        SCOPEDILFILE main(OpenFileForReadWrite(m_strPath, "rb").m_pStream);
-        if (main.Get() != nullptr && ReadIntoCache(main.Get()))
-        {
-            m_bMainRead = true;
-            memcpy(m_pData, m_pCache, m_uSize);
-            WriteBackupFile();
-        }
-    }
+    m_bMainRead = ReadValidFile(m_strPath);
     if (m_bMainRead)
-        return true;
-
-    SCOPEDILFILE backup(OpenFileForReadWrite(BackupPath(), "rb").m_pStream);
-    if (backup.Get() != nullptr && ReadIntoCache(backup.Get()))
     {
-        m_bBackupRead = true;
+        memcpy(m_pData, m_pCache, m_uSize);
+        WriteBackupFile();
+        return true;
+    }
+    m_bBackupRead = ReadValidFile(BackupPath());
+    if (m_bBackupRead)
+    {
         memcpy(m_pData, m_pCache, m_uSize);
         WriteFile();
+        AutomationPrintf("BackupFile: %s was missing or damaged; its backup was read instead and the main file %s\n",
+                         m_strPath.c_str(), m_bMainWritten ? "restored from it" : "could not be restored");
     }
     return m_bBackupRead;
 }
@@ -60,17 +62,11 @@ bool BackupFile::Write()
         return m_bMainWritten;
     m_bMainWritten = false;
     m_bBackupWritten = false;
-    m_bMainRead = false;
-
-    {
-        // The ".bak" file takes the main file's content before it is replaced.
-        SCOPEDILFILE main(OpenFileForReadWrite(m_strPath, "rb").m_pStream);
-        if (main.Get() != nullptr && ReadIntoCache(main.Get()))
-        {
-            m_bMainRead = true;
-            WriteBackupFile();
-        }
-    }
+    // The ".bak" file takes the main file's content before it is replaced, unless
+    // that content is damaged: the ".bak" file then keeps what it holds.
+    m_bMainRead = ReadValidFile(m_strPath);
+    if (m_bMainRead)
+        WriteBackupFile();
     WriteFile();
     return m_bMainWritten;
 }
@@ -83,16 +79,17 @@ void BackupFile::CacheData()
     m_bCacheValid = true;
 }
 
-void BackupFile::WriteFile()
+void BackupFile::WriteFile() { m_bMainWritten = WriteAtomically(m_strPath, m_pData, m_uSize); }
+
+bool BackupFile::WriteAtomically(const std::string& path, const void* bytes, u32 size)
 {
-    m_bMainWritten = false;
-    FILE* stream = AtomicOpen(m_strPath, "wb").m_pStream;
+    FILE* stream = AtomicOpen(path, "wb").m_pStream;
     if (stream == nullptr)
-        return;
-    if (DoWrite(stream, m_pData, m_uSize))
-        m_bMainWritten = AtomicClose(stream); // written only once it is committed
-    else
-        AtomicDiscard(stream); // the main file keeps its previous content
+        return false;
+    if (DoWrite(stream, bytes, size))
+        return AtomicClose(stream); // written only once it is committed
+    AtomicDiscard(stream);          // the file keeps its previous content
+    return false;
 }
 
 bool BackupFile::Exists() const
@@ -123,14 +120,5 @@ bool BackupFile::KeepCopy(const std::string& path) const
     return AtomicClose(to);
 }
 
-void BackupFile::WriteBackupFile()
-{
-    m_bBackupWritten = false;
-    FILE* stream = OpenFileForReadWrite(BackupPath(), "wb").m_pStream;
-    if (stream == nullptr)
-        return;
-    const bool written = FileSystem::FileWrite(m_pCache, 1, m_uSize, stream) == m_uSize;
-    // Buffered bytes reach the file only at the close, which can fail as well.
-    m_bBackupWritten = CloseFile(stream) && written;
-}
+void BackupFile::WriteBackupFile() { m_bBackupWritten = WriteAtomically(BackupPath(), m_pCache, m_uSize); }
 } // namespace il

@@ -1,17 +1,20 @@
 #pragma once
 // A fixed-size block of memory (a save record, a picture, a curriculum list) kept
 // in a file so that a crash or power loss never leaves the owner without a valid
-// copy: the main file is replaced atomically through the platform's atomic-file
-// service, and a second file, the main file's name + ".bak", holds the previous
-// valid content. Reading falls back to the ".bak" file when the main file is
+// copy: the main file and a second file, the main file's name + ".bak", holding the
+// previous valid content, are each replaced atomically through the platform's
+// atomic-file service. Reading falls back to the ".bak" file when the main file is
 // missing or damaged and then repairs the main file. A file is valid when its size
-// is the block's size; the owner validates the content. The owner keeps the block
-// alive as long as the backup file and calls Read once at start and Write whenever
-// the block should be saved.
+// is the block's size and, where the owner gives a content check, its bytes pass
+// it: which copy is valid is decided before either file is written, so a damaged
+// main file never replaces a valid ".bak" file. The owner keeps the block alive as
+// long as the backup file and calls Read once at start and Write whenever the block
+// should be saved.
 #include "engine/core/NoCopy.h"
 #include "engine/core/Types.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace il
@@ -19,23 +22,28 @@ namespace il
 class BackupFile : public NoCopy
 {
 public:
-    BackupFile(const std::string& path, u32 size, void* data);
+    // The owner's check of a file's bytes (the block's size of them); a copy that
+    // fails it is damaged. Empty: the size alone decides.
+    typedef std::function<bool(const u8* bytes)> ContentCheck;
+
+    BackupFile(const std::string& path, u32 size, void* data, ContentCheck check = ContentCheck());
     ~BackupFile() override;
 
     // Fills the block from the main file or, failing that, from the ".bak" file
-    // (then rewriting the main file); true when either was read. When neither is
-    // valid the block is left as it was.
+    // (then rewriting the main file from it, and saying so in the log); true when
+    // either was read. When neither is valid the block is left as it was and
+    // nothing is written.
     bool Read();
     // Writes the block when it differs from the content last read (or nothing was
-    // read yet); the ".bak" file takes the main file's previous content first.
-    // The result is whether the main file was written.
+    // read yet); the ".bak" file takes the main file's previous content first when
+    // that content is valid. The result is whether the main file was written.
     bool Write();
     // True when the block differs from the cache, or the cache holds nothing valid.
     bool IsCacheDirty() const;
     void CacheData();
     // Writes the block to the main file atomically.
     void WriteFile();
-    // Writes the cache to the ".bak" file (a plain file).
+    // Writes the cache to the ".bak" file atomically.
     void WriteBackupFile();
 
     // Whether the main or the ".bak" file is there at all (a first start has neither).
@@ -67,19 +75,22 @@ private:
     static void AtomicDiscard(FILE* stream);
     static bool DoWrite(FILE* stream, const void* data, u32 size);
     static FileHandle OpenFileAtomicWrite(const std::string& path);
-    static bool CloseFile(FILE* stream);
     static void CloseFile(int descriptor);
     static void FlushContentsToDisk(int descriptor);
 
-    // Reads a file of exactly the block's size into the cache; true when all of
-    // it was read. A read that falls short leaves the cache invalid.
-    bool ReadIntoCache(FILE* stream);
+    // Reads the file at path into the cache; true when it has exactly the block's
+    // size, all of it was read and it passes the content check. Otherwise the cache
+    // is left invalid.
+    bool ReadValidFile(const std::string& path);
+    // Replaces the file at path with size bytes atomically; true once committed.
+    static bool WriteAtomically(const std::string& path, const void* bytes, u32 size);
     std::string BackupPath() const { return m_strPath + ".bak"; }
 
     void* m_pData;
     u8* m_pCache;
     u32 m_uSize;
     std::string m_strPath;
+    ContentCheck m_check;
     bool m_bMainWritten;
     bool m_bBackupWritten;
     bool m_bMainRead;

@@ -13,21 +13,11 @@ namespace
 const mode_t CREATED_FILE_MODE = 0644;
 } // namespace
 
+// Both files are written through the atomic service, which gives them their mode:
+// opened here, a file is only ever read.
 BackupFile::FileHandle BackupFile::OpenFileForReadWrite(const std::string& path, const std::string& mode)
 {
-    FileHandle handle = {nullptr, -1};
-    if (!mode.empty() && mode[0] == 'w')
-    {
-        // fopen would create the file with whatever the umask leaves of 0666.
-        const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, CREATED_FILE_MODE);
-        if (descriptor < 0)
-            return handle;
-        handle.m_pStream = fdopen(descriptor, mode.c_str());
-        if (handle.m_pStream == nullptr)
-            close(descriptor);
-        return handle;
-    }
-    handle.m_pStream = fopen(path.c_str(), mode.c_str());
+    FileHandle handle = {fopen(path.c_str(), mode.c_str()), -1};
     return handle;
 }
 
@@ -48,8 +38,6 @@ BackupFile::FileHandle BackupFile::OpenFileAtomicWrite(const std::string& path)
     FileHandle handle = {nullptr, open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, CREATED_FILE_MODE)};
     return handle;
 }
-
-bool BackupFile::CloseFile(FILE* stream) { return fclose(stream) == 0; }
 
 void BackupFile::CloseFile(int descriptor) { close(descriptor); }
 

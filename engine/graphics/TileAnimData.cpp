@@ -178,9 +178,24 @@ void TileAnimData::ReadImageData(const std::string& path)
         m_uImageSize = stored;
         return;
     }
-    const u32 inflatedSize = GetHeader().m_uTexDataSize;
+    const AnimFile::Header& header = GetHeader();
+    const u32 inflatedSize = header.m_uTexDataSize;
+    // The inflated data is the frame blocks and then the atlas: nothing past the
+    // atlas's last pixel is ever used, so a header asking for more is damaged and is
+    // refused before a buffer is allocated for it.
+    const u64 atlasEnd =
+        u64(header.m_uAtlasOffset) + u64(header.m_uAtlasWidth) * header.m_uAtlasHeight * format->m_uBytesPerPixel;
+    // A size the stream cannot reach from this file is refused at the inflate below.
+    const bool reachable = inflatedSize <= TexFile::MaxInflatedSize(stored);
+    if (reachable && inflatedSize > atlasEnd)
+    {
+        AutomationPrintf("Damaged animation image file: %s (inflated size %u is more than the atlas needs)\n",
+                         path.c_str(), inflatedSize);
+        Loader::UnloadFile(bytes);
+        return;
+    }
     uLongf length = inflatedSize;
-    u8* inflated = inflatedSize <= TexFile::MaxInflatedSize(stored) ? new (std::nothrow) u8[inflatedSize] : nullptr;
+    u8* inflated = reachable ? new (std::nothrow) u8[inflatedSize] : nullptr;
     if (inflated == nullptr || uncompress(inflated, &length, bytes, stored) != Z_OK)
     {
         AutomationPrintf("Damaged animation image file: %s (does not inflate to %u bytes)\n", path.c_str(),

@@ -8,6 +8,7 @@
 // there is no file: the record lives in memory only. The game's singleton derives
 // from it; activities, menus and the scene manager read and write its fields.
 #include "engine/core/BackupFile.h"
+#include "engine/core/ByteOrder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameHost.h"
 #include "engine/core/PathRegistry.h"
@@ -47,7 +48,8 @@ public:
             ResetData();
             return true;
         }
-        if (!m_pBackupFile->Read() || !ValidateData())
+        // The backup file judges both copies by the identifier before it writes either.
+        if (!m_pBackupFile->Read())
         {
             KeepUnreadableFile();
             ResetData();
@@ -69,7 +71,7 @@ public:
         return m_pBackupFile->Write();
     }
 
-    virtual bool ValidateData() { return m_pData->template Get<il::u32>(Data::IDENT) == GetSaveGameDataIdent(); }
+    virtual bool ValidateData() { return HasIdent(m_pData->m_bytes); }
     virtual void ResetData() { InitializeData(m_pData, true, m_bNoProfile); }
     virtual void ResetLevelData() { InitializeLevelData(m_pData, m_bNoProfile); }
 
@@ -181,8 +183,12 @@ protected:
             return;
         }
         const std::string path = il::PathRegistry::sm_pInstance->GetSavePath() + "/" + fileName;
-        m_pBackupFile = new il::BackupFile(path, recordSize, m_pData);
+        m_pBackupFile =
+            new il::BackupFile(path, recordSize, m_pData, [this](const il::u8* bytes) { return HasIdent(bytes); });
     }
+
+    // Whether a record's bytes (the record's or a file's) start with the identifier.
+    bool HasIdent(const il::u8* bytes) const { return il::ReadU32LE(bytes + Data::IDENT) == GetSaveGameDataIdent(); }
 
     // The level every activity starts at for a grade code: 1 without a profile or
     // for codes 9 and above (255 = none), else the code + 2.

@@ -85,6 +85,9 @@ struct AtomicFault
     uint32_t bytes = 0;
 };
 void SetAtomicFault(const AtomicFault& fault);
+// The same fault, for the atomic file whose target is path only; the others write
+// as usual.
+void SetAtomicFault(const AtomicFault& fault, const std::string& path);
 // The exit status of a process ended by eCrashAfterStep.
 const int ATOMIC_CRASH_EXIT_CODE = 86;
 // Atomic files opened and neither committed nor discarded yet.

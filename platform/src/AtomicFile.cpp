@@ -53,19 +53,26 @@ AtomicRegistry& Atomics()
     return s_registry;
 }
 
-const AtomicFault& Fault() { return standin::detail::Files().atomicFault; }
-
-// True when the fault asks this step to fail; ends the process when it asks for
-// a crash right after this step (callers ask after the step has happened).
-bool StepFails(AtomicStep::eAtomicStep step)
+// The fault that applies to writes of target: none when it is meant for another file.
+const AtomicFault& Fault(const std::string& target)
 {
-    const AtomicFault& fault = Fault();
+    static const AtomicFault s_none;
+    const standin::detail::FilesState& files = standin::detail::Files();
+    return files.atomicFaultPath.empty() || files.atomicFaultPath == target ? files.atomicFault : s_none;
+}
+
+// True when the fault asks this step to fail.
+bool StepFails(const std::string& target, AtomicStep::eAtomicStep step)
+{
+    const AtomicFault& fault = Fault(target);
     return fault.kind == AtomicFault::eFailStep && fault.step == step;
 }
 
-void CrashPoint(AtomicStep::eAtomicStep step)
+// Ends the process when the fault asks for a crash right after this step (callers
+// ask after the step has happened).
+void CrashPoint(const std::string& target, AtomicStep::eAtomicStep step)
 {
-    const AtomicFault& fault = Fault();
+    const AtomicFault& fault = Fault(target);
     if (fault.kind == AtomicFault::eCrashAfterStep && fault.step == step)
         _exit(standin::ATOMIC_CRASH_EXIT_CODE);
 }
@@ -90,10 +97,10 @@ ssize_t CookieWrite(void* cookie, const char* data, size_t size)
 {
     AtomicRecord* record = static_cast<AtomicRecord*>(cookie);
     size_t allowed = size;
-    const AtomicFault& fault = Fault();
+    const AtomicFault& fault = Fault(record->target);
     if (fault.kind == AtomicFault::eShortWrite)
         allowed = fault.bytes > record->written ? std::min<size_t>(size, fault.bytes - record->written) : 0;
-    if (StepFails(AtomicStep::eWritten))
+    if (StepFails(record->target, AtomicStep::eWritten))
         allowed = 0;
     if (allowed == 0)
     {
@@ -103,7 +110,7 @@ ssize_t CookieWrite(void* cookie, const char* data, size_t size)
     const ssize_t done = WriteAll(record->descriptor, data, allowed);
     record->written += static_cast<uint32_t>(done);
     if (done > 0)
-        CrashPoint(AtomicStep::eWritten);
+        CrashPoint(record->target, AtomicStep::eWritten);
     return done;
 }
 
@@ -198,19 +205,20 @@ void RemoveLeftovers(const std::string& target)
 // The steps up to and including the rename; false leaves the old content in place.
 bool Commit(FILE* file, AtomicRecord* record)
 {
-    bool ok = fflush(file) == 0 && ferror(file) == 0 && !StepFails(AtomicStep::eFlushed);
+    bool ok = fflush(file) == 0 && ferror(file) == 0 && !StepFails(record->target, AtomicStep::eFlushed);
     if (ok)
-        CrashPoint(AtomicStep::eFlushed);
-    ok = ok && fsync(record->descriptor) == 0 && !StepFails(AtomicStep::eSynced);
+        CrashPoint(record->target, AtomicStep::eFlushed);
+    ok = ok && fsync(record->descriptor) == 0 && !StepFails(record->target, AtomicStep::eSynced);
     if (ok)
-        CrashPoint(AtomicStep::eSynced);
+        CrashPoint(record->target, AtomicStep::eSynced);
     const bool closed = fclose(file) == 0;
-    ok = ok && closed && !StepFails(AtomicStep::eClosed);
+    ok = ok && closed && !StepFails(record->target, AtomicStep::eClosed);
     if (ok)
-        CrashPoint(AtomicStep::eClosed);
-    ok = ok && !StepFails(AtomicStep::eRenamed) && rename(record->temporary.c_str(), record->target.c_str()) == 0;
+        CrashPoint(record->target, AtomicStep::eClosed);
+    ok = ok && !StepFails(record->target, AtomicStep::eRenamed) &&
+         rename(record->temporary.c_str(), record->target.c_str()) == 0;
     if (ok)
-        CrashPoint(AtomicStep::eRenamed);
+        CrashPoint(record->target, AtomicStep::eRenamed);
     return ok;
 }
 } // namespace
@@ -234,7 +242,7 @@ extern "C"
             errno = EINVAL;
             return nullptr;
         }
-        if (Fault().kind == AtomicFault::eFailOpen)
+        if (Fault(path).kind == AtomicFault::eFailOpen)
         {
             errno = EIO;
             return nullptr;
@@ -246,7 +254,7 @@ extern "C"
         record->descriptor = mkstemp(&name[0]);
         record->temporary = name;
         if (record->descriptor < 0 || fchmod(record->descriptor, ATOMIC_FILE_MODE) != 0 ||
-            StepFails(AtomicStep::eOpened))
+            StepFails(path, AtomicStep::eOpened))
         {
             if (record->descriptor >= 0)
             {
@@ -257,7 +265,7 @@ extern "C"
             errno = EIO;
             return nullptr;
         }
-        CrashPoint(AtomicStep::eOpened);
+        CrashPoint(path, AtomicStep::eOpened);
 
         cookie_io_functions_t functions = {nullptr, CookieWrite, nullptr, CookieClose};
         FILE* file = fopencookie(record, "w", functions);
@@ -290,9 +298,9 @@ extern "C"
         {
             // The new content is in place; until the folder is synced a power loss
             // may still bring back the old one, so a failed sync is reported.
-            ok = !StepFails(AtomicStep::eFolderSynced) && SyncFolder(FolderOf(record->target));
+            ok = !StepFails(record->target, AtomicStep::eFolderSynced) && SyncFolder(FolderOf(record->target));
             if (ok)
-                CrashPoint(AtomicStep::eFolderSynced);
+                CrashPoint(record->target, AtomicStep::eFolderSynced);
         }
         delete record;
         return ok ? 0 : EOF;

@@ -78,5 +78,11 @@ bool WriteMetaInfo(const std::string& folder, const MetaInfo& info)
     return (fclose(file) == 0) && written > 0;
 }
 
-void SetAtomicFault(const AtomicFault& fault) { detail::Files().atomicFault = fault; }
+void SetAtomicFault(const AtomicFault& fault) { SetAtomicFault(fault, std::string()); }
+
+void SetAtomicFault(const AtomicFault& fault, const std::string& path)
+{
+    detail::Files().atomicFault = fault;
+    detail::Files().atomicFaultPath = path;
+}
 } // namespace standin

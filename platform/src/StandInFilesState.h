@@ -17,6 +17,7 @@ struct FilesState
     std::string locale = "en-us";
     std::map<int32_t, std::vector<std::string>> downloads;
     AtomicFault atomicFault;
+    std::string atomicFaultPath; // empty: the fault is for every atomic file
 };
 FilesState& Files();
 

@@ -1,6 +1,6 @@
 // Backup files: a damaged main file and ".bak" copy (sizes and contents from the
 // input) read into a fixed-size block, which is then written back as the save record
-// does.
+// does, with a content check as the save record gives one.
 #include "engine/core/BackupFile.h"
 #include "tests/fuzz/FuzzTitle.h"
 
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     title.Write("Save.bin.bak", files[1]);
     il::u8 block[BLOCK_SIZE] = {};
     {
-        il::BackupFile file(path, BLOCK_SIZE, block);
+        il::BackupFile file(path, BLOCK_SIZE, block, [](const il::u8* record) { return record[0] != 0; });
         file.Read();
         block[0] ^= 0x5A;
         file.Write();

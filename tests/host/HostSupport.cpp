@@ -340,7 +340,10 @@ std::vector<std::string> GameArgs(const testsupport::TempFolder& folder)
             "--shots",    folder.Path()};
 }
 
-void PrepareSave(const std::string& device, const std::function<void(game::GameSaveGame&)>& edit)
+namespace
+{
+// Runs body on player 1's save record in the device folder, as the game makes it.
+void WithSave(const std::string& device, const std::function<void(game::GameSaveGame&)>& body)
 {
     const standin::Folders folders = standin::GetFolders();
     standin::UseFolderTree(device);
@@ -348,14 +351,33 @@ void PrepareSave(const std::string& device, const std::function<void(game::GameS
     il::GameHost::Create();
     il::PathRegistry::Create();
     game::GameSaveGame::Create();
-    game::GameSaveGame& save = *game::GameSaveGame::s_pSaveGame;
-    save.ResetData();
-    edit(save);
-    EXPECT_TRUE(save.WriteAllData());
+    body(*game::GameSaveGame::s_pSaveGame);
     game::GameSaveGame::Destroy();
     il::PathRegistry::Destroy();
     il::GameHost::Destroy();
     standin::SetFolders(folders);
+}
+} // namespace
+
+void PrepareSave(const std::string& device, const std::function<void(game::GameSaveGame&)>& edit)
+{
+    WithSave(device,
+             [&edit](game::GameSaveGame& save)
+             {
+                 save.ResetData();
+                 edit(save);
+                 EXPECT_TRUE(save.WriteAllData());
+             });
+}
+
+void CheckSave(const std::string& device, const std::function<void(game::GameSaveGame&)>& check)
+{
+    WithSave(device,
+             [&check](game::GameSaveGame& save)
+             {
+                 EXPECT_TRUE(save.ReadAllData());
+                 check(save);
+             });
 }
 #endif
 } // namespace hosttest

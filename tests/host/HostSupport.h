@@ -156,5 +156,8 @@ std::vector<std::string> GameArgs(const testsupport::TempFolder& folder);
 // A save record of player 1, written by the game's own save record: a new one, as
 // edit leaves it.
 void PrepareSave(const std::string& device, const std::function<void(game::GameSaveGame&)>& edit);
+// Player 1's save record as the game's own save record reads it (expected to read),
+// handed to check.
+void CheckSave(const std::string& device, const std::function<void(game::GameSaveGame&)>& check);
 #endif
 } // namespace hosttest

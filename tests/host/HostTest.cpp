@@ -328,6 +328,48 @@ TEST(HostGame, RunsFromTheLogoToTheMainMenuAndEndsByHome)
     EXPECT_EQ(run.errors.find(unreadable, said + 1), std::string::npos);
 }
 
+// A save damaged in place, of the right size, beside a good backup: the game starts
+// from the backup, says so once, and the progress stays in both files.
+TEST(HostGame, ADamagedSaveStartsFromItsGoodBackup)
+{
+    TempFolder folder;
+    LinkDeviceTitle(folder);
+    PrepareSave(folder / "Device",
+                [](game::GameSaveGame& save)
+                {
+                    save.SetData_ActivityLevel(2, 7);
+                    save.SetData_Badge(5, true);
+                    save.SetData_FirstActivation(false);
+                });
+    const std::string saves = folder / "Device/LocalData/Player1/Quilla";
+    const std::vector<uint8_t> good = testsupport::ReadFileBytes(saves + "/SaveGame.bin");
+    ASSERT_EQ(good.size(), 636u);
+    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/SaveGame.bin.bak", good));
+    std::vector<uint8_t> noise(good.size());
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<uint8_t>(i * 151u + 7u);
+    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/SaveGame.bin", noise));
+    const HostRun run = RunHost(
+        folder, {"--module", QUILLA_GAME_MODULE_PATH, "--device", folder / "Device", "--player", "1", "--frames", "1"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string fromBackup =
+        "SaveGame.bin was missing or damaged; its backup was read instead and the main file restored from it";
+    const size_t said = run.errors.find(fromBackup);
+    EXPECT_NE(said, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(fromBackup, said + 1), std::string::npos);
+    EXPECT_EQ(run.errors.find("Setting the activity level"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("was unreadable"), std::string::npos) << run.errors;
+    EXPECT_FALSE(testsupport::PathExists(saves + "/SaveGame.bin.unreadable"));
+    // The backup keeps the good bytes; the main file holds the progress again.
+    EXPECT_EQ(testsupport::ReadFileBytes(saves + "/SaveGame.bin.bak"), good);
+    CheckSave(folder / "Device",
+              [](game::GameSaveGame& save)
+              {
+                  EXPECT_EQ(save.GetData_ActivityLevel(2), 7);
+                  EXPECT_TRUE(save.GetData_Badge(5));
+              });
+}
+
 // The menu skin switched on in the micro-mod menu with its package installed by the
 // host shows in the main menu, and again after the host is started anew.
 TEST(HostGame, TheMenuSkinOfAPackageSurvivesARestart)
@@ -509,17 +551,12 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
     }
     // She left walking left from the left half into the bedroom (location 1), which
     // took her walk-in from the right and cleared it.
-    standin::UseFolderTree(folder / "Device");
-    standin::SetPlayerID(1);
-    il::GameHost::Create();
-    il::PathRegistry::Create();
-    game::GameSaveGame::Create();
-    EXPECT_TRUE(game::GameSaveGame::s_pSaveGame->ReadAllData());
-    EXPECT_EQ(game::GameSaveGame::s_pSaveGame->GetData_CurrentRoom(), 1u);
-    EXPECT_EQ(game::GameSaveGame::s_pSaveGame->GetData_PendingWalkIn(), 0);
-    game::GameSaveGame::Destroy();
-    il::PathRegistry::Destroy();
-    il::GameHost::Destroy();
+    CheckSave(folder / "Device",
+              [](game::GameSaveGame& save)
+              {
+                  EXPECT_EQ(save.GetData_CurrentRoom(), 1u);
+                  EXPECT_EQ(save.GetData_PendingWalkIn(), 0);
+              });
 }
 
 // The activities' questions read off the screen as a player reads them: the numbers

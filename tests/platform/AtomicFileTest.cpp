@@ -131,6 +131,18 @@ TEST_F(AtomicFileTest, InjectedFaultsLeaveTheOldContent)
     }
 }
 
+TEST_F(AtomicFileTest, AFaultForOneFileLeavesTheOthersAlone)
+{
+    const AtomicFault fault = {AtomicFault::eFailStep, AtomicStep::eRenamed, 0};
+    standin::SetAtomicFault(fault, m_strPath + ".bak");
+    EXPECT_EQ(WriteAtomically(m_strPath, NEW_CONTENT), 0);
+    EXPECT_EQ(WriteAtomically(m_strPath + ".bak", NEW_CONTENT), EOF);
+    standin::SetAtomicFault(fault, m_strPath);
+    EXPECT_EQ(WriteAtomically(m_strPath, OLD_CONTENT), EOF);
+    EXPECT_EQ(ReadFileBytes(m_strPath), NEW_CONTENT);
+    EXPECT_FALSE(testsupport::PathExists(m_strPath + ".bak"));
+}
+
 TEST_F(AtomicFileTest, ACrashAfterAnyStepLeavesTheWholeOldOrNewContent)
 {
     for (int step = AtomicStep::eOpened; step < AtomicStep::eCount; ++step)

@@ -1,7 +1,9 @@
 #include "engine/core/BackupFile.h"
 
+#include "StandIn.h"
 #include "StandInFiles.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,20 @@ const Bytes OLDER = Record(0x0D);
 const Bytes OLD = Record(0x01);
 const Bytes NEW = Record(0x02);
 const Bytes MISSING;
+// Of the right size, but with content the owner's check refuses.
+const uint8_t DAMAGED_MARK = 0xDD;
+const Bytes DAMAGED = Record(DAMAGED_MARK);
+Bytes OtherDamaged()
+{
+    Bytes bytes = Record(0x03);
+    bytes[0] = DAMAGED_MARK;
+    return bytes;
+}
+
+// The owner's content check: a record is damaged when its first byte is the mark.
+bool Intact(const il::u8* bytes) { return bytes[0] != DAMAGED_MARK; }
+
+const char* const BACKUP_USED = "its backup was read instead and the main file restored from it";
 
 // A save record over a block, as its owners keep it.
 class BackupFileTest : public ::testing::Test
@@ -55,10 +71,13 @@ protected:
     il::BackupFile m_file{m_strMain, SIZE, m_data.data()};
 };
 
+// Which copy is valid is decided before either file is written: a damaged main file
+// of the right size never replaces a valid backup.
 TEST_F(BackupFileTest, ReadTakesTheMainFileOrFallsBackToTheBackup)
 {
     const Bytes shortMain(SIZE - 1, 0x01);
     const Bytes longMain(SIZE + 1, 0x01);
+    const Bytes otherDamaged = OtherDamaged();
     const struct
     {
         const char* name;
@@ -72,10 +91,14 @@ TEST_F(BackupFileTest, ReadTakesTheMainFileOrFallsBackToTheBackup)
     } cases[] = {
         {"valid main", OLD, OLDER, true, false, OLD, OLD, OLD},
         {"valid main, no backup", OLD, MISSING, true, false, OLD, OLD, OLD},
+        {"valid main, damaged backup", OLD, DAMAGED, true, false, OLD, OLD, OLD},
+        {"damaged main, valid backup", DAMAGED, OLDER, true, true, OLDER, OLDER, OLDER},
         {"short main, valid backup", shortMain, OLDER, true, true, OLDER, OLDER, OLDER},
         {"long main, valid backup", longMain, OLDER, true, true, OLDER, OLDER, OLDER},
         {"no main, valid backup", MISSING, OLDER, true, true, OLDER, OLDER, OLDER},
-        {"both bad", shortMain, longMain, false, false, m_data, shortMain, longMain},
+        {"both damaged", DAMAGED, otherDamaged, false, false, m_data, DAMAGED, otherDamaged},
+        {"damaged main, short backup", DAMAGED, shortMain, false, false, m_data, DAMAGED, shortMain},
+        {"both of the wrong size", shortMain, longMain, false, false, m_data, shortMain, longMain},
         {"no files", MISSING, MISSING, false, false, m_data, MISSING, MISSING},
     };
     const Bytes start = m_data;
@@ -84,14 +107,22 @@ TEST_F(BackupFileTest, ReadTakesTheMainFileOrFallsBackToTheBackup)
         SCOPED_TRACE(c.name);
         Files(c.main, c.backup);
         m_data = start;
-        il::BackupFile file(m_strMain, SIZE, m_data.data());
+        standin::ClearDebugLines();
+        il::BackupFile file(m_strMain, SIZE, m_data.data(), Intact);
         EXPECT_EQ(file.Read(), c.read);
         EXPECT_EQ(file.WasMainRead(), c.read && !c.fromBackup);
         EXPECT_EQ(file.WasBackupRead(), c.fromBackup);
         EXPECT_EQ(m_data, c.data);
         EXPECT_EQ(Main(), c.mainAfter);
         EXPECT_EQ(Backup(), c.backupAfter);
+        // Falling back to the backup is said once, and only then.
+        EXPECT_EQ(testsupport::LogContains(m_strMain + " was missing or damaged; " + BACKUP_USED), c.fromBackup);
     }
+
+    // Without a content check the size alone decides.
+    Files(DAMAGED, OLDER);
+    EXPECT_TRUE(m_file.Read());
+    EXPECT_EQ(m_data, DAMAGED);
 }
 
 TEST_F(BackupFileTest, FreshStartCreatesTheMainFileThenTheBackup)
@@ -136,19 +167,36 @@ TEST_F(BackupFileTest, WritesFollowChangesOfTheBlock)
     EXPECT_TRUE(repaired.Read());
     EXPECT_TRUE(repaired.Write());
     EXPECT_EQ(Main(), OLDER);
+
+    // A main file damaged since it was read is not copied over the backup; the write
+    // after it, over a valid main file, copies that one.
+    Files(DAMAGED, OLDER);
+    m_data = NEW;
+    il::BackupFile checked(m_strMain, SIZE, m_data.data(), Intact);
+    EXPECT_TRUE(checked.Write());
+    EXPECT_EQ(Main(), NEW);
+    EXPECT_EQ(Backup(), OLDER);
+    EXPECT_TRUE(checked.Write());
+    EXPECT_EQ(Backup(), NEW);
 }
 
-TEST_F(BackupFileTest, FailedMainWritesKeepThePreviousFile)
+// A write that fails leaves the file it was for as it was; a failed backup write
+// still lets the main write go ahead.
+TEST_F(BackupFileTest, FailedWritesKeepThePreviousFile)
 {
     const struct
     {
         const char* name;
         AtomicFault fault;
+        bool mainWritten; // false: the fault is for the main file, true: for the backup
+        bool backupWritten;
     } cases[] = {
-        {"atomic open fails", {AtomicFault::eFailOpen, AtomicStep::eOpened, 0}},
-        {"write falls short halfway", {AtomicFault::eShortWrite, AtomicStep::eOpened, SIZE / 2}},
-        {"commit fails", {AtomicFault::eFailStep, AtomicStep::eRenamed, 0}},
-        {"sync fails", {AtomicFault::eFailStep, AtomicStep::eSynced, 0}},
+        {"atomic open fails", {AtomicFault::eFailOpen, AtomicStep::eOpened, 0}, false, true},
+        {"write falls short halfway", {AtomicFault::eShortWrite, AtomicStep::eOpened, SIZE / 2}, false, true},
+        {"commit fails", {AtomicFault::eFailStep, AtomicStep::eRenamed, 0}, false, true},
+        {"sync fails", {AtomicFault::eFailStep, AtomicStep::eSynced, 0}, false, true},
+        {"backup write falls short", {AtomicFault::eShortWrite, AtomicStep::eOpened, SIZE / 2}, true, false},
+        {"backup commit fails", {AtomicFault::eFailStep, AtomicStep::eRenamed, 0}, true, false},
     };
     for (const auto& c : cases)
     {
@@ -156,13 +204,13 @@ TEST_F(BackupFileTest, FailedMainWritesKeepThePreviousFile)
         Files(OLD, OLDER);
         m_data = NEW;
         il::BackupFile file(m_strMain, SIZE, m_data.data());
-        standin::SetAtomicFault(c.fault);
-        EXPECT_FALSE(file.Write());
+        standin::SetAtomicFault(c.fault, c.mainWritten ? m_strBackup : m_strMain);
+        EXPECT_EQ(file.Write(), c.mainWritten);
         standin::SetAtomicFault(AtomicFault());
-        EXPECT_FALSE(file.WasMainWritten());
-        EXPECT_TRUE(file.WasBackupWritten());
-        EXPECT_EQ(Main(), OLD);
-        EXPECT_EQ(Backup(), OLD);
+        EXPECT_EQ(file.WasMainWritten(), c.mainWritten);
+        EXPECT_EQ(file.WasBackupWritten(), c.backupWritten);
+        EXPECT_EQ(Main(), c.mainWritten ? NEW : OLD);
+        EXPECT_EQ(Backup(), c.backupWritten ? OLD : OLDER);
         EXPECT_EQ(standin::OpenAtomicFileCount(), 0u); // discarded, not left open
         EXPECT_TRUE(file.Write());                     // the next write goes through
         EXPECT_EQ(Main(), NEW);
@@ -184,68 +232,71 @@ TEST_F(BackupFileTest, CreatedFilesAreNotWritableByOthers)
     }
 }
 
-// A crash at any moment of a write leaves a file that Read accepts, holding either
-// the old or the new record. Crashes inside the atomic replacement run in a child
-// process that the stand-in ends abruptly; crashes inside the plain ".bak" write
-// are given as the states that write can leave behind.
+// A crash at any moment of a write leaves both files whole: each holds the content it
+// had or the one it was being given, and a read then finds a valid record. The crash
+// comes inside the atomic replacement of one of the two files, in a child process
+// that the stand-in ends abruptly.
 TEST_F(BackupFileTest, ACrashAtAnyStepLeavesTheOldOrTheNewRecord)
 {
+    // The files after the crash, and the block a read then fills.
+    struct Outcome
+    {
+        const Bytes& main;
+        const Bytes& backup;
+        const Bytes& read;
+    };
     struct Crash
     {
         const char* name;
         const Bytes& main;
         const Bytes& backup;
-        bool repairByRead; // the child reads (repairing the main file) instead of writing
-        int step;          // crash after this atomic step; eCount: no crash
+        bool repairByRead; // the child reads (repairing a file) instead of writing NEW
+        bool inBackup;     // the crash comes while the backup is written, else the main file
+        Outcome cut;       // a crash before the rename
+        Outcome committed; // a crash after it
     };
-    const Bytes halfBackup(OLD.begin(), OLD.begin() + SIZE / 2);
-    std::vector<Crash> cases;
-    for (int step = AtomicStep::eOpened; step <= AtomicStep::eCount; ++step)
-    {
-        cases.push_back({"write over a valid pair", OLD, OLDER, false, step});
-        cases.push_back({"write over a main file alone", OLD, MISSING, false, step});
-        cases.push_back({"read repairing the main file", halfBackup, OLD, true, step});
-    }
+    const Bytes halfMain(OLD.begin(), OLD.begin() + SIZE / 2);
+    const Crash cases[] = {
+        {"write over a valid pair", OLD, OLDER, false, false, {OLD, OLD, OLD}, {NEW, OLD, NEW}},
+        {"write over a main file alone", OLD, MISSING, false, false, {OLD, OLD, OLD}, {NEW, OLD, NEW}},
+        {"write, in its backup", OLD, OLDER, false, true, {OLD, OLDER, OLD}, {OLD, OLD, OLD}},
+        {"read repairing a short main file", halfMain, OLD, true, false, {halfMain, OLD, OLD}, {OLD, OLD, OLD}},
+        {"read repairing a damaged main file", DAMAGED, OLD, true, false, {DAMAGED, OLD, OLD}, {OLD, OLD, OLD}},
+        {"read refreshing the backup", OLD, OLDER, true, true, {OLD, OLDER, OLD}, {OLD, OLD, OLD}},
+    };
     for (const Crash& c : cases)
     {
-        SCOPED_TRACE(std::string(c.name) + ", step " + std::to_string(c.step));
-        Files(c.main, c.backup);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
+        for (int step = AtomicStep::eOpened; step < AtomicStep::eCount; ++step)
         {
-            Bytes data = NEW;
-            il::BackupFile file(m_strMain, SIZE, data.data());
-            standin::SetAtomicFault({c.step == AtomicStep::eCount ? AtomicFault::eNone : AtomicFault::eCrashAfterStep,
-                                     static_cast<AtomicStep::eAtomicStep>(c.step % AtomicStep::eCount), 0});
-            if (c.repairByRead)
-                file.Read();
-            else
-                file.Write();
-            _exit(0);
+            SCOPED_TRACE(std::string(c.name) + ", step " + std::to_string(step));
+            Files(c.main, c.backup);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0)
+            {
+                Bytes data = NEW;
+                il::BackupFile file(m_strMain, SIZE, data.data(), Intact);
+                standin::SetAtomicFault({AtomicFault::eCrashAfterStep, static_cast<AtomicStep::eAtomicStep>(step), 0},
+                                        c.inBackup ? m_strBackup : m_strMain);
+                if (c.repairByRead)
+                    file.Read();
+                else
+                    file.Write();
+                _exit(0); // not reached: the crash ends the process first
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), standin::ATOMIC_CRASH_EXIT_CODE);
+
+            const Outcome& outcome = step >= AtomicStep::eRenamed ? c.committed : c.cut;
+            EXPECT_EQ(Main(), outcome.main);
+            EXPECT_EQ(Backup(), outcome.backup);
+            Bytes data = Record(0xEE);
+            il::BackupFile file(m_strMain, SIZE, data.data(), Intact);
+            EXPECT_TRUE(file.Read());
+            EXPECT_EQ(data, outcome.read);
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), c.step == AtomicStep::eCount ? 0 : standin::ATOMIC_CRASH_EXIT_CODE);
-
-        Bytes data = Record(0xEE);
-        il::BackupFile file(m_strMain, SIZE, data.data());
-        EXPECT_TRUE(file.Read());
-        const bool committed = !c.repairByRead && c.step >= AtomicStep::eRenamed;
-        EXPECT_EQ(data, committed ? NEW : OLD);
-    }
-
-    // States an interrupted plain write of the ".bak" file leaves: the main file
-    // is untouched then.
-    for (size_t length : {size_t(0), halfBackup.size()})
-    {
-        Files(OLD, MISSING);
-        ASSERT_TRUE(WriteFileBytes(m_strBackup, Bytes(OLD.begin(), OLD.begin() + length)));
-        Bytes data = Record(0xEE);
-        il::BackupFile file(m_strMain, SIZE, data.data());
-        EXPECT_TRUE(file.Read());
-        EXPECT_EQ(data, OLD);
     }
 }
 } // namespace

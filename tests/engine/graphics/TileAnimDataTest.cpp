@@ -1,5 +1,6 @@
 #include "engine/graphics/TileAnimData.h"
 #include "StandInDisplay.h"
+#include "engine/core/ByteOrder.h"
 #include "engine/graphics/AnimationEngine.h"
 #include "engine/graphics/TileAnimFrame.h"
 #include "engine/graphics/TileAnimation.h"
@@ -515,6 +516,18 @@ const DamageCase DAMAGE_CASES[] = {
      true},
     {"inflated size", 40, 2, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 4, 0xFFFFFFF0u); },
      "does not inflate", true},
+    // The size the control header gives the inflated data is bounded by the atlas it
+    // holds, not only by the file: a file of over 4 MB could give about 4 GB.
+    {"inflated size over the atlas, 4 GB", 41, 2,
+     [](formats::AnimFiles& f)
+     {
+         f.tex.resize(4200000);
+         formats::PutU32LE(f.anim, 4, 0xF0000000u);
+     },
+     "inflated size 4026531840 is more than the atlas needs", true},
+    {"inflated size one byte over the atlas", 42, 2,
+     [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 4, il::ReadU32LE(f.anim.data() + 4) + 1); },
+     "is more than the atlas needs", true},
     {"stored size", 20, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, FIRST_FRAME + 4, 0x7FFFFFFFu); },
      "frame block beyond the end", true},
     {"raw block over the frame buffer", 20, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 12, 16); },

@@ -28,6 +28,7 @@ typedef std::vector<uint8_t> Bytes;
 
 const size_t RECORD_SIZE = 636;
 const char* const LEVEL_LINE = "Setting the activity level to";
+const char* const BACKUP_LINE = "SaveGame.bin was missing or damaged; its backup was read instead";
 
 // Seeds drawn from the clock: the framework list's seed and the game's twelve.
 bool IsSeedByte(size_t offset)
@@ -205,6 +206,11 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
         otherNoise[i] = static_cast<uint8_t>(i * 89u + 3u);
     }
     const std::string kept = m_strMain + ".unreadable";
+    const Bytes shortOld(old.begin(), old.end() - 1);
+    Bytes longOld = old;
+    longOld.push_back(0);
+    // A save of the right size is judged by its identifier before either file is
+    // written: a damaged main file never costs a valid backup.
     struct Case
     {
         const char* name;
@@ -214,39 +220,36 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
         uint32_t playTime;
         Bytes mainAfter; // empty: as it was
         Bytes kept;      // what is kept aside as unreadable; empty: nothing, and no log line
+        bool fromBackup; // said in one log line
     };
     const Case cases[] = {
-        {"valid main file", old, {}, true, 100, {}, {}},
-        {"main one byte short, valid backup", Bytes(old.begin(), old.end() - 1), old, true, 100, old, {}},
-        {"main one byte long, valid backup",
-         [&]
-         {
-             Bytes b = old;
-             b.push_back(0);
-             return b;
-         }(),
-         old,
-         true,
-         100,
-         old,
-         {}},
-        {"neither", {}, {}, false, 0, {}, {}},
-        {"wrong identifier", wrongIdent, {}, false, 0, {}, wrongIdent},
-        {"random bytes in both", noise, otherNoise, false, 0, {}, noise},
+        {"valid main file", old, {}, true, 100, {}, {}, false},
+        {"valid main file, damaged backup", old, noise, true, 100, {}, {}, false},
+        {"random bytes in main, valid backup", noise, old, true, 100, old, {}, true},
+        {"wrong identifier, valid backup", wrongIdent, old, true, 100, old, {}, true},
+        {"main one byte short, valid backup", shortOld, old, true, 100, old, {}, true},
+        {"main one byte long, valid backup", longOld, old, true, 100, old, {}, true},
+        {"no main, valid backup", {}, old, true, 100, old, {}, true},
+        {"neither", {}, {}, false, 0, {}, {}, false},
+        {"wrong identifier", wrongIdent, {}, false, 0, {}, wrongIdent, false},
+        {"random bytes in both", noise, otherNoise, false, 0, {}, noise, false},
+        {"random bytes in main, wrong identifier in backup", noise, wrongIdent, false, 0, {}, noise, false},
         {"short main, short backup",
          Bytes(noise.begin(), noise.begin() + 20),
          Bytes(otherNoise.begin(), otherNoise.end() - 1),
          false,
          0,
          {},
-         Bytes(noise.begin(), noise.begin() + 20)},
+         Bytes(noise.begin(), noise.begin() + 20),
+         false},
         {"no main, short backup",
          {},
          Bytes(otherNoise.begin(), otherNoise.begin() + 5),
          false,
          0,
          {},
-         Bytes(otherNoise.begin(), otherNoise.begin() + 5)},
+         Bytes(otherNoise.begin(), otherNoise.begin() + 5),
+         false},
     };
     for (const Case& c : cases)
     {
@@ -269,12 +272,18 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
         EXPECT_EQ(save->GetData_PlayTime(), c.playTime);
         EXPECT_EQ(save->IsNewGame(), !c.read);
         EXPECT_EQ(ReadFileBytes(m_strMain), c.mainAfter.empty() ? c.main : c.mainAfter);
+        // A record read leaves its copy in both files; nothing is written otherwise.
+        EXPECT_EQ(ReadFileBytes(m_strBackup), c.read ? old : c.backup);
         EXPECT_EQ(ReadFileBytes(kept), c.kept);
-        size_t unreadableLines = 0;
+        size_t unreadableLines = 0, backupLines = 0;
         for (const std::string& line : testsupport::LogLines())
+        {
             unreadableLines += line.find("was unreadable and the save record was made fresh") != std::string::npos &&
                                line.find(kept) != std::string::npos;
+            backupLines += line.find(BACKUP_LINE) != std::string::npos;
+        }
         EXPECT_EQ(unreadableLines, c.kept.empty() ? 0u : 1u);
+        EXPECT_EQ(backupLines, c.fromBackup ? 1u : 0u);
     }
     // The next write replaces a file that could not be read; the copy kept aside stays.
     ASSERT_TRUE(GameSaveGame::s_pSaveGame->WriteAllData());
@@ -421,36 +430,48 @@ TEST_F(SaveGameTest, FieldsOutOfRangeAreReplacedByTheirFreshValues)
               edges);
 }
 
+// A crash at any step of a save, in the main file or in its backup, leaves both files
+// whole: the backup holds the save before, the main file that one or the new one.
 TEST_F(SaveGameTest, ACrashAtAnyStepOfASaveLeavesTheOldOrTheNewRecord)
 {
-    for (int step = AtomicStep::eOpened; step < AtomicStep::eCount; ++step)
+    for (const bool inBackup : {false, true})
     {
-        SCOPED_TRACE("crash after step " + std::to_string(step));
-        SavedFile(100);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
+        for (int step = AtomicStep::eOpened; step < AtomicStep::eCount; ++step)
         {
-            GameSaveGame* save = Open();
-            save->SetData_PlayTime(200);
-            standin::SetAtomicFault({AtomicFault::eCrashAfterStep, static_cast<AtomicStep::eAtomicStep>(step), 0});
-            save->WriteAllData();
-            _exit(0);
+            SCOPED_TRACE(std::string(inBackup ? "backup" : "main file") + ", crash after step " + std::to_string(step));
+            const Bytes saved = SavedFile(100);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0)
+            {
+                GameSaveGame* save = Open();
+                save->SetData_PlayTime(200);
+                standin::SetAtomicFault({AtomicFault::eCrashAfterStep, static_cast<AtomicStep::eAtomicStep>(step), 0},
+                                        inBackup ? m_strBackup : m_strMain);
+                save->WriteAllData();
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), standin::ATOMIC_CRASH_EXIT_CODE);
+            const bool committed = !inBackup && step >= AtomicStep::eRenamed;
+            EXPECT_EQ(ReadFileBytes(m_strBackup), saved);
+            if (!committed)
+            {
+                EXPECT_EQ(ReadFileBytes(m_strMain), saved);
+            }
+            bool read = false;
+            GameSaveGame* save = Open(&read);
+            EXPECT_TRUE(read);
+            EXPECT_EQ(save->GetData_PlayTime(), committed ? 200u : 100u);
+            // One more save, and the folder holds the save and its backup only.
+            save->SetData_PlayTime(300);
+            EXPECT_TRUE(save->WriteAllData());
+            EXPECT_EQ(FolderNames(il::PathRegistry::sm_pInstance->GetSavePath()),
+                      (std::vector<std::string>{"SaveGame.bin", "SaveGame.bin.bak"}));
+            GameSaveGame::Destroy();
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), standin::ATOMIC_CRASH_EXIT_CODE);
-        bool read = false;
-        GameSaveGame* save = Open(&read);
-        EXPECT_TRUE(read);
-        EXPECT_EQ(save->GetData_PlayTime(), step >= AtomicStep::eRenamed ? 200u : 100u);
-        // One more save, and the folder holds the save and its backup only.
-        save->SetData_PlayTime(300);
-        EXPECT_TRUE(save->WriteAllData());
-        EXPECT_EQ(FolderNames(il::PathRegistry::sm_pInstance->GetSavePath()),
-                  (std::vector<std::string>{"SaveGame.bin", "SaveGame.bin.bak"}));
-        GameSaveGame::Destroy();
     }
 }
 
