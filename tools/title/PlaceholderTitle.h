@@ -119,7 +119,7 @@ const ScreenPoint LIVING_ROOM_BOX_R = {560, 200};
 // the three painted pictures hang (their middles the frame's slots), each picture's
 // size.
 const ScreenPoint LIVING_ROOM_FRAME = {52, 20};
-const uint16_t LIVING_ROOM_FRAME_W = 80, LIVING_ROOM_FRAME_H = 66;
+const uint16_t LIVING_ROOM_FRAME_W = 80, LIVING_ROOM_FRAME_H = 78;
 const int LIVING_ROOM_WINDOW_TOP = 8, LIVING_ROOM_WINDOW_H = 18;
 const ScreenPoint LIVING_ROOM_SLOTS[3] = {
     {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 - 22, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9},
