@@ -345,14 +345,14 @@ void DrawDots(Canvas& canvas, int dots)
 
 // The heroine stands at the screen's top left corner, where the back button covers
 // the top third of her rectangle: she is drawn below it. A talking gesture opens her
-// mouth in its middle frame only: a line rests on its last gesture's last frame.
-Drawer PainterLook(const std::string& gesture, bool talking)
+// mouth every other frame but its last: a line rests on its last gesture's last frame.
+Drawer PainterLook(const std::string& gesture, bool talking, uint32_t frames)
 {
-    return [gesture, talking](Canvas& canvas, uint32_t frame)
+    return [gesture, talking, frames](Canvas& canvas, uint32_t frame)
     {
         const double w = canvas.Width();
         Pose pose = PoseFor(gesture);
-        pose.mouthOpen = talking && frame == 1;
+        pose.mouthOpen = talking && frame % 2 == 1 && frame + 1 < frames;
         DrawFigure(canvas, w / 2, 46, 50, HERO_DRESS, pose, "Quilla");
     };
 }
@@ -394,7 +394,8 @@ std::vector<Animation> A3Animations()
     for (const std::string gesture : A3_GESTURES)
     {
         const bool talking = gesture.find("Talk") != std::string::npos;
-        quilla.sequences.push_back(Drawn({gesture, talking ? 3u : 2u, RED, 64, 96, {}}, PainterLook(gesture, talking)));
+        const uint32_t frames = gesture == "Idle24" ? 2 : GestureFrames(gesture);
+        quilla.sequences.push_back(Drawn({gesture, frames, RED, 64, 96, {}}, PainterLook(gesture, talking, frames)));
     }
     animations.push_back(quilla);
     return animations;
@@ -421,14 +422,7 @@ formats::Bytes A3ColourMap(int painting)
 // Clips, number clips and music of the painting activity: silence, and tones for music.
 bool WriteA3Sounds(const std::string& folder)
 {
-    std::vector<std::string> silent = {"SFX_SemiCorrect",
-                                       "h_KROM_WrongAnswerSfx_6",
-                                       "h_KROM_CorrectAnswerSfx_6",
-                                       "QUNA0358b",
-                                       "QUNA0378b",
-                                       "QUNA0155b",
-                                       "QUNA0155c",
-                                       "QUNA0162b"};
+    std::vector<std::string> silent = {"QUNA0358b", "QUNA0378b", "QUNA0155b", "QUNA0155c", "QUNA0162b"};
     for (int n = 151; n <= 173; ++n)
         silent.push_back("QUNA0" + std::to_string(n));
     for (int n = 154; n <= 170; ++n)

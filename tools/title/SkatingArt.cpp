@@ -471,14 +471,14 @@ Drawer Skater(const Facing& facing, const std::string& state)
     };
 }
 
-// Talking faces the player, in the gesture's pose, her mouth open on the first frame
+// Talking faces the player, in the gesture's pose, her mouth open on every other frame
 // of a talking gesture.
 Drawer TalkingSkater(const std::string& gesture)
 {
     return [gesture](Canvas& canvas, uint32_t frame)
     {
         Pose pose = PoseFor(gesture);
-        pose.mouthOpen = frame == 0 && gesture.find("Talk") != std::string::npos;
+        pose.mouthOpen = frame % 2 == 0 && gesture.find("Talk") != std::string::npos;
         DrawSkater(canvas, FACINGS[1], pose);
     };
 }
@@ -499,7 +499,9 @@ std::vector<Animation> HeroineAnimations()
         Drawn(StandingSequence("Quilla_End_Activity", 4, PINK, 24, 40), Skater(FACINGS[1], "_End")));
     Animation lipFlap = {"Quilla_Skating_LipFlap", {}};
     for (const char* gesture : GESTURES)
-        lipFlap.sequences.push_back(Drawn(StandingSequence(gesture, 2, RED, 24, 40), TalkingSkater(gesture)));
+        lipFlap.sequences.push_back(
+            Drawn(StandingSequence(gesture, std::string(gesture) == "Idle" ? 2 : GestureFrames(gesture), RED, 24, 40),
+                  TalkingSkater(gesture)));
     return {movement, lipFlap};
 }
 
@@ -664,35 +666,12 @@ bool WriteA5Textures(const std::string& folder)
 
 bool WriteA5Sounds(const std::string& folder)
 {
-    std::vector<std::string> silent = {"QUNA0322",
-                                       "QUNA0344",
-                                       "QUNA0345",
-                                       "QUNA0346",
-                                       "QUNA0347",
-                                       "QUNA0348",
-                                       "QUNA0351b",
-                                       "QUNA0352",
-                                       "QUNA0353",
-                                       "QUNA0354",
-                                       "QUNA0355",
-                                       "QUNA0356",
-                                       "QUNA0357",
-                                       "QUQU0001",
-                                       "QUQU0230",
-                                       "QUQU0230b",
-                                       "QUQU0259b",
-                                       "QUNA353b",
-                                       "QUNA353c",
-                                       "QUNA353d",
-                                       "QUNA353e",
-                                       "QUNA353f",
-                                       "SFX_GentleError",
-                                       "SFX_ScreenWipe",
-                                       "SFX_SkateShowApplause",
-                                       "SFX_BriefApplause",
-                                       "SFX_MassiveApplause",
-                                       "h_KROM_CorrectAnswerSfx_6",
-                                       "h_KROM_DefaultClickSfx_6"};
+    std::vector<std::string> silent = {
+        "QUNA0322",          "QUNA0344",           "QUNA0345", "QUNA0346",  "QUNA0347",       "QUNA0348",
+        "QUNA0351b",         "QUNA0352",           "QUNA0353", "QUNA0354",  "QUNA0355",       "QUNA0356",
+        "QUNA0357",          "QUQU0001",           "QUQU0230", "QUQU0230b", "QUQU0259b",      "QUNA353b",
+        "QUNA353c",          "QUNA353d",           "QUNA353e", "QUNA353f",  "SFX_ScreenWipe", "SFX_SkateShowApplause",
+        "SFX_BriefApplause", "SFX_MassiveApplause"};
     for (int n = 231; n <= 261; ++n)
         silent.push_back("QUQU0" + std::to_string(n));
     for (int n = 323; n <= 343; ++n)

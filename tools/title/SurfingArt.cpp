@@ -445,30 +445,16 @@ std::vector<Animation> Heroine()
     Animation talk = {"A1_Quilla_lipFlap", {}};
     for (const char* gesture :
          {"ToCamera", "FromCamera", "Side6", "Side12", "Side16", "Side24", "Front6", "Front12", "Front16", "Front24"})
-        talk.sequences.push_back(QuillaLook(gesture, 2, PINK, true));
+        talk.sequences.push_back(QuillaLook(gesture, GestureFrames(gesture), PINK, true));
     return {body, talk};
 }
 
 std::vector<std::string> Clips()
 {
-    std::vector<std::string> clips = {"QUNA0113b",
-                                      "QUNA0114b",
-                                      "QUNA0117b",
-                                      "QUNA0119b",
-                                      "QUNA0121b",
-                                      "QUNA0124b",
-                                      "QUNA0140",
-                                      "QUNA0143",
-                                      "QUQU0120A",
-                                      "QUQU0135",
-                                      "SFX_HudOn",
-                                      "SFX_HudOff",
-                                      "SFX_SurfTrick01",
-                                      "SFX_SurfTrick02",
-                                      "h_KROM_WrongAnswerSfx_6",
-                                      "h_KROM_CorrectAnswerSfx_6",
-                                      "QUNA0358b",
-                                      "QUNA0378b"};
+    std::vector<std::string> clips = {"QUNA0113b",       "QUNA0114b",       "QUNA0117b", "QUNA0119b",
+                                      "QUNA0121b",       "QUNA0124b",       "QUNA0140",  "QUNA0143",
+                                      "QUQU0120A",       "QUQU0135",        "SFX_HudOn", "SFX_HudOff",
+                                      "SFX_SurfTrick01", "SFX_SurfTrick02", "QUNA0358b", "QUNA0378b"};
     for (int n = 113; n <= 139; ++n)
         clips.push_back("QUNA0" + std::to_string(n));
     for (int n = 121; n <= 133; ++n)
