@@ -794,10 +794,21 @@ std::vector<Animation> A4Animations()
 // The round's and the counting stage's clips: silence; the music: a tone.
 bool WriteA4Sounds(const std::string& folder)
 {
-    std::vector<std::string> silent = {"SFX_Applause01",   "SFX_Applause02",    "SFX_Applause03", "SFX_Chop",
-                                       "SFX_BoardSlideOn", "SFX_BoardSlideOff", "QUQU0207b",      "QUQU0207c",
-                                       "QUNA0278b",        "QUNA0278c",         "QUNA0306b",      "QUNA0307b",
-                                       "QUNA0304"};
+    std::vector<std::string> silent = {"SFX_Applause01",
+                                       "SFX_Applause02",
+                                       "SFX_Applause03",
+                                       "SFX_Chop",
+                                       "SFX_BoardSlideOn",
+                                       "SFX_BoardSlideOff",
+                                       "QUQU0207b",
+                                       "QUQU0207c",
+                                       "QUNA0278b",
+                                       "QUNA0278c",
+                                       "QUNA0306b",
+                                       "QUNA0307b",
+                                       "QUNA0304",
+                                       "h_KROM_CorrectAnswerSfx_6",
+                                       "h_KROM_WrongAnswerSfx_6"};
     for (int n = 171; n <= 229; ++n)
         silent.push_back("QUQU0" + std::to_string(n));
     for (int n = 174; n <= 320; ++n)

@@ -1,6 +1,8 @@
 // The feedback effects as sounds a child tells apart without words: a rising chime for
 // a right answer, a low buzz for a wrong one, two notes that do not arrive for "nearly",
 // a soft falling pair for a gentle slip, and a short click.
+// The title writes them after every activity's part, over the silence those leave under
+// the same names.
 #include "tools/title/TitleArt.h"
 
 #include "tools/formats/OggWriter.h"

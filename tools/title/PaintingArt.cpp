@@ -422,7 +422,14 @@ formats::Bytes A3ColourMap(int painting)
 // Clips, number clips and music of the painting activity: silence, and tones for music.
 bool WriteA3Sounds(const std::string& folder)
 {
-    std::vector<std::string> silent = {"QUNA0358b", "QUNA0378b", "QUNA0155b", "QUNA0155c", "QUNA0162b"};
+    std::vector<std::string> silent = {"SFX_SemiCorrect",
+                                       "h_KROM_WrongAnswerSfx_6",
+                                       "h_KROM_CorrectAnswerSfx_6",
+                                       "QUNA0358b",
+                                       "QUNA0378b",
+                                       "QUNA0155b",
+                                       "QUNA0155c",
+                                       "QUNA0162b"};
     for (int n = 151; n <= 173; ++n)
         silent.push_back("QUNA0" + std::to_string(n));
     for (int n = 154; n <= 170; ++n)

@@ -666,12 +666,35 @@ bool WriteA5Textures(const std::string& folder)
 
 bool WriteA5Sounds(const std::string& folder)
 {
-    std::vector<std::string> silent = {
-        "QUNA0322",          "QUNA0344",           "QUNA0345", "QUNA0346",  "QUNA0347",       "QUNA0348",
-        "QUNA0351b",         "QUNA0352",           "QUNA0353", "QUNA0354",  "QUNA0355",       "QUNA0356",
-        "QUNA0357",          "QUQU0001",           "QUQU0230", "QUQU0230b", "QUQU0259b",      "QUNA353b",
-        "QUNA353c",          "QUNA353d",           "QUNA353e", "QUNA353f",  "SFX_ScreenWipe", "SFX_SkateShowApplause",
-        "SFX_BriefApplause", "SFX_MassiveApplause"};
+    std::vector<std::string> silent = {"QUNA0322",
+                                       "QUNA0344",
+                                       "QUNA0345",
+                                       "QUNA0346",
+                                       "QUNA0347",
+                                       "QUNA0348",
+                                       "QUNA0351b",
+                                       "QUNA0352",
+                                       "QUNA0353",
+                                       "QUNA0354",
+                                       "QUNA0355",
+                                       "QUNA0356",
+                                       "QUNA0357",
+                                       "QUQU0001",
+                                       "QUQU0230",
+                                       "QUQU0230b",
+                                       "QUQU0259b",
+                                       "QUNA353b",
+                                       "QUNA353c",
+                                       "QUNA353d",
+                                       "QUNA353e",
+                                       "QUNA353f",
+                                       "SFX_GentleError",
+                                       "SFX_ScreenWipe",
+                                       "SFX_SkateShowApplause",
+                                       "SFX_BriefApplause",
+                                       "SFX_MassiveApplause",
+                                       "h_KROM_CorrectAnswerSfx_6",
+                                       "h_KROM_DefaultClickSfx_6"};
     for (int n = 231; n <= 261; ++n)
         silent.push_back("QUQU0" + std::to_string(n));
     for (int n = 323; n <= 343; ++n)

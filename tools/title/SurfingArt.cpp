@@ -451,10 +451,24 @@ std::vector<Animation> Heroine()
 
 std::vector<std::string> Clips()
 {
-    std::vector<std::string> clips = {"QUNA0113b",       "QUNA0114b",       "QUNA0117b", "QUNA0119b",
-                                      "QUNA0121b",       "QUNA0124b",       "QUNA0140",  "QUNA0143",
-                                      "QUQU0120A",       "QUQU0135",        "SFX_HudOn", "SFX_HudOff",
-                                      "SFX_SurfTrick01", "SFX_SurfTrick02", "QUNA0358b", "QUNA0378b"};
+    std::vector<std::string> clips = {"QUNA0113b",
+                                      "QUNA0114b",
+                                      "QUNA0117b",
+                                      "QUNA0119b",
+                                      "QUNA0121b",
+                                      "QUNA0124b",
+                                      "QUNA0140",
+                                      "QUNA0143",
+                                      "QUQU0120A",
+                                      "QUQU0135",
+                                      "SFX_HudOn",
+                                      "SFX_HudOff",
+                                      "SFX_SurfTrick01",
+                                      "SFX_SurfTrick02",
+                                      "h_KROM_WrongAnswerSfx_6",
+                                      "h_KROM_CorrectAnswerSfx_6",
+                                      "QUNA0358b",
+                                      "QUNA0378b"};
     for (int n = 113; n <= 139; ++n)
         clips.push_back("QUNA0" + std::to_string(n));
     for (int n = 121; n <= 133; ++n)
