@@ -430,7 +430,8 @@ bool NextSceneLoaded(const std::string& log, size_t from)
 }
 
 // The end: the dish shown finished where the bowl stood, the closing line, the scene
-// left, and a badge's notice seen, with its jingle, and gone.
+// left, and a badge's notice seen, with its jingle, and gone. The badge comes with the
+// dish, so the notices are watched from the dish's line on.
 void PlayEnd(Player& player, LiveHost& host, uint32_t& frame, CookingRound& round)
 {
     const size_t start = player.Heard().size();
@@ -440,17 +441,15 @@ void PlayEnd(Player& player, LiveHost& host, uint32_t& frame, CookingRound& roun
     const placeholder::ScreenPoint bowl = placeholder::A4BowlSpot();
     EXPECT_LT(CountNear(player.Look(), bowl.x - 20, bowl.y - 10, 40, 20, placeholder::A4_KITCHEN_COLOUR.rgba), 600)
         << "cooking: no dish where the bowl stood";
-    if (player.HearFrom(
-            start, [](const std::string& c) { return c == "QUQU0224"; }, "the closing line") < 0)
-        return;
-    const size_t closing = player.LogSize();
+    const size_t ready = player.LogSize();
     const NoticesWatched watched = WatchUntilNoticesGone(
-        host, frame, 2 * PATIENCE, [&](const Picture&) { return NextSceneLoaded(host.Log(), closing); });
+        host, frame, 2 * PATIENCE, [&](const Picture&) { return NextSceneLoaded(host.Log(), ready); });
     EXPECT_TRUE(watched.ended) << "cooking: the scene was not left, its notices gone, by frame " << frame;
     player.Run(0);
-    const bool jingle = std::find(player.Heard().begin() + long(start), player.Heard().end(), "h_KROM_BadgeSfx_6") !=
-                        player.Heard().end();
-    round.badge = watched.badge && jingle;
+    const auto heard = [&player, start](const char* clip)
+    { return std::find(player.Heard().begin() + long(start), player.Heard().end(), clip) != player.Heard().end(); };
+    EXPECT_TRUE(heard("QUQU0224")) << "cooking: the closing line was not heard";
+    round.badge = watched.badge && heard("h_KROM_BadgeSfx_6");
     round.finished = watched.ended;
 }
 

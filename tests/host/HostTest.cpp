@@ -671,7 +671,7 @@ TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
 {
     const formats::FontSource font = placeholder::TitleFont("VTCurry", 14);
     const uint32_t ink = 0x000065FFu;
-    const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {255, 275});
+    const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {341, 361});
     for (size_t shot = 0; shot < shots.size() && shots[shot].width == 320; ++shot)
     {
         std::set<int> numbers;
@@ -699,7 +699,7 @@ TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
             return sublevel == 1 ? ReadDots(shot, point.x, point.y)
                                  : ReadNumber(shot, point.x, point.y, font, 0x000000FFu);
         };
-        const Picture shot = ActivityShots(2, 1, sublevel, "272 56", {235}).front();
+        const Picture shot = ActivityShots(2, 1, sublevel, "272 56", {280}).front();
         if (shot.width != 320)
             continue;
         std::set<int> pots;
