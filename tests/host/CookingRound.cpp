@@ -20,6 +20,8 @@ const uint32_t STEP = 4;
 const uint32_t PATIENCE = 900;
 // Frames between taps on the tray (the game drops a tap within 150 ms of the last).
 const uint32_t TAP_GAP = 3;
+// Frames (at 100 ms) that the final stage's greeting lasts at most.
+const uint32_t GREETING_FRAMES = 30;
 
 const uint32_t PLATE = 0xF8F0E0FFu;
 
@@ -410,10 +412,13 @@ bool PlayFinal(Player& player, bool answer)
         "the four extras");
     if (extras.width != 320 || !answer)
         return extras.width == 320;
-    // Her greeting asks for a special ingredient.
+    // Her greeting asks for a special ingredient. A tap would cut her gestures, not her
+    // voice, and her comment on the choice would speak over it: the player hears her out
+    // (the spoken title's greeting lasts under 3 s).
     if (player.HearFrom(
             start, [](const std::string& c) { return c == "QUQU0215"; }, "the greeting") < 0)
         return false;
+    player.Run(GREETING_FRAMES);
     player.Tap(placeholder::A4FinalPlacePoint(0));
     return true;
 }
