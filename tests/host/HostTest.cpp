@@ -526,10 +526,11 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
 // the game sets in the title's fonts, and the dots pictures of the painting.
 
 // Runs the game from a save with the activity at the level and sublevel, taps into it
-// from the main menu (the activity button, then its picker button at frame 125) and
-// takes the screenshots "shot<frame>.png" at the frames.
+// from the main menu (the activity button, then its picker button at frame 125), taps
+// once more at skipAt (when not 0) to cut the heroine's greeting short, and takes the
+// screenshots "shot<frame>.png" at the frames.
 std::vector<Picture> ActivityShots(int activity, il::u8 level, il::u8 sublevel, const char* pickerTap,
-                                   const std::vector<int>& frames)
+                                   const std::vector<int>& frames, int skipAt = 0)
 {
     TempFolder folder;
     LinkDeviceTitle(folder);
@@ -540,6 +541,8 @@ std::vector<Picture> ActivityShots(int activity, il::u8 level, il::u8 sublevel, 
                     save.SetData_ActivitySublevel(activity, sublevel);
                 });
     std::string script = std::string(ACTIVITY_TAP) + std::to_string(PICKER_SLOT_FRAME) + " tap " + pickerTap + "\n";
+    if (skipAt > 0)
+        script += std::to_string(skipAt) + " tap 300 230\n";
     for (const int frame : frames)
         script += std::to_string(frame) + " screenshot shot" + std::to_string(frame) + "\n";
     folder.WriteFile("script.txt", script + std::to_string(frames.back() + 1) + " quit\n");
@@ -671,7 +674,7 @@ TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
 {
     const formats::FontSource font = placeholder::TitleFont("VTCurry", 14);
     const uint32_t ink = 0x000065FFu;
-    const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {341, 361});
+    const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {255, 275}, 217);
     for (size_t shot = 0; shot < shots.size() && shots[shot].width == 320; ++shot)
     {
         std::set<int> numbers;
@@ -699,7 +702,7 @@ TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
             return sublevel == 1 ? ReadDots(shot, point.x, point.y)
                                  : ReadNumber(shot, point.x, point.y, font, 0x000000FFu);
         };
-        const Picture shot = ActivityShots(2, 1, sublevel, "272 56", {280}).front();
+        const Picture shot = ActivityShots(2, 1, sublevel, "272 56", {235}, 200).front();
         if (shot.width != 320)
             continue;
         std::set<int> pots;
