@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Settings.h"
 #include "framework/ui/Logger.h"
+#include "game/shell/DoneSceneSeqItem.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameSceneManager.h"
 #include "game/shell/ShellShared.h"
@@ -123,6 +124,15 @@ void GameQuestionManager::PlayHint()
 
 void GameQuestionManager::Leaving()
 {
+    // The round's badges and level-up are seen whole over the activity; ended under
+    // them, the change of screen would carry them off onto the next scene.
+    GameSceneManager* scenes = GameSceneManager::Get();
+    if (scenes != nullptr && scenes->GetRewardPopUp().HasNotices())
+    {
+        GetSequencer().AppendItem(scenes->GetRewardPopUp().MakeWaitForNotices(0));
+        GetSequencer().AppendItem(new DoneSceneSeqItem(DoneSceneSeqItem::ITEM_ID, ilfw::ExitReason::eDone));
+        return;
+    }
     if (ilfw::SceneManager::sm_pInstance != nullptr)
         ilfw::SceneManager::sm_pInstance->DoneScene(ilfw::ExitReason::eDone);
 }

@@ -109,4 +109,12 @@ void GameRewardPopUp::FollowBadgeText()
 void GameRewardPopUp::Draw() { m_engine.Draw(); }
 
 bool GameRewardPopUp::IsNotificationShowing() { return m_bShowing && !m_pBadgeAnim->IsAnimEnded(); }
+
+bool GameRewardPopUp::HasNotices() { return !m_sequencer.IsEmpty(); }
+
+ilfw::SequencerItem* GameRewardPopUp::MakeWaitForNotices(il::u32 id)
+{
+    return new ilfw::ClassCheckBoolFuncSeqItem(&ilfw::ClassReturnFunc<GameRewardPopUp, &GameRewardPopUp::HasNotices>,
+                                               this, false, id);
+}
 } // namespace game

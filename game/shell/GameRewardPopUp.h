@@ -29,6 +29,11 @@ public:
     void Update(il::u32 ms) override;
     void Draw() override;
     bool IsNotificationShowing();
+    // A notice plays or waits its turn.
+    bool HasNotices();
+    // A new item, for a scene's sequencer, that waits until no notice is left: a scene
+    // that ends after it leaves no notice to run on over the change of screen.
+    ilfw::SequencerItem* MakeWaitForNotices(il::u32 id);
 
     il::TileAnimation* GetBadgeAnimation() const { return m_pBadgeAnim; }
     il::TileAnimation* GetBadgeTextAnimation() const { return m_pBadgeTextAnim; }

@@ -2,8 +2,11 @@
 
 #include "StandInState.h"
 
+#include "Kesto/DebugMPI.h"
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace standin
 {
@@ -18,6 +21,21 @@ const uint32_t BLOCK_FRAMES = 10u * FRAMES_PER_MS; // 10 ms: the mixer's unit of
 const uint32_t SOURCE_BUFFER_FRAMES = 1024;
 
 AudioService* s_pStarted = nullptr;
+const tDebugSignature AUDIO_MODULE_ID = 0x101;
+
+// A voice clip is a streamed file whose name starts with "QU"; its name without
+// folder and extension, empty for anything else.
+std::string VoiceName(const AudioStart& record)
+{
+    if (record.memory)
+        return std::string();
+    const size_t slash = record.path.find_last_of('/');
+    std::string name = slash == std::string::npos ? record.path : record.path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos)
+        name.erase(dot);
+    return name.compare(0, 2, "QU") == 0 ? name : std::string();
+}
 
 int32_t Clamp(int32_t value, int32_t low, int32_t high) { return std::max(low, std::min(high, value)); }
 } // namespace
@@ -31,6 +49,8 @@ struct AudioService::Channel
     tAudioID id;
     std::unique_ptr<AudioSource> source;
     AudioChannelSettings settings;
+    std::string voice;         // the voice clip's name; empty for other sounds
+    uint64_t lengthFrames = 0; // at the mix rate, 0 when unknown
     bool paused = false;
     bool ended = false;
     uint64_t playedFrames = 0; // at the mix rate
@@ -99,8 +119,9 @@ AudioService::~AudioService()
 tAudioID AudioService::Start(std::unique_ptr<AudioSource> source, const AudioChannelSettings& settings,
                              AudioStart record)
 {
-    std::lock_guard<std::mutex> lock(m_mixLock);
+    std::unique_lock<std::mutex> lock(m_mixLock);
     record.id = kNoAudioID;
+    std::string overlap;
     Channel channel;
     channel.settings = settings;
     channel.source = std::move(source);
@@ -109,6 +130,8 @@ tAudioID AudioService::Start(std::unique_ptr<AudioSource> source, const AudioCha
     {
         channel.hasNext = channel.Fetch(channel.next, looped);
         channel.step = channel.source->GetRate();
+        channel.voice = VoiceName(record);
+        channel.lengthFrames = channel.source->GetFrames() * AUDIO_MIX_RATE / channel.step;
         if (m_channels.size() >= kAudioMaxChannels)
         {
             // The oldest of the lowest priority channels gives way, if it is not above the newcomer.
@@ -123,13 +146,42 @@ tAudioID AudioService::Start(std::unique_ptr<AudioSource> source, const AudioCha
         {
             channel.id = NextIdLocked();
             record.id = channel.id;
+            if (!channel.voice.empty())
+                overlap = VoiceOverlapLocked(channel.voice);
             m_channels.push_back(std::move(channel));
         }
     }
     m_starts.push_back(record);
     if (!m_messages.empty())
         m_wake.notify_all();
+    lock.unlock();
+    if (!overlap.empty())
+        CDebugMPI(AUDIO_MODULE_ID).DebugOut(kDbgLvlImportant, "%s\n", overlap.c_str());
     return record.id;
+}
+
+std::string AudioService::VoiceOverlapLocked(const std::string& voice)
+{
+    // Two voices at once are two people talking over each other; the one named is the
+    // latest still sounding, the one the newcomer cuts into. A voice stopped with
+    // nothing mixed since was cut short to make room for this one (a category that
+    // holds one voice stops the older): heard, that is the same clash.
+    const Channel* sounding = nullptr;
+    for (const Channel& channel : m_channels)
+        if (!channel.voice.empty() && !channel.paused && !channel.ended)
+            sounding = &channel;
+    VoiceStop earlier = m_lastVoiceStop;
+    m_lastVoiceStop = VoiceStop();
+    if (sounding != nullptr)
+        earlier = VoiceStop{sounding->voice, sounding->playedFrames, sounding->lengthFrames, m_uMixes};
+    if (earlier.voice.empty() || earlier.mixes != m_uMixes || m_bSystemPaused)
+        return std::string();
+    char line[256];
+    std::snprintf(line, sizeof(line), "audio: voice %s started %.1f s into %s (%.1f s), which %s", voice.c_str(),
+                  static_cast<double>(earlier.playedFrames) / AUDIO_MIX_RATE, earlier.voice.c_str(),
+                  static_cast<double>(earlier.lengthFrames) / AUDIO_MIX_RATE,
+                  sounding != nullptr ? "still sounds" : "it cut short");
+    return line;
 }
 
 tAudioID AudioService::NextIdLocked()
@@ -167,6 +219,12 @@ void AudioService::EndChannelLocked(std::list<Channel>::iterator channel, bool s
     m_wake.notify_all();
 }
 
+void AudioService::NoteVoiceStopLocked(const Channel& channel)
+{
+    if (!channel.voice.empty() && !channel.ended && !channel.paused)
+        m_lastVoiceStop = VoiceStop{channel.voice, channel.playedFrames, channel.lengthFrames, m_uMixes};
+}
+
 void AudioService::Stop(tAudioID id, bool noDoneMessage)
 {
     std::lock_guard<std::mutex> lock(m_mixLock);
@@ -174,6 +232,7 @@ void AudioService::Stop(tAudioID id, bool noDoneMessage)
     {
         if (it->id == id)
         {
+            NoteVoiceStopLocked(*it);
             EndChannelLocked(it, !noDoneMessage);
             return;
         }
@@ -184,7 +243,10 @@ void AudioService::StopAll()
 {
     std::lock_guard<std::mutex> lock(m_mixLock);
     while (!m_channels.empty())
+    {
+        NoteVoiceStopLocked(m_channels.front());
         EndChannelLocked(m_channels.begin(), true);
+    }
 }
 
 void AudioService::SetPaused(tAudioID id, bool paused)
@@ -270,6 +332,7 @@ void AudioService::SetMasterVolume(uint8_t volume)
 
 void AudioService::MixLocked(uint32_t frames)
 {
+    ++m_uMixes;
     m_mixed.assign(frames * 2u, 0);
     if (m_bSystemPaused)
         return;
@@ -402,7 +465,10 @@ void AudioService::Run()
             // With nothing playing and nothing captured, the time passes in silence that
             // nobody hears: a test's jump of an hour costs no hour of mixing.
             if (m_uMixedMs < m_uRequestedMs && m_channels.empty() && !CapturingLocked())
+            {
                 m_uMixedMs = m_uRequestedMs;
+                ++m_uMixes;
+            }
             if (m_uMixedMs < m_uRequestedMs)
                 manualMs = std::min<uint64_t>(m_uRequestedMs - m_uMixedMs, BLOCK_FRAMES / FRAMES_PER_MS);
             frames = static_cast<uint32_t>(manualMs) * FRAMES_PER_MS;
@@ -516,6 +582,7 @@ void AudioService::Reset()
         m_uNextId = 1;
         m_starts.clear();
         m_uMixedMs = m_uRequestedMs;
+        m_lastVoiceStop = VoiceStop();
     }
     std::lock_guard<std::mutex> lock(m_outputLock);
     m_capture.Close();

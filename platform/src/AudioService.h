@@ -16,6 +16,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -102,6 +103,10 @@ private:
     void EmitMixed(uint32_t frames, bool toSystemOutput);
     void Deliver();
     Channel* FindLocked(tAudioID id);
+    // The line that reports a voice started over another voice still sounding, or over
+    // one stopped for it; empty when there is none.
+    std::string VoiceOverlapLocked(const std::string& voice);
+    void NoteVoiceStopLocked(const Channel& channel);
     tAudioID NextIdLocked();
     bool IsIdle() const;
 
@@ -118,6 +123,17 @@ private:
     tAudioID m_uNextId = 1;
     std::vector<AudioStart> m_starts;
     std::vector<int16_t> m_mixed;
+    // Mixing rounds so far (a stop and a start in the same round are one moment), and
+    // the voice stopped last before its end.
+    struct VoiceStop
+    {
+        std::string voice;
+        uint64_t playedFrames;
+        uint64_t lengthFrames;
+        uint64_t mixes;
+    };
+    uint64_t m_uMixes = 0;
+    VoiceStop m_lastVoiceStop = VoiceStop();
 
     // Manual clock: milliseconds asked for and milliseconds mixed.
     uint64_t m_uRequestedMs = 0;

@@ -20,6 +20,7 @@ public:
 
     uint32_t GetRate() const override { return m_uRate; }
     uint32_t GetChannels() const override { return 1; }
+    uint64_t GetFrames() const override { return m_uFrames; }
 
     uint32_t Read(int16_t* out, uint32_t frames) override
     {
@@ -62,11 +63,14 @@ public:
             return false;
         m_uRate = static_cast<uint32_t>(info->rate);
         m_uChannels = static_cast<uint32_t>(info->channels);
+        const ogg_int64_t total = ov_pcm_total(&m_file, -1);
+        m_uFrames = total > 0 ? static_cast<uint64_t>(total) : 0u;
         return true;
     }
 
     uint32_t GetRate() const override { return m_uRate; }
     uint32_t GetChannels() const override { return m_uChannels; }
+    uint64_t GetFrames() const override { return m_uFrames; }
 
     uint32_t Read(int16_t* out, uint32_t frames) override
     {
@@ -95,6 +99,7 @@ private:
     bool m_bOpen = false;
     uint32_t m_uRate = 0;
     uint32_t m_uChannels = 0;
+    uint64_t m_uFrames = 0;
 };
 } // namespace
 

@@ -15,6 +15,8 @@ public:
     virtual ~AudioSource() = default;
     virtual uint32_t GetRate() const = 0;
     virtual uint32_t GetChannels() const = 0; // 1 or 2
+    // The whole length in frames at GetRate(); 0 when the source cannot tell.
+    virtual uint64_t GetFrames() const = 0;
     // Reads up to frames frames (GetChannels() interleaved samples each) into out;
     // 0 at the end.
     virtual uint32_t Read(int16_t* out, uint32_t frames) = 0;

@@ -231,7 +231,7 @@ private:
 // and by the tray (one ingredient or two; the number on the board when the clips only
 // say "up to the number"), answered by tapping the tray and Done where there is one.
 // The chopping stage's question then shows.
-bool PlayCount(Player& player, bool answer)
+bool PlayCount(Player& player)
 {
     const size_t start = player.Heard().size();
     const auto opening = [](const std::string& c)
@@ -242,8 +242,6 @@ bool PlayCount(Player& player, bool answer)
     const Picture tray = player.Look();
     EXPECT_TRUE(PlateAt(tray, placeholder::A4SlotPoint(1, 0)) || PlateAt(tray, placeholder::A4SlotPoint(2, 0)))
         << "cooking: the tray shows no ingredient as the count is asked";
-    if (!answer)
-        return true;
     const bool two = PlateAt(tray, placeholder::A4SlotPoint(2, 1));
     const std::string lead = player.Heard()[size_t(first)];
     int counts[2] = {Narrator(lead) - 175, 0};
@@ -291,7 +289,7 @@ bool PlayCount(Player& player, bool answer)
 
 // Waits for the chopping question of a board (its clips, then its cut line) and
 // answers it; false at the end of the stage (the measuring stage's opening heard).
-bool PlayBoard(Player& player, size_t from, bool answer, bool& ok)
+bool PlayBoard(Player& player, size_t from, bool& ok)
 {
     const auto cutsOrMeasuring = [](const std::string& c)
     { return InRange(c, "QUNA0", 300, 303) || c == "QUQU0207" || c == "QUQU0207b" || c == "QUQU0207c"; };
@@ -307,9 +305,9 @@ bool PlayBoard(Player& player, size_t from, bool answer, bool& ok)
     const int cuts = Narrator(clip) - 299;
     const Picture board = player.SeeUntil(
         [](const Picture& shot) { return CutLineAt(shot, placeholder::A4CutLinePoint(1)); }, "the cut line");
-    if (board.width != 320 || !answer)
+    if (board.width != 320)
     {
-        ok = board.width == 320;
+        ok = false;
         return false;
     }
     for (int cut = 1; cut <= cuts; ++cut)
@@ -318,18 +316,18 @@ bool PlayBoard(Player& player, size_t from, bool answer, bool& ok)
 }
 
 // The chopping stage: each board's cuts, as many as the narrator asks.
-bool PlayChop(Player& player, bool answer)
+bool PlayChop(Player& player)
 {
     bool ok = true;
     size_t from = player.Heard().size();
     int boards = 0;
-    while (PlayBoard(player, from, answer, ok))
+    while (PlayBoard(player, from, ok))
     {
         from = player.Heard().size();
         ++boards;
     }
-    EXPECT_TRUE(boards >= 1 || !answer) << "cooking: no board was chopped";
-    return ok && (boards >= 1 || !answer);
+    EXPECT_GE(boards, 1) << "cooking: no board was chopped";
+    return ok && boards >= 1;
 }
 
 // The measured ingredient that the question's last clip names.
@@ -366,7 +364,7 @@ int ChooseMeasure(const std::vector<std::string>& question, Measure (&answers)[3
 
 // The measuring stage: the question heard (its lead-in, what is asked, the measured
 // ingredient) and the three answers read off the screen.
-bool PlayMeasure(Player& player, bool answer)
+bool PlayMeasure(Player& player)
 {
     const size_t start = player.Heard().size();
     const int lead = player.HearFrom(
@@ -386,8 +384,6 @@ bool PlayMeasure(Player& player, bool answer)
         answers[place] = ReadMeasure(shot, measured, placeholder::A4MeasurePlacePoint(place));
         EXPECT_GE(answers[place].amount, 0) << "cooking: the measuring answer at place " << place << " cannot be read";
     }
-    if (!answer)
-        return true;
     const int place = question.size() >= 3 ? ChooseMeasure(question, answers) : -1;
     EXPECT_GE(place, 0) << "cooking: no answer fits the question " << question.front() << " " << question[1];
     if (place < 0)
@@ -398,7 +394,7 @@ bool PlayMeasure(Player& player, bool answer)
 
 // The final stage: once the four extras are seen and she has asked for one, a person
 // picks one (the first).
-bool PlayFinal(Player& player, bool answer)
+bool PlayFinal(Player& player)
 {
     const size_t start = player.Heard().size();
     const Picture extras = player.SeeUntil(
@@ -410,8 +406,8 @@ bool PlayFinal(Player& player, bool answer)
             return true;
         },
         "the four extras");
-    if (extras.width != 320 || !answer)
-        return extras.width == 320;
+    if (extras.width != 320)
+        return false;
     // Her greeting asks for a special ingredient. A tap would cut her gestures, not her
     // voice, and her comment on the choice would speak over it: the player hears her out
     // (the spoken title's greeting lasts under 3 s).
@@ -458,19 +454,18 @@ void PlayEnd(Player& player, LiveHost& host, uint32_t& frame, CookingRound& roun
     round.finished = watched.ended;
 }
 
-// Each stage's player: it waits for its question, checks that it is shown and, when
-// asked to, answers it.
-bool (*const STAGES[])(Player&, bool) = {PlayCount, PlayChop, PlayMeasure, PlayFinal};
+// Each stage's player: it waits for its question, checks that it is shown and answers
+// it.
+bool (*const STAGES[])(Player&) = {PlayCount, PlayChop, PlayMeasure, PlayFinal};
 } // namespace cooking_round
 
-CookingRound PlayCookingRound(LiveHost& host, uint32_t& frame, int lastStage)
+CookingRound PlayCookingRound(LiveHost& host, uint32_t& frame)
 {
     CookingRound round;
     cooking_round::Player player(host, frame);
     for (int stage = 0; stage < 4; ++stage)
     {
-        const bool answer = stage < lastStage;
-        if (!cooking_round::STAGES[stage](player, answer) || !answer)
+        if (!cooking_round::STAGES[stage](player))
             return round;
         round.stagesAnswered = stage + 1;
     }

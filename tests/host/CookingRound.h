@@ -13,8 +13,8 @@
 namespace hosttest
 {
 // How far a round went: the stages answered (1 the counting, 2 the chopping, 3 the
-// measuring, 4 the final extra), and, for a whole round, whether the finished dish
-// was shown and the scene left, and whether a badge's notice was heard and seen.
+// measuring, 4 the final extra), whether the finished dish was shown and the scene
+// left, and whether a badge's notice was heard and seen.
 struct CookingRound
 {
     int stagesAnswered = 0;
@@ -23,10 +23,10 @@ struct CookingRound
 };
 
 // Plays the cooking round that is starting (the scene entered or about to be) from
-// frame on, answering each stage up to lastStage (1 to 4); after every answer it
-// checks on a screenshot that the next stage's question is shown. With lastStage 4 it
-// plays on until the dish is finished, the scene has been left and a badge's notice,
-// if one came, has gone. frame is left at the last frame run. A stage that does not
-// come, or a question that cannot be read, fails the test and ends the round early.
-CookingRound PlayCookingRound(LiveHost& host, uint32_t& frame, int lastStage = 4);
+// frame on, answering each of its four stages; after every answer it checks on a
+// screenshot that the next stage's question is shown. It plays on until the dish is
+// finished, the scene has been left and a badge's notice, if one came, has gone. frame
+// is left at the last frame run. A stage that does not come, or a question that cannot
+// be read, fails the test and ends the round early.
+CookingRound PlayCookingRound(LiveHost& host, uint32_t& frame);
 } // namespace hosttest

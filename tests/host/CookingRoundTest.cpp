@@ -2,26 +2,21 @@
 // Activities and the picker's Cooking through the four stages to the finished dish,
 // its badge, and back to the picker.
 #include "tests/host/CookingRound.h"
+#include "tests/host/LiveGame.h"
 
 #include <gtest/gtest.h>
 
 namespace cooking_round_test
 {
 using hosttest::LiveHost;
-using testsupport::TempFolder;
 
 #ifdef QUILLA_GAME_MODULE_PATH
-// A new player's first recipe earns the first cooking badge. Under the emulator the
-// round is played up to its second question only.
-TEST(HostRounds, CookingFromThePickerToItsBadgeAndBackToThePicker)
+using HostRounds = hosttest::LiveGame;
+
+// A new player's first recipe earns the first cooking badge.
+TEST_F(HostRounds, CookingFromThePickerToItsBadgeAndBackToThePicker)
 {
-    if (hosttest::UnderEmulator())
-        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
-    TempFolder folder;
-    hosttest::LinkDeviceTitle(folder);
-    std::vector<std::string> args = hosttest::GameArgs(folder);
-    args.push_back("--log-audio");
-    LiveHost host(folder, args);
+    LiveHost& host = StartGame();
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 3, frame));
     const hosttest::CookingRound round = hosttest::PlayCookingRound(host, frame);
@@ -31,6 +26,7 @@ TEST(HostRounds, CookingFromThePickerToItsBadgeAndBackToThePicker)
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 #endif
 } // namespace cooking_round_test

@@ -166,7 +166,7 @@ void PressDone(Player& player, DressUpRound& round)
 }
 } // namespace dress_up_round
 
-DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps)
+DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame)
 {
     DressUpRound round;
     dress_up_round::Player player(host, frame, round);
@@ -182,7 +182,7 @@ DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps)
         [&] { dress_up_round::PressDone(player, round); }};
     for (const auto& step : steps)
     {
-        if (round.steps >= maxSteps || ::testing::Test::HasFailure())
+        if (::testing::Test::HasFailure())
             break;
         step();
         ++round.steps;

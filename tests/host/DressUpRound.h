@@ -33,7 +33,6 @@ const int DRESS_UP_STEPS = 5;
 // drags the item each window shows onto her, taps the camera, waits for the badge
 // pop-up to go, and taps Done. After every step it checks on a screenshot that the
 // dress-up screen shows, uncovered, with what the step did (her new item's name tag);
-// after Done it runs until the scene has gone. Stops after maxSteps steps when fewer
-// (a cut-short round under the emulator). frame ends at the last frame run.
-DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame, int maxSteps = DRESS_UP_STEPS);
+// after Done it runs until the scene has gone. frame ends at the last frame run.
+DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame);
 } // namespace hosttest

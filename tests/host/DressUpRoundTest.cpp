@@ -1,7 +1,8 @@
 // Dress-up from the main menu's Activities and the picker's Dress-up: one whole round
 // played as a person plays it (dressing her, the photo with its badge, Done) and back
-// to the picker; under the emulator, its first two steps.
+// to the picker.
 #include "tests/host/DressUpRound.h"
+#include "tests/host/LiveGame.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +12,19 @@
 namespace dress_up_round_test
 {
 using hosttest::LiveHost;
+using DressUpRoundTest = hosttest::LiveGame;
 
 bool Heard(const hosttest::DressUpRound& round, const std::string& clip)
 {
     return std::find(round.heard.begin(), round.heard.end(), clip) != round.heard.end();
 }
 
-TEST(DressUpRoundTest, FromThePickerOneWholeRoundAndBackToThePicker)
+TEST_F(DressUpRoundTest, FromThePickerOneWholeRoundAndBackToThePicker)
 {
-    if (hosttest::UnderEmulator())
-        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
-    testsupport::TempFolder folder;
-    hosttest::LinkDeviceTitle(folder);
-    std::vector<std::string> args = hosttest::GameArgs(folder);
-    args.push_back("--log-audio");
-    LiveHost host(folder, args);
+    LiveHost& host = StartGame();
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 1, frame));
-    const hosttest::DressUpRound round = hosttest::PlayDressUpRound(host, frame, hosttest::DRESS_UP_STEPS);
+    const hosttest::DressUpRound round = hosttest::PlayDressUpRound(host, frame);
     EXPECT_EQ(round.steps, hosttest::DRESS_UP_STEPS);
     // Her greeting, then the narrator's instruction; a comment on the first item.
     EXPECT_TRUE(Heard(round, "QUQU0136"));
@@ -40,6 +36,7 @@ TEST(DressUpRoundTest, FromThePickerOneWholeRoundAndBackToThePicker)
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 } // namespace dress_up_round_test
 #endif

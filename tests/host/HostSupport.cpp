@@ -47,13 +47,29 @@ std::vector<std::string> ClipsHeard(const std::string& log, size_t& offset)
     for (size_t end; (end = log.find('\n', offset)) != std::string::npos; offset = end + 1)
     {
         const std::string line = log.substr(offset, end - offset);
-        if (line.compare(0, 7, "audio: ") != 0)
+        if (line.compare(0, 7, "audio: ") != 0 || line.rfind(VOICE_OVER_VOICE, 0) == 0)
             continue;
         const size_t slash = line.rfind('/');
         const std::string file = line.substr(slash == std::string::npos ? 7 : slash + 1);
         clips.push_back(file.substr(0, file.rfind('.')));
     }
     return clips;
+}
+
+std::vector<std::string> VoicesOverVoices(const std::string& log)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(log);
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind(VOICE_OVER_VOICE, 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+void ExpectNoVoiceOverVoice(const std::string& log)
+{
+    for (const std::string& line : VoicesOverVoices(log))
+        ADD_FAILURE() << "two voices at once: " << line;
 }
 
 std::vector<std::string> HostCommand(const std::vector<std::string>& args)

@@ -47,6 +47,13 @@ std::vector<std::string> ReadLines(const std::string& path);
 // The clips the host's log names from offset on ("audio: <path>" lines, --log-audio),
 // each without its folder and extension; offset moves past the last whole line.
 std::vector<std::string> ClipsHeard(const std::string& log, size_t& offset);
+// The stand-in's line for a voice clip started while another still sounds or was
+// stopped for it.
+const char* const VOICE_OVER_VOICE = "audio: voice ";
+// Those lines in a run's log, whole.
+std::vector<std::string> VoicesOverVoices(const std::string& log);
+// Fails the test once for each such line, naming it.
+void ExpectNoVoiceOverVoice(const std::string& log);
 // The command that runs the host with args (the emulator first, where there is one).
 std::vector<std::string> HostCommand(const std::vector<std::string>& args);
 // Starts the host with args, its stderr going to the folder's host-stderr.txt.

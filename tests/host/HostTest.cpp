@@ -867,6 +867,7 @@ TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
                 break;
             }
     EXPECT_EQ(missingLines, "");
+    ExpectNoVoiceOverVoice(run.errors);
     EXPECT_FALSE(shots.empty());
     for (const std::string& shot : shots)
         EXPECT_TRUE(testsupport::PathExists(folder / (shot + ".png"))) << shot;

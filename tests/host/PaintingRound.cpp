@@ -171,7 +171,7 @@ void WatchTheEnd(LiveHost& host, uint32_t& frame, size_t from, hosttest::Paintin
 
 namespace hosttest
 {
-PaintingRound PlayPaintingRound(LiveHost& host, uint32_t& frame, int answerLimit)
+PaintingRound PlayPaintingRound(LiveHost& host, uint32_t& frame)
 {
     using namespace painting_round;
     PaintingRound round;
@@ -191,7 +191,7 @@ PaintingRound PlayPaintingRound(LiveHost& host, uint32_t& frame, int answerLimit
             paintOf[k] = Pixel(first, placeholder::A3AreaPaintPoint(k));
     size_t lastAnswer = from;
     ExpectAnswerable(question, "the first question");
-    while (question.ToPaint() > 0 && (answerLimit < 0 || int(round.answers.size()) < answerLimit))
+    while (question.ToPaint() > 0)
     {
         const int area =
             int(std::find_if(question.area, question.area + MOST_AREAS, [](int n) { return n != 0; }) - question.area);

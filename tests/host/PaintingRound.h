@@ -28,10 +28,8 @@ struct PaintingRound
 // Plays the painting from its first question (waiting, from frame on, for the first
 // visit's demonstration and the question) until the picture is finished, the activity
 // has left and the notices of the round's end (a level-up, the badge) have come and
-// gone; with a limit, only until that
-// many areas are painted. Every answer is checked on the screen: the area turns the
-// paint its pot shows, and then the next question reads (every pot's number, every
-// area still to paint shows one of them, one area fewer). frame comes back as the last
-// frame looked at.
-PaintingRound PlayPaintingRound(LiveHost& host, uint32_t& frame, int answerLimit = -1);
+// gone. Every answer is checked on the screen: the area turns the paint its pot shows,
+// and then the next question reads (every pot's number, every area still to paint
+// shows one of them, one area fewer). frame comes back as the last frame looked at.
+PaintingRound PlayPaintingRound(LiveHost& host, uint32_t& frame);
 } // namespace hosttest

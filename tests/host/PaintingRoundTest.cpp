@@ -2,7 +2,7 @@
 // picker's Painting, one whole picture painted by reading the dots and numbers, and
 // the picker again. Not under the emulator (the tour paints its first area there).
 #include "tests/host/PaintingRound.h"
-#include "tests/host/LiveHost.h"
+#include "tests/host/LiveGame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +10,16 @@ namespace painting_round_test
 {
 using hosttest::LiveHost;
 
+using PaintingRound = hosttest::LiveGame;
+
 // A new player's first painting: the demonstration paints one area, then the player
 // paints the rest and the first painting's badge comes.
-TEST(PaintingRound, AWholePictureFromThePickerBackToThePicker)
+TEST_F(PaintingRound, AWholePictureFromThePickerBackToThePicker)
 {
-    if (hosttest::UnderEmulator())
-        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
-    testsupport::TempFolder folder;
-    hosttest::LinkDeviceTitle(folder);
-    std::vector<std::string> args = hosttest::GameArgs(folder);
-    args.push_back("--log-audio");
-    LiveHost host(folder, args);
+    LiveHost& host = StartGame();
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 2, frame));
-    const hosttest::PaintingRound round = hosttest::PlayPaintingRound(host, frame, -1);
+    const hosttest::PaintingRound round = hosttest::PlayPaintingRound(host, frame);
     // Five to seven areas, one of them painted by the demonstration.
     EXPECT_GE(round.answers.size(), 4u);
     EXPECT_LE(round.answers.size(), 6u);
@@ -32,5 +28,6 @@ TEST(PaintingRound, AWholePictureFromThePickerBackToThePicker)
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 } // namespace painting_round_test

@@ -386,7 +386,7 @@ void WaitForLeaving(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& rou
 
 namespace hosttest
 {
-SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame, int figures)
+SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame)
 {
     SkatingRound round;
     skating_round::Seen seen;
@@ -412,8 +412,6 @@ SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame, int figures)
             return round;
         }
         EXPECT_TRUE(seen.covered) << "no wipe between figure " << traced + 1 << " and the next: it was not accepted";
-        if (traced + 1 >= figures)
-            return round;
     }
     // The round's end: the badge, and the free skate on an open rink.
     round.freeSkate = skating_round::WaitForFreeSkate(host, frame, seen);

@@ -29,8 +29,7 @@ struct SkatingRound
 // Plays skating from a frame at or after its entry (frame; on return, the last frame run):
 // traces every figure of the round and checks, once each is traced, that the next one
 // shows to be traced and is not covered; then the free skate to its end, until the
-// skating screen has gone. With figures below three it stops once that many are traced
-// and the next one showed (the emulator's short version traces one and sees the second). Fails the test, and stops,
-// where the screen does not show what a person needs.
-SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame, int figures = 3);
+// skating screen has gone. Fails the test, and stops, where the screen does not show
+// what a person needs.
+SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame);
 } // namespace hosttest

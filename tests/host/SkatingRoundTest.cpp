@@ -2,6 +2,7 @@
 // the guide points on the screen, each next figure seen uncovered, the badge, the free
 // skate with its roses and summary, and the picker again.
 #include "tests/host/SkatingRound.h"
+#include "tests/host/LiveGame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,14 @@ namespace skating_round_test
 using hosttest::LiveHost;
 
 #ifdef QUILLA_GAME_MODULE_PATH
-TEST(SkatingRound, APlayerTracesEveryFigureFreeSkatesAndComesBackToThePicker)
+using SkatingRound = hosttest::LiveGame;
+
+TEST_F(SkatingRound, APlayerTracesEveryFigureFreeSkatesAndComesBackToThePicker)
 {
-    if (hosttest::UnderEmulator())
-        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
-    testsupport::TempFolder folder;
-    hosttest::LinkDeviceTitle(folder);
-    LiveHost host(folder, hosttest::GameArgs(folder));
+    LiveHost& host = StartGame();
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 4, frame));
-    const hosttest::SkatingRound round = hosttest::PlaySkatingRound(host, frame, 3);
+    const hosttest::SkatingRound round = hosttest::PlaySkatingRound(host, frame);
     std::string figures;
     for (const std::string& figure : round.figures)
         figures += (figures.empty() ? "" : ", ") + figure;
@@ -32,6 +31,7 @@ TEST(SkatingRound, APlayerTracesEveryFigureFreeSkatesAndComesBackToThePicker)
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 #endif
 } // namespace skating_round_test

@@ -8,7 +8,7 @@
 // whole where the title draws them), and the log the scenes in the day's order.
 #ifdef QUILLA_GAME_MODULE_PATH
 #include "tests/host/HostSupport.h"
-#include "tests/host/LiveHost.h"
+#include "tests/host/LiveGame.h"
 #include "tests/host/StoryWordsOnScreen.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -260,18 +260,16 @@ void ExpectLivingRoom(Player& player, const char* what, const char* card, int ca
 
 // The heroine's tag in her dress.
 const std::pair<const char*, const char*> HEROINE = {"Quilla_Movement_Dress", "Front_Pose_Hold"};
-} // namespace story_day
 
-TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
+class StoryDay : public hosttest::LiveGame
 {
-    if (hosttest::UnderEmulator())
-        GTEST_SKIP() << "a whole day costs too much under the emulator; the tour walks the story's rooms there";
-    using namespace story_day;
-    testsupport::TempFolder folder;
-    hosttest::LinkDeviceTitle(folder);
-    std::vector<std::string> args = hosttest::GameArgs(folder);
-    args.push_back("--log-audio");
-    LiveHost host(folder, args);
+protected:
+    StoryDay() : LiveGame("a whole day costs too much under the emulator; the tour walks the story's rooms there") {}
+};
+
+TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
+{
+    LiveHost& host = StartGame();
     Player player(host);
 
     // The first morning: the story button, the wake-up cut-scene, then the bedroom with
@@ -384,6 +382,7 @@ TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ExpectShown(player, "the next morning", "BG_Bedroom", {HEROINE});
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0);
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
     hosttest::ExpectInOrder(run.errors,
                             {"Load animation: BG_MorningNIS", "Load animation: BG_Bathroom",
                              "Load animation: BG_Bedroom", "Clicked on Mirror", "Load animation: Livingroom_Clickables",
@@ -392,4 +391,5 @@ TEST(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
                              "Clicked on PictureFrame", "Clicked on Mirror", "Load animation: BG_BedroomNIS",
                              "Load animation: NIS_NightToDay", "Load animation: BG_Bedroom"});
 }
+} // namespace story_day
 #endif

@@ -319,6 +319,7 @@ void WatchTheEnd(Player& player, LiveHost& host, uint32_t& frame, SurfingRound& 
         if (leftAt == 0 &&
             std::find(player.Heard().begin() + long(from), player.Heard().end(), TRANSITION) != player.Heard().end())
             leftAt = frame;
+        round.noticeOverTheChange = round.noticeOverTheChange || (leftAt != 0 && BadgeNoticeShown(shot));
         const bool settled = ShareChanged(shot, before) < 0.03 || frame - leftAt >= TRANSITION_FRAMES;
         before = shot;
         return leftAt != 0 && !Near(shot, SKY_SPOT, placeholder::A1_SKY_RGBA, 16) && settled;
@@ -340,7 +341,7 @@ int SurfingAnimalsInSea(const Picture& shot, int kind)
     return count;
 }
 
-SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame, size_t stopAfter)
+SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame)
 {
     using namespace surfing_round;
     Player player(host, frame);
@@ -370,11 +371,6 @@ SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame, size_t stopAfter)
         if (shot.width != 320)
             return round;
         question.kind = Tell(question.clips).kind;
-        if (stopAfter > 0 && round.questions.size() + 1 >= stopAfter)
-        {
-            round.questions.push_back(question);
-            return round;
-        }
         question.rightFirst = Answer(player, question, shot);
         round.questions.push_back(question);
         from = player.Heard().size();

@@ -27,6 +27,8 @@ struct SurfingRound
     std::vector<SurfingQuestion> questions;
     // The badge notice showed as the round ended.
     bool badge = false;
+    // A notice still showed once the change of screen away from the activity had begun.
+    bool noticeOverTheChange = false;
     // The round ran to its end and the activity's screen has gone.
     bool ended = false;
 };
@@ -40,7 +42,6 @@ int SurfingAnimalsInSea(const Picture& shot, int kind = -1);
 // waits until the answer bar has slid in, is answered, and must be followed on the
 // screen by the next question (sea, animals and answers in sight). After the last
 // answer it watches the round end until the badge notice and the activity's screen
-// have gone. With stopAfter above 0 it returns once that many questions have been
-// shown, the last of them unanswered. frame ends as the last frame run.
-SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame, size_t stopAfter = 0);
+// have gone. frame ends as the last frame run.
+SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame);
 } // namespace hosttest

@@ -1,10 +1,12 @@
 // Surfing played to its end as a person plays it: from the main menu's Activities and
 // the picker's Surfing, one whole round at a level of each kind of question, answered
 // from the screen and the speech, each answer right at the first try and followed by
-// the next question on the screen; the round ends with its badge and the picker is
-// back. Not under the emulator (the tour answers surfing's first question there).
+// the next question on the screen; the round ends with its badges, seen over the
+// activity before the change of screen, and the picker is back. Not under the emulator
+// (the tour answers surfing's first question there).
 #include "tests/host/SurfingRound.h"
 #include "game/shell/GameSaveGame.h"
+#include "tests/host/LiveGame.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,6 @@
 namespace surfing_round_test
 {
 using hosttest::LiveHost;
-using testsupport::TempFolder;
 
 struct Case
 {
@@ -27,26 +28,20 @@ struct Case
 
 void PrintTo(const Case& c, std::ostream* out) { *out << "level " << int(c.level) << "." << int(c.sublevel); }
 
-class SurfingRound : public ::testing::TestWithParam<Case>
+class SurfingRound : public hosttest::LiveGame, public ::testing::WithParamInterface<Case>
 {
 };
 
 TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
 {
     const Case c = GetParam();
-    if (hosttest::UnderEmulator())
-        GTEST_SKIP() << hosttest::PLAYED_NATIVELY;
-    TempFolder folder;
-    hosttest::LinkDeviceTitle(folder);
     hosttest::PrepareSave(folder / "Device",
                           [&c](game::GameSaveGame& save)
                           {
                               save.SetData_ActivityLevel(0, c.level);
                               save.SetData_ActivitySublevel(0, c.sublevel);
                           });
-    std::vector<std::string> args = hosttest::GameArgs(folder);
-    args.push_back("--log-audio");
-    LiveHost host(folder, args);
+    LiveHost& host = StartGame();
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 0, frame));
 
@@ -59,9 +54,11 @@ TEST_P(SurfingRound, IsPlayedToItsEndFromThePicker)
     }
     EXPECT_TRUE(round.ended);
     EXPECT_TRUE(round.badge);
+    EXPECT_FALSE(round.noticeOverTheChange);
     hosttest::ExpectThePickerAgain(host, frame);
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+    hosttest::ExpectNoVoiceOverVoice(run.errors);
 }
 
 // Level 1 begins with the size questions (the smallest of three, then the largest),

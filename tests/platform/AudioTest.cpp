@@ -191,6 +191,58 @@ TEST_F(Audio, OggClipStreamsToItsEnd)
         ASSERT_EQ(mixed[i], 0);
 }
 
+// A voice clip (a streamed file named "QU...") started over another is reported once,
+// with how far into the earlier one it came, whether that one still sounds or was cut
+// short for it; other sounds, and voices that ended, stopped earlier or are paused, are
+// not.
+TEST_F(Audio, AVoiceStartedOverAnotherStillSoundingIsLoggedOnce)
+{
+    tools::OggClip clip;
+    clip.sampleRate = 16000;
+    clip.frames = 24000; // 1.5 s
+    for (const char* name : {"QUQU0120A.ogg", "QUQU0121.ogg", "SFX_Chime.ogg"})
+        ASSERT_TRUE(tools::WriteOggClip(TempPath(name), clip));
+    m_audio.SetAudioResourcePath(TempPath(""));
+    const auto start = [&](const char* name)
+    { return m_audio.StartAudio(name, 100, 50, 0, &m_listener, 0, kAudioOptionsDoneMsgAfterComplete); };
+    const auto overlaps = []
+    {
+        std::vector<std::string> lines;
+        for (const standin::DebugLine& line : standin::DebugLines())
+            if (line.text.find("audio: voice ") == 0)
+                lines.push_back(line.text);
+        return lines;
+    };
+    standin::ClearDebugLines();
+
+    const tAudioID first = start("QUQU0120A.ogg");
+    start("SFX_Chime.ogg"); // an effect beside a voice is no overlap
+    standin::AdvanceClock(1400);
+    const tAudioID second = start("QUQU0121.ogg");
+    ASSERT_NE(second, kNoAudioID);
+    ASSERT_EQ(overlaps(), std::vector<std::string>{
+                              "audio: voice QUQU0121 started 1.4 s into QUQU0120A (1.5 s), which still sounds\n"});
+
+    standin::AdvanceClock(100); // the first ends
+    EXPECT_EQ(m_listener.Count(kAudioCompletedEvent, first), 1u);
+    standin::ClearDebugLines();
+    // Stopped to make room for the next at the same moment: cut short, heard alike.
+    m_audio.StopAudio(second, false);
+    const tAudioID third = start("QUQU0120A.ogg");
+    EXPECT_EQ(overlaps(), std::vector<std::string>{
+                              "audio: voice QUQU0120A started 0.1 s into QUQU0121 (1.5 s), which it cut short\n"});
+
+    standin::ClearDebugLines();
+    m_audio.StopAudio(third, false);
+    standin::AdvanceClock(100); // stopped a while before the next starts
+    const tAudioID fourth = start("QUQU0121.ogg");
+    m_audio.PauseAudio(fourth); // paused: it does not sound
+    start("QUQU0120A.ogg");
+    start("SFX_Chime.ogg");
+    EXPECT_TRUE(overlaps().empty());
+    m_audio.StopAllAudio();
+}
+
 TEST_F(Audio, VolumePanAndMasterVolumeScaleTheMix)
 {
     struct Case

@@ -475,6 +475,9 @@ void A2Scene::Done()
     m_pQuilla->PlayVo(AllItemsFound() ? m_dialogue.doneAllFound : m_dialogue.doneMoreToFind, false);
     GetSequencer().AppendItem(new ilfw::ClassCheckBoolFuncSeqItem(
         &ilfw::ClassReturnFunc<A2Quilla, &A2Quilla::IsPlayingVo>, m_pQuilla, false, SCENE_MUST_RUN_ID));
+    // The photo's badge is seen whole over the scene before it ends.
+    if (GameSceneManager* scenes = GameSceneManager::Get())
+        GetSequencer().AppendItem(scenes->GetRewardPopUp().MakeWaitForNotices(SCENE_MUST_RUN_ID));
     GetSequencer().AppendItem(new DoneSceneSeqItem(SCENE_MUST_RUN_ID, ilfw::ExitReason::eDone));
 }
 

@@ -50,8 +50,8 @@ bool Cups(il::u32 container) { return container != MeasureQ::eScoops; }
 } // namespace
 
 A4Measure::A4Measure(A4QuestionManager* manager, il::ContextPool& pool, il::TileAnimation* background, A4Recipe* recipe)
-    : A4Question(manager, pool, background), m_pRecipe(recipe), m_eIngredient(Recipes::eNoIngredient),
-      m_uChosenSlot(0), m_pAnswers{nullptr, nullptr, nullptr}, m_pHighlight(nullptr), m_bFirstHint(true)
+    : A4Question(manager, pool, background), m_pRecipe(recipe), m_eIngredient(Recipes::eNoIngredient), m_uChosenSlot(0),
+      m_uGoingSlot(NO_SLOT), m_pAnswers{nullptr, nullptr, nullptr}, m_pHighlight(nullptr), m_bFirstHint(true)
 {
     if (m_pRecipe != nullptr)
         m_eIngredient = m_pRecipe->GetMeasureIngredient();
@@ -180,12 +180,11 @@ void A4Measure::StylusUp(il::Vector2 point)
         return;
     for (il::u16 slot = 0; slot < SLOTS; ++slot)
     {
-        if (m_pAnswers[slot] == nullptr || !Hits(slot, point))
+        if (m_pAnswers[slot] == nullptr || slot == m_uGoingSlot || !Hits(slot, point))
             continue;
         m_uChosenSlot = slot;
         // A tap while the question is spoken cuts it off.
-        if (!SeqIsEmpty())
-            GetSequencer().Empty();
+        CutQueue();
         LockInput();
         SeqStreamingSound(m_pManager->GetSfx().m_sounds[A4Sfx::eMenuSelect], false, EFFECTS);
         MatchHighlightToMeasurement(slot);
@@ -200,13 +199,31 @@ void A4Measure::StylusUp(il::Vector2 point)
 void A4Measure::FeedbackWa()
 {
     A4Question::FeedbackWa();
+    // The tapped answer stays outlined through the line and the question asked again,
+    // then goes; it is no longer an answer to tap.
+    m_uGoingSlot = m_uChosenSlot;
     SeqStreamingSound(m_pManager->GetSfx().m_sounds[A4Sfx::eWrong], false, EFFECTS);
     PlayQuilla(m_dialogue.m_clips[D::eWrong], true);
+    SeqFunction(new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A4Measure, &A4Measure::AskAgain>, this, 0));
+}
+
+// Queued behind the wrong answer's line, so that a tap on the line cuts no question
+// not yet asked; from here a tap that cuts the question is its answer.
+void A4Measure::AskAgain()
+{
+    UnlockInput();
     PlayQuestion();
-    // The tapped answer stays outlined through the line and the question, then goes.
     SeqSequenceItem(new ilfw::ClassFuncSeqItemWithParam<il::u16>(
-        &ilfw::ClassFuncWithParam<A4Measure, il::u16, &A4Measure::RemoveWrongAnswer>, this, m_uChosenSlot, 0));
-    SeqUnlockInput(false);
+        &ilfw::ClassFuncWithParam<A4Measure, il::u16, &A4Measure::RemoveWrongAnswer>, this, m_uGoingSlot, 0));
+}
+
+// Drops what is queued; a wrong answer still waiting to go goes first.
+void A4Measure::CutQueue()
+{
+    if (m_uGoingSlot != NO_SLOT)
+        RemoveWrongAnswer(m_uGoingSlot);
+    if (!SeqIsEmpty())
+        GetSequencer().Empty();
 }
 
 void A4Measure::FeedbackCa()
@@ -260,6 +277,8 @@ void A4Measure::RemoveWrongAnswer(il::u16 slot)
 {
     if (slot < SLOTS)
         DeleteOwned(m_pAnswers[slot]);
+    if (slot == m_uGoingSlot)
+        m_uGoingSlot = NO_SLOT;
     HideHighlight();
 }
 
@@ -269,8 +288,7 @@ void A4Measure::PlayHint()
         return;
     A4Question::PlayHint();
     // Also drops the hint click the base queued.
-    if (!SeqIsEmpty())
-        GetSequencer().Empty();
+    CutQueue();
     SeqStreamingSound(HINT_CLICK, false, HINT_CATEGORY);
     if (m_bFirstHint)
     {

@@ -65,12 +65,16 @@ private:
     // hotspot is reported and never hit.
     bool Hits(il::u16 slot, il::Vector2 point) const;
     void AwardMilestone();
+    void AskAgain();
+    void CutQueue();
 
     A4MeasureDialogue m_dialogue;
     A4Recipe* m_pRecipe;
     Recipes::eIngredient m_eIngredient;
     A4MeasureQuestionData m_question;
     il::u16 m_uChosenSlot;
+    // The wrong answer shown until the question has been asked again (NO_SLOT for none).
+    il::u16 m_uGoingSlot;
     il::TileAnimation* m_pAnswers[SLOTS];
     il::TileAnimation* m_pHighlight;
     bool m_bFirstHint;

@@ -379,6 +379,41 @@ TEST_F(SurfingGame, TheKeptOrderResumesAndAPeriodsEndStartsANewOne)
     EXPECT_EQ(ilfw::BadgeManager::sm_pInstance->GetAwardedCount(), badgesBefore + 2);
 }
 
+// The fifth round, right at every first try, at the end of a period at 1.4: badges 18
+// and 19 and the level-up come together. Each is seen whole over the activity: the
+// scene ends once the last has gone, and the change of screen carries none of them.
+TEST_F(SurfingGame, BadgesAndALevelUpAtTheRoundsEndAreSeenBeforeTheSceneEnds)
+{
+    Save().SetData_RoundsCompleted(SURFING, 4);
+    A1Scene* scene = EnterSurfing();
+    ASSERT_NE(scene, nullptr);
+    A1QuestionManager& manager = scene->GetQuestionManager();
+    ASSERT_TRUE(Idle());
+    manager.SetQuestionCount(manager.GetQuestionsPerRound());
+    manager.SetLevel(1);
+    manager.SetSublevel(4);
+    manager.SetRoundCount(1);
+    manager.SetCaCount(5);
+    manager.SetWaCount(0);
+    Tap(OptionPoint(Option(true)));
+    game::GameRewardPopUp& popUp = Scenes().GetRewardPopUp();
+    std::set<std::string> seen;
+    for (int i = 0; i < MAX_FRAMES && Scenes().GetLastLeft() != A1Scene::SCENE_ID; ++i)
+    {
+        // A notice is on the screen while its frame moves (off its rest frame 0).
+        if (popUp.GetBadgeAnimation()->GetCurrentFrame() > 0 && popUp.GetBadgeTextAnimation()->IsVisible())
+            seen.insert("badge " + std::to_string(popUp.GetBadgeTextAnimation()->GetCurrentFrame()));
+        if (popUp.GetBadgeAnimation()->GetCurrentFrame() > 0 && popUp.GetLevelUpTextAnimation()->IsVisible())
+            seen.insert("level up");
+        Frame();
+    }
+    ASSERT_EQ(Scenes().GetLastLeft(), A1Scene::SCENE_ID);
+    EXPECT_EQ(seen, (std::set<std::string>{"badge 18", "badge 19", "level up"}));
+    EXPECT_FALSE(popUp.HasNotices());
+    EXPECT_EQ(Save().GetData_ActivitySublevel(SURFING), 5u);
+    ASSERT_TRUE(RunToScene(PICKER));
+}
+
 // The round's badges and achievements by the rounds played before, a wrong first try,
 // and the level before and after the round's levelling.
 TEST_F(SurfingGame, ARoundEarnsItsBadgesAndAchievements)

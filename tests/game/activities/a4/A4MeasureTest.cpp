@@ -366,6 +366,35 @@ TEST_F(CookingStages, MeasuringHintsWrongAnswersAndTheRightOne)
     EXPECT_EQ(Save().GetData_ListPosition(LIST), 1u);
 }
 
+// At 1.1 ("Most"), a wrong answer, then the right one tapped while the question is
+// asked again, before it names the sauce: the tap cuts the question, the wrong answer
+// goes at once, and the tap is the stage's answer.
+TEST_F(CookingStages, ARightAnswerTappedWhileTheQuestionIsAskedAgainIsJudged)
+{
+    Level(1, 1);
+    ASSERT_TRUE(EnterCooking(R::ePizza));
+    ASSERT_TRUE(PlayTo(2));
+    A4Measure* stage = StageAs<A4Measure>();
+    ASSERT_NE(stage, nullptr);
+    size_t mark = Mark();
+    Tap(Where(stage->GetAnswer(1)));
+    const std::vector<std::string> askedAgain = {"h_KROM_WrongAnswerSfx_6", "QUQU0213", "QUNA0305"};
+    for (int i = 0; i < MaxFrames() && !HeardInOrder(mark, askedAgain); ++i)
+        Frame();
+    ASSERT_TRUE(HeardInOrder(mark, askedAgain));
+    ASSERT_EQ(Count(mark, "QUNA0314"), 0);
+
+    mark = Mark();
+    Tap(Where(stage->GetAnswer(0)));
+    EXPECT_EQ(stage->GetAnswer(1), nullptr);
+    EXPECT_EQ(stage->GetChosenSlot(), 0u);
+    for (int i = 0; i < MaxFrames() && Round()->GetStageIndex() == 2; ++i)
+        Frame();
+    EXPECT_TRUE(HeardInOrder(mark, {"h_KROM_MenuSelectSfx_6", "h_KROM_CorrectAnswerSfx_6", "QUQU0208"}));
+    EXPECT_EQ(Count(mark, "QUNA0314"), 0);
+    EXPECT_EQ(Round()->GetStageIndex(), 3u);
+}
+
 // The third right round at 1.3 moves the level to 1.4: the achievement, logged once.
 TEST_F(CookingStages, ReachingTheFourthSublevelAwardsTheMeasuringAchievement)
 {
