@@ -1,11 +1,13 @@
 // A whole day of the story played as a person plays it, from a new player's main menu
-// and with no debug skip: the first morning's cut-scene, the bathroom's routine at the
-// sink, the rooms by their arrows, an activity through a door at each time of day that
-// waits for one (a whole round each), lunch with Mum's call and the cooking, dinner at
-// the table, the bedtime and night-to-day cut-scenes and the next morning in the
-// bedroom. Every step is told by what the screen shows and what is heard; after each
-// one a screenshot must show its scene uncovered (its name, or its objects' names,
-// whole where the title draws them), and the log the scenes in the day's order.
+// and with no debug skip, doing what is said at each step: the first morning's
+// cut-scene, the bathroom's routine at the sink, then two different games (a whole
+// round each, through a door) before Mum calls for lunch, the arrow to the kitchen and
+// the cooking, two games after lunch, the arrow to the kitchen for dinner and a tap on
+// Mum, two games after dinner, and Dad's call to bed, left from the living room; the
+// bedtime and night-to-day cut-scenes and the next morning in the bedroom. Every step
+// is told by what the screen shows and what is heard; after each one a screenshot must
+// show its scene uncovered (its name, or its objects' names, whole where the title
+// draws them), and the log the scenes in the day's order.
 #ifdef QUILLA_GAME_MODULE_PATH
 #include "tests/host/HostSupport.h"
 #include "tests/host/LiveGame.h"
@@ -285,7 +287,7 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_Bathroom")));
 
     // The routine: the sink when asked, her teeth brushed; again, her ears combed; the
-    // closing line and the badge.
+    // closing line (two different games before lunch) and the badge.
     ASSERT_TRUE(player.Await("QUNA0102\n"));
     ExpectShown(player, "the bathroom's routine", "BG_Bathroom", {HEROINE});
     ASSERT_TRUE(player.TapUntil(SINK, "SFX_QuillaBrushTeeth"));
@@ -323,11 +325,12 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.Await("QUQU0024"));
     PlayRound(host, player, Activity::Cooking);
     ASSERT_TRUE(player.Await(Loads("BG_Kitchen")));
-    player.Wait(60);
+    ASSERT_TRUE(player.Await("QUMO0003"));
+    player.Wait(30);
     ExpectShown(player, "the kitchen after lunch", "BG_Kitchen", {HEROINE});
 
-    // The afternoon: the backyard's pond, skating; then back through the house to the
-    // bathtub, surfing.
+    // The afternoon, as Mum says on the phone: two different games, the backyard's pond,
+    // skating; then back through the house to the bathtub, surfing.
     ASSERT_TRUE(player.TapUntil(RIGHT_ARROW, Loads("BG_Backyard")));
     player.Wait(60);
     ExpectShown(player, "the backyard", "BG_Backyard", {{"Quilla_Movement_Winter_Clothes", "Front_Pose_Hold"}});
@@ -345,7 +348,7 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.Await(Loads("BG_Bathroom")));
 
     // Dinner: Mum calls; at the table a tap on Mum starts a conversation, after which
-    // the evening goes on in the living room.
+    // Dad says what the evening holds and it goes on in the living room.
     ASSERT_TRUE(player.Await("QUMO0004"));
     ASSERT_TRUE(player.TapUntil(RIGHT_ARROW, Loads("Mum_DinnerTable_Idle")));
     player.Wait(30);
@@ -353,23 +356,28 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
                 {{"Mum_DinnerTable_Idle", "Dinner_Table_Idle_1"},
                  {"Dad_DinnerTable_Idle", "Dinner_Table_Idle_1"},
                  {"Bram_DinnerTable_Idle", "Dinner_Table_Idle_1"}});
-    ASSERT_TRUE(player.TapUntil(DINER_MUM, Loads("Livingroom_Clickables"), 10));
+    ASSERT_TRUE(player.TapUntil(DINER_MUM, "QUDA0001", 10));
+    ASSERT_TRUE(player.Await(Loads("Livingroom_Clickables")));
 
-    // The evening: painting again from the living room's left half, then dress-up from
-    // the bedroom, where bedtime comes.
+    // The evening, two different games: dress-up from the bedroom, then painting from
+    // the living room's left half, where Dad calls her to bed.
     player.Wait(60);
     ExpectLivingRoom(player, "the living room in the evening", "Piano", placeholder::LIVING_ROOM_WIDTH / 2);
     player.TapUntil(LEFT_ARROW, "\n", 1);
     player.Wait(60);
-    ASSERT_TRUE(player.TapUntil(PICTURE_FRAME, "Clicked on PictureFrame"));
-    PlayRound(host, player, Activity::Painting);
-    ASSERT_TRUE(player.Await(Loads("Livingroom_Clickables")));
     ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_Bedroom")));
     ASSERT_TRUE(player.TapUntil(MIRROR, "Clicked on Mirror"));
     PlayRound(host, player, Activity::DressUp);
+    ASSERT_TRUE(player.Await(Loads("BG_Bedroom")));
+    ASSERT_TRUE(player.TapUntil(RIGHT_ARROW, Loads("Livingroom_Clickables")));
+    ASSERT_TRUE(player.TapUntil(PICTURE_FRAME, "Clicked on PictureFrame"));
+    PlayRound(host, player, Activity::Painting);
+    ASSERT_TRUE(player.Await(Loads("Livingroom_Clickables")));
 
-    // Bedtime: Dad at her bed; the night turns to day; the next morning in the bedroom.
-    ASSERT_TRUE(player.Await(Loads("BG_BedroomNIS")));
+    // Bedtime: Dad calls, and left from the living room her bedroom has him at her bed;
+    // the night turns to day; the next morning in the bedroom.
+    ASSERT_TRUE(player.Await("QUDA0014"));
+    ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_BedroomNIS")));
     ASSERT_TRUE(player.Await(Loads("Dad_LipFlap_Bedtime")));
     player.Wait(10);
     ExpectShown(player, "the bedtime cut-scene", "BG_BedroomNIS",
@@ -383,13 +391,13 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0);
     hosttest::ExpectNoVoiceOverVoice(run.errors);
-    hosttest::ExpectInOrder(run.errors,
-                            {"Load animation: BG_MorningNIS", "Load animation: BG_Bathroom",
-                             "Load animation: BG_Bedroom", "Clicked on Mirror", "Load animation: Livingroom_Clickables",
-                             "Clicked on PictureFrame", "Playing audio file: QUMO0002", "Load animation: BG_Backyard",
-                             "Clicked on Pond", "Clicked on Bathtub", "Load animation: Mum_DinnerTable_Idle",
-                             "Clicked on PictureFrame", "Clicked on Mirror", "Load animation: BG_BedroomNIS",
-                             "Load animation: NIS_NightToDay", "Load animation: BG_Bedroom"});
+    hosttest::ExpectInOrder(
+        run.errors, {"Load animation: BG_MorningNIS", "Load animation: BG_Bathroom", "Load animation: BG_Bedroom",
+                     "Clicked on Mirror", "Load animation: Livingroom_Clickables", "Clicked on PictureFrame",
+                     "Playing audio file: QUMO0002", "Load animation: BG_Backyard", "Clicked on Pond",
+                     "Clicked on Bathtub", "Load animation: Mum_DinnerTable_Idle", "Playing audio file: QUDA0001",
+                     "Clicked on Mirror", "Clicked on PictureFrame", "Playing audio file: QUDA0014",
+                     "Load animation: BG_BedroomNIS", "Load animation: NIS_NightToDay", "Load animation: BG_Bedroom"});
 }
 } // namespace story_day
 #endif

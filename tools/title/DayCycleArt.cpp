@@ -132,12 +132,25 @@ Animation Talker(const char* name, uint32_t rgba, bool dad, const std::vector<co
     return talker;
 }
 
-// The lines not written with the heroine's or the rooms' clips.
+// The lines not written with the heroine's or the rooms' clips, and the cut-scenes'
+// lines. The cut-scenes let the next line start when a line's gestures are over, and the
+// waking when her first picture is, so each of their lines lasts less than one gesture
+// frame (the shortest list has one), in distinct lengths from 50 ms up in steps of 5 ms.
+const uint32_t CUT_SCENE_LINE_SAMPLES = 800;
+const uint32_t CUT_SCENE_LINE_STEP = 80;
+
 bool WriteDayCycleSounds(const std::string& folder)
 {
-    for (const char* name : {"QUQU0013", "QUDA0015", "QUDA0016", "QUDA0017", "QUNA0100b", "QUNA0100c", "QUNA0109"})
+    for (const char* name : {"QUNA0100b", "QUNA0100c", "QUNA0109"})
         if (!WriteTone(folder, name, 500, 4800))
             return false;
+    uint32_t samples = CUT_SCENE_LINE_SAMPLES;
+    for (const char* name : {"QUQU0013", "QUQU0054", "QUQU0054b", "QUQU0054c", "QUDA0015", "QUDA0016", "QUDA0017"})
+    {
+        if (!WriteTone(folder, name, 500, samples))
+            return false;
+        samples += CUT_SCENE_LINE_STEP;
+    }
     return WriteTone(folder, "SFX_Transition", 700, 1600);
 }
 } // namespace

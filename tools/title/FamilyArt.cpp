@@ -5,6 +5,7 @@
 // Each member is a named figure posed by the sequence's gesture (Mum's phone in her
 // hand), the cat sleeps curled on its mat and the dog does its tricks.
 #include "tools/title/ArtCommon.h"
+#include "tools/title/SpokenClips.h"
 #include "tools/title/TitleArt.h"
 
 #include <cairo.h>
@@ -54,8 +55,12 @@ const Member DAD = {"Dad", 0x2060A0FFu, 0};
 const Member BRAM = {"Bram", 0x30A040FFu, 0.12};
 const Member BABY = {"Rudwick", PINK, 0};
 
-// Mum's idle named after her lunch call: she waves and calls.
+// Mum's idle named after her lunch call: she waves and calls. The kitchen plays it in
+// step with the call and lets the heroine answer when it ends, so it lasts as long as
+// the call is said.
 const char* const LUNCH_CALL = "QUMO0002";
+// The game plays tile animations at 12 frames a second.
+const double FRAMES_PER_SECOND = 12;
 
 // The band over a member's head that holds her call: a share of the picture's
 // height, the same in all its sequences so that the figure keeps its size.
@@ -261,10 +266,18 @@ Animation Dog()
     return {"Dobbo", sequences};
 }
 
+// The baby brother's two idles last some seconds each, so that his cycle (idle, giggle,
+// idle, wave) giggles now and then rather than all the time; the first giggle comes
+// after a room's greeting has been said (a call and her answer, some seven seconds).
+const uint32_t BABY_FIRST_IDLE_FRAMES = 108;
+const uint32_t BABY_SECOND_IDLE_FRAMES = 72;
+
 Animation Baby()
 {
-    std::vector<Sequence> sequences =
-        Figures({"Explorer_Idle", "Explorer_Idle_B", "Explorer_Wave"}, 3, PINK, 32, 48, LookOf(BABY));
+    std::vector<Sequence> sequences = {
+        Figures({"Explorer_Idle"}, BABY_FIRST_IDLE_FRAMES, PINK, 32, 48, LookOf(BABY)).front(),
+        Figures({"Explorer_Idle_B"}, BABY_SECOND_IDLE_FRAMES, PINK, 32, 48, LookOf(BABY)).front(),
+        Figures({"Explorer_Wave"}, 3, PINK, 32, 48, LookOf(BABY)).front()};
     sequences.push_back(WithMarker(Figures({"Explorer_Giggle"}, 3, PINK, 32, 48, LookOf(BABY)).front(), "QURU0009"));
     return {"Baby_Rudwick", sequences};
 }
@@ -275,8 +288,13 @@ std::vector<Animation> FamilyAnimations()
 {
     std::vector<Animation> animations = {Cat(), Dog(), Baby()};
     for (size_t i = 0; i < 3; ++i)
-        animations.push_back(
-            {TALKERS_IDLE[i].name, Figures(TALKERS_IDLE[i].sequences, 2, BLUE, 40, 80, LookOf(*TALKERS[i]))});
+    {
+        std::vector<Sequence> sequences = Figures(TALKERS_IDLE[i].sequences, 2, BLUE, 40, 80, LookOf(*TALKERS[i]));
+        for (Sequence& sequence : sequences)
+            if (sequence.name == LUNCH_CALL)
+                sequence.frames = static_cast<uint32_t>(std::ceil(SaidSeconds(LUNCH_CALL) * FRAMES_PER_SECOND));
+        animations.push_back({TALKERS_IDLE[i].name, sequences});
+    }
     for (size_t i = 0; i < 3; ++i)
         animations.push_back(
             {TALKERS_LIP_FLAP[i].name, Figures(TALKERS_LIP_FLAP[i].sequences, 1, GREEN, 40, 80, LookOf(*TALKERS[i]))});

@@ -171,13 +171,15 @@ bool WriteRoomsSounds(const std::string& folder)
           "QUNA0105", "QUNA0106", "QUNA0107", "QUNA0108", "QUNA0112", "QUMO0001", "QUMO0004", "QUDA0014"})
         if (!WriteTone(folder, name, 500, 4800))
             return false;
-    for (const char* name :
-         {"SFX_FaucetDrip", "SFX_DressCollect", "SFX_MoggaPurr", "SFX_QuillaUpStool", "SFX_QuillaUpToothbrush",
-          "SFX_QuillaBrushTeeth", "SFX_QuillaDownToothbrush", "SFX_QuillaUpComb", "SFX_QuillaCombEar",
-          "SFX_QuillaDownComb", "SFX_QuillaTurnStool", "SFX_QuillaDownStool"})
+    for (const char* name : {"SFX_FaucetDrip", "SFX_MoggaPurr", "SFX_QuillaUpStool", "SFX_QuillaUpToothbrush",
+                             "SFX_QuillaBrushTeeth", "SFX_QuillaDownToothbrush", "SFX_QuillaUpComb",
+                             "SFX_QuillaCombEar", "SFX_QuillaDownComb", "SFX_QuillaTurnStool", "SFX_QuillaDownStool"})
         if (!WriteTone(folder, name, 700, 1600))
             return false;
-    return true;
+    // An opened gift's sound still plays when the badge it earns sounds a frame later,
+    // so that the sound limit stops it for the badge's jingle: a sound that has just
+    // ended still counts until the next recount and leaves nothing to stop.
+    return WriteTone(folder, "SFX_DressCollect", 880, 8000);
 }
 } // namespace
 

@@ -31,6 +31,11 @@ const int NARRATOR_NUMBERS = 20;
 const int COOKING_COUNTS = 10;
 const int COOKING_COUNT_FIRST = 181;
 
+// At the speaking rate below (150 words a minute) a word takes 0.4 s; each stop or
+// comma adds a pause.
+const double SECONDS_PER_WORD = 0.4;
+const double SECONDS_PER_PAUSE = 0.3;
+
 // espeak-ng says a batch of phrases in one run, a long pause between each two, and the
 // batch's recording is cut at those pauses: starting the program costs far more than
 // saying a phrase. A few batches run at a time.
@@ -356,6 +361,25 @@ std::vector<SpokenClip> SpokenClips()
     const std::vector<SpokenClip> lines = SpokenLines();
     clips.insert(clips.end(), lines.begin(), lines.end());
     return clips;
+}
+
+double SaidSeconds(const std::string& clip)
+{
+    for (const SpokenClip& line : SpokenLines())
+    {
+        if (line.name != clip)
+            continue;
+        size_t words = 0, pauses = 0;
+        bool inWord = false;
+        for (char c : line.words)
+        {
+            words += !inWord && c != ' ' ? 1 : 0;
+            inWord = c != ' ';
+            pauses += std::string(",.!?:;").find(c) != std::string::npos ? 1 : 0;
+        }
+        return SECONDS_PER_WORD * static_cast<double>(words) + SECONDS_PER_PAUSE * static_cast<double>(pauses);
+    }
+    return 0;
 }
 
 bool SpeakClips(const std::string& folder, const std::vector<SpokenClip>& clips, const char* program)

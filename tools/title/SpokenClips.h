@@ -23,6 +23,11 @@ std::vector<SpokenClip> SpokenClips();
 // clips has each clip's part of the sentence.
 std::vector<SpokenClip> SpokenLines();
 
+// How long the clip's words last when said with speech, a little longer rather than
+// shorter; 0 for a clip without words. A sequence the game plays in the clip's stead
+// lasts at least as long.
+double SaidSeconds(const std::string& clip);
+
 // Writes the clips into the title folder, each one missing so far as silence; with
 // speech then says every one aloud (SpeakClips). False when a file cannot be written.
 bool WriteSpokenClips(const std::string& folder, bool speech);

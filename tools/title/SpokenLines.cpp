@@ -402,10 +402,10 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUQU0086", "Time to get ready for the day!"},
     {"QUNA0102", "Tap the sink to brush your teeth."},
     {"QUNA0102b", "Tap the sink again to comb your ears."},
-    {"QUNA0103", "All clean! Now go and explore the house."},
-    {"QUNA0097b", "It's morning."},
-    {"QUNA0097c", "It's afternoon."},
-    {"QUNA0097d", "It's evening."},
+    {"QUNA0103", "All clean! Now play two different games, and then Mum calls you for lunch."},
+    {"QUNA0097b", "It's morning. Play two different games, and then Mum calls you for lunch."},
+    {"QUNA0097c", "It's afternoon. After lunch, play two different games, and then Mum calls you for dinner."},
+    {"QUNA0097d", "It's evening. After dinner, play two different games, and then Dad calls you for bed."},
     // The story: the rooms' greetings and hints, and the doors to the activities.
     {"QUQU0091", "This is my bedroom!"},
     {"QUQU0092", "Tap the shining things to see what they do."},
@@ -445,19 +445,24 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUQU0085", "A surprise!"},
     {"QUQU0053b", "Come here, kitty!"},
     {"QUQU0053c", "There you go, kitty."},
-    // The story: the family calling her to lunch, to dinner and to bed.
-    {"QUMO0001", "Quilla, come to the kitchen for lunch!"},
+    // The story: the family calling her to lunch, to dinner and to bed, and what to do
+    // until then.
+    {"QUMO0001", "Quilla, lunch time! Follow the arrow to the kitchen."},
     {"QUQU0022", "Coming, Mum!"},
     {"QUMO0002", "Lunch time! Will you help me cook?"},
     {"QUQU0024", "Yes! Let's cook!"},
-    {"QUMO0004", "Dinner time! Come to the kitchen."},
+    {"QUMO0004", "Quilla, dinner time! Follow the arrow to the kitchen."},
     {"QUQU0027", "I'm coming!"},
-    {"QUMO0020", "Dinner is ready. Tap one of us to talk about your day."},
-    {"QUMO0021", "Who wants to talk first? Tap one of us."},
-    {"QUDA0023", "Tell us about your day! Tap one of us to talk."},
-    {"QUDA0001", "Time to get ready for bed."},
+    // After lunch, Mum on the phone.
+    {"QUQU0025", "Look, Mum, I cooked!"},
+    {"QUMO0003", "Well done! Now play two different games, and then I'll call you for dinner."},
+    {"QUQU0026", "OK, Mum!"},
+    {"QUMO0020", "Dinner is ready. Tap me, Dad or Bram to talk about your day."},
+    {"QUMO0021", "Who wants to talk first? Tap me, Dad or Bram."},
+    {"QUDA0023", "Tell us about your day! Tap me, Mum or Bram to talk."},
+    {"QUDA0001", "Now play two different games, and then I'll call you for bed."},
     {"QUQU0029", "That was yummy!"},
-    {"QUDA0014", "It's bedtime, Quilla. Off to your bedroom!"},
+    {"QUDA0014", "Bedtime, Quilla! Go to your bedroom. From the living room, it's to the left."},
     {"QUQU0052", "OK, Dad!"},
 };
 } // namespace

@@ -1,11 +1,13 @@
 // The family on the placeholder title's libraries and clips, as the rooms and the
 // kitchen will use them.
 #include "CharacterFixture.h"
+#include "engine/graphics/TileAnimData.h"
 #include "game/explore/DinnerCharacter.h"
 #include "game/explore/FamilyMember.h"
 #include "tests/game/shell/SharedTitle.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/SpokenClips.h"
 
 #include <filesystem>
 
@@ -112,6 +114,26 @@ TEST_F(PlaceholderFamily, MembersFindTheirSequencesAndClips)
     for (const char* clip : {"QURU0001", "QURU0008", "SFX_DobboBark", "SFX_DobboTrick", "SFX_MoggaMeow", "QUNA0097",
                              "QUNA0098", "QUQU0053b", "QUQU0055"})
         EXPECT_TRUE(ClipExists(clip)) << clip;
+}
+
+// Sequences that stand for a sound last like it: the baby giggles once in a cycle of
+// his idles, some seconds long, and Mum's lunch call, which the kitchen plays in the
+// call's stead before the heroine answers, lasts as long as the call is said.
+TEST_F(PlaceholderFamily, SequencesStandingForSoundsLastLikeThem)
+{
+    const auto seconds = [](il::TileAnimation* animation, const char* sequence)
+    {
+        const il::TileAnimData* data = animation->GetTileAnimData();
+        return data->GetSequenceFrameCount(data->GetSequenceIndexByName(H(sequence))) / 12.0;
+    };
+    il::TileAnimation* baby = Add("Baby_Rudwick", "Explorer_Idle")->GetOwnAnim();
+    double cycle = 0;
+    for (const char* sequence : {"Explorer_Idle", "Explorer_Giggle", "Explorer_Idle_B", "Explorer_Wave"})
+        cycle += seconds(baby, sequence);
+    EXPECT_GE(cycle, 10.0);
+    il::TileAnimation* lunchMum = Add("Mum", "Phone_Nod")->GetIdleAnim();
+    EXPECT_GE(seconds(lunchMum, "QUMO0002"), placeholder::SaidSeconds("QUMO0002"));
+    EXPECT_GT(placeholder::SaidSeconds("QUMO0002"), 2.0);
 }
 
 // Each diner's table library holds its word bubble with the "Hotspot1" a tap hits.
