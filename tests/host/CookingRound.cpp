@@ -20,6 +20,8 @@ const uint32_t STEP = 4;
 const uint32_t PATIENCE = 900;
 // Frames between taps on the tray (the game drops a tap within 150 ms of the last).
 const uint32_t TAP_GAP = 3;
+// Frames (at 100 ms) that the final stage's greeting lasts at most.
+const uint32_t GREETING_FRAMES = 30;
 
 const uint32_t PLATE = 0xF8F0E0FFu;
 
@@ -406,10 +408,13 @@ bool PlayFinal(Player& player)
         "the four extras");
     if (extras.width != 320)
         return false;
-    // Her greeting asks for a special ingredient.
+    // Her greeting asks for a special ingredient. A tap would cut her gestures, not her
+    // voice, and her comment on the choice would speak over it: the player hears her out
+    // (the spoken title's greeting lasts under 3 s).
     if (player.HearFrom(
             start, [](const std::string& c) { return c == "QUQU0215"; }, "the greeting") < 0)
         return false;
+    player.Run(GREETING_FRAMES);
     player.Tap(placeholder::A4FinalPlacePoint(0));
     return true;
 }
@@ -426,7 +431,8 @@ bool NextSceneLoaded(const std::string& log, size_t from)
 }
 
 // The end: the dish shown finished where the bowl stood, the closing line, the scene
-// left, and a badge's notice seen, with its jingle, and gone.
+// left, and a badge's notice seen, with its jingle, and gone. The badge comes with the
+// dish, so the notices are watched from the dish's line on.
 void PlayEnd(Player& player, LiveHost& host, uint32_t& frame, CookingRound& round)
 {
     const size_t start = player.Heard().size();
@@ -436,17 +442,15 @@ void PlayEnd(Player& player, LiveHost& host, uint32_t& frame, CookingRound& roun
     const placeholder::ScreenPoint bowl = placeholder::A4BowlSpot();
     EXPECT_LT(CountNear(player.Look(), bowl.x - 20, bowl.y - 10, 40, 20, placeholder::A4_KITCHEN_COLOUR.rgba), 600)
         << "cooking: no dish where the bowl stood";
-    if (player.HearFrom(
-            start, [](const std::string& c) { return c == "QUQU0224"; }, "the closing line") < 0)
-        return;
-    const size_t closing = player.LogSize();
+    const size_t ready = player.LogSize();
     const NoticesWatched watched = WatchUntilNoticesGone(
-        host, frame, 2 * PATIENCE, [&](const Picture&) { return NextSceneLoaded(host.Log(), closing); });
+        host, frame, 2 * PATIENCE, [&](const Picture&) { return NextSceneLoaded(host.Log(), ready); });
     EXPECT_TRUE(watched.ended) << "cooking: the scene was not left, its notices gone, by frame " << frame;
     player.Run(0);
-    const bool jingle = std::find(player.Heard().begin() + long(start), player.Heard().end(), "h_KROM_BadgeSfx_6") !=
-                        player.Heard().end();
-    round.badge = watched.badge && jingle;
+    const auto heard = [&player, start](const char* clip)
+    { return std::find(player.Heard().begin() + long(start), player.Heard().end(), clip) != player.Heard().end(); };
+    EXPECT_TRUE(heard("QUQU0224")) << "cooking: the closing line was not heard";
+    round.badge = watched.badge && heard("h_KROM_BadgeSfx_6");
     round.finished = watched.ended;
 }
 

@@ -563,10 +563,11 @@ TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
 // the game sets in the title's fonts, and the dots pictures of the painting.
 
 // Runs the game from a save with the activity at the level and sublevel, taps into it
-// from the main menu (the activity button, then its picker button at frame 125) and
-// takes the screenshots "shot<frame>.png" at the frames.
+// from the main menu (the activity button, then its picker button at frame 125), taps
+// once more at skipAt (when not 0) to cut the heroine's greeting short, and takes the
+// screenshots "shot<frame>.png" at the frames.
 std::vector<Picture> ActivityShots(int activity, il::u8 level, il::u8 sublevel, const char* pickerTap,
-                                   const std::vector<int>& frames)
+                                   const std::vector<int>& frames, int skipAt = 0)
 {
     TempFolder folder;
     LinkDeviceTitle(folder);
@@ -577,6 +578,8 @@ std::vector<Picture> ActivityShots(int activity, il::u8 level, il::u8 sublevel, 
                     save.SetData_ActivitySublevel(activity, sublevel);
                 });
     std::string script = std::string(ACTIVITY_TAP) + std::to_string(PICKER_SLOT_FRAME) + " tap " + pickerTap + "\n";
+    if (skipAt > 0)
+        script += std::to_string(skipAt) + " tap 300 230\n";
     for (const int frame : frames)
         script += std::to_string(frame) + " screenshot shot" + std::to_string(frame) + "\n";
     folder.WriteFile("script.txt", script + std::to_string(frames.back() + 1) + " quit\n");
@@ -708,7 +711,7 @@ TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
 {
     const formats::FontSource font = placeholder::TitleFont("VTCurry", 14);
     const uint32_t ink = 0x000065FFu;
-    const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {255, 275});
+    const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {255, 275}, 217);
     for (size_t shot = 0; shot < shots.size() && shots[shot].width == 320; ++shot)
     {
         std::set<int> numbers;
@@ -736,7 +739,7 @@ TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
             return sublevel == 1 ? ReadDots(shot, point.x, point.y)
                                  : ReadNumber(shot, point.x, point.y, font, 0x000000FFu);
         };
-        const Picture shot = ActivityShots(2, 1, sublevel, "272 56", {235}).front();
+        const Picture shot = ActivityShots(2, 1, sublevel, "272 56", {235}, 200).front();
         if (shot.width != 320)
             continue;
         std::set<int> pots;
@@ -797,7 +800,7 @@ const char* const PICKER = "Load animation: M2_Background";
 const char* const FANTASY_CHANGE = "Playing audio file: SFX_FantasyTransition";
 const TourPart TOUR_PARTS[] = {
     {0,
-     1200,
+     1370,
      {MAIN_MENU, PICKER, FANTASY_CHANGE, "Load animation: A1_Background", "Playing audio file: MUS_Quilla_HangFour",
       PICKER, "Load animation: A2_Background", "Playing audio file: MUS_Quilla_DressUp", PICKER, FANTASY_CHANGE,
       "Load animation: A3_Background", "Playing audio file: MUS_Quilla_Artist", PICKER, FANTASY_CHANGE,
@@ -807,17 +810,17 @@ const TourPart TOUR_PARTS[] = {
       {"painting-second-question", placeholder::PICKER_COLOUR},
       {"cooking-second-question", placeholder::PICKER_COLOUR}},
      4},
-    {1200,
-     1700,
+    {1370,
+     1850,
      {MAIN_MENU, PICKER, FANTASY_CHANGE, "Load animation: A5_", PICKER, MAIN_MENU},
      {{"skating-second-question", placeholder::PICKER_COLOUR}},
      1},
-    {1700,
-     1910,
+    {1850,
+     2070,
      {MAIN_MENU, "Load animation: M3_Background", MAIN_MENU, "Load animation: M4_Background", MAIN_MENU},
      {{"badge-book", placeholder::MAIN_MENU_COLOUR}, {"micro-mods", placeholder::MAIN_MENU_COLOUR}},
      0},
-    {1910,
+    {2070,
      std::numeric_limits<int>::max(),
      {MAIN_MENU, "Load animation: BG_MorningNIS", "Load animation: BG_Bathroom", "Load animation: BG_Bedroom",
       "Load animation: Livingroom_Clickables", "Load animation: BG_Kitchen", "Load animation: BG_Backyard", MAIN_MENU},

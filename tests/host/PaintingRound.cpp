@@ -24,6 +24,9 @@ const uint32_t ENDING_FRAMES = 900;
 // Notices follow each other a frame or two apart.
 const uint32_t NOTICES_GONE_FRAMES = 16;
 const uint32_t LOOK_EVERY = 4;
+// A person hears the question out: a tap cuts it short and the pot tapped speaks at
+// once, over it (the spoken title's longest question lasts 4.2 s).
+const uint32_t QUESTION_SAID_FRAMES = 45;
 const int TRIES = 6;
 // Said as the first question is asked; heard as the activity moves on.
 const char* const QUESTION_ASKED = "Level=[";
@@ -181,6 +184,7 @@ PaintingRound PlayPaintingRound(LiveHost& host, uint32_t& frame)
     while (!LogHas(host, from, QUESTION_ASKED) && frame < waited && host.RunTo(frame += LOOK_EVERY))
     {
     }
+    host.RunTo(frame += QUESTION_SAID_FRAMES);
     const Picture first = host.ShotAt(++frame);
     Question question = Read(first, font);
     // The painting's areas, those to paint and any the demonstration has painted, with

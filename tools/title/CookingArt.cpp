@@ -809,7 +809,7 @@ std::vector<Animation> A4Animations()
     Animation cooking = {"A4_Quilla", {}}, intro = {"A4_QuillaIntro", {}}, last = {"A4_QuillaFinal", {}};
     for (const char* gesture : A4_GESTURES)
     {
-        const uint32_t frames = std::string(gesture) == "Idle24" ? 2 : 1;
+        const uint32_t frames = std::string(gesture) == "Idle24" ? 2 : GestureFrames(gesture);
         cooking.sequences.push_back(Drawn({gesture, frames, PINK, uint16_t(width), HEROINE_H, {{"Origin", width, 0}}},
                                           PosedFigure("Quilla", PINK, gesture)));
         Sequence pose = {gesture, frames, PINK, uint16_t(width), HEROINE_H, {}};

@@ -763,12 +763,12 @@ std::vector<Sequence> LipFlaps()
     const struct
     {
         const char* name;
-        uint32_t frames;
         double open;
-    } LOOKS[] = {{"Idle1", 1, 0}, {"Talk6", 2, 0.8}, {"Talk12", 2, 1.3}, {"Talk16", 3, 1.8}, {"Talk24", 3, 2.2}};
+    } LOOKS[] = {{"Idle1", 0}, {"Talk6", 0.8}, {"Talk12", 1.3}, {"Talk16", 1.8}, {"Talk24", 2.2}};
     std::vector<Sequence> flaps;
     for (const auto& look : LOOKS)
-        flaps.push_back(Drawn({look.name, look.frames, RED, 24, 12, origin, false, left, top}, LipFlap(look.open)));
+        flaps.push_back(
+            Drawn({look.name, GestureFrames(look.name), RED, 24, 12, origin, false, left, top}, LipFlap(look.open)));
     return flaps;
 }
 

@@ -346,14 +346,14 @@ void DrawDots(Canvas& canvas, int dots)
 
 // The heroine stands at the screen's top left corner, where the back button covers
 // the top third of her rectangle: she is drawn below it. A talking gesture opens her
-// mouth in its middle frame only: a line rests on its last gesture's last frame.
-Drawer PainterLook(const std::string& gesture, bool talking)
+// mouth every other frame but its last: a line rests on its last gesture's last frame.
+Drawer PainterLook(const std::string& gesture, bool talking, uint32_t frames)
 {
-    return [gesture, talking](Canvas& canvas, uint32_t frame)
+    return [gesture, talking, frames](Canvas& canvas, uint32_t frame)
     {
         const double w = canvas.Width();
         Pose pose = PoseFor(gesture);
-        pose.mouthOpen = talking && frame == 1;
+        pose.mouthOpen = talking && frame % 2 == 1 && frame + 1 < frames;
         DrawFigure(canvas, w / 2, 46, 50, HERO_DRESS, pose, "Quilla");
     };
 }
@@ -395,7 +395,8 @@ std::vector<Animation> A3Animations()
     for (const std::string gesture : A3_GESTURES)
     {
         const bool talking = gesture.find("Talk") != std::string::npos;
-        quilla.sequences.push_back(Drawn({gesture, talking ? 3u : 2u, RED, 64, 96, {}}, PainterLook(gesture, talking)));
+        const uint32_t frames = gesture == "Idle24" ? 2 : GestureFrames(gesture);
+        quilla.sequences.push_back(Drawn({gesture, frames, RED, 64, 96, {}}, PainterLook(gesture, talking, frames)));
     }
     animations.push_back(quilla);
     return animations;

@@ -307,7 +307,6 @@ const Clip CLIPS[] = {
     {"MUS_Quilla_StoryMode", 392, 32000},
     {"QUQU0001", 0, 8000},
     {"h_KROM_HomeSfx_6", 880, 3200},
-    {"h_KROM_DefaultClickSfx_6", 1200, 800},
     {"h_KROM_MenuSelectSfx_6", 990, 1600},
     {"h_KROM_BackSfx_6", 660, 1600},
     {"h_KROM_BadgeSfx_6", 740, 8000},
@@ -446,9 +445,9 @@ formats::Bytes TransitionModel()
 // The parts of the game that write their own art and sounds.
 using PartWriter = bool (*)(const std::string& folder);
 const PartWriter PARTS[] = {
-    WriteFonts,         WriteHeroineArt,  WriteDressUpArt, WritePaintingArt, WriteFamilyArt,
-    WriteClickablesArt, WriteSurfingArt,  WriteSkatingArt, WriteCookingArt,  WriteLivingRoomArt,
-    WriteRoomsArt,      WriteDayCycleArt, WriteKitchenArt,
+    WriteFonts,         WriteHeroineArt,  WriteDressUpArt, WritePaintingArt,  WriteFamilyArt,
+    WriteClickablesArt, WriteSurfingArt,  WriteSkatingArt, WriteCookingArt,   WriteLivingRoomArt,
+    WriteRoomsArt,      WriteDayCycleArt, WriteKitchenArt, WriteEffectSounds,
 };
 } // namespace
 

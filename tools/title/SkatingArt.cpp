@@ -541,14 +541,14 @@ Drawer Skater(const Facing& facing, const std::string& state)
     };
 }
 
-// Talking faces the player, in the gesture's pose, her mouth open on the first frame
+// Talking faces the player, in the gesture's pose, her mouth open on every other frame
 // of a talking gesture.
 Drawer TalkingSkater(const std::string& gesture)
 {
     return [gesture](Canvas& canvas, uint32_t frame)
     {
         Pose pose = PoseFor(gesture);
-        pose.mouthOpen = frame == 0 && gesture.find("Talk") != std::string::npos;
+        pose.mouthOpen = frame % 2 == 0 && gesture.find("Talk") != std::string::npos;
         DrawSkater(canvas, FACINGS[1], pose);
     };
 }
@@ -569,7 +569,9 @@ std::vector<Animation> HeroineAnimations()
         Drawn(StandingSequence("Quilla_End_Activity", 4, PINK, 24, 40), Skater(FACINGS[1], "_End")));
     Animation lipFlap = {"Quilla_Skating_LipFlap", {}};
     for (const char* gesture : GESTURES)
-        lipFlap.sequences.push_back(Drawn(StandingSequence(gesture, 2, RED, 24, 40), TalkingSkater(gesture)));
+        lipFlap.sequences.push_back(
+            Drawn(StandingSequence(gesture, std::string(gesture) == "Idle" ? 2 : GestureFrames(gesture), RED, 24, 40),
+                  TalkingSkater(gesture)));
     return {movement, lipFlap};
 }
 

@@ -3,6 +3,8 @@
 // Where the game builds a line from several clips, each row holds its part of the
 // sentence: a part that goes on after a number or a name ends without a stop, and a
 // part that follows on with a comma begins with it.
+// A line the heroine says with gestures is no longer than they are (GestureFrames): the
+// game goes on with its next line when her gestures end, not when her clip does.
 #include "tools/title/SpokenClips.h"
 
 namespace placeholder
@@ -10,10 +12,6 @@ namespace placeholder
 namespace
 {
 const SpokenClip SPOKEN_LINES[] = {
-    // The answer sounds of every activity.
-    {"h_KROM_CorrectAnswerSfx_6", "Right!"},
-    {"SFX_SemiCorrect", "Almost!"},
-    {"h_KROM_WrongAnswerSfx_6", "Wrong."},
     // The question of the prompt that asks whether to leave, by where it leads.
     {"CANA0058", "Do you want to stop playing?"},
     {"CANA0059", "Do you want to go back to the main menu?"},
@@ -78,7 +76,7 @@ const SpokenClip SPOKEN_LINES[] = {
 
     // Dress-up.
     {"QUQU0136", "Let's play dress-up!"},
-    {"QUQU0137", "Let's play dress-up! I found new clothes!"},
+    {"QUQU0137", "I found new clothes!"},
     {"QUNA0145", "Drag clothes from the windows onto Quilla. Tap the camera to take a picture, and Done when you "
                  "are finished."},
     {"QUNA0145b", "The arrows show more clothes in each window."},
@@ -90,9 +88,9 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUQU0138", "I love it!"},
     {"QUQU0139", "So pretty!"},
     {"QUQU0140", "How do I look?"},
-    {"QUQU0141", "That looks great!"},
+    {"QUQU0141", "Looks great!"},
     {"QUQU0142", "Nice choice!"},
-    {"QUQU0141b", "A beret! Ooh la la!"},
+    {"QUQU0141b", "Ooh, a beret!"},
     {"QUQU0143", "I'm a space explorer!"},
     {"QUQU0145", "I'm a pirate!"},
     {"QUQU0147", "I'm an opera singer!"},
@@ -136,14 +134,14 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA0173", "Tap a space that matches the pot."},
     // Painting: praise, encouragement and the end.
     {"QUQU0156", "Beautiful!"},
-    {"QUQU0157", "Great painting!"},
+    {"QUQU0157", "Super!"},
     {"QUQU0158", "You got it!"},
     {"QUQU0159", "Lovely!"},
     {"QUQU0160", "Well done!"},
     {"QUQU0161", "Oops, not that one."},
     {"QUQU0162", "Try another space."},
     {"QUQU0163", "Look again."},
-    {"QUQU0164", "Almost, try again."},
+    {"QUQU0164", "Try again!"},
     {"QUQU0165", "What a beautiful painting!"},
     {"QUQU0166", "We painted it all!"},
     {"QUQU0167", "I love our picture!"},
@@ -163,7 +161,7 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUQU0224", "Thanks for cooking with me!"},
     // Cooking, counting: the questions go on with the ingredient's name ("In the bowl,
     // put three" "tomatoes"; "The bowl needs five" "onions" "and already has two.").
-    {"QUQU0177", "First, let's count what goes in the bowl!"},
+    {"QUQU0177", "Let's count what goes in the bowl!"},
     {"QUQU0178", "Let's count some more!"},
     {"QUNA0176", "In the bowl, put one"},
     {"QUNA0177", "In the bowl, put two"},
@@ -244,7 +242,7 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA0280", "in the bowl, but we need"},
     {"QUNA0304", "Tap where it is flashing."},
     {"QUQU0197", "Let's try again."},
-    {"QUQU0198", "Keep putting pieces in the bowl."},
+    {"QUQU0198", "Put in more pieces!"},
     {"QUQU0192", "Yummy!"},
     {"QUQU0193", "Just right!"},
     {"QUQU0194", "Good counting!"},
@@ -274,7 +272,7 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA0301", "and make two cuts."},
     {"QUNA0302", "and make three cuts."},
     {"QUNA0303", "and make four cuts."},
-    {"QUQU0201", "Tap the line to make a cut."},
+    {"QUQU0201", "Tap the line to cut."},
     {"QUQU0202", "Nicely chopped!"},
     {"QUQU0203", "Chop chop!"},
     {"QUQU0204", "Great cutting!"},
@@ -282,7 +280,7 @@ const SpokenClip SPOKEN_LINES[] = {
     // Cooking, measuring: "Tap the one that holds" 3 "scoops of" "broth"; "Which"
     // "spoon has the most scoops of" "broth".
     {"QUQU0207", "Now let's measure!"},
-    {"QUQU0207b", "Which one do we need?"},
+    {"QUQU0207b", "Which do we need?"},
     {"QUQU0207c", "Let's see."},
     {"QUQU0206", "Let's measure!"},
     {"QUNA0278", "Tap the one that holds"},
@@ -304,22 +302,22 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA0318", "salad dressing"},
     {"QUQU0213", "Oops, not that one."},
     {"QUQU0214", "Here's the right one."},
-    {"QUQU0208", "Just the right amount of tomato sauce!"},
-    {"QUQU0209", "Just the right amount of yogurt!"},
+    {"QUQU0208", "Tomato sauce!"},
+    {"QUQU0209", "Yogurt!"},
     {"QUQU0210", "Just the right amount of blueberries!"},
     {"QUQU0211", "Just the right amount of broth!"},
-    {"QUQU0212", "Just the right amount of salad dressing!"},
+    {"QUQU0212", "Salad dressing!"},
     // Cooking, the final touch: the prompt and the heroine on each extra.
     {"QUQU0215", "Now let's add something special on top!"},
     {"QUNA0320", "Tap something to put on top."},
-    {"QUQU0216", "A little pepper!"},
-    {"QUQU0217", "A pinch of salt!"},
+    {"QUQU0216", "Pepper!"},
+    {"QUQU0217", "Salt!"},
     {"QUQU0218", "A slice of lemon!"},
-    {"QUQU0219", "Sliced mango, yum!"},
-    {"QUQU0220", "Peanut butter, yum!"},
-    {"QUQU0221", "Cotton candy, how silly!"},
-    {"QUQU0222", "Bubblegum, how funny!"},
-    {"QUQU0223", "A peppermint stick!"},
+    {"QUQU0219", "Mango!"},
+    {"QUQU0220", "Peanut butter!"},
+    {"QUQU0221", "Cotton candy!"},
+    {"QUQU0222", "Bubblegum!"},
+    {"QUQU0223", "Peppermint!"},
 
     // Skating: the introduction and the figure asked for ("Start at point one and
     // trace" "a circle."), with the heroine naming it too.
@@ -347,27 +345,27 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA0341", "an oval."},
     {"QUNA0342", "a star."},
     {"QUNA0343", "a rectangle."},
-    {"QUQU0231", "Let's skate a straight line!"},
-    {"QUQU0232", "Let's skate two crossing lines!"},
-    {"QUQU0233", "Let's skate a squiggly line!"},
-    {"QUQU0234", "Let's skate the number one!"},
-    {"QUQU0235", "Let's skate the number two!"},
-    {"QUQU0236", "Let's skate the number three!"},
-    {"QUQU0237", "Let's skate the number four!"},
-    {"QUQU0238", "Let's skate the number five!"},
-    {"QUQU0239", "Let's skate the number six!"},
-    {"QUQU0240", "Let's skate the number seven!"},
-    {"QUQU0241", "Let's skate the number eight!"},
-    {"QUQU0242", "Let's skate the number nine!"},
-    {"QUQU0243", "Let's skate a circle!"},
-    {"QUQU0244", "Let's skate a square!"},
-    {"QUQU0245", "Let's skate a triangle!"},
-    {"QUQU0246", "Let's skate a pentagon!"},
-    {"QUQU0247", "Let's skate a hexagon!"},
-    {"QUQU0248", "Let's skate a diamond!"},
-    {"QUQU0249", "Let's skate an oval!"},
-    {"QUQU0250", "Let's skate a star!"},
-    {"QUQU0251", "Let's skate a rectangle!"},
+    {"QUQU0231", "A straight line!"},
+    {"QUQU0232", "Two crossing lines!"},
+    {"QUQU0233", "A squiggly line!"},
+    {"QUQU0234", "Number one!"},
+    {"QUQU0235", "Number two!"},
+    {"QUQU0236", "Number three!"},
+    {"QUQU0237", "Number four!"},
+    {"QUQU0238", "Number five!"},
+    {"QUQU0239", "Number six!"},
+    {"QUQU0240", "Number seven!"},
+    {"QUQU0241", "Number eight!"},
+    {"QUQU0242", "Number nine!"},
+    {"QUQU0243", "A circle!"},
+    {"QUQU0244", "A square!"},
+    {"QUQU0245", "A triangle!"},
+    {"QUQU0246", "A pentagon!"},
+    {"QUQU0247", "A hexagon!"},
+    {"QUQU0248", "A diamond!"},
+    {"QUQU0249", "An oval!"},
+    {"QUQU0250", "A star!"},
+    {"QUQU0251", "A rectangle!"},
     // Skating: tracing prompts and hints, and the heroine after a figure.
     {"QUNA0344", "Start at point one."},
     {"QUNA0345", "Keep the stylus on the ice while you trace."},
@@ -378,7 +376,7 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA0356", "Trace the shape from point to point, in order."},
     {"QUQU0252", "Wow!"},
     {"QUQU0253", "I did it!"},
-    {"QUQU0254", "Great tracing!"},
+    {"QUQU0254", "Great job!"},
     {"QUQU0255", "Beautiful!"},
     {"QUQU0256", "Look at me go!"},
     {"QUQU0257", "That was fun!"},

@@ -394,6 +394,9 @@ const SurfMove MOVES[] = {
     {"FinaleTrick3", {0, 180, 360, 0}},
 };
 
+// Five rounds of the wobble, ending level.
+const uint32_t WRONG_ANSWER_FRAMES = 20;
+
 double TiltOf(const std::string& move, uint32_t frame)
 {
     for (const SurfMove& row : MOVES)
@@ -440,12 +443,15 @@ Sequence QuillaLook(const std::string& name, uint32_t frames, uint32_t rgba, boo
 std::vector<Animation> Heroine()
 {
     Animation body = {"A1_Quilla", {QuillaLook("IdleLoop", 4, PINK, false)}};
-    for (const char* action : {"WrongAnswer", "Trick1", "Trick2", "FinaleTrick1", "FinaleTrick2", "FinaleTrick3"})
+    // Her wrong-answer lines sound while she wobbles, and the question is asked again
+    // when the wobble ends: it lasts as long as the longest of them, 1.6 s.
+    body.sequences.push_back(QuillaLook("WrongAnswer", WRONG_ANSWER_FRAMES, RED, false));
+    for (const char* action : {"Trick1", "Trick2", "FinaleTrick1", "FinaleTrick2", "FinaleTrick3"})
         body.sequences.push_back(QuillaLook(action, 4, RED, false));
     Animation talk = {"A1_Quilla_lipFlap", {}};
     for (const char* gesture :
          {"ToCamera", "FromCamera", "Side6", "Side12", "Side16", "Side24", "Front6", "Front12", "Front16", "Front24"})
-        talk.sequences.push_back(QuillaLook(gesture, 2, PINK, true));
+        talk.sequences.push_back(QuillaLook(gesture, GestureFrames(gesture), PINK, true));
     return {body, talk};
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace placeholder
@@ -258,6 +259,15 @@ bool WriteAnimations(const std::string& folder, const std::vector<Animation>& an
         if (!WriteAnimation(folder, animation))
             return false;
     return true;
+}
+
+uint32_t GestureFrames(const std::string& gesture)
+{
+    const size_t digits = gesture.find_first_of("0123456789");
+    if (digits == std::string::npos)
+        return GESTURE_FRAMES;
+    const uint32_t frames = static_cast<uint32_t>(std::strtoul(gesture.c_str() + digits, nullptr, 10));
+    return frames > 0 ? frames : GESTURE_FRAMES;
 }
 
 bool WriteTone(const std::string& folder, const std::string& name, uint32_t toneHz, uint32_t frames)

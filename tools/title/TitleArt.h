@@ -104,6 +104,13 @@ struct FrameWords
 };
 std::vector<FrameWords> WordsOnFrame(const Sequence& sequence, uint32_t frame);
 
+// How many frames a talking heroine's gesture lasts at the animations' 12 frames a
+// second: the number in its name ("Idle12Talk" 12, "Side6" 6, "Nod3" 3), else a short
+// move's GESTURE_FRAMES ("NodOnce", "ToCamera"). The game waits on a line's gestures, not
+// on its clip, and the lines' gesture lists are made for frames so counted.
+const uint32_t GESTURE_FRAMES = 12;
+uint32_t GestureFrames(const std::string& gesture);
+
 // Makes the folder and any missing parent.
 bool MakeFolder(const std::string& path);
 // Writes "AnimData/<name>" (the animation) under the title folder.
@@ -113,6 +120,10 @@ bool WriteAnimations(const std::string& folder, const std::vector<Animation>& an
 bool WriteTone(const std::string& folder, const std::string& name, uint32_t toneHz, uint32_t frames);
 // Writes the same silence of frames samples under every name.
 bool WriteSilences(const std::string& folder, const std::vector<std::string>& names, uint32_t frames);
+// The feedback effects (EffectSounds.cpp): each a sound of its own, no words, written
+// after every part so that none is left silent; speech never changes them.
+std::vector<std::string> EffectSoundNames();
+bool WriteEffectSounds(const std::string& folder);
 
 // The parts of the game, each writing its own art and sounds into the title folder.
 // Every font the game loads, readable bitmap fonts.

@@ -10,6 +10,8 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,11 +39,14 @@ TEST(SpokenClips, TheTitleHoldsEveryNumberClipTheGameNames)
         }
 }
 
-// A clip's length in seconds and its loudest sample; -1 when it cannot be decoded.
+// A clip's length in seconds, its loudest sample and its samples (the first channel's);
+// -1 when it cannot be decoded.
 struct Decoded
 {
     double seconds = -1;
     int peak = 0;
+    int rate = 0;
+    std::vector<int16_t> samples;
 };
 
 Decoded Decode(const std::string& path)
@@ -51,13 +56,17 @@ Decoded Decode(const std::string& path)
     if (ov_fopen(path.c_str(), &file) != 0)
         return decoded;
     decoded.seconds = ov_time_total(&file, -1);
+    const vorbis_info* info = ov_info(&file, -1);
+    decoded.rate = info != nullptr ? static_cast<int>(info->rate) : 0;
     char buffer[4096];
     int section = 0;
     for (long got; (got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;)
         for (long i = 0; i + 1 < got; i += 2)
         {
             const uint8_t low = static_cast<uint8_t>(buffer[i]), high = static_cast<uint8_t>(buffer[i + 1]);
-            decoded.peak = std::max(decoded.peak, std::abs(static_cast<int>(static_cast<int16_t>(low | high << 8))));
+            const int16_t sample = static_cast<int16_t>(low | high << 8);
+            decoded.peak = std::max(decoded.peak, std::abs(static_cast<int>(sample)));
+            decoded.samples.push_back(sample);
         }
     ov_clear(&file);
     return decoded;
@@ -75,7 +84,7 @@ TEST(SpokenClips, SpeechSaysTheWordsOrLeavesTheClipsAsTheyWere)
         double shortest, longest;
     } SAID[] = {{{"QUNA0360", "3"}, 0.25, 1.0},
                 {{"QUNA0113", "Which animal is the smallest, a pelican or a dolphin?"}, 2.0, 4.0},
-                {{"h_KROM_CorrectAnswerSfx_6", "Right!"}, 0.25, 1.0},
+                {{"QUQU0126", "Right!"}, 0.25, 1.0},
                 {{"QUQU0217", "Salt & pepper <on top>!"}, 1.6, 3.5}};
     std::vector<placeholder::SpokenClip> clips;
     for (const auto& said : SAID)
@@ -106,5 +115,55 @@ TEST(SpokenClips, SpeechSaysTheWordsOrLeavesTheClipsAsTheyWere)
     // A clip that cannot be written fails the title, and so do words said as silence.
     EXPECT_FALSE(placeholder::SpeakClips(folder / "Missing", clips, "espeak-ng"));
     EXPECT_FALSE(placeholder::SpeakClips(folder.Path(), {{"QUNA0361", "4"}, {"QUNA0362", ","}}, "espeak-ng"));
+}
+
+// The pitch heard over a stretch of a clip (from..to in seconds), by its rising zero
+// crossings: a chime's notes and a buzz's low tone are told apart by it.
+double PitchHz(const Decoded& clip, double from, double to)
+{
+    const size_t first = static_cast<size_t>(from * clip.rate),
+                 last = std::min(clip.samples.size(), static_cast<size_t>(to * clip.rate));
+    int crossings = 0;
+    for (size_t i = first + 1; i < last; ++i)
+        crossings += clip.samples[i - 1] < 0 && clip.samples[i] >= 0;
+    return last > first ? crossings * double(clip.rate) / double(last - first) : 0;
+}
+
+// Speech says only the voice clips ("QU…", "CANA", "CANM", "CANE"): the effects stay the
+// sounds the title gave them, each one heard and told apart from the others without words.
+TEST(SpokenClips, SpeechSaysOnlyVoiceClipsAndTheEffectsAreSounds)
+{
+    std::set<std::string> spoken;
+    for (const placeholder::SpokenClip& clip : placeholder::SpokenClips())
+    {
+        spoken.insert(clip.name);
+        const bool voice = clip.name.compare(0, 2, "QU") == 0 || clip.name.compare(0, 4, "CANA") == 0 ||
+                           clip.name.compare(0, 4, "CANM") == 0 || clip.name.compare(0, 4, "CANE") == 0;
+        EXPECT_TRUE(voice) << clip.name << " is spoken but is no voice clip";
+    }
+    const std::vector<std::string> effects = placeholder::EffectSoundNames();
+    std::map<std::string, Decoded> heard;
+    for (const std::string& effect : effects)
+    {
+        EXPECT_EQ(spoken.count(effect), 0u) << effect;
+        const Decoded clip = Decode(gametest::SharedTitle() / ("Title/Audio/" + effect + ".ogg"));
+        EXPECT_GT(clip.peak, 3000) << effect;
+        EXPECT_GT(clip.seconds, 0.03) << effect;
+        EXPECT_LT(clip.seconds, 1.0) << effect;
+        heard[effect] = clip;
+    }
+    for (size_t i = 0; i < effects.size(); ++i)
+        for (size_t j = i + 1; j < effects.size(); ++j)
+            EXPECT_NE(heard[effects[i]].samples, heard[effects[j]].samples) << effects[i] << " " << effects[j];
+
+    // Right rises, wrong is low, nearly steps up only a little.
+    const Decoded& right = heard["h_KROM_CorrectAnswerSfx_6"];
+    const Decoded& wrong = heard["h_KROM_WrongAnswerSfx_6"];
+    const Decoded& nearly = heard["SFX_SemiCorrect"];
+    EXPECT_GT(PitchHz(right, right.seconds - 0.2, right.seconds), 1.5 * PitchHz(right, 0.01, 0.08));
+    EXPECT_LT(PitchHz(wrong, 0.01, wrong.seconds), 150);
+    const double nearlyLow = PitchHz(nearly, 0.01, 0.18), nearlyHigh = PitchHz(nearly, 0.25, 0.45);
+    EXPECT_GT(nearlyHigh, nearlyLow * 1.05);
+    EXPECT_LT(nearlyHigh, nearlyLow * 1.3);
 }
 } // namespace

@@ -439,16 +439,16 @@ TEST_F(PaintingParts, TheHeroineSpeaksWithTheGesturesOfHerTableAndOnlyTheVoiceFo
     EXPECT_EQ(gestures, 113u);
     EXPECT_EQ(quilla.GetLipSynchData().at("QUQU0165k"), std::vector<il::u32>(2, il::HashLiteral("Idle16Talk")));
 
-    // A placeholder gesture is two frames long, three when talking: the 15 gestures of
-    // the introduction, 5 of them talking, run for 35 frames at 12 a second, 2.9 s.
+    // A placeholder gesture lasts as many frames as its name says ("NodOnceTalk" and
+    // "OneArmTalk" 12): the introduction's 68 frames at 12 a second, 5.7 s.
     ilfw::Sequencer sequencer;
     quilla.PlayVo(sequencer, "QUQU0154", true);
     EXPECT_EQ(sequencer.HasSeqID(1), 2u);
     int frames = 0;
     for (; frames < 100 && !sequencer.IsEmpty(); ++frames)
         sequencer.Update(100);
-    EXPECT_GE(frames, 29);
-    EXPECT_LE(frames, 31);
+    EXPECT_GE(frames, 56);
+    EXPECT_LE(frames, 58);
     quilla.PlayVo(sequencer, "QUQU0999", false);
     EXPECT_EQ(quilla.GetLipSynchData().count("QUQU0999"), 0u);
     sequencer.Update(100);

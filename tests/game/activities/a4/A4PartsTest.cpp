@@ -345,19 +345,23 @@ TEST_F(CookingHeroine, ALineLastsAsLongAsItsGesturesOnThePoseItWasQueuedIn)
     EXPECT_FALSE(quilla.GetIntroAnimation()->IsVisible());
     quilla.SetState(game::A4Quilla::eIntro);
     ilfw::Sequencer sequencer;
-    // One placeholder frame per gesture; the player passes one gesture per update.
+    // The placeholder's gestures last as many frames as their names say: this line's
+    // 59 frames at 12 a second take 4.9 s, 50 updates of 100 ms.
     sequencer.AppendItem(new game::A4QuillaVOSeqItem(&quilla, "QUQU0174", 0));
     quilla.SetState(game::A4Quilla::eCooking);
     sequencer.Update(100);
-    EXPECT_EQ(quilla.GetIntroAnimation()->GetLastSequenceHash(), il::HashLiteral("Idle1"));
+    EXPECT_EQ(quilla.GetIntroAnimation()->GetLastSequenceHash(), il::HashLiteral("Idle12Talk"));
     EXPECT_EQ(quilla.GetCookingAnimation()->GetLastSequenceHash(), il::HashLiteral("Idle24"));
     const int frames = 1 + Run(sequencer);
-    EXPECT_GE(frames, 21);
-    EXPECT_LE(frames, 23);
+    EXPECT_GE(frames, 49);
+    EXPECT_LE(frames, 51);
     EXPECT_EQ(standin::AudioStarts().size(), 1u);
 
+    // "Idle6Talk": half a second.
     sequencer.AppendItem(new game::A4QuillaVOSeqItem(&quilla, "QUQU0189", 0));
-    EXPECT_LE(Run(sequencer), 2);
+    const int shortLine = Run(sequencer);
+    EXPECT_GE(shortLine, 5);
+    EXPECT_LE(shortLine, 6);
     // No gestures: done at once, the voice started all the same.
     sequencer.AppendItem(new game::A4QuillaVOSeqItem(&quilla, "QUQU0178", 0));
     EXPECT_EQ(Run(sequencer), 1);
