@@ -335,6 +335,8 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.TapUntil(PICTURE_FRAME, "Clicked on PictureFrame"));
     PlayRound(host, player, Activity::Painting);
     ASSERT_TRUE(player.Await(Loads("Livingroom_Clickables")));
+    // Once the change of screen is over.
+    player.Wait(60);
     EXPECT_TRUE(PaintingInTheFrame(player.Look())) << "the finished painting does not hang in the frame";
 
     // Lunch: Mum calls; in the kitchen she turns to her, the heroine answers, and the
