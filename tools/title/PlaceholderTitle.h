@@ -69,7 +69,7 @@ std::vector<int> A5FigureStrokes(int figure);
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
 const uint32_t A5_ICE_RGBA = 0xC0E0F0FFu;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;
-const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 160000;
+const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 31u * 16000u; // the first variant's rose period and cutoff
 // The cooking activity's layout (screen pixels): the middle of the tray's slot 0 to 3
 // for one or two ingredients, the tray's right edge, the middle of place 0 to 9 of
 // the counted pieces, the Done button, the bowl's middle and its landing point.
