@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace live_host_test
 {
@@ -134,6 +136,33 @@ TEST(LiveHostGame, ShowsTheMainMenuAndNamesItsMusic)
     EXPECT_NE(music, "") << host.Log();
     const HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+// Headless, the sounds keep the frames' clock: the logo's, the card's and the menu's
+// lines, each started when the one before it has ended, start on the same frames in two
+// runs, however long each frame took.
+TEST(LiveHostGame, TwoRunsStartEachSoundOnTheSameFrame)
+{
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << "a frame at a time costs too much under the emulator";
+    const auto startsByFrame = []
+    {
+        TempFolder folder;
+        hosttest::LinkDeviceTitle(folder);
+        std::vector<std::string> args = hosttest::GameArgs(folder);
+        args.push_back("--log-audio");
+        LiveHost host(folder, args);
+        std::string starts;
+        size_t offset = 0;
+        for (uint32_t frame = 1; frame <= 100 && host.RunTo(frame); ++frame)
+            for (const std::string& clip : hosttest::ClipsHeard(host.Log(), offset))
+                starts += std::to_string(frame) + " " + clip + "\n";
+        EXPECT_EQ(host.Finish().status, 0);
+        return starts;
+    };
+    const std::string first = startsByFrame();
+    EXPECT_NE(first.find("MUS_Quilla_Menu"), std::string::npos) << first;
+    EXPECT_EQ(startsByFrame(), first);
 }
 #endif
 } // namespace live_host_test

@@ -314,21 +314,29 @@ int ReadSummaryCount(const Picture& shot)
                                 COUNT_INK);
 }
 
-// The free skate: the stylus held down at her and led toward the nearest rose (across
-// the rink while none is out), the count read as it goes, until she stops for good (the
-// music has ended: a touch now would cut the summary short). A touch before she may
-// skate does nothing: until she has moved, the stylus lifts and touches her again now
-// and then.
-void FreeSkate(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& round)
+// The free skate's count in its box, when it shows.
+void ReadCount(const Picture& shot, hosttest::SkatingRound& round)
 {
+    static const formats::FontSource countFont = placeholder::TitleFont("VTCurry", 14);
+    if (CountBoxShown(shot) && Near(shot, COUNT.x + 16, COUNT.y, COUNT_BOX, 8))
+        round.roses = hosttest::ReadNumber(shot, COUNT.x, COUNT.y, countFont, COUNT_INK);
+}
+
+// The free skate: the stylus held down at her and led toward the nearest rose (across
+// the rink while none is out), the count read as it goes, until she has caught a few or
+// the frame chaseUntil has come, or she stops for good (the music has ended: a touch
+// now would cut the summary short). A touch before she may skate does nothing: until
+// she has moved, the stylus lifts and touches her again now and then.
+void FreeSkate(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& round, uint32_t chaseUntil)
+{
+    const int ROSES_CHASED = 2;
     static const TapPoint WANDER[] = {{80, 110}, {240, 200}, {240, 110}, {80, 200}};
-    const formats::FontSource countFont = placeholder::TitleFont("VTCurry", 14);
     bool down = false, moved = false;
     TapPoint last = {-100, -100}, start = last;
     int still = 0, wander = 0;
     const auto line = [](uint32_t at, const char* action, TapPoint p)
     { return std::to_string(at) + " " + action + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; };
-    for (uint32_t turn = 0; turn < WAIT_LIMIT; ++turn)
+    for (uint32_t turn = 0; turn < WAIT_LIMIT && round.roses < ROSES_CHASED && frame < chaseUntil; ++turn)
     {
         const Picture shot = host.ShotAt(frame += POLL);
         if (shot.width == 0 || !SkatingShown(shot))
@@ -338,8 +346,7 @@ void FreeSkate(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& round)
             round.summaryRoses = ReadSummaryCount(shot);
             break;
         }
-        if (CountBoxShown(shot) && Near(shot, COUNT.x + 16, COUNT.y, COUNT_BOX, 8))
-            round.roses = hosttest::ReadNumber(shot, COUNT.x, COUNT.y, countFont, COUNT_INK);
+        ReadCount(shot, round);
         TapPoint feet, goal;
         if (!FindHeroine(shot, feet))
             continue;
@@ -367,6 +374,20 @@ void FreeSkate(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& round)
     }
     if (down)
         host.Send(line(frame + 1, "up", last));
+}
+
+// The player waits for the music's end, which comes after the frame musicEnds, with a
+// look at the count now and then: the track is long, and every look is a screenshot.
+void WaitForTheMusic(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& round, uint32_t musicEnds)
+{
+    const uint32_t LOOK = 20;
+    while (frame + LOOK < musicEnds)
+    {
+        const Picture shot = host.ShotAt(frame += LOOK);
+        if (shot.width == 0 || !SkatingShown(shot) || SummaryShown(shot))
+            return;
+        ReadCount(shot, round);
+    }
 }
 
 // Until the skating screen goes: the summary, when she caught a rose, and what it said.
@@ -422,7 +443,11 @@ SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame)
                       << static_cast<int>(seen.ice * 100) << " % ice";
         return round;
     }
-    skating_round::FreeSkate(host, frame, round);
+    // The count shows before her lines and the music: the track ends more than its
+    // length (at 100 ms a frame) after it. The player chases roses for 15 s at most.
+    const uint32_t freeSkateShown = frame;
+    skating_round::FreeSkate(host, frame, round, freeSkateShown + 150);
+    skating_round::WaitForTheMusic(host, frame, round, freeSkateShown + placeholder::A5_FREE_SKATE_TRACK_FRAMES / 1600);
     skating_round::WaitForLeaving(host, frame, round);
     return round;
 }

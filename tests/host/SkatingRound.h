@@ -1,8 +1,8 @@
 #pragma once
 // Skating played as a person plays it, on the placeholder title: each figure is read off
 // the screen by its numbered guide points and traced from point to point, then the free
-// skate chases the roses the screen shows until its music ends and the summary has been
-// read. For every test that leads into skating (from the picker or through a door).
+// skate chases the roses the screen shows, a few of them, waits for its music's end and
+// reads the summary. For every test that leads into skating (from the picker or through a door).
 #include "tests/host/LiveHost.h"
 
 #include <cstdint>

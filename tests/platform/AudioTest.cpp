@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -241,6 +242,36 @@ TEST_F(Audio, AVoiceStartedOverAnotherStillSoundingIsLoggedOnce)
     start("SFX_Chime.ogg");
     EXPECT_TRUE(overlaps().empty());
     m_audio.StopAllAudio();
+}
+
+// On the manual clock a stream's position, its end, IsAudioPlaying and its end message
+// follow that clock alone: it ends within the frame that passes its length, however
+// much real time the frames take.
+TEST_F(Audio, AStreamEndsAfterTheFramesItsLengthNeedsOnTheManualClock)
+{
+    const struct
+    {
+        uint32_t ms, frameMs, frames;
+    } ROWS[] = {{450, 100, 5}, {500, 100, 5}, {1234, 100, 13}, {1000, 33, 31}};
+    m_audio.SetAudioResourcePath(TempPath(""));
+    for (const auto& row : ROWS)
+    {
+        tools::OggClip clip;
+        clip.frames = row.ms * 16u; // at 16 kHz
+        const std::string name = "stream" + std::to_string(row.ms) + ".ogg";
+        ASSERT_TRUE(tools::WriteOggClip(TempPath(name), clip));
+        const tAudioID id = m_audio.StartAudio(name, 100, 50, 0, &m_listener, 0, kAudioOptionsDoneMsgAfterComplete);
+        uint32_t frames = 0;
+        for (; m_audio.IsAudioPlaying(id) && frames < 100; ++frames)
+        {
+            EXPECT_EQ(m_audio.GetAudioTime(id), frames * row.frameMs);
+            EXPECT_EQ(m_listener.Count(kAudioCompletedEvent, id), 0u);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            standin::AdvanceClock(row.frameMs);
+        }
+        EXPECT_EQ(frames, row.frames) << row.ms << " ms at " << row.frameMs << " ms a frame";
+        EXPECT_EQ(m_listener.Count(kAudioCompletedEvent, id), 1u);
+    }
 }
 
 TEST_F(Audio, VolumePanAndMasterVolumeScaleTheMix)

@@ -76,7 +76,7 @@ const int A5_SKATING_LEFT = A5_RINK_LEFT + 12, A5_SKATING_TOP = A5_RINK_TOP + 12
 const int A5_SKATING_RIGHT = A5_RINK_RIGHT - 12, A5_SKATING_BOTTOM = A5_RINK_BOTTOM - 4;
 const uint32_t A5_ICE_RGBA = 0xC0E0F0FFu;
 const uint32_t A5_SKATE_LINE_RGBA = 0xE02060FFu;
-const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 160000;
+const uint32_t A5_FREE_SKATE_TRACK_FRAMES = 31u * 16000u; // the first variant's rose period and cutoff
 // The cooking activity's layout (screen pixels): the middle of the tray's slot 0 to 3
 // for one or two ingredients, the tray's right edge, the middle of place 0 to 9 of
 // the counted pieces, the Done button, the bowl's middle and its landing point.

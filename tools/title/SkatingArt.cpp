@@ -734,6 +734,25 @@ bool WriteA5Textures(const std::string& folder)
            tools::WriteFile(textures + "A5_GuideLine.tex", GuideMark());
 }
 
+// The free-skate tracks: a four-note tune looped for the whole track, encoded once and
+// copied to the other names.
+bool WriteFreeSkateTracks(const std::string& folder, const std::vector<std::string>& names)
+{
+    const double NOTES_HZ[] = {392.0, 494.0, 587.0, 494.0};
+    const uint32_t NOTE_FRAMES = 4000; // a quarter of a second at 16 kHz
+    tools::OggClip clip;
+    clip.samples.resize(A5_FREE_SKATE_TRACK_FRAMES);
+    for (uint32_t i = 0; i < A5_FREE_SKATE_TRACK_FRAMES; ++i)
+    {
+        const uint32_t inNote = i % NOTE_FRAMES;
+        // Each note fades out, so that the next is heard as a new one.
+        const double level = 6000.0 * (1.0 - static_cast<double>(inNote) / NOTE_FRAMES);
+        const double hz = NOTES_HZ[i / NOTE_FRAMES % 4];
+        clip.samples[i] = static_cast<int16_t>(level * std::sin(2.0 * M_PI * hz * inNote / clip.sampleRate));
+    }
+    return tools::WriteOggClip(folder + "/Audio/" + names.front() + ".ogg", clip) && CopyClipToNames(folder, names);
+}
+
 bool WriteA5Sounds(const std::string& folder)
 {
     std::vector<std::string> silent = {"QUNA0322",
@@ -773,16 +792,16 @@ bool WriteA5Sounds(const std::string& folder)
         silent.push_back("QUNA0" + std::to_string(n));
     if (!WriteSilences(folder, silent, 1600))
         return false;
-    // Music: the free-skate tracks last long enough for a child to catch a few roses.
+    // Music: the free-skate tracks last as long as the roses come and a little more.
+    if (!WriteFreeSkateTracks(folder,
+                              {"MUS_Quilla_SkateMini_01A", "MUS_Quilla_SkateMini_02A", "MUS_Quilla_SkateMini_03A"}))
+        return false;
     const struct
     {
         const char* name;
         uint32_t frames;
     } MUSIC[] = {{"MUS_Skating_Intro", 8000},
                  {"MUS_Quilla_Skating_Main", 16000},
-                 {"MUS_Quilla_SkateMini_01A", A5_FREE_SKATE_TRACK_FRAMES},
-                 {"MUS_Quilla_SkateMini_02A", A5_FREE_SKATE_TRACK_FRAMES},
-                 {"MUS_Quilla_SkateMini_03A", A5_FREE_SKATE_TRACK_FRAMES},
                  {"MUS_Quilla_SkateMini_01B", 8000},
                  {"MUS_Quilla_SkateMini_02B", 8000},
                  {"MUS_Quilla_SkateMini_03B", 8000}};

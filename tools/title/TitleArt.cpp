@@ -279,20 +279,22 @@ bool WriteTone(const std::string& folder, const std::string& name, uint32_t tone
     return tools::WriteOggClip(folder + "/Audio/" + name + ".ogg", ogg);
 }
 
+bool CopyClipToNames(const std::string& folder, const std::vector<std::string>& names)
+{
+    std::error_code error;
+    for (size_t i = 1; i < names.size(); ++i)
+        if (!std::filesystem::copy_file(folder + "/Audio/" + names.front() + ".ogg",
+                                        folder + "/Audio/" + names[i] + ".ogg",
+                                        std::filesystem::copy_options::overwrite_existing, error))
+            return false;
+    return true;
+}
+
 bool WriteSilences(const std::string& folder, const std::vector<std::string>& names, uint32_t frames)
 {
     if (names.empty())
         return true;
-    // One encoded, the others its copies: encoding is slow under the ARM emulator, and
-    // every test that writes the title pays for it.
-    if (!WriteTone(folder, names.front(), 0, frames))
-        return false;
-    const std::string first = folder + "/Audio/" + names.front() + ".ogg";
-    std::error_code error;
-    for (size_t i = 1; i < names.size(); ++i)
-        if (!std::filesystem::copy_file(first, folder + "/Audio/" + names[i] + ".ogg",
-                                        std::filesystem::copy_options::overwrite_existing, error))
-            return false;
-    return true;
+    // One encoded, the others its copies: every test that writes the title pays for it.
+    return WriteTone(folder, names.front(), 0, frames) && CopyClipToNames(folder, names);
 }
 } // namespace placeholder

@@ -118,6 +118,9 @@ bool WriteAnimation(const std::string& folder, const Animation& animation);
 bool WriteAnimations(const std::string& folder, const std::vector<Animation>& animations);
 // Writes "Audio/<name>.ogg": a tone of toneHz (0: silence), frames samples at 16 kHz.
 bool WriteTone(const std::string& folder, const std::string& name, uint32_t toneHz, uint32_t frames);
+// Copies "Audio/<names[0]>.ogg" to every other name: a sound heard under several names
+// is encoded once (encoding is slow under the ARM emulator).
+bool CopyClipToNames(const std::string& folder, const std::vector<std::string>& names);
 // Writes the same silence of frames samples under every name.
 bool WriteSilences(const std::string& folder, const std::vector<std::string>& names, uint32_t frames);
 // The feedback effects (EffectSounds.cpp): each a sound of its own, no words, written

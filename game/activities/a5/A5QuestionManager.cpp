@@ -98,7 +98,7 @@ A5QuestionManager::A5QuestionManager(A5Scene* scene, il::ContextPool& pool, A5Qu
       m_bFreeSkateEnded(0), m_bFirstFigure(1), m_bFirstBadFreeSkateStart(1), m_bFirstVisit(firstVisit ? 1 : 0),
       m_uTracingErrors(0), m_uFiguresFinished(0), m_eStage(A5Stages::FigureTracing), m_uRosesCollected(0),
       m_uMusicVariant(0), m_pScene(scene), m_pQuilla(&heroine), m_textProperties(), m_pFont(nullptr), m_pHud(nullptr),
-      m_pDoneButton(nullptr), m_bFigureRecorded(0)
+      m_pDoneButton(nullptr), m_bFigureRecorded(0), m_bRosesCounted(0)
 {
     m_pQuilla->SetPosition(il::Vector2(160, -100));
 
@@ -740,6 +740,7 @@ void A5QuestionManager::FinishedFreeskate()
 
 void A5QuestionManager::FreeSkateSummary()
 {
+    m_bRosesCounted = 1;
     if (m_uRosesCollected == 0)
     {
         SeqState(eLeaving);
@@ -765,6 +766,11 @@ void A5QuestionManager::FreeSkateSummary()
 
 void A5QuestionManager::RoseWasCollected(A5Rose*)
 {
+    // Roses caught after the music's end still count until the summary takes the count;
+    // one landing under her later (still in its throw when the generator stopped) would
+    // make the count shown differ from the one said and stored.
+    if (m_bRosesCounted)
+        return;
     ++m_uRosesCollected;
     DrawRoseCount();
     if (m_uRosesCollected == 1)

@@ -139,6 +139,7 @@ public:
     il::TextSurface& GetRoseCountText() { return m_textSurface; }
     il::StreamingSound& GetFreeSkateMusic() { return m_freeSkateMusic; }
     bool IsFreeSkateEnded() const { return m_bFreeSkateEnded != 0; }
+    bool AreRosesCounted() const { return m_bRosesCounted != 0; }
 
 private:
     void SeqCall(void (*function)(void*), il::u32 id = 0);
@@ -184,6 +185,8 @@ private:
     il::TileAnimation* m_pHud;
     il::TileAnimation* m_pDoneButton;
     il::u8 m_bFigureRecorded;
+    // Set once the summary has said and stored the count.
+    il::u8 m_bRosesCounted;
 };
 
 // Hands its points to the heroine and lasts until she has skated them.

@@ -54,6 +54,13 @@ const int SLOT = A5QuestionManager::SAVE_SLOT;
 class SkatingGame : public gametest::WholeGame
 {
 protected:
+    // The game seeds its random numbers from the wall clock: a fixed one deals the same
+    // figures and throws the same roses every run.
+    void SetUp() override
+    {
+        standin::SetWallClock(1767600000);
+        gametest::WholeGame::SetUp();
+    }
     // Nothing here reads the screen (the canvas keeps its pixels itself).
     bool Draws() const override { return false; }
     int MaxFrames() const override { return MAX_FRAMES; }
@@ -212,13 +219,16 @@ TEST_F(SkatingGame, AScriptTracesTheRoundThenFreeSkatesAndThePickerFollows)
     EXPECT_EQ(1u, Save().GetData_ListPosition(SLOT)); // a list of one, dealt thrice
     EXPECT_EQ(3u, QMan()->GetCaCount());
 
-    // Free skate: skate toward each landed rose until the music ends.
+    // Free skate: skate toward each landed rose until the music ends, stopped after 10 s
+    // as a shorter track would end (the whole track adds frames and shows nothing more).
     ASSERT_TRUE(RunUntil([] { return QMan()->GetStage() == A5Stages::FreeSkate; }));
     EXPECT_TRUE(QMan()->GetFreeSkateMusic().IsPlaying());
     game::A5Quilla* quilla = scene->GetQuilla();
     std::vector<il::Vector2> track;
     for (int frame = 0; frame < MAX_FRAMES && QMan() != nullptr && !QMan()->IsFreeSkateEnded(); ++frame)
     {
+        if (frame == 100)
+            QMan()->GetFreeSkateMusic().Stop();
         if (quilla->GetSkater()->GetState() == game::A5QuillaSkater::eGliding)
             track.push_back(quilla->GetPosition2());
         if (quilla->GetMode() != game::A5Quilla::eFreeSkating)
@@ -245,7 +255,9 @@ TEST_F(SkatingGame, AScriptTracesTheRoundThenFreeSkatesAndThePickerFollows)
         Frame();
     }
     Touch(0, m_stylus);
-    ASSERT_NE(QMan(), nullptr);
+    // The count the free skate ends with is the one the summary takes: roses still
+    // landing after the music count until then.
+    ASSERT_TRUE(RunUntil([] { return QMan()->AreRosesCounted(); }));
     const il::u16 roses = QMan()->GetRosesCollected();
     // The skate line is painted into the canvas under her track.
     ASSERT_GT(track.size(), 3u);
@@ -467,7 +479,13 @@ TEST_F(SkatingGame, FreeSkateSummaryAndTrackRotationOverVisits)
         EXPECT_TRUE(Contains(intro, first ? std::vector<std::string>{"QUNA0347", visit.track}
                                           : std::vector<std::string>{visit.track, "QUNA0347", "QUNA0348"}));
         QMan()->RoseWasCollected(nullptr);
+        // The music's end, sooner than the track's: the summary follows the closing track.
+        QMan()->GetFreeSkateMusic().Stop();
         const size_t mark = Mark();
+        ASSERT_TRUE(RunUntil([] { return QMan()->AreRosesCounted(); }));
+        // A rose caught after the summary took the count changes it nowhere.
+        QMan()->RoseWasCollected(nullptr);
+        EXPECT_EQ(1, QMan()->GetRosesCollected());
         ASSERT_TRUE(RunToScene(PICKER));
         EXPECT_EQ("1", LastExitCode());
         EXPECT_TRUE(Contains(ClipsSince(mark), visit.summary));
