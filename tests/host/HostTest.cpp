@@ -484,8 +484,14 @@ class HostScenes : public ::testing::TestWithParam<SceneRun>
 {
 };
 
+// Under the emulator the tour's story part is the rooms' end-to-end run: it walks the
+// same rooms in and out in the same build, and a second walk costs minutes there.
+const char* const WALKED_BY_THE_TOUR = "the tour's story part walks these rooms under the emulator";
+
 TEST_P(HostScenes, GoesInFromTheMainMenuAndComesBack)
 {
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << WALKED_BY_THE_TOUR;
     const SceneRun& scene = GetParam();
     TempFolder folder;
     LinkDeviceTitle(folder);
@@ -516,6 +522,8 @@ INSTANTIATE_TEST_SUITE_P(Game, HostScenes, ::testing::ValuesIn(SceneRuns()),
 // level into the next room (the bedroom); Home leads to the main menu.
 TEST(HostGame, TheLivingRoomScrollsBetweenItsHalvesAndLeadsOut)
 {
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << WALKED_BY_THE_TOUR;
     TempFolder folder;
     LinkDeviceTitle(folder);
     PrepareStory(folder / "Device", 3, 4);
