@@ -88,7 +88,14 @@ function(quilla_shared_title)
     set(QUILLA_SHARED_TITLE_DIR ${CMAKE_BINARY_DIR}/shared-title PARENT_SCOPE)
     add_test(NAME shared_title_clear COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/shared-title)
     set_tests_properties(shared_title_clear PROPERTIES FIXTURES_SETUP shared_title_clear)
-    add_test(NAME shared_title_write COMMAND quilla-title ${CMAKE_BINARY_DIR}/shared-title/Title)
+    # A cross build may name the machine's own quilla-title (the title is the same data
+    # whoever writes it): under the emulator writing it costs a minute that every
+    # whole-game test waits for.
+    set(title_tool quilla-title)
+    if(CMAKE_CROSSCOMPILING AND QUILLA_HOST_TITLE_TOOL)
+        set(title_tool ${QUILLA_HOST_TITLE_TOOL})
+    endif()
+    add_test(NAME shared_title_write COMMAND ${title_tool} ${CMAKE_BINARY_DIR}/shared-title/Title)
     set_tests_properties(shared_title_write PROPERTIES TIMEOUT 600 COST 1000 FIXTURES_SETUP shared_title
         FIXTURES_REQUIRED shared_title_clear)
 endfunction()

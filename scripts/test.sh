@@ -62,8 +62,10 @@ configure_build_test native "${optimised[@]}"
 # heap, are still reached through glibc's thread vector: the leak check keeps its roots.
 LSAN_OPTIONS=suppressions="$root/scripts/lsan-suppressions.txt" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     configure_build_test sanitize "${debug[@]}" -DQUILLA_SANITIZE=ON -DQUILLA_BENCHMARKS=OFF
+# The ARM run's whole-game tests read the title the native build's quilla-title writes.
 configure_build_test arm "${optimised[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm-linux-gnueabihf.cmake" -DQUILLA_BENCHMARKS=OFF
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm-linux-gnueabihf.cmake" -DQUILLA_BENCHMARKS=OFF \
+    -DQUILLA_HOST_TITLE_TOOL="$root/build/native/tools/quilla-title"
 
 echo "=== layer check"
 phase "layer check" bash scripts/check-layers.sh

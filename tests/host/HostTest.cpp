@@ -715,8 +715,14 @@ std::vector<ScriptLine> ReadScript(const std::string& path)
 // Surfing at level 2 asks how many of one animal swim by: once the answer bar has slid
 // in, each of its three plates shows a number from 1 to 5 in the bar's dark blue ink,
 // three different ones, and one of them is the count of the animals in the sea.
+// Read off the screen natively and under the sanitizers; under the emulator the scene
+// tests deal the same questions in process, and the tour answers each activity's first.
+const char* const READ_NATIVELY = "the numbers are read off the screen natively; the scene tests deal them here";
+
 TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
 {
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << READ_NATIVELY;
     const formats::FontSource font = placeholder::TitleFont("VTCurry", 14);
     const uint32_t ink = 0x000065FFu;
     const std::vector<Picture> shots = ActivityShots(0, 2, 1, "48 56", {255, 275}, 217);
@@ -740,6 +746,8 @@ TEST(HostGame, TheSurfingAnswersShowTheirNumbers)
 // one of the pots' numbers (the first visit's demonstration has painted one).
 TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
 {
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << READ_NATIVELY;
     const formats::FontSource font = placeholder::TitleFont("VTCurry", 10);
     for (const il::u8 sublevel : {1, 2})
     {
