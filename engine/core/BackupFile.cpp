@@ -42,6 +42,13 @@ bool BackupFile::Read()
     if (m_bMainRead)
     {
         memcpy(m_pData, m_pCache, m_uSize);
+        // Nothing is lost when the backup is damaged, but damage on the card is said
+        // before the good copy replaces it.
+        const std::string backup = BackupPath();
+        if (FileSystem::FileExists(backup.c_str()) && !ReadValidFile(backup))
+            AutomationPrintf("BackupFile: the backup %s was damaged and is replaced by the main file\n",
+                             backup.c_str());
+        CacheData();
         WriteBackupFile();
         return true;
     }

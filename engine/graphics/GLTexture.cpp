@@ -55,6 +55,15 @@ u32 GLTexture::UploadBytesPerPixel(u32 glFormat, PixelFormat::ePixelFormat type)
     }
 }
 
+u32 GLTexture::MaxSide()
+{
+    // The display's answer does not change while the module runs; only a real one is kept.
+    static u32 s_uMaxSide = 0;
+    if (s_uMaxSide == 0)
+        s_uMaxSide = QueryMaxSide();
+    return s_uMaxSide != 0 ? s_uMaxSide : DEVICE_MAX_SIDE;
+}
+
 void GLTexture::Initialize(TextureFormat::eTextureFormat format) { m_uGLFormat = ToGLFormat(format); }
 
 void GLTexture::Allocate()

@@ -50,6 +50,11 @@ public:
     // format reads; 0 when GL takes no such upload (a packed 16-bit type into a
     // format of other components).
     static u32 UploadBytesPerPixel(u32 glFormat, PixelFormat::ePixelFormat type);
+    // The largest texture side the display takes: readers bound the images a file
+    // declares by it before sizing any buffer. Before a display answers, the side
+    // every display of the device takes.
+    static u32 MaxSide();
+    static const u32 DEVICE_MAX_SIDE = 2048;
 
     void Initialize(TextureFormat::eTextureFormat format);
     u32 GetTextureId() const { return m_uTextureId; }

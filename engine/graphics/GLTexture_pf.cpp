@@ -40,4 +40,12 @@ void GLTexture_pf::SpecifyRegion(u16 x, u16 y, u16 width, u16 height, u32 glForm
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormat, glType, pixels);
 }
+
+u32 GLTexture_pf::QueryMaxSide()
+{
+    // Without a current context GL answers nothing and the value stays 0.
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side > 0 ? static_cast<u32>(side) : 0;
+}
 } // namespace il

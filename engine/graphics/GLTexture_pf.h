@@ -17,5 +17,7 @@ protected:
     // Whole image and sub-region uploads to the bound texture. Rows are tightly packed.
     static void Specify(u32 glFormat, u16 width, u16 height, u32 glType, const void* pixels);
     static void SpecifyRegion(u16 x, u16 y, u16 width, u16 height, u32 glFormat, u32 glType, const void* pixels);
+    // The largest side of a texture the current context takes; 0 without a context.
+    static u32 QueryMaxSide();
 };
 } // namespace il

@@ -119,6 +119,17 @@ void TileAnimData::LoadTexFile()
         return;
     }
     m_uImageFileSize = MeasureOpenFile(m_pImageFile);
+    // An atlas is one texture: sides the display cannot take are damage, refused before
+    // anything is sized from them (two 16-bit sides would reach 16 GiB).
+    const u32 maxSide = GLTexture::MaxSide();
+    if (IsAtlas() && (header.m_uAtlasWidth > maxSide || header.m_uAtlasHeight > maxSide))
+    {
+        AutomationPrintf("Damaged animation image file: %s (atlas %ux%u is larger than the largest texture, %u)\n",
+                         path.c_str(), header.m_uAtlasWidth, header.m_uAtlasHeight, maxSide);
+        FileSystem::FileClose(m_pImageFile);
+        m_pImageFile = nullptr;
+        return;
+    }
     if (IsAtlas() || m_bMemoryResident)
     {
         FileSystem::FileClose(m_pImageFile);

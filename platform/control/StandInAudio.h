@@ -24,7 +24,9 @@ bool UseSystemAudioOutput(bool use, const std::string& device = "default");
 bool StartAudioCapture(const std::string& path);
 void StopAudioCapture();
 
-// One StartAudio call as the service received it, successful or not.
+// One StartAudio call as the service received it, successful or not. A long run keeps
+// the latest AUDIO_STARTS_KEPT of them (older ones are dropped).
+const size_t AUDIO_STARTS_KEPT = 20000;
 struct AudioStart
 {
     bool memory;         // samples in memory, else a streamed file

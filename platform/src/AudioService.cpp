@@ -151,6 +151,8 @@ tAudioID AudioService::Start(std::unique_ptr<AudioSource> source, const AudioCha
             m_channels.push_back(std::move(channel));
         }
     }
+    if (m_starts.size() == standin::AUDIO_STARTS_KEPT)
+        m_starts.pop_front();
     m_starts.push_back(record);
     if (!m_messages.empty())
         m_wake.notify_all();
@@ -561,7 +563,7 @@ void AudioService::StopCapture()
 std::vector<AudioStart> AudioService::GetStarts()
 {
     std::lock_guard<std::mutex> lock(m_mixLock);
-    return m_starts;
+    return std::vector<AudioStart>(m_starts.begin(), m_starts.end());
 }
 
 uint32_t AudioService::GetChannelCount()

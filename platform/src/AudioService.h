@@ -121,7 +121,7 @@ private:
     bool m_bSystemPaused = false;
     uint8_t m_uMasterVolume = 100;
     tAudioID m_uNextId = 1;
-    std::vector<AudioStart> m_starts;
+    std::deque<AudioStart> m_starts; // the latest standin::AUDIO_STARTS_KEPT
     std::vector<int16_t> m_mixed;
     // Mixing rounds so far (a stop and a start in the same round are one moment), and
     // the voice stopped last before its end.

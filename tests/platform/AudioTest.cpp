@@ -399,6 +399,22 @@ TEST_F(Audio, StartsThatCannotPlayAnswerNoId)
     EXPECT_TRUE(m_listener.Messages().empty());
 }
 
+// A long run in the window keeps only the latest starts, oldest dropped first.
+TEST_F(Audio, KeepsTheLatestStartsInOrder)
+{
+    MemoryClip clip(100);
+    tAudioHeader noRate = clip.header;
+    noRate.sampleRate = 0;
+    const size_t started = standin::AUDIO_STARTS_KEPT + 3;
+    for (size_t i = 0; i < started; ++i)
+        m_audio.StartAudio(noRate, clip.samples.data(), nullptr, 100, 50, 0, &m_listener, static_cast<tAudioPayload>(i),
+                           1);
+    const std::vector<standin::AudioStart> starts = standin::AudioStarts();
+    ASSERT_EQ(starts.size(), standin::AUDIO_STARTS_KEPT);
+    EXPECT_EQ(starts.front().payload, 3u);
+    EXPECT_EQ(starts.back().payload, started - 1);
+}
+
 TEST_F(Audio, DefaultListenerHearsChannelsStartedWithoutOne)
 {
     RecordingListener fallback;

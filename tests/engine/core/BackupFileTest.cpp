@@ -88,10 +88,12 @@ TEST_F(BackupFileTest, ReadTakesTheMainFileOrFallsBackToTheBackup)
         const Bytes& data;      // the block afterwards
         const Bytes& mainAfter; // the files afterwards
         const Bytes& backupAfter;
+        bool backupDamaged = false; // said before the main file replaces it
     } cases[] = {
         {"valid main", OLD, OLDER, true, false, OLD, OLD, OLD},
         {"valid main, no backup", OLD, MISSING, true, false, OLD, OLD, OLD},
-        {"valid main, damaged backup", OLD, DAMAGED, true, false, OLD, OLD, OLD},
+        {"valid main, damaged backup", OLD, DAMAGED, true, false, OLD, OLD, OLD, true},
+        {"valid main, short backup", OLD, shortMain, true, false, OLD, OLD, OLD, true},
         {"damaged main, valid backup", DAMAGED, OLDER, true, true, OLDER, OLDER, OLDER},
         {"short main, valid backup", shortMain, OLDER, true, true, OLDER, OLDER, OLDER},
         {"long main, valid backup", longMain, OLDER, true, true, OLDER, OLDER, OLDER},
@@ -117,6 +119,7 @@ TEST_F(BackupFileTest, ReadTakesTheMainFileOrFallsBackToTheBackup)
         EXPECT_EQ(Backup(), c.backupAfter);
         // Falling back to the backup is said once, and only then.
         EXPECT_EQ(testsupport::LogContains(m_strMain + " was missing or damaged; " + BACKUP_USED), c.fromBackup);
+        EXPECT_EQ(testsupport::LogContains("the backup " + m_strBackup + " was damaged"), c.backupDamaged);
     }
 
     // Without a content check the size alone decides.

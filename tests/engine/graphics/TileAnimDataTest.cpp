@@ -10,6 +10,7 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -439,6 +440,26 @@ typedef std::function<void(formats::AnimFiles&)> Damage;
 // Where the first frame entry lies in SolidTile's control file.
 const size_t FIRST_FRAME = 36 + 8 + 16;
 
+// Gives the atlas these sides and the inflated data the size of the atlas's end plus
+// `over`; the image file grows to `fileSize` so that the size is within its reach.
+Damage AtlasSides(uint32_t width, uint32_t height, int64_t over, size_t fileSize = 0)
+{
+    return [=](formats::AnimFiles& f)
+    {
+        f.anim[26] = uint8_t(width);
+        f.anim[27] = uint8_t(width >> 8);
+        f.anim[28] = uint8_t(height);
+        f.anim[29] = uint8_t(height >> 8);
+        const int64_t end = int64_t(il::ReadU32LE(f.anim.data() + 20)) + int64_t(width) * height * 2;
+        formats::PutU32LE(f.anim, 4, uint32_t(std::min<int64_t>(end + over, 0xFFFFFFFFu)));
+        if (fileSize > f.tex.size())
+            f.tex.resize(fileSize);
+    };
+}
+
+// The largest side the display takes, and one past it; read when the case runs.
+uint16_t Largest(int past) { return uint16_t(il::GLTexture::MaxSide() + past); }
+
 struct DamageCase
 {
     const char* what;
@@ -528,6 +549,27 @@ const DamageCase DAMAGE_CASES[] = {
     {"inflated size one byte over the atlas", 42, 2,
      [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 4, il::ReadU32LE(f.anim.data() + 4) + 1); },
      "is more than the atlas needs", true},
+    // An atlas is one texture: its sides are bounded by the largest the display takes
+    // before anything is sized from them. At the bound the size is judged as usual (this
+    // small file cannot inflate to it); past it nothing is allocated, even for 1 GiB
+    // that a file of over 1 MB could reach.
+    {"atlas at the largest texture", 40, 2, [](formats::AnimFiles& f) { AtlasSides(Largest(0), Largest(0), 0)(f); },
+     "does not inflate", true},
+    {"atlas one wider than the largest texture", 40, 2, [](formats::AnimFiles& f) { AtlasSides(Largest(1), 1, 0)(f); },
+     "is larger than the largest texture", true},
+    {"atlas one higher than the largest texture", 40, 2, [](formats::AnimFiles& f) { AtlasSides(1, Largest(1), 0)(f); },
+     "is larger than the largest texture", true},
+    {"atlas 65535 square, data at its end", 40, 2, AtlasSides(65535, 65535, 0), "is larger than the largest texture",
+     true},
+    {"atlas 65535 square, data past its end", 40, 2, AtlasSides(65535, 65535, 1), "is larger than the largest texture",
+     true},
+    {"atlas 65535 square, 1 GiB of data", 40, 2,
+     [](formats::AnimFiles& f)
+     {
+         AtlasSides(65535, 65535, 0, 1100000)(f);
+         formats::PutU32LE(f.anim, 4, 1u << 30);
+     },
+     "is larger than the largest texture", true},
     {"stored size", 20, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, FIRST_FRAME + 4, 0x7FFFFFFFu); },
      "frame block beyond the end", true},
     {"raw block over the frame buffer", 20, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 12, 16); },

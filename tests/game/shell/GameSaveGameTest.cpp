@@ -218,13 +218,15 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
         Bytes backup;
         bool read;
         uint32_t playTime;
-        Bytes mainAfter; // empty: as it was
-        Bytes kept;      // what is kept aside as unreadable; empty: nothing, and no log line
-        bool fromBackup; // said in one log line
+        Bytes mainAfter;            // empty: as it was
+        Bytes kept;                 // what is kept aside as unreadable; empty: nothing, and no log line
+        bool fromBackup;            // said in one log line
+        bool backupDamaged = false; // said in one log line naming the backup
     };
     const Case cases[] = {
         {"valid main file", old, {}, true, 100, {}, {}, false},
-        {"valid main file, damaged backup", old, noise, true, 100, {}, {}, false},
+        {"valid main file, random bytes in backup", old, noise, true, 100, {}, {}, false, true},
+        {"valid main file, wrong identifier in backup", old, wrongIdent, true, 100, {}, {}, false, true},
         {"random bytes in main, valid backup", noise, old, true, 100, old, {}, true},
         {"wrong identifier, valid backup", wrongIdent, old, true, 100, old, {}, true},
         {"main one byte short, valid backup", shortOld, old, true, 100, old, {}, true},
@@ -275,15 +277,17 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
         // A record read leaves its copy in both files; nothing is written otherwise.
         EXPECT_EQ(ReadFileBytes(m_strBackup), c.read ? old : c.backup);
         EXPECT_EQ(ReadFileBytes(kept), c.kept);
-        size_t unreadableLines = 0, backupLines = 0;
+        size_t unreadableLines = 0, backupLines = 0, damagedBackupLines = 0;
         for (const std::string& line : testsupport::LogLines())
         {
             unreadableLines += line.find("was unreadable and the save record was made fresh") != std::string::npos &&
                                line.find(kept) != std::string::npos;
             backupLines += line.find(BACKUP_LINE) != std::string::npos;
+            damagedBackupLines += line.find("the backup " + m_strBackup + " was damaged") != std::string::npos;
         }
         EXPECT_EQ(unreadableLines, c.kept.empty() ? 0u : 1u);
         EXPECT_EQ(backupLines, c.fromBackup ? 1u : 0u);
+        EXPECT_EQ(damagedBackupLines, c.backupDamaged ? 1u : 0u);
     }
     // The next write replaces a file that could not be read; the copy kept aside stays.
     ASSERT_TRUE(GameSaveGame::s_pSaveGame->WriteAllData());
