@@ -779,13 +779,15 @@ TEST(HostGame, ThePaintingPotsAndAreasShowTheirNumbers)
     }
 }
 
-// The run command's tour, in four parts that run side by side (under the emulator the
-// whole tour is one very long run): the activities from the main menu in two parts
-// (surfing to cooking; skating), the badge book and the micro-mod menu, then the
-// story. A part is the tour's lines from its first frame up to the next part's, moved
-// so that its first tap comes as soon as the main menu takes input, on a new player.
-// Where the next part would begin (or the tour quits), the main menu is up again and
-// Home ends the run.
+// The run command's tour, in five parts that run side by side (under the emulator the
+// whole tour is one very long run): the activities in three parts (surfing and
+// dress-up; painting and cooking; skating), the badge book and the micro-mod menu, then
+// the story. A part is the tour's lines from its first frame up to the next part's,
+// moved so that its first tap comes as soon as the main menu takes input, on a new
+// player. Where the next part would begin (or the tour quits), the main menu is up
+// again and Home ends the run. The tour goes from dress-up to painting within the
+// picker: the part before leaves the picker by its Back, and the part after opens it
+// first and takes its first step once the picker is up.
 //
 // The parts are also the end-to-end runs of the activities and the menus: each visit
 // enters a scene from the menus, takes the tour's screenshots in it (an activity's last
@@ -807,6 +809,9 @@ struct TourPart
     std::vector<TourVisit> visits;
     // The activities entered, each with its start and exit in the usage log.
     size_t activities;
+    // Whether the tour is in the activity picker at the part's first and last frame.
+    bool startsInPicker = false;
+    bool endsInPicker = false;
 };
 
 // The tour runs at 100 ms a frame from the host's headless wall clock.
@@ -814,18 +819,30 @@ const int FRAMES_A_SECOND = 10;
 const int64_t TOUR_WALL_CLOCK = 1767600000;
 const char* const PICKER = "Load animation: M2_Background";
 const char* const FANTASY_CHANGE = "Playing audio file: SFX_FantasyTransition";
+// The picker is up by this frame after the main menu's Activities tap at
+// MENU_TAKES_INPUT; a part that starts in it takes its first step at the first frame
+// from here that keeps the part moved by whole seconds.
+const int PICKER_TAKES_INPUT = 120;
+// The main menu is up again this long after the picker's Back.
+const int MENU_AFTER_PICKER_BACK = 50;
 const TourPart TOUR_PARTS[] = {
     {0,
-     1370,
+     589,
      {MAIN_MENU, PICKER, FANTASY_CHANGE, "Load animation: A1_Background", "Playing audio file: MUS_Quilla_HangFour",
-      PICKER, "Load animation: A2_Background", "Playing audio file: MUS_Quilla_DressUp", PICKER, FANTASY_CHANGE,
-      "Load animation: A3_Background", "Playing audio file: MUS_Quilla_Artist", PICKER, FANTASY_CHANGE,
-      "Load animation: A4_Background", "Playing audio file: MUS_Quilla_RivadoVezu", PICKER, MAIN_MENU},
-     {{"surfing-second-question", placeholder::PICKER_COLOUR},
-      {"dress-up-with-a-hat", placeholder::PICKER_COLOUR},
-      {"painting-second-question", placeholder::PICKER_COLOUR},
+      PICKER, "Load animation: A2_Background", "Playing audio file: MUS_Quilla_DressUp", PICKER, MAIN_MENU},
+     {{"surfing-second-question", placeholder::PICKER_COLOUR}, {"dress-up-with-a-hat", placeholder::PICKER_COLOUR}},
+     2,
+     false,
+     true},
+    {589,
+     1370,
+     {MAIN_MENU, PICKER, FANTASY_CHANGE, "Load animation: A3_Background", "Playing audio file: MUS_Quilla_Artist",
+      PICKER, FANTASY_CHANGE, "Load animation: A4_Background", "Playing audio file: MUS_Quilla_RivadoVezu", PICKER,
+      MAIN_MENU},
+     {{"painting-second-question", placeholder::PICKER_COLOUR},
       {"cooking-second-question", placeholder::PICKER_COLOUR}},
-     4},
+     2,
+     true},
     {1370,
      1850,
      {MAIN_MENU, PICKER, FANTASY_CHANGE, "Load animation: A5_", PICKER, MAIN_MENU},
@@ -863,7 +880,9 @@ class HostTour : public ::testing::TestWithParam<int>
 TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
 {
     const TourPart& part = TOUR_PARTS[GetParam()];
-    const int shift = part.from == 0 ? 0 : MENU_TAKES_INPUT - part.from;
+    const int firstStep = part.startsInPicker ? PICKER_TAKES_INPUT + (part.from - PICKER_TAKES_INPUT) % FRAMES_A_SECOND
+                                              : MENU_TAKES_INPUT;
+    const int shift = part.from == 0 ? 0 : firstStep - part.from;
     // The part's wall clock reads what the tour's does at the same step, so that it
     // meets the tour's questions (the device clock counts whole seconds).
     ASSERT_EQ(shift % FRAMES_A_SECOND, 0) << "the part is not moved by whole seconds";
@@ -877,7 +896,7 @@ TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
         else if (line.frame >= part.from && line.frame < part.to)
             lines.push_back(line);
     }
-    std::string script;
+    std::string script = part.startsInPicker ? TapAt(MENU_TAKES_INPUT, MENU_ACTIVITIES) : "";
     std::vector<std::string> shots;
     for (const ScriptLine& line : lines)
     {
@@ -898,6 +917,11 @@ TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
             ++next;
         const int back = (next < lines.size() ? lines[next].frame : end) - 1;
         script += std::to_string(back + shift) + " screenshot after-" + visit.shot + "\n";
+    }
+    if (part.endsInPicker)
+    {
+        script += TapAt(end + shift, PICKER_BACK);
+        end += MENU_AFTER_PICKER_BACK;
     }
     TempFolder folder;
     LinkDeviceTitle(folder);
