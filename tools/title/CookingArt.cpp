@@ -97,7 +97,7 @@ const Ingredient A4_INGREDIENTS[] = {
     {"PeanutButter", "Peanut butter", JAR, 0xB07030FFu, 0xE04040FFu},
     {"CottonCandy", "Cotton candy", CLOUD, 0xF8A0D0FFu, 0xF8F8F8FFu},
     {"Bubblegum", "Bubblegum", ROUND, 0xF870C0FFu, 0xFFFFFFFFu},
-    {"PeppermintStick", "Mint stick", STICK, 0xF8F8F8FFu, 0xE02020FFu},
+    {"PeppermintStick", "Peppermint stick", STICK, 0xF8F8F8FFu, 0xE02020FFu},
 };
 const Ingredient UNKNOWN_INGREDIENT = {"Uknown", "?", UNKNOWN, 0xC0C0C0FFu, 0x404040FFu};
 const char* const A4_DISHES[][2] = {

@@ -1,9 +1,10 @@
 #pragma once
 // The placeholder title's spoken clips: the numbers (the narrator's, the shared
-// narration's and the heroine counting while she cooks), and every line a child needs
-// to hear to play (SpokenLines): the activities' questions, instructions, prompts,
-// hints and feedback, and the story's instructions. By default they stay as the title's
-// parts wrote them (tones or silence); written with speech, espeak-ng says each one.
+// narration's and the heroine counting while she cooks), and the voice lines
+// (SpokenLines): the title card's and the menus', the activities' questions,
+// instructions, prompts, hints and feedback, and the story's. By default they stay as
+// the title's parts wrote them (tones or silence); written with speech, espeak-ng says
+// each one.
 // WritePlaceholderTitle calls WriteSpokenClips after every part has written its sounds.
 #include <string>
 #include <vector>

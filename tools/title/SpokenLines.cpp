@@ -1,5 +1,5 @@
-// The words of every voice clip a child needs to hear to play: the activities'
-// questions, instructions, prompts, hints and feedback, and the story's instructions.
+// The words of every voice clip the game plays: the title card, the menus, the
+// activities' questions, instructions, prompts, hints and feedback, and the story.
 // Where the game builds a line from several clips, each row holds its part of the
 // sentence: a part that goes on after a number or a name ends without a stop, and a
 // part that follows on with a comma begins with it.
@@ -21,6 +21,120 @@ const SpokenClip SPOKEN_LINES[] = {
     {"CANA0310", "minutes"},
     {"CANA0311", "second"},
     {"CANA0312", "seconds"},
+
+    // The title card says the game's name; skating's first visit greets with the same
+    // clip, within her one short gesture.
+    {"QUQU0001", "Quilla!"},
+    // The main menu: her introduction with Story lit, the tour of the other three
+    // buttons, the news of badges and micro-mods, and each button's line, said when it
+    // is chosen and as its hint (Story's and Activities' hint is the general one). The
+    // picker comes when Activities' line ends, and the tour taps it a second after it
+    // comes on the silent title: that line stays short.
+    {"QUQU0001b", "Hi, I'm Quilla!"},
+    {"QUQU0005", "Tap Story to spend a day at my house!"},
+    {"QUQU0006", "Tap Activities to play my games."},
+    {"QUQU0007", "Tap Micro-mods to switch on extras."},
+    {"QUQU0008", "Tap Badges to see the badges you earned."},
+    {"QUQU0009", "You earned a new badge! Tap Badges to see it."},
+    {"QUQU0010", "There's a new micro-mod! Tap Micro-mods to try it."},
+    {"QUQU0002", "Tap Story or Activities to play!"},
+    {"QUQU0012", "Let's play!"},
+    {"QUQU0011", "Let's start the day!"},
+    {"QUQU0003", "Let's switch on some extras!"},
+    {"QUQU0004", "Let's look at your badges!"},
+    // The activity picker names the chosen activity as its button does.
+    {"QUNA0011b", "Surfing!"},
+    {"QUNA0011c", "Dress-up!"},
+    {"QUNA0011d", "Painting!"},
+    {"QUNA0011e", "Cooking!"},
+    {"QUNA0011f", "Skating!"},
+    // The badge book: its introduction, then each badge by its name, how to earn it and,
+    // once earned, what was done. The pirate's one line serves both.
+    {"QUNA0035", "This is your badge book. Tap a badge to hear how to earn it, and tap Next to turn the page."},
+    {"QUNA0036", "Explorer badge: visit every room of the house."},
+    {"QUNA0037", "Rise and Shine badge: get ready for the day in the bathroom."},
+    {"QUNA0038", "Ten Treats badge: find ten bones for the dog."},
+    {"QUNA0039", "Cat Lover badge: carry the cat to the cat mat."},
+    {"QUNA0040", "Dog Trainer badge: give the dog a bone to see a trick."},
+    {"QUNA0041", "Top Trainer badge: see all five of the dog's tricks."},
+    {"QUNA0042", "Good Night badge: go to bed at the end of the day."},
+    {"QUNA0043", "What a Week badge: go to bed seven times."},
+    {"QUNA0044", "I Spy badge: find a gift box."},
+    {"QUNA0045", "Finders Keepers badge: open five gift boxes."},
+    {"QUNA0046", "Dress-Up Detective badge: find all the clothes in the gift boxes."},
+    {"QUNA0047", "Piano Player badge: play the piano seven times in one day."},
+    {"QUNA0048", "Chatterbox badge: talk with Mum, Dad and Bram at dinner."},
+    {"QUNA0049", "Snowball badge: throw a snowball in the backyard."},
+    {"QUNA0050", "Artist badge: finish a painting."},
+    {"QUNA0051", "Advanced Artist badge: finish five paintings."},
+    {"QUNA0052", "Expert Artist badge: finish ten paintings."},
+    {"QUNA0053", "Sweet Surfer badge: finish a round of surfing."},
+    {"QUNA0054", "Shredder badge: answer every question of a surfing round right the first time."},
+    {"QUNA0055_alt", "Pig Kahuna badge: finish five rounds of surfing."},
+    {"QUNA0056", "Beginning Skater badge: finish a round of skating."},
+    {"QUNA0057", "Star Skater badge: trace the star on the ice."},
+    {"QUNA0058", "Super Skater badge: trace every figure on the ice."},
+    {"QUNA0059", "Chef in Training badge: cook a recipe."},
+    {"QUNA0060", "Assistant Chef badge: cook three recipes."},
+    {"QUNA0061", "Rivado Vezu badge: cook five recipes."},
+    {"QUNA0062", "Shutterbug badge: take a picture in dress-up."},
+    {"QUNA0063", "Fashion Fan badge: put ten different clothes on Quilla."},
+    {"QUNA0064", "Pirate badge: dress Quilla up as a pirate."},
+    {"QUNA0065", "Earn all the other badges to get this one!"},
+    {"QUNA0066", "Explorer! You visited every room of the house."},
+    {"QUNA0067", "Rise and Shine! You got ready for the day."},
+    {"QUNA0068", "Ten Treats! You found ten bones for the dog."},
+    {"QUNA0069", "Cat Lover! You carried the cat to the cat mat."},
+    {"QUNA0070", "Dog Trainer! You gave the dog a bone and saw a trick."},
+    {"QUNA0071", "Top Trainer! You saw all five of the dog's tricks."},
+    {"QUNA0072", "Good Night! You went to bed at the end of the day."},
+    {"QUNA0073", "What a Week! You went to bed seven times."},
+    {"QUNA0074", "I Spy! You found a gift box."},
+    {"QUNA0075", "Finders Keepers! You opened five gift boxes."},
+    {"QUNA0076", "Dress-Up Detective! You found all the clothes."},
+    {"QUNA0077", "Piano Player! You played the piano seven times in one day."},
+    {"QUNA0078", "Chatterbox! You talked with Mum, Dad and Bram at dinner."},
+    {"QUNA0079", "Snowball! You threw a snowball in the backyard."},
+    {"QUNA0080", "Artist! You finished a painting."},
+    {"QUNA0081", "Advanced Artist! You finished five paintings."},
+    {"QUNA0082", "Expert Artist! You finished ten paintings."},
+    {"QUNA0083", "Sweet Surfer! You finished a round of surfing."},
+    {"QUNA0084", "Shredder! You got every question of a surfing round right the first time."},
+    {"QUNA0085_alt", "Pig Kahuna! You finished five rounds of surfing."},
+    {"QUNA0086", "Beginning Skater! You finished a round of skating."},
+    {"QUNA0087", "Star Skater! You traced the star."},
+    {"QUNA0088", "Super Skater! You traced every figure."},
+    {"QUNA0089", "Chef in Training! You cooked a recipe."},
+    {"QUNA0090", "Assistant Chef! You cooked three recipes."},
+    {"QUNA0091", "Rivado Vezu! You cooked five recipes."},
+    {"QUNA0092", "Shutterbug! You took a picture in dress-up."},
+    {"QUNA0093", "Fashion Fan! You put ten different clothes on Quilla."},
+    {"QUNA0092c", "You earned every badge! Well done!"},
+    // The book keeps this line without saying it.
+    {"QUNA0095", "Keep playing to earn more badges!"},
+    // The micro-mod menu: its introduction, each mod locked and available (the other
+    // locales' line and the British one), how to switch one, and the switch itself. The
+    // placeholder's check and cross read Yes and No.
+    {"QUNA0014", "These are your micro-mods. Tap one to hear what it does."},
+    {"QUNA0015", "This micro-mod is not downloaded yet."},
+    {"QUNA0016", "Almost Words teaches the baby new words."},
+    {"QUNA0017", "Menu Skin gives the main menu a new look."},
+    {"QUNA0018", "Artist Music plays new music while you paint."},
+    {"QUNA0020", "Pro Surfer Music plays new music while you surf."},
+    {"QUNA0021", "Almost Words is on! Now the baby says new words."},
+    {"QUNA0022", "Menu Skin gives the main menu new colors."},
+    {"QUNA0023", "Menu Skin gives the main menu new colours."},
+    {"QUNA0028", "Artist Music plays new music while you paint."},
+    {"QUNA0029", "Artist Music plays new music while you paint."},
+    {"QUNA0032", "Pro Surfer Music plays new music while you surf."},
+    {"QUNA0033", "Pro Surfer Music plays new music while you surf."},
+    {"QUNA0024", "Tap Yes to switch it on, or No to switch it off."},
+    {"QUNA0025", "Tap Yes to switch it on, or No to switch it off."},
+    {"QUNA0026", "It's on!"},
+    {"QUNA0027", "It's off."},
+    // After a d-pad press in the micro-mod menu, and the activities' input help while the
+    // stylus picture blinks (the line must end within its two seconds).
+    {"QUNA0096", "Use the stylus to tap."},
 
     // Surfing: the narrator's questions, long form and short form. "How many" and the
     // animal questions go on with an animal's name, the number questions with a number.
@@ -81,7 +195,8 @@ const SpokenClip SPOKEN_LINES[] = {
                  "are finished."},
     {"QUNA0145b", "The arrows show more clothes in each window."},
     {"QUNA0147", "Drag clothes from the windows onto Quilla."},
-    {"QUNA0148", "Tap the camera to take a picture."},
+    // Dealt in turn with the other hints, before a picture is taken and after.
+    {"QUNA0148", "Tap the camera any time you want a picture."},
     {"QUNA0149", "Tap Done when you are finished."},
     {"QUNA0150", "Find more clothes in the gift boxes around the house."},
     {"QUQU0151", "Say cheese! My first picture!"},
@@ -145,6 +260,17 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUQU0165", "What a beautiful painting!"},
     {"QUQU0166", "We painted it all!"},
     {"QUQU0167", "I love our picture!"},
+    // Painting: she names the finished painting after the first of its panels.
+    {"QUQU0165b", "I'll call it Sunny Day!"},
+    {"QUQU0165c", "I'll call it Flower Garden!"},
+    {"QUQU0165d", "I'll call it Shining Star!"},
+    {"QUQU0165e", "I'll call it The Big Tree!"},
+    {"QUQU0165f", "I'll call it Fish Friends!"},
+    {"QUQU0165g", "I'll call it Boat Trip!"},
+    {"QUQU0165h", "I'll call it Home Sweet Home!"},
+    {"QUQU0165i", "I'll call it Lots of Love!"},
+    {"QUQU0165j", "I'll call it Morning Sun!"},
+    {"QUQU0165k", "I'll call it Spring Flowers!"},
 
     // Cooking: the round.
     {"QUQU0171", "Welcome to my kitchen!"},
@@ -163,6 +289,8 @@ const SpokenClip SPOKEN_LINES[] = {
     // put three" "tomatoes"; "The bowl needs five" "onions" "and already has two.").
     {"QUQU0177", "Let's count what goes in the bowl!"},
     {"QUQU0178", "Let's count some more!"},
+    // In her table with a nod, though the stage never says it.
+    {"QUQU0179", "Okay"},
     {"QUNA0176", "In the bowl, put one"},
     {"QUNA0177", "In the bowl, put two"},
     {"QUNA0178", "In the bowl, put three"},
@@ -317,7 +445,9 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUQU0220", "Peanut butter!"},
     {"QUQU0221", "Cotton candy!"},
     {"QUQU0222", "Bubblegum!"},
-    {"QUQU0223", "Peppermint!"},
+    // A little longer than her one gesture: the puff after it (5 frames) comes before
+    // her next line.
+    {"QUQU0223", "Peppermint stick!"},
 
     // Skating: the introduction and the figure asked for ("Start at point one and
     // trace" "a circle."), with the heroine naming it too.

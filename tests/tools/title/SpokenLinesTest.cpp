@@ -1,6 +1,7 @@
-// The placeholder title's spoken lines against the game's own clip tables: every line
-// an activity asks, prompts, hints or answers with has words, a question the game
-// builds from several clips reads as one sentence, and a clip named for a thing says it.
+// The placeholder title's spoken lines against the game's own sources and clip tables:
+// every voice clip the game names or builds has words (none is left a tone), a question
+// the game builds from several clips reads as one sentence, and a clip named for a
+// thing says it.
 #include "game/activities/a1/A1Dialogue.h"
 #include "game/activities/a2/A2Dialogue.h"
 #include "game/activities/a3/A3Dialogue.h"
@@ -16,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,13 +138,8 @@ std::vector<std::string> CookingClips()
 
 std::vector<std::string> SkatingClips()
 {
-    // The greeting is also the title card's, whose length the tour's timing relies on;
-    // it says nothing needed to play and stays as the title wrote it.
     const game::A5Dialogue d;
-    std::vector<std::string> clips;
-    for (const std::string& clip : d.clips)
-        if (clip != d[game::A5Dialogue::IntroGreeting])
-            clips.push_back(clip);
+    std::vector<std::string> clips(std::begin(d.clips), std::end(d.clips));
     for (il::u32 i = 0; i < game::A5Figures::Count; ++i)
     {
         clips.push_back(game::A5QuestionManager::FigureClip(static_cast<Figure>(i)));
@@ -148,18 +148,110 @@ std::vector<std::string> SkatingClips()
     return clips;
 }
 
-TEST(SpokenLines, EveryLineTheActivitiesSpeakHasWords)
+// The clips the game builds from numbers: the narrator's numbers, the cooking
+// stage's questions as A4Count numbers them (from 175 for x pieces, 185 for y of a
+// second ingredient, 189 for x in all, 199 for those already in the bowl) and her
+// counting of the pieces and the cuts.
+std::vector<std::string> NumberedClips()
 {
-    const std::map<std::string, std::string> words = Words();
-    std::vector<std::string> clips = SurfingClips();
-    for (const std::vector<std::string>& more : {DressUpClips(), CookingClips(), SkatingClips()})
-        clips.insert(clips.end(), more.begin(), more.end());
-    AddTable(clips, game::A3Dialogue());
+    std::vector<std::string> clips;
+    for (il::u16 n = 0; n <= 20; ++n)
+        clips.insert(clips.end(), {game::GameUtil::NumberMiddleInflection(n), game::GameUtil::NumberEndInflection(n)});
+    for (int n = 1; n <= 10; ++n)
+        clips.insert(clips.end(), {"QUNA0" + std::to_string(175 + n), "QUNA0" + std::to_string(189 + n),
+                                   game::A4ChopDialogue::GetCountClip(static_cast<il::u16>(n))});
+    for (int n = 1; n <= 4; ++n)
+        clips.push_back("QUNA0" + std::to_string(185 + n));
+    for (int n = 1; n <= 9; ++n)
+        clips.push_back("QUNA0" + std::to_string(199 + n));
+    return clips;
+}
+
+// The baby's lines as FamilyMember numbers them: eight with the micro-mod on.
+std::vector<std::string> BabyClips()
+{
+    std::vector<std::string> clips;
+    for (int n = 1; n <= 8; ++n)
+        clips.push_back("QURU000" + std::to_string(n));
+    return clips;
+}
+
+// Each voice clip with what names it: the source files that quote it, or the helpers
+// that build it.
+using Namers = std::map<std::string, std::set<std::string>>;
+
+void Add(Namers& named, const std::vector<std::string>& clips, const std::string& namer)
+{
     for (const std::string& clip : clips)
+        named[clip].insert(namer);
+}
+
+// The length of a voice clip's name quoted at text[at] ("QU", two capitals, four
+// digits, a letter at most, then "_alt" at most, and the closing quote), 0 for none.
+size_t ClipNameAt(const std::string& text, size_t at)
+{
+    const auto in = [&text](size_t i, char first, char last)
+    { return i < text.size() && text[i] >= first && text[i] <= last; };
+    if (text.compare(at, 2, "QU") != 0 || !in(at + 2, 'A', 'Z') || !in(at + 3, 'A', 'Z'))
+        return 0;
+    size_t end = at + 4;
+    while (end < at + 8 && in(end, '0', '9'))
+        ++end;
+    if (end != at + 8)
+        return 0;
+    end += in(end, 'a', 'z') || in(end, 'A', 'Z') ? 1 : 0;
+    end += text.compare(end, 4, "_alt") == 0 ? 4 : 0;
+    return end < text.size() && text[end] == '"' ? end - at : 0;
+}
+
+// Every voice clip quoted in the sources (comments included) under the folders of the
+// source tree.
+void AddQuotedClips(Namers& named, const std::filesystem::path& root, const std::vector<const char*>& folders)
+{
+    for (const char* folder : folders)
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder))
+        {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+                continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << file.rdbuf();
+            const std::string source = text.str(), where = entry.path().lexically_relative(root).string();
+            for (size_t quote = source.find("\"QU"); quote != std::string::npos; quote = source.find("\"QU", quote + 1))
+                if (const size_t length = ClipNameAt(source, quote + 1))
+                    named[source.substr(quote + 1, length)].insert(where);
+        }
+}
+
+TEST(SpokenLines, EveryVoiceClipTheGameNamesHasWords)
+{
+    Namers named;
+    AddQuotedClips(named, QUILLA_SOURCE_DIR, {"game", "framework"});
+    ASSERT_EQ(named.count("QUQU0001"), 1u) << "no clip found quoted under " << QUILLA_SOURCE_DIR;
+    Add(named, SurfingClips(), "game::A1Dialogue");
+    Add(named, DressUpClips(), "game::A2Dialogue");
+    std::vector<std::string> painting;
+    AddTable(painting, game::A3Dialogue());
+    Add(named, painting, "game::A3Dialogue");
+    Add(named, CookingClips(), "the cooking dialogues' clip rules");
+    Add(named, SkatingClips(), "game::A5Dialogue and A5QuestionManager's clip rules");
+    Add(named, NumberedClips(), "the number and cooking clip rules");
+    Add(named, BabyClips(), "the baby's numbered lines");
+    const std::map<std::string, std::string> words = Words();
+    std::string missing;
+    size_t count = 0;
+    for (const auto& clip : named)
     {
-        const auto found = words.find(clip);
-        EXPECT_TRUE(found != words.end() && !found->second.empty()) << clip << " has no words";
+        const auto found = words.find(clip.first);
+        if (found != words.end() && !found->second.empty())
+            continue;
+        ++count;
+        missing += "\n  " + clip.first + ":";
+        for (const std::string& namer : clip.second)
+            missing += " " + namer;
     }
+    EXPECT_EQ(count, 0u) << "voice clips without words, each with what names it:" << missing;
 }
 
 // The clips' words one after another, as a listener hears them.
@@ -270,10 +362,10 @@ TEST(SpokenLines, AClipNamedForAThingSaysIt)
 
     // Each ingredient by the stem its singular and plural share.
     const char* const INGREDIENTS[] = {
-        "",         "banana",   "apple",    "orange",        "pear",         "pineapple", "strawberr",      "onion",
-        "mushroom", "sausage",  "tomato",   "anchov",        "carrot",       "celery",    "broccoli",       "potato",
-        "pepper",   "cucumber", "blueberr", "yogurt",        "tomato sauce", "broth",     "salad dressing", "lemon",
-        "salt",     "pepper",   "mango",    "peanut butter", "cotton candy", "bubblegum", "peppermint"};
+        "",         "banana",   "apple",    "orange",        "pear",         "pineapple", "strawberr",       "onion",
+        "mushroom", "sausage",  "tomato",   "anchov",        "carrot",       "celery",    "broccoli",        "potato",
+        "pepper",   "cucumber", "blueberr", "yogurt",        "tomato sauce", "broth",     "salad dressing",  "lemon",
+        "salt",     "pepper",   "mango",    "peanut butter", "cotton candy", "bubblegum", "peppermint stick"};
     const game::A4MeasureDialogue measure;
     for (il::u32 i = game::Recipes::eBanana; i <= game::Recipes::LAST_INGREDIENT; ++i)
     {
