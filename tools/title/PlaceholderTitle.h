@@ -116,16 +116,17 @@ const ScreenPoint LIVING_ROOM_FAMILY_MEMBER = {250, 120};
 const ScreenPoint LIVING_ROOM_BOX_L = {130, 190};
 const ScreenPoint LIVING_ROOM_BOX_R = {560, 200};
 // The picture frame's card: its top left corner and size, and the window in it where
-// the three painted pictures hang (their middles the frame's slots), each picture's
-// size.
+// the three painted pictures hang (their middles the frame's slots: two side by side,
+// the third under them), each picture's size: large enough for a child to know her
+// painting, which the card reaches down the wall beside the heroine's place for.
 const ScreenPoint LIVING_ROOM_FRAME = {52, 20};
-const uint16_t LIVING_ROOM_FRAME_W = 80, LIVING_ROOM_FRAME_H = 78;
-const int LIVING_ROOM_WINDOW_TOP = 8, LIVING_ROOM_WINDOW_H = 18;
+const uint16_t LIVING_ROOM_FRAME_W = 88, LIVING_ROOM_FRAME_H = 112;
+const int LIVING_ROOM_WINDOW_TOP = 4, LIVING_ROOM_WINDOW_H = 62;
+const uint16_t MINI_PAINTING_W = 38, MINI_PAINTING_H = 28;
 const ScreenPoint LIVING_ROOM_SLOTS[3] = {
-    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 - 22, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9},
-    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9},
-    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 + 22, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9}};
-const uint16_t MINI_PAINTING_W = 20, MINI_PAINTING_H = 16;
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 - 20, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 15},
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 + 20, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 15},
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 45}};
 extern const SceneColour LIVING_ROOM_PAN_COLOURS[2];
 
 // The one-screen rooms (screen pixels): the backgrounds' family-member and gift-box
