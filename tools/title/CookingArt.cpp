@@ -898,6 +898,20 @@ StoredPicture A4MeasurePicture(const std::string& measured, const std::string& l
     return picture;
 }
 
+StoredPicture A4Picture(const std::string& animation, const std::string& sequence, uint32_t frame)
+{
+    StoredPicture picture;
+    for (const Animation& candidate : A4Animations())
+        for (const Sequence& found : candidate.sequences)
+            if (candidate.name == animation && found.name == sequence && frame < found.frames)
+            {
+                picture.width = found.width;
+                picture.height = found.height;
+                picture.rgba = StoredFrame(found, frame);
+            }
+    return picture;
+}
+
 bool WriteCookingArt(const std::string& folder)
 {
     return MakeFolder(folder + "/Audio") && WriteAnimations(folder, A4Animations()) && WriteA4Sounds(folder);

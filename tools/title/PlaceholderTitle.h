@@ -104,6 +104,10 @@ ScreenPoint A4FinalDestination();
 ScreenPoint A4NumberToCountPoint();
 struct StoredPicture;
 StoredPicture A4MeasurePicture(const std::string& measured, const std::string& look);
+// Frame n of a cooking animation's sequence as the title stores it ("A4_CutLine"'s
+// "Highlight", "A4_Ingredients"' "BananaChop0"...); empty past its last frame or when
+// the title has no such sequence.
+StoredPicture A4Picture(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
 
 // The living room, a level two screens wide (level pixels): the heroine's standing
 // places in pan 0 and pan 1, where the family member stands (and the cat's mat lies),

@@ -69,7 +69,7 @@ Animation Ambience(const char* name, uint32_t rgba)
 // The bathroom's drip: a leaky pipe on the right wall, named, a drop falling from its
 // end in each loop (the second loop's a step behind the first's).
 const int16_t PIPE_LEFT = 266, PIPE_TOP = 28;
-const uint16_t PIPE_W = 50, PIPE_H = 70;
+const uint16_t PIPE_W = 50, PIPE_H = 72;
 
 Drawer LeakyPipe(uint32_t phase)
 {
@@ -80,10 +80,11 @@ Drawer LeakyPipe(uint32_t phase)
         canvas.Box(12, 10, 6, 14, GREY, 2);
         canvas.Frame(12, 10, 28, 6, INK, 1, 2);
         canvas.Box(11, 22, 8, 3, INK);
-        const double fall = 4.0 * ((frame + phase) % 4);
-        canvas.Disc(15, 29 + fall, 2.2, INK);
-        canvas.Disc(15, 29 + fall, 1.5, BLUE);
-        canvas.Note("Leaky pipe", PIPE_W / 2.0, 38, Canvas::SMALL_TEXT, PIPE_W, WHITE, INK);
+        // The drop falls from the pipe's end, above the name.
+        const double fall = 3.0 * ((frame + phase) % 4);
+        canvas.Disc(15, 27 + fall, 2.2, INK);
+        canvas.Disc(15, 27 + fall, 1.5, BLUE);
+        canvas.Note("Leaky pipe", PIPE_W / 2.0, 40, Canvas::SMALL_TEXT, PIPE_W, WHITE, INK);
     };
 }
 
