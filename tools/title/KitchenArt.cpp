@@ -51,9 +51,9 @@ std::vector<Sequence> Seated(int diner, const char* member, const std::string& n
     std::string name;
     while (words >> name)
     {
-        sequences.push_back(Drawn(
-            At(name, frames, rgba, seat.x - DINER_W / 2, seat.y + DINER_H / 2 - height, DINER_W, height),
-            FamilyMemberLook(member, name)));
+        sequences.push_back(
+            Drawn(At(name, frames, rgba, seat.x - DINER_W / 2, seat.y + DINER_H / 2 - height, DINER_W, height),
+                  FamilyMemberLook(member, name)));
     }
     return sequences;
 }
