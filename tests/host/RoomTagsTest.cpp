@@ -30,9 +30,9 @@ struct Figure
     const char* animation;
     const char* sequence;
 };
-const Figure FIGURES[] = {{"Dobbo", "Dobbo_Idle_Wag"}, {"Mogga", "Mogga_Sleeping_Idle"},
-                          {"Mum", "Phone_Nod"},        {"Dad", "Explorer_Idle_1"},
-                          {"Bram", "Explorer_Idle_1"}, {"Baby_Rudwick", "Explorer_Idle"},
+const Figure FIGURES[] = {{"Dobbo", "Dobbo_Idle_Wag"},  {"Mogga", "Mogga_Sleeping_Idle"},
+                          {"Mum", "Phone_Nod"},         {"Dad", "Explorer_Idle_1"},
+                          {"Bram", "Explorer_Idle_1"},  {"Baby_Rudwick", "Explorer_Idle"},
                           {"Kitchen_Table", "Explore"}, {"BG_Bathroom_Ambient", "Idle"}};
 
 // A screenshot of a room: the objects whose cards stand there (the day's bone, the
