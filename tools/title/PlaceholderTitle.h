@@ -122,7 +122,8 @@ const ScreenPoint LIVING_ROOM_BOX_R = {560, 200};
 // The picture frame's card: its top left corner and size, and the window in it where
 // the three painted pictures hang (their middles the frame's slots: two side by side,
 // the third under them), each picture's size: large enough for a child to know her
-// painting, which the card reaches down the wall beside the heroine's place for.
+// painting. The card reaches down the wall, left of where the heroine stands, to
+// hold them.
 const ScreenPoint LIVING_ROOM_FRAME = {52, 20};
 const uint16_t LIVING_ROOM_FRAME_W = 88, LIVING_ROOM_FRAME_H = 112;
 const int LIVING_ROOM_WINDOW_TOP = 4, LIVING_ROOM_WINDOW_H = 62;
