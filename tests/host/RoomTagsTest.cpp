@@ -1,13 +1,15 @@
 // The story rooms' names as a person reads them: on a screenshot of each room with the
 // heroine standing, every object's name on its card and every figure's name tag shows
 // whole, pixel for pixel as the title draws it, so that no tag hides another and no
-// figure, arrow or thing of the room lies over a name.
+// figure, arrow or thing of the room lies over a name; and the cat lying on her mat
+// shows her body, not only her tags.
 #ifdef QUILLA_GAME_MODULE_PATH
 #include "game/shell/GameSaveGame.h"
 #include "tests/host/HostSupport.h"
 #include "tests/host/LiveHost.h"
 #include "tests/host/StoryWordsOnScreen.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/TitleArt.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +24,16 @@ using hosttest::Picture;
 using placeholder::ShownWords;
 
 // The figures whose library a room may load (the family, the pets, the kitchen's
-// table), with a sequence that shows their tag.
+// table, the bathroom's leaky pipe), with a sequence that shows their tag.
 struct Figure
 {
     const char* animation;
     const char* sequence;
 };
-const Figure FIGURES[] = {{"Dobbo", "Dobbo_Idle_Wag"}, {"Mogga", "Mogga_Sleeping_Idle"},
-                          {"Mum", "Phone_Nod"},        {"Dad", "Explorer_Idle_1"},
-                          {"Bram", "Explorer_Idle_1"}, {"Baby_Rudwick", "Explorer_Idle"},
-                          {"Kitchen_Table", "Explore"}};
+const Figure FIGURES[] = {{"Dobbo", "Dobbo_Idle_Wag"},  {"Mogga", "Mogga_Sleeping_Idle"},
+                          {"Mum", "Phone_Nod"},         {"Dad", "Explorer_Idle_1"},
+                          {"Bram", "Explorer_Idle_1"},  {"Baby_Rudwick", "Explorer_Idle"},
+                          {"Kitchen_Table", "Explore"}, {"BG_Bathroom_Ambient", "Idle"}};
 
 // A screenshot of a room: the objects whose cards stand there (the day's bone, the
 // gift box and a dish aside), the camera's x in the room, and the heroine's clothes.
@@ -84,6 +86,31 @@ std::vector<std::string> HiddenWords(const Picture& shot, const RoomShot& room, 
     return hidden;
 }
 
+// Where the cat lies, her feet on the room's family point, she shows at least this
+// much fur (a body some 24 by 9 pixels and her head), in front of her mat and clear of
+// her name tag and of what she says.
+const int CAT_FUR_SHOWN = 200;
+const int CAT_W = 56, CAT_H = 50;
+
+// In a shot where the cat lies in view: her fur pixels on the screen, else -1.
+int CatFurShown(const Picture& shot, const RoomShot& room, const std::vector<Figure>& figures)
+{
+    bool cat = false;
+    for (const Figure& figure : figures)
+        cat = cat || std::string(figure.animation) == "Mogga";
+    if (!cat || !room.family)
+        return -1;
+    const bool living = std::string(room.library) == "Livingroom_Clickables";
+    const placeholder::ScreenPoint feet =
+        living ? placeholder::LIVING_ROOM_FAMILY_MEMBER : placeholder::ROOM_FAMILY_MEMBER;
+    int fur = 0;
+    for (int y = feet.y - CAT_H; y < feet.y; ++y)
+        for (int x = feet.x - room.cameraX - CAT_W / 2; x < feet.x - room.cameraX + CAT_W / 2; ++x)
+            fur += x >= 0 && x < int(shot.width) &&
+                   hosttest::NearRgb(shot.At(uint32_t(x), uint32_t(y)), placeholder::CAT_FUR, 24);
+    return fur;
+}
+
 const std::vector<const char*> BATHROOM = {"Floss",     "Mirror", "Picture",     "Slippers", "Sink",
                                            "TissueBox", "Toilet", "ToiletPaper", "Towel",    "Bathtub"};
 const std::vector<const char*> BEDROOM = {"Bed", "Doll", "Rug", "ToyChest", "Poster", "Window", "Mirror"};
@@ -127,9 +154,15 @@ std::vector<StoryRun> Runs()
     // backyard, each shot once she stands still; lunch in the kitchen (Mum calls, the
     // heroine answers, then the cooking starts); after lunch, the dish she cooked on
     // the table and Mum on the phone.
+    // The morning's last member was the dog, so the bedroom has the cat.
+    const auto morning = [](game::GameSaveGame& save)
+    {
+        StoryAt(0, 3)(save);
+        save.SetData_LastFamilyMember(1);
+    };
     return {
         {"a morning through the rooms",
-         StoryAt(0, 3),
+         morning,
          "90 tap 144 50\n160 tap 304 116\n260 tap 304 116\n360 tap 304 116\n460 tap 304 116\n560 tap 304 116\n",
          {{150, {"bathroom", "Bathroom_Clickables", BATHROOM}},
           {250, {"bedroom", "Bedroom_Clickables", BEDROOM}},
@@ -153,6 +186,7 @@ std::vector<StoryRun> Runs()
 // half of the living room after the other).
 TEST(HostGame, EveryRoomShowsEachNameWhole)
 {
+    int cats = 0;
     for (const room_tags::StoryRun& story : room_tags::Runs())
     {
         if (hosttest::UnderEmulator() && !story.underEmulator)
@@ -174,10 +208,21 @@ TEST(HostGame, EveryRoomShowsEachNameWhole)
                 roomLog = log.substr(seen.size());
             seen = log;
             library = room.library;
-            for (const std::string& hidden : room_tags::HiddenWords(picture, room, room_tags::FiguresLoaded(roomLog)))
+            const std::vector<room_tags::Figure> figures = room_tags::FiguresLoaded(roomLog);
+            for (const std::string& hidden : room_tags::HiddenWords(picture, room, figures))
                 ADD_FAILURE() << hidden;
+            const int fur = room_tags::CatFurShown(picture, room, figures);
+            if (fur >= 0)
+            {
+                EXPECT_GE(fur, room_tags::CAT_FUR_SHOWN) << room.shot << ": the cat hardly shows on her mat";
+            }
+            cats += fur >= 0;
         }
         EXPECT_EQ(host.Finish().status, 0) << story.what;
+    }
+    if (!hosttest::UnderEmulator())
+    {
+        EXPECT_GT(cats, 0) << "no room showed the cat";
     }
 }
 #endif

@@ -65,7 +65,7 @@ const uint16_t SINK_W = 40, SINK_H = 36;
 // hang behind it) through a window over its names: its size, and the window's top
 // and height inside it.
 const uint16_t FRAME_W = LIVING_ROOM_FRAME_W, FRAME_H = LIVING_ROOM_FRAME_H;
-const double WINDOW_TOP = LIVING_ROOM_WINDOW_TOP, WINDOW_H = LIVING_ROOM_WINDOW_H, WINDOW_SIDE = 6;
+const double WINDOW_TOP = LIVING_ROOM_WINDOW_TOP, WINDOW_H = LIVING_ROOM_WINDOW_H, WINDOW_SIDE = 4;
 // The size of the cards' words; and the band along a card's top whose right corner
 // holds the number of a tap or a highlight's step, clear of the words under it.
 const double CARD_TEXT = Canvas::SMALL_TEXT;

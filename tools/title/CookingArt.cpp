@@ -306,9 +306,11 @@ const ScreenPoint NUMBER_TO_COUNT = {48, 222};
 // Pieces are 34 by 32 pixels, the slots' tap areas 32 square, both on their middle.
 const uint16_t PIECE_W = 34, PIECE_H = 32, SLOT = 32;
 // The chop pictures, the measured answers and the extras, on their middle; the cut
-// line's tap area is its own narrow rectangle, 9 pixels apart from cut to cut, short
-// enough to leave the ingredient's name under it clear.
-const uint16_t CHOP = 48, ANSWER = 48, EXTRA = 44, CUT_W = 6, CUT_H = 26, CUT_STEP = 9;
+// line's tap area is its own narrow rectangle, 9 pixels apart from cut to cut, ending
+// above the ingredient's name. Its flash blinks on and off for a second and a half,
+// long enough to be seen after the line that asks to tap where it flashes.
+const uint16_t CHOP = 48, ANSWER = 48, EXTRA = 44, CUT_W = 6, CUT_H = 29, CUT_STEP = 9;
+const uint32_t CUT_FLASH_FRAMES = 18;
 
 // A layout's rectangle: the game reads its points, nobody looks at it.
 void Nothing(Canvas&, uint32_t) {}
@@ -377,16 +379,25 @@ Sequence ScreenLayout(const std::string& name, uint32_t rgba, int16_t left, int1
     return Drawn(layout, Nothing);
 }
 
-// The knife's line: dashes down the cut, yellow while it flashes.
+// The knife's line: dashes down the cut; flashing, a solid yellow bar every other pair
+// of frames and nothing between.
 Drawer CutLineLook(bool flashing)
 {
     return [flashing](Canvas& canvas, uint32_t frame)
     {
-        const uint32_t ink = flashing && frame % 2 == 0 ? YELLOW : WHITE;
-        for (int y = 0; y < CUT_H; y += 8)
+        if (flashing)
+        {
+            if (frame / 2 % 2 == 0)
+            {
+                canvas.Box(0, 0, CUT_W, CUT_H, INK);
+                canvas.Box(1, 1, CUT_W - 2, CUT_H - 2, YELLOW);
+            }
+            return;
+        }
+        for (int y = 0; y + 5 <= CUT_H; y += 8)
         {
             canvas.Box(0, y, CUT_W, 5, INK);
-            canvas.Box(1, y + 1, CUT_W - 2, 3, ink);
+            canvas.Box(1, y + 1, CUT_W - 2, 3, WHITE);
         }
     };
 }
@@ -399,7 +410,7 @@ std::vector<Animation> ChopAnimations()
         {"A4_ChopHud", {ScreenLayout("Idle", BLUE, 0, 232, {Named("Board", A4ChopBoardPoint())})}},
         {"A4_CutLine",
          {Drawn(CentredSquare("Idle", 1, WHITE, CUT_W), CutLineLook(false)),
-          Drawn(CentredSquare("Highlight", 3, YELLOW, CUT_W), CutLineLook(true))}},
+          Drawn(CentredSquare("Highlight", CUT_FLASH_FRAMES, YELLOW, CUT_W), CutLineLook(true))}},
     };
     for (Sequence& line : animations.back().sequences)
     {
@@ -658,7 +669,7 @@ void ChopBoardLook(Canvas& canvas, uint32_t)
 {
     canvas.Box(4, 10, 104, 96, WOOD, 10);
     canvas.Frame(4, 10, 104, 96, 0x805020FFu, 2, 10);
-    canvas.Text("Chopping board", 56, 98, Canvas::SMALL_TEXT, 0x603010FFu, 100, false);
+    canvas.Tag("Chopping board", 56, 98, Canvas::SMALL_TEXT, 0xFFF8E8FFu, INK, 100);
 }
 
 // The mixing bowl, its food heaped higher over the rim at each stage; its name low on
@@ -866,7 +877,7 @@ ScreenPoint A4DonePoint() { return {280, 208}; }
 ScreenPoint A4BowlSpot() { return {160, 120}; }
 ScreenPoint A4BowlLanding() { return {160, 136}; }
 ScreenPoint A4ChopBoardPoint() { return {96, 176}; }
-ScreenPoint A4CutLinePoint(int cut) { return {83 + CUT_STEP * (cut >= 1 && cut <= 4 ? cut - 1 : 0), 176}; }
+ScreenPoint A4CutLinePoint(int cut) { return {83 + CUT_STEP * (cut >= 1 && cut <= 4 ? cut - 1 : 0), 169}; }
 ScreenPoint A4MeasurePlacePoint(int place) { return {96 + 64 * (place >= 0 && place < 3 ? place : 0), 200}; }
 ScreenPoint A4FinalPlacePoint(int place) { return {82 + 52 * (place >= 0 && place < 4 ? place : 0), 206}; }
 ScreenPoint A4FinalDestination() { return {160, 112}; }
@@ -883,6 +894,20 @@ StoredPicture A4MeasurePicture(const std::string& measured, const std::string& l
                 picture.width = sequence.width;
                 picture.height = sequence.height;
                 picture.rgba = StoredFrame(sequence, 0);
+            }
+    return picture;
+}
+
+StoredPicture A4Picture(const std::string& animation, const std::string& sequence, uint32_t frame)
+{
+    StoredPicture picture;
+    for (const Animation& candidate : A4Animations())
+        for (const Sequence& found : candidate.sequences)
+            if (candidate.name == animation && found.name == sequence && frame < found.frames)
+            {
+                picture.width = found.width;
+                picture.height = found.height;
+                picture.rgba = StoredFrame(found, frame);
             }
     return picture;
 }

@@ -77,11 +77,12 @@ Drawer CutScene(const std::string& caption, uint32_t wall, bool night)
             canvas.Disc(100, 50, 14, SUN);
         canvas.Frame(40, 20, 90, 70, WHITE, 5);
         canvas.Line(85, 20, 85, 90, WHITE, 3);
-        // Her bed, its top under where she sits up in the cut-scenes.
-        canvas.Box(186, 150, 98, 40, 0x8060C0FFu, 6);
-        canvas.Box(182, 132, 10, 70, 0x603010FFu, 2);
-        canvas.Box(280, 150, 8, 52, 0x603010FFu, 2);
-        canvas.Text("Quilla's bed", 236, 180, Canvas::SMALL_TEXT, WHITE, 94, false);
+        // Her bed, its top under where she sits up in the cut-scenes; its name low on
+        // its cover, under the talkers' name tags (which end at y 190).
+        canvas.Box(186, 150, 98, 58, 0x8060C0FFu, 6);
+        canvas.Box(182, 132, 10, 88, 0x603010FFu, 2);
+        canvas.Box(280, 150, 8, 70, 0x603010FFu, 2);
+        canvas.Text("Quilla's bed", 236, 199, Canvas::SMALL_TEXT, WHITE, 94, false);
         Caption(canvas, caption, canvas.Width() / 2.0);
     };
 }

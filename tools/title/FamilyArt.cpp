@@ -146,10 +146,10 @@ Drawer CatLook(const std::string& sequence)
         pose.eyesClosed = !meow;
         pose.mouthOpen = meow && frame > 0;
         pose.tail = -40.0 + 10.0 * frame;
-        // The cat in the top of the picture, its name under it.
-        DrawPet(canvas, 16, 14, 22, CAT_ORANGE, "", PetKind::Cat, pose);
-        canvas.Tag("Mogga", 20, 30, Canvas::SMALL_TEXT, 0x202020FFu, WHITE, 40);
-        // What it says, over its back.
+        // The cat between what it says (top left, clear of its ears) and its name
+        // under it, neither over its body: she lies on her mat, her name on it too.
+        DrawPet(canvas, 26, 23, 30, CAT_ORANGE, "", PetKind::Cat, pose);
+        canvas.Tag("Mogga", 28, 42, Canvas::SMALL_TEXT, 0x202020FFu, WHITE, 40);
         if (meow && frame > 0)
             canvas.Tag("Meow!", 16, 7, Canvas::SMALL_TEXT, WHITE, INK, 32);
         else if (sequence.find("Purr") != std::string::npos)
@@ -250,8 +250,8 @@ Drawer DogLook(const std::string& sequence)
 
 Animation Cat()
 {
-    return {"Mogga", Figures({"Mogga_Sleeping_Idle", "Mogga_Sleeping_Purr", "Mogga_Sleeping_Meow"}, 3, CAT_ORANGE, 40,
-                             38, CatLook)};
+    return {"Mogga", Figures({"Mogga_Sleeping_Idle", "Mogga_Sleeping_Purr", "Mogga_Sleeping_Meow"}, 3, CAT_ORANGE, 56,
+                             50, CatLook)};
 }
 
 Animation Dog()

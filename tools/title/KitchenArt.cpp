@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace placeholder
@@ -22,6 +23,8 @@ const uint32_t KITCHEN_FLOOR = 0xC0A070FFu;
 const uint32_t TABLE_RGBA = 0xA06030FFu;
 const uint32_t TEAL = 0x20A0A0FFu;
 const int DINER_W = 40, DINER_H = 60;
+// The baby's picture is shorter, on the same seat: he sits lower than his brother.
+const int BABY_DINER_H = 42;
 const int BUBBLE_W = 40, BUBBLE_H = 30;
 
 // A rectangle in screen space: "Origin" at the screen centre.
@@ -42,13 +45,15 @@ Animation KitchenBackground()
 std::vector<Sequence> Seated(int diner, const char* member, const std::string& names, uint32_t frames, uint32_t rgba)
 {
     const ScreenPoint seat = KITCHEN_DINERS[diner];
+    const int height = std::string(member) == "Rudwick" ? BABY_DINER_H : DINER_H;
     std::vector<Sequence> sequences;
     std::istringstream words(names);
     std::string name;
     while (words >> name)
     {
-        sequences.push_back(Drawn(At(name, frames, rgba, seat.x - DINER_W / 2, seat.y - DINER_H / 2, DINER_W, DINER_H),
-                                  FamilyMemberLook(member, name)));
+        sequences.push_back(
+            Drawn(At(name, frames, rgba, seat.x - DINER_W / 2, seat.y + DINER_H / 2 - height, DINER_W, height),
+                  FamilyMemberLook(member, name)));
     }
     return sequences;
 }
@@ -127,7 +132,10 @@ Drawer TableLook(const std::string& name, int plates, double tagAt = 0.5)
             canvas.Disc(KITCHEN_DINERS[i].x, 5, 6, BLACK);
             canvas.Disc(KITCHEN_DINERS[i].x, 5, 5, WHITE);
         }
-        canvas.Tag(name, w * tagAt, h - 10, Canvas::SMALL_TEXT, 0xFFFFFFD0u, BLACK);
+        // The name clear of the legs: wholly between them.
+        const double half = (canvas.TextWidth(name, Canvas::SMALL_TEXT) + Canvas::SMALL_TEXT * 0.6) / 2 + 1;
+        const double x = std::min(std::max(w * tagAt, 12 + half), w - 12 - half);
+        canvas.Tag(name, x, h - 10, Canvas::SMALL_TEXT, 0xFFFFFFFFu, BLACK);
     };
 }
 

@@ -187,12 +187,14 @@ std::vector<Point> PictureFrameSlots()
 
 std::vector<Sequence> MiniPaintings()
 {
+    // The frame keeps a painting's number counted from 1 (its index + 1): the name
+    // ending in n shows painting n - 1, and "_00", which no painting gives, blank paper.
     std::vector<Sequence> paintings;
-    for (int n = 0; n <= 10; ++n)
+    for (int n = 0; n <= A3_PAINTINGS; ++n)
     {
         const std::string name = n == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(n);
-        paintings.push_back(
-            Drawn(ScreenCentred(name, 1, GREEN, MINI_PAINTING_W, MINI_PAINTING_H), A3PaintedPicture(n % A3_PAINTINGS)));
+        const Sequence sequence = ScreenCentred(name, 1, WHITE, MINI_PAINTING_W, MINI_PAINTING_H);
+        paintings.push_back(n == 0 ? sequence : Drawn(sequence, A3PaintedPicture(n - 1)));
     }
     return paintings;
 }

@@ -104,6 +104,10 @@ ScreenPoint A4FinalDestination();
 ScreenPoint A4NumberToCountPoint();
 struct StoredPicture;
 StoredPicture A4MeasurePicture(const std::string& measured, const std::string& look);
+// Frame n of a cooking animation's sequence as the title stores it ("A4_CutLine"'s
+// "Highlight", "A4_Ingredients"' "BananaChop0"...); empty past its last frame or when
+// the title has no such sequence.
+StoredPicture A4Picture(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
 
 // The living room, a level two screens wide (level pixels): the heroine's standing
 // places in pan 0 and pan 1, where the family member stands (and the cat's mat lies),
@@ -116,16 +120,18 @@ const ScreenPoint LIVING_ROOM_FAMILY_MEMBER = {250, 120};
 const ScreenPoint LIVING_ROOM_BOX_L = {130, 190};
 const ScreenPoint LIVING_ROOM_BOX_R = {560, 200};
 // The picture frame's card: its top left corner and size, and the window in it where
-// the three painted pictures hang (their middles the frame's slots), each picture's
-// size.
+// the three painted pictures hang (their middles the frame's slots: two side by side,
+// the third under them), each picture's size: large enough for a child to know her
+// painting. The card reaches down the wall, left of where the heroine stands, to
+// hold them.
 const ScreenPoint LIVING_ROOM_FRAME = {52, 20};
-const uint16_t LIVING_ROOM_FRAME_W = 80, LIVING_ROOM_FRAME_H = 78;
-const int LIVING_ROOM_WINDOW_TOP = 8, LIVING_ROOM_WINDOW_H = 18;
+const uint16_t LIVING_ROOM_FRAME_W = 88, LIVING_ROOM_FRAME_H = 112;
+const int LIVING_ROOM_WINDOW_TOP = 4, LIVING_ROOM_WINDOW_H = 62;
+const uint16_t MINI_PAINTING_W = 38, MINI_PAINTING_H = 28;
 const ScreenPoint LIVING_ROOM_SLOTS[3] = {
-    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 - 22, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9},
-    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9},
-    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 + 22, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 9}};
-const uint16_t MINI_PAINTING_W = 20, MINI_PAINTING_H = 16;
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 - 20, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 15},
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2 + 20, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 15},
+    {LIVING_ROOM_FRAME.x + LIVING_ROOM_FRAME_W / 2, LIVING_ROOM_FRAME.y + LIVING_ROOM_WINDOW_TOP + 45}};
 extern const SceneColour LIVING_ROOM_PAN_COLOURS[2];
 
 // The one-screen rooms (screen pixels): the backgrounds' family-member and gift-box

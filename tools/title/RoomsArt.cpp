@@ -56,16 +56,43 @@ void Drop(Canvas& canvas, uint32_t frame, uint32_t rgba)
     canvas.Disc(4, 2 + frame % 4, r - 0.8, rgba);
 }
 
-// The drip and a second loop, small shapes in front of the background.
-Animation Ambience(const char* name, uint32_t rgba, const char* marker)
+// Two loops of drops, small shapes in front of the background.
+Animation Ambience(const char* name, uint32_t rgba)
 {
     Sequence idle = Drawn(At("Idle", 4, rgba, 300, 60, 8, 8),
                           [rgba](Canvas& canvas, uint32_t frame) { Drop(canvas, frame, rgba); });
-    if (marker != nullptr)
-        idle = Marked(idle, marker);
     return {name,
             {idle, Drawn(At("Idle2", 3, rgba, 300, 80, 8, 8),
                          [rgba](Canvas& canvas, uint32_t frame) { Drop(canvas, frame, rgba); })}};
+}
+
+// The bathroom's drip: a leaky pipe on the right wall, named, a drop falling from its
+// end in each loop (the second loop's a step behind the first's).
+const int16_t PIPE_LEFT = 266, PIPE_TOP = 28;
+const uint16_t PIPE_W = 50, PIPE_H = 72;
+
+Drawer LeakyPipe(uint32_t phase)
+{
+    return [phase](Canvas& canvas, uint32_t frame)
+    {
+        canvas.Box(34, 0, 6, 14, GREY);
+        canvas.Box(12, 10, 28, 6, GREY, 2);
+        canvas.Box(12, 10, 6, 14, GREY, 2);
+        canvas.Frame(12, 10, 28, 6, INK, 1, 2);
+        canvas.Box(11, 22, 8, 3, INK);
+        // The drop falls from the pipe's end, above the name.
+        const double fall = 3.0 * ((frame + phase) % 4);
+        canvas.Disc(15, 27 + fall, 2.2, INK);
+        canvas.Disc(15, 27 + fall, 1.5, BLUE);
+        canvas.Note("Leaky pipe", PIPE_W / 2.0, 40, Canvas::SMALL_TEXT, PIPE_W, WHITE, INK);
+    };
+}
+
+Animation BathroomDrip()
+{
+    return {"BG_Bathroom_Ambient",
+            {Marked(Drawn(At("Idle", 4, BLUE, PIPE_LEFT, PIPE_TOP, PIPE_W, PIPE_H), LeakyPipe(0)), "SFX_FaucetDrip"),
+             Drawn(At("Idle2", 3, BLUE, PIPE_LEFT, PIPE_TOP, PIPE_W, PIPE_H), LeakyPipe(2))}};
 }
 
 Animation BoneHud()
@@ -132,11 +159,12 @@ Animation DressUpCollectibles()
 }
 
 // Every room puts the cat mat's "Origin" at (its family member's x, 120), where the cat
-// lies: the mat spreads under the cat (56 x 24 over that point), its name below the
-// cat at ROOM_CAT_MAT in a room whose member stands at ROOM_FAMILY_MEMBER.
+// lies: the mat spreads under the cat (64 x 30 over that point, under her body and
+// her name tag), its name below the cat at ROOM_CAT_MAT in a room whose member stands
+// at ROOM_FAMILY_MEMBER.
 Animation CatMat()
 {
-    const int16_t w = 56, h = 36, under = 24;
+    const int16_t w = 64, h = 42, under = 30;
     Sequence idle = Drawn({"Idle", 1, 0x905020FFu, uint16_t(w), uint16_t(h), {}},
                           [=](Canvas& canvas, uint32_t)
                           {
@@ -251,8 +279,8 @@ std::vector<Animation> RoomsAnimations()
     return {
         RoomBackground("BG_Bathroom", BATHROOM_RGBA, RoomBackdrop("Bathroom", BATHROOM_RGBA, BATHROOM_FLOOR)),
         RoomBackground("BG_Backyard", BACKYARD_RGBA, RoomBackdrop("Backyard", BACKYARD_RGBA, SNOW)),
-        Ambience("BG_Bathroom_Ambient", BLUE, "SFX_FaucetDrip"),
-        Ambience("BG_Backyard_Ambient", WHITE, nullptr),
+        BathroomDrip(),
+        Ambience("BG_Backyard_Ambient", WHITE),
         BoneHud(),
         DressUpCollectibles(),
         CatMat(),

@@ -1,0 +1,207 @@
+// The story's and cooking's placeholder pictures as a child sees them: the picture
+// frame shows the painting she made, the cut line flashes clear of the ingredient's
+// name, the family sits at dinner by age, and no figure or leg lies over a name.
+#include "tools/title/PlaceholderTitle.h"
+#include "tools/title/TitleArt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace story_art_test
+{
+using placeholder::Animation;
+using placeholder::Sequence;
+using placeholder::StoredPicture;
+
+const Sequence* Find(const std::vector<Animation>& animations, const std::string& animation,
+                     const std::string& sequence)
+{
+    for (const Animation& candidate : animations)
+        if (candidate.name == animation)
+            for (const Sequence& found : candidate.sequences)
+                if (found.name == sequence)
+                    return &found;
+    return nullptr;
+}
+
+bool Opaque(uint32_t rgba) { return (rgba & 0xFFu) != 0; }
+
+uint32_t At(const std::vector<uint32_t>& pixels, int width, int x, int y)
+{
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+}
+
+// The first row of the picture with an opaque pixel (its height when none).
+int TopRow(const std::vector<uint32_t>& pixels, int width, int height)
+{
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (Opaque(At(pixels, width, x, y)))
+                return y;
+    return height;
+}
+
+// The frame keeps a painting's number counted from 1: the name ending in n shows the
+// painting of index n - 1 (not the next one), each slot wholly in the frame's window,
+// apart from the others.
+TEST(StoryArt, TheFrameShowsEachPaintingByItsNumberInItsWindow)
+{
+    const std::vector<Animation> minis = {{"MiniPaintings", placeholder::MiniPaintings()}};
+    for (int n = 1; n <= placeholder::A3_PAINTINGS; ++n)
+    {
+        const std::string name = n == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(n);
+        const Sequence* mini = Find(minis, "MiniPaintings", name);
+        ASSERT_NE(mini, nullptr) << name;
+        const std::vector<uint32_t> shown = placeholder::StoredFrame(*mini, 0);
+        Sequence painting = *mini;
+        painting.draw = placeholder::A3PaintedPicture(n - 1);
+        EXPECT_EQ(shown, placeholder::StoredFrame(painting, 0)) << name << " is not painting " << n - 1;
+    }
+    const int left = placeholder::LIVING_ROOM_FRAME.x + 4, right = left + placeholder::LIVING_ROOM_FRAME_W - 8;
+    const int top = placeholder::LIVING_ROOM_FRAME.y + placeholder::LIVING_ROOM_WINDOW_TOP;
+    const int bottom = top + placeholder::LIVING_ROOM_WINDOW_H;
+    const int w = placeholder::MINI_PAINTING_W, h = placeholder::MINI_PAINTING_H;
+    for (int i = 0; i < 3; ++i)
+    {
+        const placeholder::ScreenPoint slot = placeholder::LIVING_ROOM_SLOTS[i];
+        EXPECT_TRUE(slot.x - w / 2 >= left && slot.x + w / 2 <= right && slot.y - h / 2 >= top &&
+                    slot.y + h / 2 <= bottom)
+            << "slot " << i + 1 << " reaches out of the window";
+        for (int j = 0; j < i; ++j)
+        {
+            const placeholder::ScreenPoint other = placeholder::LIVING_ROOM_SLOTS[j];
+            EXPECT_TRUE(std::abs(slot.x - other.x) >= w || std::abs(slot.y - other.y) >= h)
+                << "slots " << j + 1 << " and " << i + 1 << " overlap";
+        }
+    }
+}
+
+// Flashing, the cut line shows whole and then not at all, by turns, for a second at
+// least (12 frames a second); at rest its dashes end above each ingredient's name on
+// the board.
+TEST(StoryArt, TheCutLineFlashesAndEndsAboveTheIngredientsName)
+{
+    uint32_t frames = 0;
+    int whole = 0, gone = 0;
+    for (;; ++frames)
+    {
+        const StoredPicture flash = placeholder::A4Picture("A4_CutLine", "Highlight", frames);
+        if (flash.rgba.empty())
+            break;
+        int opaque = 0;
+        for (uint32_t rgba : flash.rgba)
+            opaque += Opaque(rgba);
+        whole += opaque == int(flash.rgba.size());
+        gone += opaque == 0;
+    }
+    EXPECT_GE(frames, 12u);
+    EXPECT_GE(whole, 2);
+    EXPECT_GE(gone, 2);
+
+    const StoredPicture line = placeholder::A4Picture("A4_CutLine", "Idle");
+    ASSERT_FALSE(line.rgba.empty());
+    int lastRow = -1;
+    for (int y = 0; y < int(line.height); ++y)
+        for (int x = 0; x < int(line.width); ++x)
+            if (Opaque(At(line.rgba, int(line.width), x, y)))
+                lastRow = y;
+    for (const char* chop : {"BananaChop0", "AppleChop0", "OrangeChop0"})
+    {
+        const StoredPicture picture = placeholder::A4Picture("A4_Ingredients", chop);
+        ASSERT_FALSE(picture.rgba.empty()) << chop;
+        // The name's white band runs across the picture's foot.
+        int band = int(picture.height) - 1;
+        while (band > 0 && At(picture.rgba, int(picture.width), 4, band - 1) == placeholder::WHITE)
+            --band;
+        const int bandTop = placeholder::A4ChopBoardPoint().y - int(picture.height) / 2 + band;
+        for (int cut = 1; cut <= 4; ++cut)
+        {
+            const int lineBottom = placeholder::A4CutLinePoint(cut).y - int(line.height) / 2 + lastRow;
+            EXPECT_LT(lineBottom, bandTop) << chop << ", cut " << cut;
+        }
+    }
+}
+
+// At dinner each sits on a seat of the same height: the grown-ups' heads stand
+// highest, the older brother's above the baby's.
+TEST(StoryArt, AtDinnerTheOlderBrotherSitsTallerThanTheBaby)
+{
+    const std::vector<Animation> kitchen = placeholder::KitchenAnimations();
+    const char* const byAge[] = {"Dad_DinnerTable_Idle", "Bram_DinnerTable_Idle", "Baby_Rudwick_DinnerTable_Idle"};
+    int above = -1;
+    for (const char* diner : byAge)
+    {
+        const Sequence* idle = Find(kitchen, diner, "Dinner_Table_Idle_1");
+        ASSERT_NE(idle, nullptr) << diner;
+        const int head = idle->top + TopRow(placeholder::StoredFrame(*idle, 0), idle->width, idle->height);
+        EXPECT_GT(head, above + 3) << diner << "'s head is not lower than the older one's";
+        above = head;
+    }
+}
+
+// The bed's name in the morning and bedtime cut-scenes shows whatever gesture the
+// heroine and Dad make above it: none of their pixels lies over its letters.
+TEST(StoryArt, TheCutScenesTalkersLeaveTheBedsNameClear)
+{
+    const std::vector<Animation> day = placeholder::DayCycleAnimations();
+    for (const char* scene : {"BG_MorningNIS", "BG_BedroomNIS"})
+    {
+        const Sequence* room = Find(day, scene, "Idle");
+        ASSERT_NE(room, nullptr) << scene;
+        const std::vector<uint32_t> background = placeholder::StoredFrame(*room, 0);
+        // The white letters under the window: the bed's name.
+        std::vector<std::pair<int, int>> letters;
+        for (int y = int(placeholder::ROOM_FLOOR_TOP); y < room->height; ++y)
+            for (int x = 0; x < room->width; ++x)
+            {
+                const uint32_t rgba = At(background, room->width, x, y);
+                if ((rgba >> 24) > 0xE0 && (rgba >> 16 & 0xFF) > 0xE0 && (rgba >> 8 & 0xFF) > 0xE0)
+                    letters.push_back({x, y});
+            }
+        ASSERT_GT(letters.size(), 30u) << scene;
+        for (const char* talker : {"Quilla_MorningNIS", "Quilla_LipFlap_Bedtime", "Dad_LipFlap_Bedtime"})
+            for (const Animation& animation : day)
+                if (animation.name == talker)
+                    for (const Sequence& gesture : animation.sequences)
+                    {
+                        const std::vector<uint32_t> pixels = placeholder::StoredFrame(gesture, 0);
+                        int covered = 0;
+                        for (const auto& letter : letters)
+                        {
+                            const int x = letter.first - gesture.left, y = letter.second - gesture.top;
+                            covered += x >= 0 && y >= 0 && x < gesture.width && y < gesture.height &&
+                                       Opaque(At(pixels, gesture.width, x, y));
+                        }
+                        EXPECT_EQ(covered, 0) << scene << ": " << talker << " " << gesture.name;
+                    }
+    }
+}
+
+// The kitchen's tables name themselves on a tag of their own: within the name's box
+// only the tag's white and its black letters show (no leg of brown wood).
+TEST(StoryArt, TheTablesNamesShowNoLegThroughThem)
+{
+    const std::vector<Animation> kitchen = placeholder::KitchenAnimations();
+    for (const char* look : {"Explore", "Dinner"})
+    {
+        const Sequence* table = Find(kitchen, "Kitchen_Table", look);
+        ASSERT_NE(table, nullptr) << look;
+        const std::vector<uint32_t> pixels = placeholder::StoredFrame(*table, 0);
+        const std::vector<placeholder::FrameWords> words = placeholder::WordsOnFrame(*table, 0);
+        ASSERT_EQ(words.size(), 1u) << look;
+        int coloured = 0;
+        for (int y = words[0].top; y <= words[0].bottom; ++y)
+            for (int x = words[0].left; x <= words[0].right; ++x)
+            {
+                const uint32_t rgba = At(pixels, table->width, x, y);
+                const int r = int(rgba >> 24), g = int(rgba >> 16 & 0xFF), b = int(rgba >> 8 & 0xFF);
+                coloured += Opaque(rgba) && (std::abs(r - g) > 24 || std::abs(g - b) > 24);
+            }
+        EXPECT_EQ(coloured, 0) << look << ": \"" << words[0].text << "\" shows something else through it";
+    }
+}
+} // namespace story_art_test
