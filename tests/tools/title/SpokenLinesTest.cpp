@@ -140,6 +140,8 @@ std::vector<std::string> SkatingClips()
     for (const std::string& clip : d.clips)
         if (clip != d[game::A5Dialogue::IntroGreeting])
             clips.push_back(clip);
+    // Her lip-sync table's free-skate line besides the dialogue's.
+    clips.push_back("QUQU0259b");
     for (il::u32 i = 0; i < game::A5Figures::Count; ++i)
     {
         clips.push_back(game::A5QuestionManager::FigureClip(static_cast<Figure>(i)));
