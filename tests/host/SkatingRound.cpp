@@ -159,25 +159,27 @@ bool StartSpotShown(const Picture& shot, const Figure& figure)
     return false;
 }
 
-// The point of the figure the arrow marks on the screen, -1 for none: the arrow's
-// middle column stands over it and its tip just above it.
-int PointUnderTheArrow(const Picture& shot, const Figure& figure)
+// The point of the figure the arrow marks on the screen, -1 for none: the arrow
+// stands where the title draws it from its spot.
+int PointTheArrowMarks(const Picture& shot, const Figure& figure)
 {
     const int width = static_cast<int>(shot.width), height = static_cast<int>(shot.height);
-    int left = width, right = -1, bottom = -1;
+    int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (Near(shot, x, y, START_SPOT[0], 24) || Near(shot, x, y, START_SPOT[1], 24))
             {
                 left = std::min(left, x);
                 right = std::max(right, x);
+                top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
     // A badge's pop-up, or nothing of the arrow's size.
-    if (right < 0 || right - left > placeholder::A5_START_SPOT_SIZE)
+    const int size = placeholder::A5_START_SPOT_SIZE;
+    if (right < 0 || right - left > size || bottom - top > size)
         return -1;
-    const double x = (left + right) / 2.0;
-    const double y = bottom + 1 - placeholder::A5_START_SPOT_TOP_LEFT.y - placeholder::A5_START_SPOT_SIZE;
+    const double x = (left + right + 1) / 2.0 - placeholder::A5_START_SPOT_TOP_LEFT.x - size / 2.0;
+    const double y = (top + bottom + 1) / 2.0 - placeholder::A5_START_SPOT_TOP_LEFT.y - size / 2.0;
     int best = -1;
     double nearest = 8;
     for (size_t i = 0; i < figure.points.size(); ++i)
@@ -279,7 +281,7 @@ int FollowTheLine(LiveHost& host, uint32_t& frame, const Figure& figure, const s
     for (int look = 0; look < 6; ++look)
     {
         const Picture shot = host.ShotAt(frame += POLL);
-        const int point = shot.width == 0 ? -1 : PointUnderTheArrow(shot, figure);
+        const int point = shot.width == 0 ? -1 : PointTheArrowMarks(shot, figure);
         if (point >= 0)
             return point;
     }

@@ -657,10 +657,11 @@ Sequence WipeSequence(const std::string& name, bool closing)
 }
 
 // Where to start: an arrow down onto the point, blinking.
-void StartLook(Canvas& canvas, uint32_t frame) { canvas.Arrow(1, 0, 14, 15, 0, 1, frame == 0 ? YELLOW : 0xF08000FFu); }
+void StartLook(Canvas& canvas, uint32_t frame) { canvas.Arrow(0, 1, 15, 14, 1, 0, frame == 0 ? YELLOW : 0xF08000FFu); }
 
-// The start spot: the arrow stands above the point it marks, its tip clear of the
-// point's disc, so that the number it points at stays readable.
+// The start spot: the arrow stands left of the point it marks, its tip clear of the
+// point's disc, so that the number it points at stays readable. Not above it: where
+// the point is her place, she stands over it and would hide the arrow.
 Sequence StartSpotSequence()
 {
     Sequence sequence = StandingSequence("Idle", 2, YELLOW, A5_START_SPOT_SIZE, A5_START_SPOT_SIZE);

@@ -54,7 +54,7 @@ TEST(SkatingArt, GuidePointsStandApartWithIceBetweenTheirDiscs)
 }
 
 // The arrow shows where a stroke starts or goes on, standing on that point's middle: in
-// either of its blinking frames it points down at the disc from just above it, and no
+// either of its blinking frames it points at the disc from close beside it, and no
 // pixel of it lies on the disc, so the number there stays whole.
 TEST(SkatingArt, TheStartSpotsArrowPointsAtANumberWithoutCoveringIt)
 {
@@ -63,22 +63,22 @@ TEST(SkatingArt, TheStartSpotsArrowPointsAtANumberWithoutCoveringIt)
     {
         const placeholder::StoredPicture arrow = placeholder::A5StartSpotPicture(frame);
         ASSERT_EQ(arrow.width * arrow.height, arrow.rgba.size());
-        int inked = 0, onTheDisc = 0, lowest = -100;
+        int inked = 0, onTheDisc = 0;
+        double nearest = 1e9;
         for (uint32_t y = 0; y < arrow.height; ++y)
             for (uint32_t x = 0; x < arrow.width; ++x)
                 if ((arrow.rgba[y * arrow.width + x] & 0xFFu) != 0)
                 {
                     // The pixel's middle, from the point's.
-                    const double dx = placeholder::A5_START_SPOT_TOP_LEFT.x + static_cast<int>(x) + 0.5;
-                    const double dy = placeholder::A5_START_SPOT_TOP_LEFT.y + static_cast<int>(y) + 0.5;
+                    const double d = std::hypot(placeholder::A5_START_SPOT_TOP_LEFT.x + static_cast<int>(x) + 0.5,
+                                                placeholder::A5_START_SPOT_TOP_LEFT.y + static_cast<int>(y) + 0.5);
                     ++inked;
-                    onTheDisc += std::hypot(dx, dy) < r ? 1 : 0;
-                    lowest = std::max(lowest, static_cast<int>(std::floor(dy)));
-                    EXPECT_LT(std::fabs(dx), 8) << "frame " << frame << ": the arrow is not over the point";
+                    onTheDisc += d < r ? 1 : 0;
+                    nearest = std::min(nearest, d);
                 }
         EXPECT_GT(inked, 40) << "frame " << frame << " draws no arrow";
         EXPECT_EQ(onTheDisc, 0) << "frame " << frame << " covers the number";
-        EXPECT_GT(lowest, -r - 6) << "frame " << frame << ": the arrow's tip is far from the disc";
+        EXPECT_LT(nearest, r + 6) << "frame " << frame << ": the arrow's tip is far from the disc";
     }
 }
 } // namespace skating_art_test
