@@ -367,7 +367,15 @@ uint32_t TraceThroughFeedback(LiveHost& host, uint32_t frame, const Figure& figu
     EXPECT_EQ(restart, 0) << "after a trace off the line the figure starts again where she stands";
     if (restart < 0)
         return frame;
-    return Trace(host, frame, figure, static_cast<size_t>(restart));
+    frame = Trace(host, frame, figure, static_cast<size_t>(restart));
+    // Traced whole from there, lifted at its end: no line says more went wrong (a lift
+    // after a trace off the line, or at a figure's end, is no lift held too long).
+    for (const uint32_t until = frame + 10; frame < until && host.RunTo(frame + 1);)
+        ++frame;
+    for (const std::string& clip : hosttest::ClipsHeard(host.Log(), heard))
+        EXPECT_TRUE(clip != BAD_START && clip != LIFTED && clip != OFF_THE_LINE)
+            << clip << " after the figure was traced from the arrow";
+    return frame;
 }
 
 // What a poll saw while waiting for a figure.
