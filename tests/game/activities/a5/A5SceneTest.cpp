@@ -208,9 +208,8 @@ TEST_F(SkatingGame, AScriptTracesTheRoundThenFreeSkatesAndThePickerFollows)
             ASSERT_TRUE(RunUntil(
                 [&]
                 {
-                    const std::vector<std::string> clips = ClipsSince(mark);
-                    return Count(clips, lines[game::A5Dialogue::AskFigure]) == 1 &&
-                           QMan()->GetFigure()->GetState() == A5FigureStates::Waiting;
+                    return QMan()->GetFigure()->GetState() == A5FigureStates::Waiting &&
+                           Count(ClipsSince(mark), lines[game::A5Dialogue::AskFigure]) == 1;
                 }));
             ASSERT_EQ(0, Count(ClipsSince(mark), QMan()->FigureNarration(QMan()->GetCurrentQuestion().figure)));
         }
