@@ -231,6 +231,11 @@ TEST_F(SkatingGame, AScriptTracesTheRoundThenFreeSkatesAndThePickerFollows)
         EXPECT_EQ(0, Count(clips, sounds[game::A5Sfx::GentleError]));
         EXPECT_EQ(0, Count(clips, lines[game::A5Dialogue::FirstBadStart]));
         EXPECT_EQ(0, Count(clips, sounds[game::A5Sfx::DefaultClick]));
+        // The touch cut the question it started in: the figure's name was never said.
+        if (traced.size() == 1)
+        {
+            EXPECT_EQ(0, Count(clips, QMan()->FigureNarration(traced.front())));
+        }
     }
     ASSERT_EQ(3u, traced.size());
     il::u32 bits = 0;
