@@ -1,6 +1,7 @@
 #include "tests/host/SkatingRound.h"
 
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/SpokenClips.h"
 
 #include <gtest/gtest.h>
 
@@ -146,29 +147,69 @@ bool ReadFigure(const Picture& shot, Figure& found)
 // figure's first point, or on its second.
 bool StartSpotShown(const Picture& shot, const Figure& figure)
 {
+    const ScreenPoint corner = placeholder::A5_START_SPOT_TOP_LEFT;
+    const int size = placeholder::A5_START_SPOT_SIZE;
     for (size_t i = 0; i < 2 && i < figure.points.size(); ++i)
     {
         const ScreenPoint p = figure.points[i];
-        if (CountNear(shot, p.x - 8, p.y - 17, p.x + 8, p.y + 1, {START_SPOT[0], START_SPOT[1]}, 24) >= 12)
+        const int x0 = p.x + corner.x, y0 = p.y + corner.y;
+        if (CountNear(shot, x0, y0, x0 + size, y0 + size, {START_SPOT[0], START_SPOT[1]}, 24) >= 12)
             return true;
     }
     return false;
 }
 
+// The point of the figure the arrow marks on the screen, -1 for none: the arrow
+// stands where the title draws it from its spot.
+int PointTheArrowMarks(const Picture& shot, const Figure& figure)
+{
+    const int width = static_cast<int>(shot.width), height = static_cast<int>(shot.height);
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (Near(shot, x, y, START_SPOT[0], 24) || Near(shot, x, y, START_SPOT[1], 24))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    // A badge's pop-up, or nothing of the arrow's size.
+    const int size = placeholder::A5_START_SPOT_SIZE;
+    if (right < 0 || right - left > size || bottom - top > size)
+        return -1;
+    const double x = (left + right + 1) / 2.0 - placeholder::A5_START_SPOT_TOP_LEFT.x - size / 2.0;
+    const double y = (top + bottom + 1) / 2.0 - placeholder::A5_START_SPOT_TOP_LEFT.y - size / 2.0;
+    int best = -1;
+    double nearest = 8;
+    for (size_t i = 0; i < figure.points.size(); ++i)
+    {
+        const double d = std::hypot(figure.points[i].x - x, figure.points[i].y - y);
+        if (d < nearest)
+        {
+            nearest = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
 // A badge's pop-up: a yellow box far larger than the start spot.
 bool PopUpShown(const Picture& shot) { return CountNear(shot, 0, 0, 319, 239, {START_SPOT[0]}, 20, 2) >= 150; }
 
-// The stylus's way through a stroke: down on its second point (the game counts the
-// first as covered when the stroke starts), then toward each next point in turn, a step a
-// frame, heading for the following one as soon as a point is reached.
-std::vector<TapPoint> StrokePath(const std::vector<ScreenPoint>& points)
+// The stylus's way through a stroke from point from to point to: down on point from
+// (a stroke begins on its second point, the game counting the first as covered when the
+// stroke starts), then toward each next point in turn, a step a frame, heading for the
+// following one as soon as a point is reached, and on to the last one's middle.
+std::vector<TapPoint> StrokePath(const std::vector<ScreenPoint>& points, size_t from = 1, size_t to = 0)
 {
     std::vector<TapPoint> path;
-    if (points.size() < 3)
+    to = to == 0 ? points.size() - 1 : to;
+    if (points.size() < 3 || from >= to || to >= points.size())
         return path;
-    double x = points[1].x, y = points[1].y;
-    path.push_back({points[1].x, points[1].y});
-    for (size_t target = 2; target < points.size();)
+    double x = points[from].x, y = points[from].y;
+    path.push_back({points[from].x, points[from].y});
+    for (size_t target = from + 1; target <= to;)
     {
         const double dx = points[target].x - x, dy = points[target].y - y, d = std::hypot(dx, dy);
         const double move = std::min(STEP, d);
@@ -178,23 +219,162 @@ std::vector<TapPoint> StrokePath(const std::vector<ScreenPoint>& points)
             y += dy / d * move;
         }
         path.push_back({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
-        if (std::hypot(points[target].x - x, points[target].y - y) < (target + 1 < points.size() ? REACHED : 1))
+        if (std::hypot(points[target].x - x, points[target].y - y) < (target < to ? REACHED : 1))
             ++target;
     }
     return path;
 }
 
-// Traces the figure stroke by stroke; the frame the stylus last lifts.
-uint32_t Trace(LiveHost& host, uint32_t frame, const Figure& figure)
+// The figure's points stroke by stroke.
+std::vector<std::vector<ScreenPoint>> Strokes(const Figure& figure)
 {
+    std::vector<std::vector<ScreenPoint>> strokes;
     size_t first = 0;
     for (int size : placeholder::A5FigureStrokes(figure.figure))
     {
-        const std::vector<ScreenPoint> stroke(figure.points.begin() + static_cast<long>(first),
-                                              figure.points.begin() + static_cast<long>(first) + size);
+        strokes.emplace_back(figure.points.begin() + static_cast<long>(first),
+                             figure.points.begin() + static_cast<long>(first) + size);
         first += static_cast<size_t>(size);
-        frame = host.Drag(frame + 2, StrokePath(stroke));
     }
+    return strokes;
+}
+
+// Traces the figure stroke by stroke, the first from point from of it; the frame the
+// stylus last lifts.
+uint32_t Trace(LiveHost& host, uint32_t frame, const Figure& figure, size_t from = 1)
+{
+    for (const std::vector<ScreenPoint>& stroke : Strokes(figure))
+    {
+        frame = host.Drag(frame + 2, StrokePath(stroke, from));
+        from = 1;
+    }
+    return frame;
+}
+
+// The voice lines that tell a child what to do after a start away from the arrow, a
+// lift held too long and a trace off the line.
+const char* const BAD_START = "QUNA0344";
+const char* const LIFTED = "QUNA0345";
+const char* const OFF_THE_LINE = "QUNA0346";
+
+// Runs on, a frame at a time, until one of the lines is heard; the line, or none.
+std::string HearOneOf(LiveHost& host, uint32_t& frame, size_t& heard, std::initializer_list<const char*> lines)
+{
+    for (uint32_t waited = 0; waited < 40 && host.RunTo(++frame); ++waited)
+        for (const std::string& clip : hosttest::ClipsHeard(host.Log(), heard))
+            for (const char* line : lines)
+                if (clip == line)
+                    return clip;
+    return "";
+}
+
+// What a child led by the voice does on hearing the line: its words say to go on at the
+// flashing arrow, and the player looks for it; the point it marks (-1 for none).
+int FollowTheLine(LiveHost& host, uint32_t& frame, const Figure& figure, const std::string& clip)
+{
+    std::string words;
+    for (const placeholder::SpokenClip& line : placeholder::SpokenLines())
+        if (line.name == clip)
+            words = line.words;
+    EXPECT_NE(words.find("flashing arrow"), std::string::npos)
+        << clip << " (\"" << words << "\") does not say where to go on";
+    for (int look = 0; look < 6; ++look)
+    {
+        const Picture shot = host.ShotAt(frame += POLL);
+        const int point = shot.width == 0 ? -1 : PointTheArrowMarks(shot, figure);
+        if (point >= 0)
+            return point;
+    }
+    ADD_FAILURE() << "no arrow on a point of " << figure.Words() << " after " << clip;
+    return -1;
+}
+
+// A spot on the ice well away from every point of the figure.
+TapPoint AwayFromTheFigure(const Figure& figure)
+{
+    static const TapPoint CORNERS[] = {{50, 70}, {270, 70}, {50, 215}, {270, 215}, {160, 215}, {160, 70}};
+    TapPoint best = CORNERS[0];
+    double farthest = 0;
+    for (const TapPoint& corner : CORNERS)
+    {
+        double nearest = 1e9;
+        for (const ScreenPoint& p : figure.points)
+            nearest = std::min(nearest, std::hypot(p.x - corner.x, p.y - corner.y));
+        if (nearest > farthest)
+        {
+            farthest = nearest;
+            best = corner;
+        }
+    }
+    return best;
+}
+
+// The stylus from point at halfway to the next point, then back past point at: farther
+// from the point it was heading for than the game allows.
+std::vector<TapPoint> StrayPath(const std::vector<ScreenPoint>& points, size_t at)
+{
+    const double dx = points[at + 1].x - points[at].x, dy = points[at + 1].y - points[at].y;
+    const double length = std::hypot(dx, dy), ux = dx / length, uy = dy / length;
+    std::vector<TapPoint> path;
+    for (double along = 0; along <= length / 2; along += STEP)
+        path.push_back({static_cast<int>(std::lround(points[at].x + ux * along)),
+                        static_cast<int>(std::lround(points[at].y + uy * along))});
+    for (double along = length / 2; along >= -40; along -= STEP)
+        path.push_back({static_cast<int>(std::lround(points[at].x + ux * along)),
+                        static_cast<int>(std::lround(points[at].y + uy * along))});
+    return path;
+}
+
+// The first figure as a child led by the voice meets its feedback: a touch away from
+// the arrow, a lift held too long midway and a trace off the line; after each line the
+// child goes on where the arrow shows (the stroke's start, the point reached, the
+// figure's first point), and finishes the figure from its restart. The frame the stylus
+// last lifts.
+uint32_t TraceThroughFeedback(LiveHost& host, uint32_t frame, const Figure& figure)
+{
+    const std::vector<ScreenPoint> stroke = Strokes(figure).front();
+    if (stroke.size() < 5)
+    {
+        ADD_FAILURE() << figure.Words() << " is too short for the feedback cases";
+        return Trace(host, frame, figure);
+    }
+    const std::string log = host.Log();
+    size_t heard = log.rfind('\n') == std::string::npos ? 0 : log.rfind('\n') + 1;
+    const auto line = [&](const char* wanted, const char* what)
+    {
+        const std::string clip = HearOneOf(host, frame, heard, {BAD_START, LIFTED, OFF_THE_LINE});
+        EXPECT_EQ(clip, wanted) << what;
+        return clip.empty() ? -1 : FollowTheLine(host, frame, figure, clip);
+    };
+
+    host.Tap(frame + 2, AwayFromTheFigure(figure));
+    frame += 2;
+    const int start = line(BAD_START, "a touch away from the arrow");
+    // Where she stands, or the next point (a touch on her is as near as the game needs).
+    EXPECT_TRUE(start == 0 || start == 1) << "after a bad start the arrow marks point " << start;
+    if (start < 0)
+        return frame;
+
+    const size_t midway = 3;
+    frame = host.Drag(frame + 1, StrokePath(stroke, static_cast<size_t>(start), midway));
+    const int reached = line(LIFTED, "the stylus lifted midway");
+    EXPECT_EQ(reached, static_cast<int>(midway)) << "after a lift the arrow marks the point reached";
+    if (reached < 0 || static_cast<size_t>(reached) + 1 >= stroke.size())
+        return frame;
+
+    frame = host.Drag(frame + 1, StrayPath(stroke, static_cast<size_t>(reached)));
+    const int restart = line(OFF_THE_LINE, "the stylus back off the line");
+    EXPECT_EQ(restart, 0) << "after a trace off the line the figure starts again where she stands";
+    if (restart < 0)
+        return frame;
+    frame = Trace(host, frame, figure, static_cast<size_t>(restart));
+    // Traced whole from there, lifted at its end: no line says more went wrong (a lift
+    // after a trace off the line, or at a figure's end, is no lift held too long).
+    for (const uint32_t until = frame + 10; frame < until && host.RunTo(frame + 1);)
+        ++frame;
+    for (const std::string& clip : hosttest::ClipsHeard(host.Log(), heard))
+        EXPECT_TRUE(clip != BAD_START && clip != LIFTED && clip != OFF_THE_LINE)
+            << clip << " after the figure was traced from the arrow";
     return frame;
 }
 
@@ -407,7 +587,7 @@ void WaitForLeaving(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& rou
 
 namespace hosttest
 {
-SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame)
+SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame, bool feedback)
 {
     SkatingRound round;
     skating_round::Seen seen;
@@ -420,7 +600,8 @@ SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame)
     for (int traced = 0; traced < 3; ++traced)
     {
         round.figures.push_back(figure.Words());
-        frame = skating_round::Trace(host, frame, figure);
+        frame = feedback && traced == 0 ? skating_round::TraceThroughFeedback(host, frame, figure)
+                                        : skating_round::Trace(host, frame, figure);
         seen = skating_round::Seen();
         if (traced + 1 == 3)
             break;

@@ -30,6 +30,8 @@ struct SkatingRound
 // traces every figure of the round and checks, once each is traced, that the next one
 // shows to be traced and is not covered; then the free skate to its end, until the
 // skating screen has gone. Fails the test, and stops, where the screen does not show
-// what a person needs.
-SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame);
+// what a person needs. With feedback the first figure is traced as a child led by the
+// voice: a start away from the arrow, a lift held too long and a trace off the line,
+// each line followed to where the arrow shows, and the figure finished from there.
+SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame, bool feedback = false);
 } // namespace hosttest

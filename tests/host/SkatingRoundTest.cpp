@@ -1,5 +1,6 @@
 // Skating played by a person from the picker and back: the round's figures traced from
-// the guide points on the screen, each next figure seen uncovered, the badge, the free
+// the guide points on the screen, the first through a bad start, a long lift and a trace
+// off the line by what the voice says, each next figure seen uncovered, the badge, the free
 // skate with its roses and summary, and the picker again.
 #include "tests/host/SkatingRound.h"
 #include "tests/host/LiveGame.h"
@@ -18,7 +19,7 @@ TEST_F(SkatingRound, APlayerTracesEveryFigureFreeSkatesAndComesBackToThePicker)
     LiveHost& host = StartGame();
     uint32_t frame = 0;
     ASSERT_TRUE(hosttest::OpenActivityFromThePicker(host, 4, frame));
-    const hosttest::SkatingRound round = hosttest::PlaySkatingRound(host, frame);
+    const hosttest::SkatingRound round = hosttest::PlaySkatingRound(host, frame, true);
     std::string figures;
     for (const std::string& figure : round.figures)
         figures += (figures.empty() ? "" : ", ") + figure;

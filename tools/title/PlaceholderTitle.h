@@ -66,8 +66,17 @@ std::vector<ScreenPoint> A5FigurePoints(int figure, int variant = 0);
 // How many of those points each stroke of the figure takes, in order (a figure traced
 // in one movement has one stroke).
 std::vector<int> A5FigureStrokes(int figure);
-// The radius of a guide point's disc (its dark ring included), in pixels.
+// The radius of a guide point's disc (its dark ring included), in pixels, and the ice
+// at least between two discs.
 const double A5_GUIDE_POINT_RADIUS = 6.5;
+const double A5_GUIDE_POINT_GAP = 5;
+// The start spot's blinking arrow (frame 0 or 1), pointing right at the spot from
+// beside its disc: its picture, A5_START_SPOT_SIZE pixels square, and its top-left
+// corner from the spot.
+const int A5_START_SPOT_SIZE = 16;
+const ScreenPoint A5_START_SPOT_TOP_LEFT = {-A5_START_SPOT_SIZE - 9, -8};
+struct StoredPicture;
+StoredPicture A5StartSpotPicture(uint32_t frame);
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;
 // Where the rink's mask marks ice: where she and the roses may stand. Both stand on
 // their bottom middle, a rose 12 pixels wide and high: the ice less a margin keeps a

@@ -233,9 +233,10 @@ void GuidePoints(const Stroke& stroke, double leadIn, std::vector<Spot>& points,
     }
 }
 
-// How far apart two guide points' middles must be for neither disc to cover the other
-// (a pixel more, for the game reads them rounded).
-const double DISCS_APART = 2 * A5_GUIDE_POINT_RADIUS + 1;
+// How far apart two guide points' middles must be: their discs with a gap of ice
+// between them, so that each reads as a point of its own (a pixel more, for the game
+// reads them rounded).
+const double DISCS_APART = 2 * A5_GUIDE_POINT_RADIUS + A5_GUIDE_POINT_GAP + 1;
 
 bool ClearOfEarlier(const std::vector<Spot>& points, size_t index, const Spot& spot)
 {
@@ -656,7 +657,18 @@ Sequence WipeSequence(const std::string& name, bool closing)
 }
 
 // Where to start: an arrow down onto the point, blinking.
-void StartLook(Canvas& canvas, uint32_t frame) { canvas.Arrow(1, 0, 14, 15, 0, 1, frame == 0 ? YELLOW : 0xF08000FFu); }
+void StartLook(Canvas& canvas, uint32_t frame) { canvas.Arrow(0, 1, 15, 14, 1, 0, frame == 0 ? YELLOW : 0xF08000FFu); }
+
+// The start spot: the arrow stands left of the point it marks, its tip clear of the
+// point's disc, so that the number it points at stays readable. Not above it: where
+// the point is her place, she stands over it and would hide the arrow.
+Sequence StartSpotSequence()
+{
+    Sequence sequence = StandingSequence("Idle", 2, YELLOW, A5_START_SPOT_SIZE, A5_START_SPOT_SIZE);
+    sequence.left = static_cast<int16_t>(A5_START_SPOT_TOP_LEFT.x);
+    sequence.top = static_cast<int16_t>(A5_START_SPOT_TOP_LEFT.y);
+    return Drawn(sequence, StartLook);
+}
 
 std::vector<Animation> SceneAnimations()
 {
@@ -672,7 +684,7 @@ std::vector<Animation> SceneAnimations()
     popUp.left = 96;
     popUp.top = 72;
     return {{"A5_Background", {Drawn({"Ambient", 1, ICE, W, H, {{"Origin", 0, 0}}}, RinkLook)}},
-            {"A5_StartHere", {Drawn(StandingSequence("Idle", 2, YELLOW, 16, 16), StartLook)}},
+            {"A5_StartHere", {StartSpotSequence()}},
             {"A5_ScreenWipe", {WipeSequence("Play", true), WipeSequence("ClearAssetsHere", false)}},
             rose,
             {"A5_Free_Skate_Hud", {Drawn(hud, RoseHudLook), Drawn(popUp, RosePopUpLook)}},
@@ -820,6 +832,16 @@ std::vector<ScreenPoint> A5FigurePoints(int figure, int variant)
     for (const Spot& spot : made.points)
         points.push_back({static_cast<int>(std::lround(spot.x)), static_cast<int>(std::lround(spot.y))});
     return points;
+}
+
+StoredPicture A5StartSpotPicture(uint32_t frame)
+{
+    const Sequence sequence = StartSpotSequence();
+    StoredPicture picture;
+    picture.width = sequence.width;
+    picture.height = sequence.height;
+    picture.rgba = StoredFrame(sequence, frame);
+    return picture;
 }
 
 std::vector<int> A5FigureStrokes(int figure)

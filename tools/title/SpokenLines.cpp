@@ -496,28 +496,33 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUQU0249", "An oval!"},
     {"QUQU0250", "A star!"},
     {"QUQU0251", "A rectangle!"},
-    // Skating: tracing prompts and hints, and the heroine after a figure.
-    {"QUNA0344", "Start at point one."},
-    {"QUNA0345", "Keep the stylus on the ice while you trace."},
-    {"QUNA0346", "Oops! Try again from the start spot."},
-    {"QUNA0353", "Trace the line from point to point."},
-    {"QUNA0354", "Trace one line, then the other."},
-    {"QUNA0355", "Trace the number from point to point, in order."},
-    {"QUNA0356", "Trace the shape from point to point, in order."},
+    // Skating: what to do after a start away from the arrow, a long lift and a trace
+    // off the line, and the prompts on a wait or the hint. Each leads to the flashing
+    // arrow: where to start or go on is not always point one (after a lift it is the
+    // point reached, after a trace off the line the figure's first, where she stands).
+    {"QUNA0344", "Start where the flashing arrow points."},
+    {"QUNA0345", "Put the stylus on the flashing arrow and keep tracing."},
+    {"QUNA0346", "Oops! Follow the line to the next number. Start again at the flashing arrow."},
+    {"QUNA0353", "Start at the flashing arrow and follow the line from number to number."},
+    {"QUNA0354", "Start at the flashing arrow and follow one line, then the other, from number to number."},
+    {"QUNA0355", "Start at the flashing arrow and trace the number from point to point, in order."},
+    {"QUNA0356", "Start at the flashing arrow and trace the shape from point to point, in order."},
     {"QUQU0252", "Wow!"},
     {"QUQU0253", "I did it!"},
     {"QUQU0254", "Great job!"},
     {"QUQU0255", "Beautiful!"},
     {"QUQU0256", "Look at me go!"},
     {"QUQU0257", "That was fun!"},
-    // Skating: the free skate and its summary ("Quilla caught" 3 "roses.").
+    // Skating: the free skate and its summary ("Quilla caught" 3 "roses."). Her line
+    // starts on her: a touch away from her only moves the arrow to her.
     {"QUQU0259", "Now it's free skate time!"},
-    {"QUNA0347", "Draw on the ice to show Quilla where to skate."},
-    {"QUNA0348", "Skate over the roses to catch them."},
+    {"QUQU0259b", "Let's free skate!"},
+    {"QUNA0347", "Put the stylus on Quilla and draw a line to show her where to skate."},
+    {"QUNA0348", "Lead her over the roses to catch them."},
     {"QUNA0351b", "Catch as many as you can before the music ends."},
     {"QUNA0352", "Start your line on Quilla."},
-    {"QUNA0357", "Draw on the ice to skate, and catch the roses."},
-    {"QUQU0260", "Where shall I skate next?"},
+    {"QUNA0357", "Draw a line from Quilla over the roses to catch them."},
+    {"QUQU0260", "Draw me a new line!"},
     {"QUQU0261", "I caught a rose!"},
     {"QUNA353b", "Quilla caught"},
     {"QUNA353c", "rose."},

@@ -313,14 +313,18 @@ void A5Figure::PlayStrokeOrderAnimation()
 {
     ilfw::QuestionManager& timeLine = m_pOwner->GetTimeLine();
     timeLine.SeqAnim(m_pAnimation, GuideSequence(), SKIPPABLE, false);
+    timeLine.SeqFunction(new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A5Figure, &A5Figure::ShowTracedSoFar>, this, 0));
+}
+
+// Chosen when the demonstration is over, not when it is queued: the child may have
+// traced on while it ran (a touch cuts it, and counts), and that progress stays shown.
+void A5Figure::ShowTracedSoFar()
+{
     const A5Stroke* stroke = CurrentStroke();
     if (m_bProgressShown && stroke != nullptr)
-        timeLine.SeqSequenceItem(new ilfw::ClassFuncSeqItemWithParam<A5Point>(
-            &ilfw::ClassFuncWithParam<A5Figure, A5Point, &A5Figure::UpdateProgress>, this,
-            stroke->GetPreviousPointCovered(), 0));
+        UpdateProgress(stroke->GetPreviousPointCovered());
     else
-        timeLine.SeqFunction(
-            new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A5Figure, &A5Figure::HoldOnEndOfGuide>, this, 0));
+        HoldOnEndOfGuide();
 }
 
 void A5Figure::IntroAnim()

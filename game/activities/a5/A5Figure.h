@@ -71,6 +71,8 @@ public:
     // The guide.
     void HoldOnEndOfGuide();
     void PlayStrokeOrderAnimation();
+    // After the demonstration: the progress reached, or the whole guide before any.
+    void ShowTracedSoFar();
     void IntroAnim();
     void Hide();
 

@@ -390,10 +390,13 @@ void A5QuestionManager::AskQuestion()
     if (m_eStage != A5Stages::FigureTracing || m_pFigure == nullptr)
         return;
     GameQuestionManager::AskQuestion();
+    // The figure starts as the question begins: a touch cuts the question and its
+    // stroke-order demonstration, and that touch is the start of the trace (a figure
+    // started after them would drop it).
+    SeqFunction(new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A5Figure, &A5Figure::Start>, m_pFigure, 0));
     SeqVoice(A5Dialogue::AskFigure, false, SKIPPABLE);
     SeqStreamingSound(FigureNarration(m_currentQuestion.figure), false, VOICE, 100, SKIPPABLE);
     m_pFigure->IntroAnim();
-    SeqFunction(new ilfw::ClassFuncSeqItem(&ilfw::ClassFunc<A5Figure, &A5Figure::Start>, m_pFigure, 0));
     SeqState(eWaitForAnswer);
     m_bFigureRecorded = 0;
 }

@@ -1,31 +1,84 @@
 // The skating activity's placeholder figures as a player reads them: every guide
-// point of every figure in every variant shows as a disc of its own.
+// point of every figure in every variant shows as a disc of its own, with ice between
+// it and the next, and the start spot's arrow leaves every number readable.
 #include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace skating_art_test
 {
-// No disc lies over another: a point drawn later would hide the number of the one
-// under it (two crossing lines read 1, 6, 3, 4 when their middles meet), and a shape
-// closing on its start would hide where to begin.
-TEST(SkatingArt, NoGuidePointsDiscOverlapsAnother)
+using placeholder::ScreenPoint;
+
+// Ice a player needs between two discs to tell them apart, in pixels.
+const double MIN_GAP = 4;
+
+struct Shown
 {
-    const double apart = 2 * placeholder::A5_GUIDE_POINT_RADIUS;
+    int figure, variant;
+    std::vector<ScreenPoint> points;
+    std::string Name(size_t i) const
+    {
+        return "figure " + std::to_string(figure) + " variant " + std::to_string(variant) + " point " +
+               std::to_string(i + 1) + " (" + std::to_string(points[i].x) + ", " + std::to_string(points[i].y) + ")";
+    }
+};
+
+std::vector<Shown> EveryFigure()
+{
+    std::vector<Shown> all;
     for (int figure = 0; figure < placeholder::A5_FIGURES; ++figure)
         for (int variant = 0; variant < (figure < 3 ? 4 : 1); ++variant)
-        {
-            const std::vector<placeholder::ScreenPoint> points = placeholder::A5FigurePoints(figure, variant);
-            ASSERT_GE(points.size(), 3u) << "figure " << figure << " variant " << variant;
-            for (size_t i = 0; i < points.size(); ++i)
-                for (size_t j = i + 1; j < points.size(); ++j)
-                    EXPECT_GE(std::hypot(points[i].x - points[j].x, points[i].y - points[j].y), apart)
-                        << "figure " << figure << " variant " << variant << ": points " << i + 1 << " (" << points[i].x
-                        << ", " << points[i].y << ") and " << j + 1 << " (" << points[j].x << ", " << points[j].y
-                        << ")";
-        }
+            all.push_back({figure, variant, placeholder::A5FigurePoints(figure, variant)});
+    return all;
+}
+
+// A disc touching another reads as one blot (the crossing lines' middle, a shape
+// closing on its start), and one over another hides its number.
+TEST(SkatingArt, GuidePointsStandApartWithIceBetweenTheirDiscs)
+{
+    const double apart = 2 * placeholder::A5_GUIDE_POINT_RADIUS + MIN_GAP;
+    for (const Shown& shown : EveryFigure())
+    {
+        ASSERT_GE(shown.points.size(), 3u) << shown.Name(0);
+        for (size_t i = 0; i < shown.points.size(); ++i)
+            for (size_t j = i + 1; j < shown.points.size(); ++j)
+                EXPECT_GE(std::hypot(shown.points[i].x - shown.points[j].x, shown.points[i].y - shown.points[j].y),
+                          apart)
+                    << shown.Name(i) << " and " << shown.Name(j);
+    }
+}
+
+// The arrow shows where a stroke starts or goes on, standing on that point's middle: in
+// either of its blinking frames it points at the disc from close beside it, and no
+// pixel of it lies on the disc, so the number there stays whole.
+TEST(SkatingArt, TheStartSpotsArrowPointsAtANumberWithoutCoveringIt)
+{
+    const double r = placeholder::A5_GUIDE_POINT_RADIUS;
+    for (uint32_t frame = 0; frame < 2; ++frame)
+    {
+        const placeholder::StoredPicture arrow = placeholder::A5StartSpotPicture(frame);
+        ASSERT_EQ(arrow.width * arrow.height, arrow.rgba.size());
+        int inked = 0, onTheDisc = 0;
+        double nearest = 1e9;
+        for (uint32_t y = 0; y < arrow.height; ++y)
+            for (uint32_t x = 0; x < arrow.width; ++x)
+                if ((arrow.rgba[y * arrow.width + x] & 0xFFu) != 0)
+                {
+                    // The pixel's middle, from the point's.
+                    const double d = std::hypot(placeholder::A5_START_SPOT_TOP_LEFT.x + static_cast<int>(x) + 0.5,
+                                                placeholder::A5_START_SPOT_TOP_LEFT.y + static_cast<int>(y) + 0.5);
+                    ++inked;
+                    onTheDisc += d < r ? 1 : 0;
+                    nearest = std::min(nearest, d);
+                }
+        EXPECT_GT(inked, 40) << "frame " << frame << " draws no arrow";
+        EXPECT_EQ(onTheDisc, 0) << "frame " << frame << " covers the number";
+        EXPECT_LT(nearest, r + 6) << "frame " << frame << ": the arrow's tip is far from the disc";
+    }
 }
 } // namespace skating_art_test

@@ -3,6 +3,7 @@
 // shortcut, and a figure without points.
 #include "tests/game/activities/a5/A5FigureFixture.h"
 
+#include "engine/graphics/TileAnimData.h"
 #include "engine/graphics/TileAnimation.h"
 #include "tests/support/TestSupport.h"
 
@@ -285,6 +286,29 @@ TEST_F(FigureFixture, FigureWithoutPointsCompletesAtOnceAsAutoCompleted)
     figure.StylusHeld(At(60, 100));
     figure.Update(1000);
     EXPECT_EQ(1u, m_owner.m_reports.size());
+}
+
+// The question's stroke-order demonstration runs while the child may already trace: a
+// touch cuts it and traces on, and the guide then shows what was traced, not the whole
+// figure again.
+TEST_F(FigureFixture, ADemonstrationCutByATraceEndsOnTheProgressMade)
+{
+    A5Figure& figure = MakeLine();
+    figure.Start();
+    figure.IntroAnim();
+    figure.StylusDown(At(80, 100));
+    m_owner.GetSequencer().TerminateItemID(1, true);
+    for (double x = 85; x <= 120; x += 5)
+        figure.StylusHeld(At(x, 100));
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        m_engine.Update(100);
+        m_owner.Update(100);
+    }
+    EXPECT_TRUE(m_owner.GetSequencer().IsEmpty());
+    il::TileAnimation* animation = figure.GetAnimation();
+    EXPECT_EQ(animation->GetTileAnimData()->GetSequenceIndexByName(il::HashString("N002")),
+              animation->GetCurrentSequenceIndex());
 }
 
 TEST_F(FigureFixture, AutoCompleteFillsTheRestOfTheGuideThenCompletes)

@@ -196,20 +196,46 @@ TEST_F(SkatingGame, AScriptTracesTheRoundThenFreeSkatesAndThePickerFollows)
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->HasRinkMask());
     std::vector<A5Figures::eA5Figures> traced;
+    const game::A5Dialogue lines;
+    const game::A5Sfx sounds;
     while (QMan() != nullptr && QMan()->GetStage() == A5Stages::FigureTracing && traced.size() < 3)
     {
-        ASSERT_TRUE(RunUntil(
-            [] {
-                return QMan()->GetState() == QM::eWaitForAnswer &&
-                       QMan()->GetFigure()->GetState() == A5FigureStates::Waiting;
-            }));
-        traced.push_back(QMan()->GetCurrentQuestion().figure);
         const size_t mark = Mark();
+        if (traced.empty())
+        {
+            // The first figure is begun while its question is said, before the figure's
+            // name: the touch that cuts the question starts the trace.
+            ASSERT_TRUE(RunUntil(
+                [&]
+                {
+                    return QMan()->GetFigure()->GetState() == A5FigureStates::Waiting &&
+                           Count(ClipsSince(mark), lines[game::A5Dialogue::AskFigure]) == 1;
+                }));
+            ASSERT_EQ(0, Count(ClipsSince(mark), QMan()->FigureNarration(QMan()->GetCurrentQuestion().figure)));
+        }
+        else
+        {
+            ASSERT_TRUE(RunUntil(
+                [] {
+                    return QMan()->GetState() == QM::eWaitForAnswer &&
+                           QMan()->GetFigure()->GetState() == A5FigureStates::Waiting;
+                }));
+        }
+        traced.push_back(QMan()->GetCurrentQuestion().figure);
         TraceFigure();
         ASSERT_TRUE(RunUntil([&] { return QMan()->GetFiguresFinished() == traced.size(); }));
-        // She skates the figure to the applause, whichever variant was dealt.
-        EXPECT_TRUE(Attempted(mark, "h_KROM_CorrectAnswerSfx_6"));
-        EXPECT_EQ(0, Count(ClipsSince(mark), "SFX_GentleError"));
+        // She skates the figure to the applause, whichever variant was dealt; no start
+        // was dropped or judged a bad one.
+        const std::vector<std::string> clips = ClipsSince(mark);
+        EXPECT_TRUE(Attempted(mark, sounds[game::A5Sfx::CorrectAnswer]));
+        EXPECT_EQ(0, Count(clips, sounds[game::A5Sfx::GentleError]));
+        EXPECT_EQ(0, Count(clips, lines[game::A5Dialogue::FirstBadStart]));
+        EXPECT_EQ(0, Count(clips, sounds[game::A5Sfx::DefaultClick]));
+        // The touch cut the question it started in: the figure's name was never said.
+        if (traced.size() == 1)
+        {
+            EXPECT_EQ(0, Count(clips, QMan()->FigureNarration(traced.front())));
+        }
     }
     ASSERT_EQ(3u, traced.size());
     il::u32 bits = 0;
