@@ -29,7 +29,7 @@ namespace
 const uint32_t TRAY_ORANGE = 0xF09030FFu;
 const uint32_t KITCHEN_BROWN = 0x806040FFu;
 const uint32_t WOOD = 0xC89050FFu;
-const uint32_t PLATE = 0xF8F0E0FFu;
+const uint32_t DISH_PLATE = 0xF8F0E0FFu;
 using art::INK;
 
 const char* const A4_GESTURES[] = {"Idle24", "Idle1",   "Idle5Talk", "Idle6Talk", "Idle12Talk", "Idle16Talk",
@@ -273,7 +273,7 @@ Drawer Piece(const Ingredient& ingredient, const std::string& look)
             canvas.Box(0, 0, w, h, frame % 2 == 0 ? YELLOW : WHITE, 5);
         // No name under it: pieces stand side by side, and their names would run
         // together; the question and the stage's card name what is counted.
-        canvas.Disc(cx, cy, cy, PLATE);
+        canvas.Disc(cx, cy, cy, DISH_PLATE);
         DrawIngredient(canvas, ingredient, cx, cy, h - 4);
     };
 }
@@ -285,7 +285,7 @@ Drawer NamedPicture(const Ingredient& ingredient, bool selected)
     return [&ingredient, selected](Canvas& canvas, uint32_t)
     {
         const double size = canvas.Width();
-        canvas.Box(0, 0, size, size, selected ? YELLOW : PLATE, 5);
+        canvas.Box(0, 0, size, size, selected ? YELLOW : DISH_PLATE, 5);
         canvas.Frame(0, 0, size, size, selected ? 0xE08000FFu : INK, selected ? 2.5 : 1, 5);
         const std::string label = ingredient.label;
         const size_t space = label.find(' ');

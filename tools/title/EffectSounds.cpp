@@ -3,6 +3,7 @@
 // a soft falling pair for a gentle slip, and a short click.
 // The title writes them after every activity's part, over the silence those leave under
 // the same names.
+#include "tools/title/Canvas.h"
 #include "tools/title/TitleArt.h"
 
 #include "tools/formats/OggWriter.h"
@@ -14,7 +15,6 @@ namespace placeholder
 namespace
 {
 const uint32_t RATE = 16000;
-const double PI = 3.14159265358979323846;
 
 enum Wave
 {
