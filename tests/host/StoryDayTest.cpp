@@ -4,7 +4,8 @@
 // round each, through a door) before Mum calls for lunch, the arrow to the kitchen and
 // the cooking, two games after lunch, the arrow to the kitchen for dinner and a tap on
 // Mum, two games after dinner, and Dad's call to bed, left from the living room; the
-// bedtime and night-to-day cut-scenes and the next morning in the bedroom. Every step
+// bedtime and night-to-day cut-scenes, the next morning's, where she says the day's
+// plan as she wakes, and the next morning in the bedroom. Every step
 // is told by what the screen shows and what is heard; after each one a screenshot must
 // show its scene uncovered (its name, or its objects' names, whole where the title
 // draws them), and the log the scenes in the day's order.
@@ -13,6 +14,7 @@
 #include "tests/host/LiveGame.h"
 #include "tests/host/StoryWordsOnScreen.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/SpokenClips.h"
 
 #if __has_include("tests/host/CookingRound.h")
 #include "tests/host/CookingRound.h"
@@ -282,6 +284,22 @@ bool PaintingInTheFrame(const Picture& shot)
     return false;
 }
 
+// The words of a clip of the title's.
+std::string WordsOf(const std::string& clip)
+{
+    for (const placeholder::SpokenClip& line : placeholder::SpokenLines())
+        if (line.name == clip)
+            return line.words;
+    return "";
+}
+
+// The morning's waking line, and the line after it.
+const char* const WAKING_LINE = "QUQU0013";
+const char* const AFTER_WAKING = "QUQU0014";
+
+// The host's line as a clip starts.
+std::string Starts(const char* clip) { return std::string("Playing audio file: ") + clip; }
+
 // The heroine's tag in her dress.
 const std::pair<const char*, const char*> HEROINE = {"Quilla_Movement_Dress", "Front_Pose_Hold"};
 
@@ -410,19 +428,30 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.Await(Loads("NIS_NightToDay"), 1200));
     player.Wait(5);
     ExpectShown(player, "night to day", "NIS_NightToDay");
+    // Waking, she says the day's plan, and her next line waits until it has been said
+    // (the log is read every third frame).
+    const std::string wakes = Starts(WAKING_LINE);
+    ASSERT_TRUE(player.Await(wakes));
+    const uint32_t waking = player.frame;
+    ASSERT_TRUE(player.Await(Starts(AFTER_WAKING)));
+    EXPECT_GE((player.frame - waking + 3) / 10.0, placeholder::SaidSeconds(WAKING_LINE));
+    const std::string plan = WordsOf(WAKING_LINE);
+    for (const char* part : {"two different games", "lunch"})
+        EXPECT_NE(plan.find(part), std::string::npos) << "the morning's plan: " << plan;
     ASSERT_TRUE(player.Await(Loads("BG_Bedroom")));
     player.Wait(60);
     ExpectShown(player, "the next morning", "BG_Bedroom", {HEROINE});
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0);
     hosttest::ExpectNoVoiceOverVoice(run.errors);
-    hosttest::ExpectInOrder(
-        run.errors, {"Load animation: BG_MorningNIS", "Load animation: BG_Bathroom", "Load animation: BG_Bedroom",
-                     "Clicked on Mirror", "Load animation: Livingroom_Clickables", "Clicked on PictureFrame",
-                     "Playing audio file: QUMO0002", "Load animation: BG_Backyard", "Clicked on Pond",
-                     "Clicked on Bathtub", "Load animation: Mum_DinnerTable_Idle", "Playing audio file: QUDA0001",
-                     "Clicked on Mirror", "Clicked on PictureFrame", "Playing audio file: QUDA0014",
-                     "Load animation: BG_BedroomNIS", "Load animation: NIS_NightToDay", "Load animation: BG_Bedroom"});
+    hosttest::ExpectInOrder(run.errors,
+                            {"Load animation: BG_MorningNIS", "Load animation: BG_Bathroom",
+                             "Load animation: BG_Bedroom", "Clicked on Mirror", "Load animation: Livingroom_Clickables",
+                             "Clicked on PictureFrame", "Playing audio file: QUMO0002", "Load animation: BG_Backyard",
+                             "Clicked on Pond", "Clicked on Bathtub", "Load animation: Mum_DinnerTable_Idle",
+                             "Playing audio file: QUDA0001", "Clicked on Mirror", "Clicked on PictureFrame",
+                             "Playing audio file: QUDA0014", "Load animation: BG_BedroomNIS",
+                             "Load animation: NIS_NightToDay", wakes.c_str(), "Load animation: BG_Bedroom"});
 }
 } // namespace story_day
 #endif
