@@ -11,6 +11,11 @@
 #include "game/activities/a4/A4MeasureDialogue.h"
 #include "game/activities/a5/A5Dialogue.h"
 #include "game/activities/a5/A5QuestionManager.h"
+#include "game/explore/BedtimeNISScene.h"
+#include "game/explore/Clickable.h"
+#include "game/explore/FamilyMember.h"
+#include "game/explore/Kitchen.h"
+#include "game/explore/MorningNISScene.h"
 #include "game/shell/GameUtil.h"
 #include "tools/title/SpokenClips.h"
 
@@ -33,6 +38,15 @@ std::map<std::string, std::string> Words()
     for (const placeholder::SpokenClip& clip : placeholder::SpokenClips())
         EXPECT_TRUE(words.insert({clip.name, clip.words}).second) << clip.name << " has two lines";
     return words;
+}
+
+void ExpectWords(const std::map<std::string, std::string>& words, const std::vector<std::string>& clips)
+{
+    for (const std::string& clip : clips)
+    {
+        const auto found = words.find(clip);
+        EXPECT_TRUE(found != words.end() && !found->second.empty()) << clip << " has no words";
+    }
 }
 
 template <int N>
@@ -155,11 +169,28 @@ TEST(SpokenLines, EveryLineTheActivitiesSpeakHasWords)
     for (const std::vector<std::string>& more : {DressUpClips(), CookingClips(), SkatingClips()})
         clips.insert(clips.end(), more.begin(), more.end());
     AddTable(clips, game::A3Dialogue());
-    for (const std::string& clip : clips)
-    {
-        const auto found = words.find(clip);
-        EXPECT_TRUE(found != words.end() && !found->second.empty()) << clip << " has no words";
-    }
+    ExpectWords(words, clips);
+}
+
+// The story's lines that the game plays from its tables or names at run time: the
+// morning's rules of life, the bedtime dialogues, the lines the objects' sound markers
+// and the family's stand for, the heroine's remarks on the cat she carries, and the
+// baby's babble ("QURU000" and a number from 1 to 8).
+TEST(SpokenLines, EveryLineTheStoryPlaysByTableHasWords)
+{
+    const std::map<std::string, std::string> words = Words();
+    std::vector<std::string> clips(std::begin(game::csRulesOfLife), std::end(game::csRulesOfLife));
+    for (const auto& dialogue : game::BedtimeNISScenees::CLIPS)
+        clips.insert(clips.end(), std::begin(dialogue), std::end(dialogue));
+    for (const auto& table : {std::vector<const char*>(std::begin(game::VOs), std::end(game::VOs)),
+                              std::vector<const char*>(std::begin(game::SFXs), std::end(game::SFXs))})
+        for (const char* name : table)
+            if (std::string(name).compare(0, 2, "QU") == 0)
+                clips.push_back(name);
+    clips.insert(clips.end(), std::begin(game::Kitchen::MoggaCarriedVOs), std::end(game::Kitchen::MoggaCarriedVOs));
+    for (int line = 1; line <= 8; ++line)
+        clips.push_back("QURU000" + std::to_string(line));
+    ExpectWords(words, clips);
 }
 
 // The clips' words one after another, as a listener hears them.
