@@ -1,11 +1,11 @@
 // A whole day of the story played as a person plays it, from a new player's main menu
 // and with no debug skip, doing what is said at each step: the first morning's
-// cut-scene, the bathroom's routine at the sink, then two different games (a whole
-// round each, through a door) before Mum calls for lunch, the arrow to the kitchen and
-// the cooking, two games after lunch, the arrow to the kitchen for dinner and a tap on
-// Mum, two games after dinner, and Dad's call to bed, left from the living room; the
-// bedtime and night-to-day cut-scenes, the next morning's, where she says the day's
-// plan as she wakes, and the next morning in the bedroom. Every step
+// cut-scene (tapped through), the bathroom's routine at the sink, then two different
+// games (a whole round each, through a door) before Mum calls for lunch, the arrow to
+// the kitchen and the cooking, two games after lunch, the arrow to the kitchen for
+// dinner and a tap on Mum, two games after dinner, and Dad's call to bed, left from
+// the living room; the bedtime and night-to-day cut-scenes, the next morning's, where
+// she says the day's plan as she wakes, and the next morning in the bedroom. Every step
 // is told by what the screen shows and what is heard; after each one a screenshot must
 // show its scene uncovered (its name, or its objects' names, whole where the title
 // draws them), and the log the scenes in the day's order.
@@ -47,8 +47,8 @@ using hosttest::Picture;
 using hosttest::TapPoint;
 
 // Where a person taps in the story (screen pixels): the arrows, the bathroom's sink,
-// the doors (the living room's picture frame in its left half) and Mum's place at the
-// dinner table.
+// the doors (the living room's picture frame in its left half), Mum's place at the
+// dinner table and a cut-scene.
 const TapPoint LEFT_ARROW = {placeholder::ROOM_LEFT_ARROW.x, placeholder::ROOM_LEFT_ARROW.y};
 const TapPoint RIGHT_ARROW = {placeholder::ROOM_RIGHT_ARROW.x, placeholder::ROOM_RIGHT_ARROW.y};
 const TapPoint SINK = {placeholder::ROOM_SINK.x, placeholder::ROOM_SINK.y};
@@ -57,6 +57,8 @@ const TapPoint PICTURE_FRAME = {88, 48};
 const TapPoint POND = {272, 200};
 const TapPoint BATHTUB = {272, 168};
 const TapPoint DINER_MUM = {placeholder::KITCHEN_DINERS[0].x, placeholder::KITCHEN_DINERS[0].y};
+// Anywhere on a cut-scene ends it.
+const TapPoint CUT_SCENE = {160, 120};
 
 // The host's line as an animation library loads: each scene loads its own.
 std::string Loads(const std::string& animation) { return "Load animation: " + animation + "\n"; }
@@ -314,14 +316,15 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     LiveHost& host = StartGame();
     Player player(host);
 
-    // The first morning: the story button, the wake-up cut-scene, then the bedroom with
-    // its arrow to the bathroom.
+    // The first morning: the story button, the wake-up cut-scene, seen and tapped
+    // through (the next morning's is heard whole), then the bedroom with its arrow to
+    // the bathroom.
     player.frame = hosttest::MENU_TAKES_INPUT - 1;
     ASSERT_TRUE(player.TapUntil(hosttest::MENU_STORY, Loads("BG_MorningNIS")));
     ASSERT_TRUE(player.Await(Loads("Quilla_MorningNIS")));
     player.Wait(10);
     ExpectShown(player, "the morning's cut-scene", "BG_MorningNIS", {{"Quilla_MorningNIS", "Idle"}});
-    ASSERT_TRUE(player.Await(Loads("BG_MorningNIS")));
+    ASSERT_TRUE(player.TapUntil(CUT_SCENE, Loads("BG_MorningNIS")));
     ASSERT_TRUE(player.Await("QUNA0100b"));
     ExpectShown(player, "the first morning's bedroom", "BG_MorningNIS", {HEROINE});
     ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_Bathroom")));
