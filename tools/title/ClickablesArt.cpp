@@ -46,8 +46,9 @@ const char* const MARKER_SOUNDS =
     "SFX_SofaJump3 SFX_BedClick01 SFX_BookPages ";
 // "Origin" at the screen centre: animation space is screen space.
 using art::ORIGIN;
-// The clicks she talks over, her line's sound set going and her lip-flap a moment
-// long: the room goes on when the click ends, so it lasts as long as the line is said.
+// The clicks she talks over: her line starts with the click (her lip-flap is a moment
+// long), and the room goes on when the click ends, so the click lasts as long as the
+// line is said.
 const std::pair<const char*, const char*> CLICKS_SAID_OVER[] = {{"Icicles_Click4", "QUQU0117"}};
 const uint32_t CLICK_FRAMES = 4;
 
