@@ -470,10 +470,12 @@ std::vector<SceneRun> SceneRuns()
           MAIN_MENU},
          placeholder::MAIN_MENU_COLOUR,
          PrepareBackyard},
-        // A new save's story: the morning cut-scene, then the wake-up bedroom with the
-        // narrator's first-morning line; Home leads back to the main menu.
+        // A new save's story: the morning cut-scene (her plan for the day, then her fixed
+        // line, where a tap ends it), then the wake-up bedroom with the narrator's
+        // first-morning line; Home leads back to the main menu.
         {"story morning",
-         "90 tap 144 50\n200 screenshot inside\n" + HomeAt(210) + "260 screenshot back\n" + HomeAt(280),
+         "90 tap 144 50\n215 tap 160 120\n250 screenshot inside\n" + HomeAt(260) + "310 screenshot back\n" +
+             HomeAt(330),
          {MAIN_MENU, "Load animation: BG_MorningNIS", "Load animation: Quilla_MorningNIS",
           "Playing audio file: QUQU0014", "Load animation: BG_MorningNIS", "Playing audio file: QUNA0100b", MAIN_MENU},
          placeholder::MAIN_MENU_COLOUR},

@@ -1,10 +1,11 @@
 // A whole day of the story played as a person plays it, from a new player's main menu
 // and with no debug skip, doing what is said at each step: the first morning's
-// cut-scene, the bathroom's routine at the sink, then two different games (a whole
-// round each, through a door) before Mum calls for lunch, the arrow to the kitchen and
-// the cooking, two games after lunch, the arrow to the kitchen for dinner and a tap on
-// Mum, two games after dinner, and Dad's call to bed, left from the living room; the
-// bedtime and night-to-day cut-scenes and the next morning in the bedroom. Every step
+// cut-scene (tapped through), the bathroom's routine at the sink, then two different
+// games (a whole round each, through a door) before Mum calls for lunch, the arrow to
+// the kitchen and the cooking, two games after lunch, the arrow to the kitchen for
+// dinner and a tap on Mum, two games after dinner, and Dad's call to bed, left from
+// the living room; the bedtime and night-to-day cut-scenes, the next morning's, where
+// she says the day's plan as she wakes, and the next morning in the bedroom. Every step
 // is told by what the screen shows and what is heard; after each one a screenshot must
 // show its scene uncovered (its name, or its objects' names, whole where the title
 // draws them), and the log the scenes in the day's order.
@@ -13,6 +14,7 @@
 #include "tests/host/LiveGame.h"
 #include "tests/host/StoryWordsOnScreen.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/SpokenClips.h"
 
 #if __has_include("tests/host/CookingRound.h")
 #include "tests/host/CookingRound.h"
@@ -45,8 +47,8 @@ using hosttest::Picture;
 using hosttest::TapPoint;
 
 // Where a person taps in the story (screen pixels): the arrows, the bathroom's sink,
-// the doors (the living room's picture frame in its left half) and Mum's place at the
-// dinner table.
+// the doors (the living room's picture frame in its left half), Mum's place at the
+// dinner table and a cut-scene.
 const TapPoint LEFT_ARROW = {placeholder::ROOM_LEFT_ARROW.x, placeholder::ROOM_LEFT_ARROW.y};
 const TapPoint RIGHT_ARROW = {placeholder::ROOM_RIGHT_ARROW.x, placeholder::ROOM_RIGHT_ARROW.y};
 const TapPoint SINK = {placeholder::ROOM_SINK.x, placeholder::ROOM_SINK.y};
@@ -55,6 +57,8 @@ const TapPoint PICTURE_FRAME = {88, 48};
 const TapPoint POND = {272, 200};
 const TapPoint BATHTUB = {272, 168};
 const TapPoint DINER_MUM = {placeholder::KITCHEN_DINERS[0].x, placeholder::KITCHEN_DINERS[0].y};
+// Anywhere on a cut-scene ends it.
+const TapPoint CUT_SCENE = {160, 120};
 
 // The host's line as an animation library loads: each scene loads its own.
 std::string Loads(const std::string& animation) { return "Load animation: " + animation + "\n"; }
@@ -282,6 +286,22 @@ bool PaintingInTheFrame(const Picture& shot)
     return false;
 }
 
+// The words of a clip of the title's.
+std::string WordsOf(const std::string& clip)
+{
+    for (const placeholder::SpokenClip& line : placeholder::SpokenLines())
+        if (line.name == clip)
+            return line.words;
+    return "";
+}
+
+// The morning's waking line, and the line after it.
+const char* const WAKING_LINE = "QUQU0013";
+const char* const AFTER_WAKING = "QUQU0014";
+
+// The host's line as a clip starts.
+std::string Starts(const char* clip) { return std::string("Playing audio file: ") + clip; }
+
 // The heroine's tag in her dress.
 const std::pair<const char*, const char*> HEROINE = {"Quilla_Movement_Dress", "Front_Pose_Hold"};
 
@@ -296,14 +316,15 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     LiveHost& host = StartGame();
     Player player(host);
 
-    // The first morning: the story button, the wake-up cut-scene, then the bedroom with
-    // its arrow to the bathroom.
+    // The first morning: the story button, the wake-up cut-scene, seen and tapped
+    // through (the next morning's is heard whole), then the bedroom with its arrow to
+    // the bathroom.
     player.frame = hosttest::MENU_TAKES_INPUT - 1;
     ASSERT_TRUE(player.TapUntil(hosttest::MENU_STORY, Loads("BG_MorningNIS")));
     ASSERT_TRUE(player.Await(Loads("Quilla_MorningNIS")));
     player.Wait(10);
     ExpectShown(player, "the morning's cut-scene", "BG_MorningNIS", {{"Quilla_MorningNIS", "Idle"}});
-    ASSERT_TRUE(player.Await(Loads("BG_MorningNIS")));
+    ASSERT_TRUE(player.TapUntil(CUT_SCENE, Loads("BG_MorningNIS")));
     ASSERT_TRUE(player.Await("QUNA0100b"));
     ExpectShown(player, "the first morning's bedroom", "BG_MorningNIS", {HEROINE});
     ASSERT_TRUE(player.TapUntil(LEFT_ARROW, Loads("BG_Bathroom")));
@@ -410,19 +431,30 @@ TEST_F(StoryDay, APersonPlaysAWholeDayFromTheFirstMorningToTheNext)
     ASSERT_TRUE(player.Await(Loads("NIS_NightToDay"), 1200));
     player.Wait(5);
     ExpectShown(player, "night to day", "NIS_NightToDay");
+    // Waking, she says the day's plan, and her next line waits until it has been said
+    // (the log is read every third frame).
+    const std::string wakes = Starts(WAKING_LINE);
+    ASSERT_TRUE(player.Await(wakes));
+    const uint32_t waking = player.frame;
+    ASSERT_TRUE(player.Await(Starts(AFTER_WAKING)));
+    EXPECT_GE((player.frame - waking + 3) / 10.0, placeholder::SaidSeconds(WAKING_LINE));
+    const std::string plan = WordsOf(WAKING_LINE);
+    for (const char* part : {"two different games", "lunch"})
+        EXPECT_NE(plan.find(part), std::string::npos) << "the morning's plan: " << plan;
     ASSERT_TRUE(player.Await(Loads("BG_Bedroom")));
     player.Wait(60);
     ExpectShown(player, "the next morning", "BG_Bedroom", {HEROINE});
     const hosttest::HostRun run = host.Finish();
     EXPECT_EQ(run.status, 0);
     hosttest::ExpectNoVoiceOverVoice(run.errors);
-    hosttest::ExpectInOrder(
-        run.errors, {"Load animation: BG_MorningNIS", "Load animation: BG_Bathroom", "Load animation: BG_Bedroom",
-                     "Clicked on Mirror", "Load animation: Livingroom_Clickables", "Clicked on PictureFrame",
-                     "Playing audio file: QUMO0002", "Load animation: BG_Backyard", "Clicked on Pond",
-                     "Clicked on Bathtub", "Load animation: Mum_DinnerTable_Idle", "Playing audio file: QUDA0001",
-                     "Clicked on Mirror", "Clicked on PictureFrame", "Playing audio file: QUDA0014",
-                     "Load animation: BG_BedroomNIS", "Load animation: NIS_NightToDay", "Load animation: BG_Bedroom"});
+    hosttest::ExpectInOrder(run.errors,
+                            {"Load animation: BG_MorningNIS", "Load animation: BG_Bathroom",
+                             "Load animation: BG_Bedroom", "Clicked on Mirror", "Load animation: Livingroom_Clickables",
+                             "Clicked on PictureFrame", "Playing audio file: QUMO0002", "Load animation: BG_Backyard",
+                             "Clicked on Pond", "Clicked on Bathtub", "Load animation: Mum_DinnerTable_Idle",
+                             "Playing audio file: QUDA0001", "Clicked on Mirror", "Clicked on PictureFrame",
+                             "Playing audio file: QUDA0014", "Load animation: BG_BedroomNIS",
+                             "Load animation: NIS_NightToDay", wakes.c_str(), "Load animation: BG_Bedroom"});
 }
 } // namespace story_day
 #endif

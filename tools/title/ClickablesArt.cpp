@@ -9,10 +9,12 @@
 // floor line at y 120) and of the gift box and the cat mat, so that no name is hidden.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/SpokenClips.h"
 #include "tools/title/TitleArt.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -44,6 +46,19 @@ const char* const MARKER_SOUNDS =
     "SFX_SofaJump3 SFX_BedClick01 SFX_BookPages ";
 // "Origin" at the screen centre: animation space is screen space.
 using art::ORIGIN;
+// The clicks she talks over: her line starts with the click (her lip-flap is a moment
+// long), and the room goes on when the click ends, so the click lasts as long as the
+// line is said.
+const std::pair<const char*, const char*> CLICKS_SAID_OVER[] = {{"Icicles_Click4", "QUQU0117"}};
+const uint32_t CLICK_FRAMES = 4;
+
+uint32_t ClickFrames(const std::string& click)
+{
+    for (const auto& said : CLICKS_SAID_OVER)
+        if (click == said.first)
+            return std::max(CLICK_FRAMES, SaidFrames(said.second));
+    return CLICK_FRAMES;
+}
 
 enum Kind
 {
@@ -392,8 +407,9 @@ void AddObject(const ObjectArt& object, uint32_t rgba, std::vector<Sequence>& ou
     for (size_t i = 0; i < object.clickMarkers.size(); ++i)
     {
         const int number = static_cast<int>(i + 1);
-        Sequence click = Drawn(Square(name + "_Click" + std::to_string(number), 4, rgba, object),
-                               CardDrawer(object, rgba, "Click", number));
+        const std::string clickName = name + "_Click" + std::to_string(number);
+        Sequence click =
+            Drawn(Square(clickName, ClickFrames(clickName), rgba, object), CardDrawer(object, rgba, "Click", number));
         click.marker = object.clickMarkers[i];
         click.markerFrame = 1;
         out.push_back(click);

@@ -7,6 +7,7 @@
 // posed by the gesture of the line.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/SpokenClips.h"
 #include "tools/title/TitleArt.h"
 
 #include <utility>
@@ -99,12 +100,16 @@ void NightToDay(Canvas& canvas, uint32_t frame)
     Caption(canvas, "Night to day", canvas.Width() / 2.0);
 }
 
-// A talking animation: one frame per gesture, so the lines run in a second or two.
-// Both talkers share one picture, posed by the gesture: she stands in its left
-// half, Dad in its right half, so that each shows through the other's empty parts;
-// the top row holds what the morning's waking says.
+// A talking animation. The cut-scenes start the next line when a line's gestures end,
+// not when its clip does: each gesture lasts as many frames as its name says (the
+// lines are worded to fit), and the morning's waking, before any gesture, lasts as long
+// as her waking line is said. Both talkers share one picture, posed by the gesture: she
+// stands in its left half, Dad in its right half, so that each shows through the
+// other's empty parts; the top row holds what the morning's waking says.
 const double CAPTION_ROW = 16;
 const uint16_t TALKERS_W = 96, TALKERS_H = 80;
+
+const char* const WAKING_LINE = "QUQU0013";
 
 // The morning's waking, before any line, takes the pose wakes names and says so.
 Animation Talker(const char* name, uint32_t rgba, bool dad, const std::vector<const char*>& gestures,
@@ -115,7 +120,8 @@ Animation Talker(const char* name, uint32_t rgba, bool dad, const std::vector<co
     {
         const std::string caption = wakes != nullptr ? "Wakes up" : "";
         const std::string pose = wakes != nullptr ? wakes : gesture;
-        talker.sequences.push_back(Drawn(At(gesture, 1, rgba, 176, 110, TALKERS_W, TALKERS_H),
+        const uint32_t frames = wakes != nullptr ? SaidFrames(WAKING_LINE) : GestureFrames(gesture);
+        talker.sequences.push_back(Drawn(At(gesture, frames, rgba, 176, 110, TALKERS_W, TALKERS_H),
                                          [pose, caption, dad](Canvas& canvas, uint32_t)
                                          {
                                              if (!caption.empty())
@@ -137,9 +143,8 @@ Animation Talker(const char* name, uint32_t rgba, bool dad, const std::vector<co
 }
 
 // The lines not written with the heroine's or the rooms' clips, and the cut-scenes'
-// lines. The cut-scenes let the next line start when a line's gestures are over, and the
-// waking when her first picture is, so each of their lines lasts less than one gesture
-// frame (the shortest list has one), in distinct lengths from 50 ms up in steps of 5 ms.
+// lines, short tones that end before their gestures do, in distinct lengths from 50 ms
+// up in steps of 5 ms.
 const uint32_t CUT_SCENE_LINE_SAMPLES = 800;
 const uint32_t CUT_SCENE_LINE_STEP = 80;
 

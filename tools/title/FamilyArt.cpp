@@ -59,8 +59,6 @@ const Member BABY = {"Rudwick", PINK, 0};
 // step with the call and lets the heroine answer when it ends, so it lasts as long as
 // the call is said.
 const char* const LUNCH_CALL = "QUMO0002";
-// The game plays tile animations at 12 frames a second.
-const double FRAMES_PER_SECOND = 12;
 
 // The band over a member's head that holds her call: a share of the picture's
 // height, the same in all its sequences so that the figure keeps its size.
@@ -292,7 +290,7 @@ std::vector<Animation> FamilyAnimations()
         std::vector<Sequence> sequences = Figures(TALKERS_IDLE[i].sequences, 2, BLUE, 40, 80, LookOf(*TALKERS[i]));
         for (Sequence& sequence : sequences)
             if (sequence.name == LUNCH_CALL)
-                sequence.frames = static_cast<uint32_t>(std::ceil(SaidSeconds(LUNCH_CALL) * FRAMES_PER_SECOND));
+                sequence.frames = SaidFrames(LUNCH_CALL);
         animations.push_back({TALKERS_IDLE[i].name, sequences});
     }
     for (size_t i = 0; i < 3; ++i)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -35,6 +36,8 @@ const int COOKING_COUNT_FIRST = 181;
 // comma adds a pause.
 const double SECONDS_PER_WORD = 0.4;
 const double SECONDS_PER_PAUSE = 0.3;
+// The game plays tile animations at 12 frames a second.
+const double ANIMATION_FRAMES_PER_SECOND = 12;
 
 // espeak-ng says a batch of phrases in one run, a long pause between each two, and the
 // batch's recording is cut at those pauses: starting the program costs far more than
@@ -380,6 +383,11 @@ double SaidSeconds(const std::string& clip)
         return SECONDS_PER_WORD * static_cast<double>(words) + SECONDS_PER_PAUSE * static_cast<double>(pauses);
     }
     return 0;
+}
+
+uint32_t SaidFrames(const std::string& clip)
+{
+    return static_cast<uint32_t>(std::ceil(SaidSeconds(clip) * ANIMATION_FRAMES_PER_SECOND));
 }
 
 bool SpeakClips(const std::string& folder, const std::vector<SpokenClip>& clips, const char* program)

@@ -1,5 +1,6 @@
-// The words of every voice clip the game plays: the title card, the menus, the
-// activities' questions, instructions, prompts, hints and feedback, and the story.
+// The words of every voice clip the game plays but the story's: the title card, the
+// menus, the activities' questions, instructions, prompts, hints and feedback. The
+// story's are StoryLines.cpp's.
 // Where the game builds a line from several clips, each row holds its part of the
 // sentence: a part that goes on after a number or a name ends without a stop, and a
 // part that follows on with a comma begins with it.
@@ -529,78 +530,14 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA353d", "roses."},
     {"QUNA353e", "That's a new best!"},
     {"QUNA353f", "Try to beat your best next time!"},
-
-    // The story: the first morning, the bathroom's routine and the time of day.
-    {"QUQU0085b", "Let's go to the bathroom!"},
-    {"QUNA0100b", "Tap the arrow to go to the bathroom."},
-    {"QUNA0100c", "Tap the arrow to go to the bathroom."},
-    {"QUQU0086", "Time to get ready for the day!"},
-    {"QUNA0102", "Tap the sink to brush your teeth."},
-    {"QUNA0102b", "Tap the sink again to comb your ears."},
-    {"QUNA0103", "All clean! Now play two different games, and then Mum calls you for lunch."},
-    {"QUNA0097b", "It's morning. Play two different games, and then Mum calls you for lunch."},
-    {"QUNA0097c", "It's afternoon. After lunch, play two different games, and then Mum calls you for dinner."},
-    {"QUNA0097d", "It's evening. After dinner, play two different games, and then Dad calls you for bed."},
-    // The story: the rooms' greetings and hints, and the doors to the activities.
-    {"QUQU0091", "This is my bedroom!"},
-    {"QUQU0092", "Tap the shining things to see what they do."},
-    {"QUQU0099", "This is our living room!"},
-    {"QUQU0100", "Tap the shining things to see what they do."},
-    {"QUQU0109", "This is our kitchen!"},
-    {"QUQU0110", "Tap the shining things to see what they do."},
-    {"QUQU0114", "This is our backyard!"},
-    {"QUQU0115", "Tap the shining things to see what they do."},
-    {"QUNA0104", "Tap the shining things in the room."},
-    {"QUNA0105", "Tap an arrow to go to another room."},
-    {"QUNA0106", "Tap the bathtub to go surfing."},
-    {"QUNA0109", "Tap the mirror to play dress-up."},
-    {"QUNA0110", "Tap the picture to paint."},
-    {"QUNA0111", "Tap the pot to cook."},
-    {"QUNA0112", "Tap the pond to go skating."},
-    {"QUNA0107", "Look around for bones and gift boxes."},
-    {"QUNA0108", "Give your bone to the dog."},
-    {"QUQU0090", "Let's go surfing!"},
-    {"QUQU0098", "Let's play dress-up!"},
-    {"QUQU0108", "Let's paint!"},
-    {"QUQU0113", "Let's cook!"},
-    {"QUQU0119", "Let's go skating!"},
-    // The story: bones, gift boxes and the cat.
-    {"QUNA0099", "You found a bone! Take it to the dog."},
-    {"QUQU0055", "Look, the dog wants my bone!"},
-    {"QUNA0097", "The dog wants the bone!"},
-    {"QUNA0098", "Tap your bone, then tap the dog."},
-    {"QUQU0078", "A gift box!"},
-    {"QUNA0100", "You found new clothes! Wear them in dress-up."},
-    {"QUQU0079", "I found all the clothes!"},
-    {"QUQU0080", "New clothes!"},
-    {"QUQU0081", "Ooh, something to wear!"},
-    {"QUQU0082", "I love presents!"},
-    {"QUQU0083", "What's inside?"},
-    {"QUQU0084", "Something new for dress-up!"},
-    {"QUQU0085", "A surprise!"},
-    {"QUQU0053b", "Come here, kitty!"},
-    {"QUQU0053c", "There you go, kitty."},
-    // The story: the family calling her to lunch, to dinner and to bed, and what to do
-    // until then.
-    {"QUMO0001", "Quilla, lunch time! Follow the arrow to the kitchen."},
-    {"QUQU0022", "Coming, Mum!"},
-    {"QUMO0002", "Lunch time! Will you help me cook?"},
-    {"QUQU0024", "Yes! Let's cook!"},
-    {"QUMO0004", "Quilla, dinner time! Follow the arrow to the kitchen."},
-    {"QUQU0027", "I'm coming!"},
-    // After lunch, Mum on the phone.
-    {"QUQU0025", "Look, Mum, I cooked!"},
-    {"QUMO0003", "Well done! Now play two different games, and then I'll call you for dinner."},
-    {"QUQU0026", "OK, Mum!"},
-    {"QUMO0020", "Dinner is ready. Tap me, Dad or Bram to talk about your day."},
-    {"QUMO0021", "Who wants to talk first? Tap me, Dad or Bram."},
-    {"QUDA0023", "Tell us about your day! Tap me, Mum or Bram to talk."},
-    {"QUDA0001", "Now play two different games, and then I'll call you for bed."},
-    {"QUQU0029", "That was yummy!"},
-    {"QUDA0014", "Bedtime, Quilla! Go to your bedroom. From the living room, it's to the left."},
-    {"QUQU0052", "OK, Dad!"},
 };
 } // namespace
 
-std::vector<SpokenClip> SpokenLines() { return {std::begin(SPOKEN_LINES), std::end(SPOKEN_LINES)}; }
+std::vector<SpokenClip> SpokenLines()
+{
+    std::vector<SpokenClip> lines(std::begin(SPOKEN_LINES), std::end(SPOKEN_LINES));
+    const std::vector<SpokenClip> story = StoryLines();
+    lines.insert(lines.end(), story.begin(), story.end());
+    return lines;
+}
 } // namespace placeholder

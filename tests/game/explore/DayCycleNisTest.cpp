@@ -2,9 +2,11 @@
 // of life and the bedtime dialogue with its nights and badges. Each ends by itself or
 // on a tap, once, with the same save record either way.
 #include "DayCycleFixture.h"
+#include "engine/graphics/TileAnimData.h"
 #include "game/explore/BedtimeNISScene.h"
 #include "game/explore/MorningNISScene.h"
 #include "game/explore/NightToDay.h"
+#include "tools/title/SpokenClips.h"
 
 #include <set>
 
@@ -38,7 +40,8 @@ protected:
     }
 
     // Frames until the scene ends; a tap goes down in frame tapFrame (never when -1).
-    int RunToEnd(int tapFrame, int limit = 400)
+    // A morning's lines take some twenty seconds.
+    int RunToEnd(int tapFrame, int limit = 700)
     {
         int frame = 0;
         for (; !Ended() && frame < limit; ++frame)
@@ -152,6 +155,42 @@ TEST_F(DayCycleNis, MorningPlaysThroughOrEndsOnATap)
             EXPECT_TRUE(Heard().empty());
         }
     }
+}
+
+// The cut-scenes start each line when the one before has been gestured, not said: on
+// the title every line is said within its speaker's gestures, and the waking line
+// while her body wakes.
+TEST_F(DayCycleNis, EveryLineIsSaidWithinWhatThePictureDoesMeanwhile)
+{
+    const auto seconds = [](il::TileAnimation* animation, const std::vector<u32>& sequences)
+    {
+        const il::TileAnimData* data = animation->GetTileAnimData();
+        double total = 0;
+        for (u32 sequence : sequences)
+            total += data->GetSequenceFrameCount(data->GetSequenceIndexByName(sequence)) / 12.0;
+        return total;
+    };
+    game::MorningNISScene* morning = Morning();
+    EXPECT_GT(placeholder::SaidSeconds("QUQU0013"), 0);
+    EXPECT_GE(seconds(morning->GetBody(), {H("Idle")}), placeholder::SaidSeconds("QUQU0013"));
+    std::vector<std::string> lines(std::begin(game::csRulesOfLife), std::end(game::csRulesOfLife));
+    lines.push_back("QUQU0014");
+    for (const std::string& line : lines)
+    {
+        EXPECT_GT(placeholder::SaidSeconds(line), 0) << line;
+        EXPECT_GE(seconds(morning->GetLipFlap(), morning->GetSequenceList(line)), placeholder::SaidSeconds(line))
+            << line;
+    }
+    Close();
+    game::BedtimeNISScene* bedtime = Bedtime();
+    for (const auto& dialogue : game::BedtimeNISScenees::CLIPS)
+        for (const char* line : dialogue)
+        {
+            const bool hers = std::string(line).compare(0, 4, "QUQU") == 0;
+            il::TileAnimation* speaker = hers ? bedtime->GetQuilla() : bedtime->GetDad();
+            EXPECT_GT(placeholder::SaidSeconds(line), 0) << line;
+            EXPECT_GE(seconds(speaker, bedtime->GetSequenceList(line)), placeholder::SaidSeconds(line)) << line;
+        }
 }
 
 // Leaving mid-line (the home button destroys the scene) touches nothing freed.

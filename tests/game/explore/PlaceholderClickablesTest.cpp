@@ -5,7 +5,9 @@
 
 #include "CharacterFixture.h"
 #include "engine/graphics/AnimFile.h"
+#include "engine/graphics/TileAnimData.h"
 #include "tests/support/TestSupport.h"
+#include "tools/title/SpokenClips.h"
 
 #include <filesystem>
 
@@ -86,6 +88,17 @@ TEST_F(PlaceholderClickables, EveryObjectStandsAnswersAndSounds)
         }
     }
     EXPECT_FALSE(testsupport::LogContains("Could not find VO"));
+}
+
+// On the fourth icicle tap her line starts with the icicle's last click, and the room
+// goes on when that click ends: it lasts as long as the line is said.
+TEST_F(PlaceholderClickables, TheIcicleBiteLastsAsLongAsHerLine)
+{
+    game::Clickable icicles("Icicles", "Backyard_Clickables", m_data, m_engine, true, 0, 11);
+    const il::TileAnimData* data = icicles.anim->GetTileAnimData();
+    const double seconds = data->GetSequenceFrameCount(data->GetSequenceIndexByName(H("Icicles_Click4"))) / 12.0;
+    EXPECT_GT(placeholder::SaidSeconds("QUQU0117"), 0);
+    EXPECT_GE(seconds, placeholder::SaidSeconds("QUQU0117"));
 }
 
 TEST_F(PlaceholderClickables, TitleHoldsEverySoundTheObjectsPlay)

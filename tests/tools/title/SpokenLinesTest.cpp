@@ -12,6 +12,11 @@
 #include "game/activities/a4/A4MeasureDialogue.h"
 #include "game/activities/a5/A5Dialogue.h"
 #include "game/activities/a5/A5QuestionManager.h"
+#include "game/explore/BedtimeNISScene.h"
+#include "game/explore/Clickable.h"
+#include "game/explore/FamilyMember.h"
+#include "game/explore/Kitchen.h"
+#include "game/explore/MorningNISScene.h"
 #include "game/shell/GameUtil.h"
 #include "tools/title/SpokenClips.h"
 
@@ -176,6 +181,23 @@ std::vector<std::string> BabyClips()
     return clips;
 }
 
+// The story's lines that the game plays from its tables: the morning's rules of life,
+// the bedtime dialogues, the lines the objects' sound markers and the family's stand
+// for, and the heroine's remarks on the cat she carries.
+std::vector<std::string> StoryTableClips()
+{
+    std::vector<std::string> clips(std::begin(game::csRulesOfLife), std::end(game::csRulesOfLife));
+    for (const auto& dialogue : game::BedtimeNISScenees::CLIPS)
+        clips.insert(clips.end(), std::begin(dialogue), std::end(dialogue));
+    for (const auto& table : {std::vector<const char*>(std::begin(game::VOs), std::end(game::VOs)),
+                              std::vector<const char*>(std::begin(game::SFXs), std::end(game::SFXs))})
+        for (const char* name : table)
+            if (std::string(name).compare(0, 2, "QU") == 0)
+                clips.push_back(name);
+    clips.insert(clips.end(), std::begin(game::Kitchen::MoggaCarriedVOs), std::end(game::Kitchen::MoggaCarriedVOs));
+    return clips;
+}
+
 // Each voice clip with what names it: the source files that quote it, or the helpers
 // that build it.
 using Namers = std::map<std::string, std::set<std::string>>;
@@ -238,6 +260,7 @@ TEST(SpokenLines, EveryVoiceClipTheGameNamesHasWords)
     Add(named, SkatingClips(), "game::A5Dialogue and A5QuestionManager's clip rules");
     Add(named, NumberedClips(), "the number and cooking clip rules");
     Add(named, BabyClips(), "the baby's numbered lines");
+    Add(named, StoryTableClips(), "the story's clip tables");
     const std::map<std::string, std::string> words = Words();
     std::string missing;
     size_t count = 0;
