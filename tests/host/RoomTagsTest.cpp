@@ -24,16 +24,16 @@ using hosttest::Picture;
 using placeholder::ShownWords;
 
 // The figures whose library a room may load (the family, the pets, the kitchen's
-// table, the bathroom's leaky pipe), with a sequence that shows their tag.
+// table and clock, the bathroom's leaky pipe), with a sequence that shows their tag.
 struct Figure
 {
     const char* animation;
     const char* sequence;
 };
-const Figure FIGURES[] = {{"Dobbo", "Dobbo_Idle_Wag"},  {"Mogga", "Mogga_Sleeping_Idle"},
-                          {"Mum", "Phone_Nod"},         {"Dad", "Explorer_Idle_1"},
-                          {"Bram", "Explorer_Idle_1"},  {"Baby_Rudwick", "Explorer_Idle"},
-                          {"Kitchen_Table", "Explore"}, {"BG_Bathroom_Ambient", "Idle"}};
+const Figure FIGURES[] = {
+    {"Dobbo", "Dobbo_Idle_Wag"},  {"Mogga", "Mogga_Sleeping_Idle"}, {"Mum", "Phone_Nod"},
+    {"Dad", "Explorer_Idle_1"},   {"Bram", "Explorer_Idle_1"},      {"Baby_Rudwick", "Explorer_Idle"},
+    {"Kitchen_Table", "Explore"}, {"BG_Bathroom_Ambient", "Idle"},  {"BG_Kitchen_Ambient", "Idle2"}};
 
 // A screenshot of a room: the objects whose cards stand there (the day's bone, the
 // gift box and a dish aside), the camera's x in the room, and the heroine's clothes.

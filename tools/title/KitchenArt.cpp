@@ -1,9 +1,10 @@
 // The kitchen of story mode: its background (with the family member's and gift box's
-// points), the table for exploring and for dinner, the ambience, the cat mat, the
-// dinner table's ten libraries (each diner's table idles with its word bubble and its
-// talking gestures, each diner on a seat of its own), and the kitchen's clips: Mum's
-// lunch call, the table conversations' lines and the pot hint. The diners are named
-// figures captioned with their gesture, each word bubble names whose it is.
+// points), the table for exploring and for dinner, the ambience (a named wall clock
+// whose pendulum swings), the cat mat, the dinner table's ten libraries (each diner's
+// table idles with its word bubble and its talking gestures, each diner on a seat of
+// its own), and the kitchen's clips: Mum's lunch call, the table conversations' lines
+// and the pot hint. The diners are named figures captioned with their gesture, each
+// word bubble names whose it is.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
@@ -11,12 +12,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace placeholder
 {
 namespace
 {
+using art::INK;
 using art::ORIGIN;
 const uint32_t KITCHEN_RGBA = 0xF0E0B0FFu;
 const uint32_t KITCHEN_FLOOR = 0xC0A070FFu;
@@ -139,6 +142,38 @@ Drawer TableLook(const std::string& name, int plates, double tagAt = 0.5)
     };
 }
 
+// The kitchen's ambience: a clock on the wall at the top right, named below, its
+// pendulum swinging to one side and the other through the loop.
+const int16_t CLOCK_LEFT = 262, CLOCK_TOP = 24;
+const uint16_t CLOCK_W = 52, CLOCK_H = 72;
+const uint32_t CLOCK_WOOD = 0x8A5A30FFu;
+
+void WallClock(Canvas& canvas, uint32_t frame)
+{
+    const double cx = CLOCK_W / 2.0, cy = 16, r = 13;
+    static const double SWING[] = {0, -7, 7};
+    const double bob = cx + SWING[frame % 3];
+    canvas.Box(cx - 9, cy, 18, 34, CLOCK_WOOD, 3);
+    canvas.Frame(cx - 9, cy, 18, 34, INK, 1, 3);
+    canvas.Line(cx, cy, bob, 40, INK, 1.5);
+    canvas.Disc(bob, 40, 4, YELLOW);
+    canvas.Ring(bob, 40, 4, INK, 1);
+    canvas.Disc(cx, cy, r + 2, CLOCK_WOOD);
+    canvas.Disc(cx, cy, r, WHITE);
+    canvas.Ring(cx, cy, r + 2, INK, 1);
+    for (int hour = 0; hour < 12; ++hour)
+    {
+        const double angle = hour * PI / 6, inner = hour % 3 == 0 ? r - 4 : r - 2;
+        canvas.Line(cx + inner * std::sin(angle), cy - inner * std::cos(angle), cx + (r - 1) * std::sin(angle),
+                    cy - (r - 1) * std::cos(angle), INK, 1);
+    }
+    // Ten past two.
+    canvas.Line(cx, cy, cx + 6 * std::sin(PI * 2.17 / 6), cy - 6 * std::cos(PI * 2.17 / 6), INK, 2);
+    canvas.Line(cx, cy, cx + 10 * std::sin(PI * 2 / 6), cy - 10 * std::cos(PI * 2 / 6), INK, 1.2);
+    canvas.Disc(cx, cy, 1.5, INK);
+    canvas.Note("Clock", cx, 48, Canvas::SMALL_TEXT, CLOCK_W, WHITE, INK);
+}
+
 } // namespace
 
 std::vector<Animation> KitchenAnimations()
@@ -150,9 +185,7 @@ std::vector<Animation> KitchenAnimations()
          // its right.
          {Drawn(At("Explore", 1, TABLE_RGBA, 120, 150, 120, 40), TableLook("Table", 0, 0.84)),
           Drawn(At("Dinner", 1, TABLE_RGBA, 0, 170, 320, 60), TableLook("Dinner table", KITCHEN_DINER_COUNT))}},
-        {"BG_Kitchen_Ambient",
-         {Drawn(At("Idle2", 3, TEAL, 300, 60, 8, 8),
-                [](Canvas& canvas, uint32_t frame) { canvas.Disc(4, 6 - frame * 1.5, 1.5 + 0.5 * frame, TEAL); })}},
+        {"BG_Kitchen_Ambient", {Drawn(At("Idle2", 3, TEAL, CLOCK_LEFT, CLOCK_TOP, CLOCK_W, CLOCK_H), WallClock)}},
     };
     for (int diner = 0; diner < KITCHEN_DINER_COUNT; ++diner)
     {

@@ -15,6 +15,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace placeholder
@@ -66,8 +67,17 @@ const uint32_t POT_PLAIN = 0xF4F4F4FFu;
 const uint32_t POT_EMPTY = 0x909090FFu;
 const uint32_t HERO_DRESS = 0xD04890FFu;
 
+// A line of the given width, but never thinner than most of a pixel on the picture:
+// the painting shrunk to a thumbnail keeps its outlines.
+double InkWidth(Canvas& canvas, double width)
+{
+    double x = 0.7, y = 0;
+    cairo_device_to_user_distance(canvas.Context(), &x, &y);
+    return std::max(width, std::hypot(x, y));
+}
+
 // Fills the current path and outlines it in ink, as a colouring book's line.
-void InkedFill(Canvas& canvas, uint32_t fill) { canvas.FillPath(fill, INK, 1.2); }
+void InkedFill(Canvas& canvas, uint32_t fill) { canvas.FillPath(fill, INK, InkWidth(canvas, 1.2)); }
 
 void CirclePath(cairo_t* cr, double cx, double cy, double r)
 {
@@ -162,34 +172,44 @@ const int MOTIF_COUNT = sizeof(MOTIFS) / sizeof(MOTIFS[0]);
 // Neighbouring panels, and the same panel of neighbouring paintings, differ.
 Motif MotifOf(int painting, int area) { return MOTIFS[(painting * 3 + area) % MOTIF_COUNT]; }
 
-// One panel of a painting, as the colouring book shows it: to paint (outlines on
-// paper), painted (the whole panel in the area's paint), or highlighted by a hint (a
-// light tint of its paint, which is the chosen pot's, in a thick edge of that paint).
-// The middle is kept plain for the number or dots the game sets there.
-void DrawPanel(Canvas& canvas, double left, double width, Motif motif, uint32_t paint, const std::string& look)
+// One panel of a painting in the box (left, top, width, height), as the colouring book
+// shows it: to paint (outlines on paper), painted (the whole panel in the area's
+// paint), or highlighted by a hint (a light tint of its paint, which is the chosen
+// pot's, in a thick edge of that paint). The middle is kept plain for the number or
+// dots the game sets there.
+struct PanelBox
 {
-    const double h = canvas.Height();
+    double left, top, width, height;
+};
+
+void DrawPanel(Canvas& canvas, const PanelBox& box, Motif motif, uint32_t paint, const std::string& look)
+{
+    const double left = box.left, top = box.top, width = box.width, h = box.height;
     const bool painted = look == "Filled";
     const uint32_t ground = look == "HL" ? Tint(paint) : painted ? paint : PAPER;
-    canvas.Box(left, 0, width, h, ground);
-    motif(canvas, left + width / 2, 30, painted ? Pale(paint) : PAPER);
+    canvas.Box(left, top, width, h, ground);
+    motif(canvas, left + width / 2, top + 30, painted ? Pale(paint) : PAPER);
     cairo_t* cr = canvas.Context();
     // Hills along the bottom.
-    cairo_move_to(cr, left, h - 18);
-    cairo_curve_to(cr, left + width * 0.3, h - 28, left + width * 0.7, h - 10, left + width, h - 20);
-    cairo_line_to(cr, left + width, h);
-    cairo_line_to(cr, left, h);
+    const double bottom = top + h;
+    cairo_move_to(cr, left, bottom - 18);
+    cairo_curve_to(cr, left + width * 0.3, bottom - 28, left + width * 0.7, bottom - 10, left + width, bottom - 20);
+    cairo_line_to(cr, left + width, bottom);
+    cairo_line_to(cr, left, bottom);
     cairo_close_path(cr);
     InkedFill(canvas, painted ? Dark(paint) : ground);
     if (look == "HL")
-        canvas.Frame(left, 0, width, h, paint, 5);
-    canvas.Frame(left, 0, width, h, INK, 1.5);
+        canvas.Frame(left, top, width, h, paint, 5);
+    canvas.Frame(left, top, width, h, INK, InkWidth(canvas, 1.5));
 }
 
 Drawer AreaLook(int painting, int area, const std::string& look)
 {
     return [painting, area, look](Canvas& canvas, uint32_t)
-    { DrawPanel(canvas, 0, canvas.Width(), MotifOf(painting, area), PaintOf(painting, area), look); };
+    {
+        DrawPanel(canvas, {0, 0, double(canvas.Width()), double(canvas.Height())}, MotifOf(painting, area),
+                  PaintOf(painting, area), look);
+    };
 }
 
 Sequence A3AreaLook(int painting, int area, const std::string& look, uint32_t rgba)
@@ -202,32 +222,46 @@ Sequence A3AreaLook(int painting, int area, const std::string& look, uint32_t rg
     return Drawn(sequence, AreaLook(painting, area, look));
 }
 
-// The whole painting, every panel painted, in a picture frame: no words on it.
+// The whole painting on its board, each panel where its area stands on the screen.
 const int COMPLETE_MARGIN = 4;
+const int COMPLETE_H = A3_AREA_H + 2 * COMPLETE_MARGIN;
+int CompleteWidth(int painting) { return A3_AREA_STEP * (A3AreaCount(painting) - 1) + A3_AREA_W + 2 * COMPLETE_MARGIN; }
+
+// Its panels to paint or painted (a look of DrawPanel's), on the board, no frame.
+void DrawWhole(Canvas& canvas, int painting, const std::string& look)
+{
+    canvas.Box(0, 0, CompleteWidth(painting), COMPLETE_H, BOARD);
+    for (int area = 0; area < A3AreaCount(painting); ++area)
+        DrawPanel(canvas, {double(COMPLETE_MARGIN + A3_AREA_STEP * area), COMPLETE_MARGIN, A3_AREA_W, A3_AREA_H},
+                  MotifOf(painting, area), PaintOf(painting, area), look);
+}
+
+// The finished painting, every panel painted, in a picture frame: no words on it.
 void DrawComplete(Canvas& canvas, int painting)
 {
-    canvas.Fill(BOARD);
-    for (int area = 0; area < A3AreaCount(painting); ++area)
-        DrawPanel(canvas, COMPLETE_MARGIN + A3_AREA_STEP * area, A3_AREA_W, MotifOf(painting, area),
-                  PaintOf(painting, area), "Filled");
+    DrawWhole(canvas, painting, "Filled");
     canvas.Frame(0, 0, canvas.Width(), canvas.Height(), PICTURE_FRAME, COMPLETE_MARGIN - 1);
 }
 
-// The painting small, as it stands on the easel: its panels in outline before, in
-// their paints after.
+// The painting small, as it stands on the easel: the whole painting, its panels'
+// shapes to paint before and in their paints after, shrunk to the thumbnail and
+// mounted on the board in the easel's frame before and the picture frame after. Its
+// shapes, not only its paints, tell it from the paintings that share its paints.
+const double THUMBNAIL_W = 64, THUMBNAIL_H = 48, THUMBNAIL_EDGE = 2;
 Drawer Thumbnail(int painting, bool painted)
 {
     return [painting, painted](Canvas& canvas, uint32_t)
     {
-        canvas.Box(0, 0, 64, 48, BOARD);
-        const int areas = A3AreaCount(painting);
-        const double step = 56.0 / areas;
-        for (int area = 0; area < areas; ++area)
-        {
-            canvas.Box(4 + step * area, 5, step - 2, 38, painted ? PaintOf(painting, area) : PAPER);
-            canvas.Frame(4 + step * area, 5, step - 2, 38, INK, 1);
-        }
-        canvas.Frame(0, 0, 64, 48, painted ? PICTURE_FRAME : EASEL, 2);
+        canvas.Box(0, 0, THUMBNAIL_W, THUMBNAIL_H, BOARD);
+        const double w = CompleteWidth(painting), h = COMPLETE_H;
+        const double scale = std::min((THUMBNAIL_W - 2 * THUMBNAIL_EDGE) / w, (THUMBNAIL_H - 2 * THUMBNAIL_EDGE) / h);
+        cairo_t* cr = canvas.Context();
+        cairo_save(cr);
+        cairo_translate(cr, (THUMBNAIL_W - w * scale) / 2, (THUMBNAIL_H - h * scale) / 2);
+        cairo_scale(cr, scale, scale);
+        DrawWhole(canvas, painting, painted ? "Filled" : "Unfilled");
+        cairo_restore(cr);
+        canvas.Frame(0, 0, THUMBNAIL_W, THUMBNAIL_H, painted ? PICTURE_FRAME : EASEL, THUMBNAIL_EDGE);
     };
 }
 
@@ -238,13 +272,8 @@ Animation A3Painting(int painting)
                            {Drawn({"IntroThumbnail", 1, GREEN, 64, 48, origin}, Thumbnail(painting, false)),
                             Drawn({"OutroThumbnail", 1, YELLOW, 64, 48, origin}, Thumbnail(painting, true))},
                            "Body"};
-    const int panels = A3_AREA_STEP * (A3AreaCount(painting) - 1) + A3_AREA_W;
-    Sequence complete = {"Complete",
-                         1,
-                         GREEN,
-                         static_cast<uint16_t>(panels + 2 * COMPLETE_MARGIN),
-                         static_cast<uint16_t>(A3_AREA_H + 2 * COMPLETE_MARGIN),
-                         {}};
+    Sequence complete = {
+        "Complete", 1, GREEN, static_cast<uint16_t>(CompleteWidth(painting)), static_cast<uint16_t>(COMPLETE_H), {}};
     complete.left = A3_AREA_LEFT - COMPLETE_MARGIN;
     complete.top = A3_AREA_TOP - COMPLETE_MARGIN;
     animation.sequences.push_back(
@@ -515,9 +544,11 @@ ScreenPoint A3PotPaintPoint(int pot)
     return {A3PotPoint(pot).x - A3_POT_SIZE / 2 + A3_POT_PAINT_X, A3PotPoint(pot).y - A3_POT_SIZE / 2 + A3_POT_PAINT_Y};
 }
 
+std::vector<Animation> PaintingAnimations() { return A3Animations(); }
+
 bool WritePaintingArt(const std::string& folder)
 {
     return MakeFolder(folder + "/Textures") && MakeFolder(folder + "/Fonts") &&
-           WriteAnimations(folder, A3Animations()) && WriteA3Assets(folder);
+           WriteAnimations(folder, PaintingAnimations()) && WriteA3Assets(folder);
 }
 } // namespace placeholder

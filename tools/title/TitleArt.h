@@ -148,6 +148,10 @@ std::vector<Sequence> MiniPaintings();
 // A painting (0 to A3_PAINTINGS - 1) as it looks finished, small, filling the canvas
 // (PaintingArt.cpp).
 Drawer A3PaintedPicture(int painting);
+// The painting activity's animations as the title writes them: each painting's
+// ("A3_Painting1"...) thumbnails, whole picture and areas, the studio, the pots, the
+// dots and the heroine.
+std::vector<Animation> PaintingAnimations();
 bool WriteRoomsArt(const std::string& folder);
 bool WriteDayCycleArt(const std::string& folder);
 bool WriteKitchenArt(const std::string& folder);

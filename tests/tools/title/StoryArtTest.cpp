@@ -1,12 +1,14 @@
 // The story's and cooking's placeholder pictures as a child sees them: the picture
-// frame shows the painting she made, the cut line flashes clear of the ingredient's
-// name, the family sits at dinner by age, and no figure or leg lies over a name.
+// frame shows the painting she made, each finished painting small looks unlike the
+// others, the cut line flashes clear of the ingredient's name, the family sits at
+// dinner by age, and no figure or leg lies over a name.
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +79,60 @@ TEST(StoryArt, TheFrameShowsEachPaintingByItsNumberInItsWindow)
             EXPECT_TRUE(std::abs(slot.x - other.x) >= w || std::abs(slot.y - other.y) >= h)
                 << "slots " << j + 1 << " and " << i + 1 << " overlap";
         }
+    }
+}
+
+// The pixels at which two pictures of one size show plainly different colours.
+int PixelsApart(const std::vector<uint32_t>& one, const std::vector<uint32_t>& other)
+{
+    int apart = 0;
+    for (size_t i = 0; i < one.size() && i < other.size(); ++i)
+        for (int shift = 8; shift < 32; shift += 8)
+            if (std::abs(int(one[i] >> shift & 0xFF) - int(other[i] >> shift & 0xFF)) > 48)
+            {
+                ++apart;
+                break;
+            }
+    return apart;
+}
+
+// A child tells her finished painting from the others small, on the easel and in the
+// frame, by its shapes where its paints are those of another: every two paintings'
+// finished thumbnails and pictures in the frame differ in a thirty-second of their
+// pixels at least (paintings of the same paints differ in some 6 in 100 by their shapes).
+TEST(StoryArt, EachPaintingLooksItselfOnTheEaselAndInTheFrame)
+{
+    const std::vector<Animation> paintings = placeholder::PaintingAnimations();
+    const std::vector<Animation> minis = {{"MiniPaintings", placeholder::MiniPaintings()}};
+    const struct
+    {
+        const char* what;
+        std::function<const Sequence*(int)> find;
+    } SMALL[] = {
+        {"finished thumbnails",
+         [&](int n) { return Find(paintings, "A3_Painting" + std::to_string(n), "OutroThumbnail"); }},
+        {"pictures in the frame",
+         [&](int n) {
+             return Find(minis, "MiniPaintings", n == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(n));
+         }},
+    };
+    for (const auto& small : SMALL)
+    {
+        std::vector<std::vector<uint32_t>> shown;
+        for (int n = 1; n <= placeholder::A3_PAINTINGS; ++n)
+        {
+            const Sequence* sequence = small.find(n);
+            ASSERT_NE(sequence, nullptr) << small.what << ": painting " << n;
+            shown.push_back(placeholder::StoredFrame(*sequence, 0));
+        }
+        for (size_t one = 0; one < shown.size(); ++one)
+            for (size_t other = one + 1; other < shown.size(); ++other)
+            {
+                const int apart = PixelsApart(shown[one], shown[other]);
+                EXPECT_GE(apart * 32, int(shown[one].size()))
+                    << "paintings " << one + 1 << " and " << other + 1 << ": their " << small.what << " differ in "
+                    << apart << " of " << shown[one].size() << " pixels";
+            }
     }
 }
 
