@@ -5,6 +5,7 @@
 #include "engine/core/GameHost.h"
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
+#include "tests/host/DressUpRound.h"
 #include "tests/host/HostSupport.h"
 #include "tests/host/SurfingRound.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -857,6 +858,31 @@ class HostTour : public ::testing::TestWithParam<int>
 {
 };
 
+// Every word of the tour's surfing and dress-up screens a person reads there, whole and
+// legible: surfing's key of the animals, and dress-up's names (the screen's, the
+// windows', the tiles', the camera's, hers and, once dressed, the hat's on her).
+void ExpectTourWordsLegible(const testsupport::TempFolder& folder, const std::vector<std::string>& shots)
+{
+    std::vector<int> worn;
+    for (const std::string& shot : shots)
+    {
+        const Picture picture = ReadPng(folder / (shot + ".png"));
+        std::vector<std::string> illegible;
+        if (shot.compare(0, 7, "surfing") == 0)
+            illegible = SurfingIllegible(picture);
+        else if (shot == "dress-up")
+        {
+            illegible = DressUpIllegible(picture);
+            // The tour drags the hat window's item onto her next.
+            worn = {DressUpIconShown(picture, 1)};
+        }
+        else if (shot == "dress-up-with-a-hat" && !worn.empty() && worn.front() >= 0)
+            illegible = DressUpIllegible(picture, worn);
+        for (const std::string& line : illegible)
+            ADD_FAILURE() << shot << ": " << line;
+    }
+}
+
 // Each part on the run's freshly written title reaches its scenes in their order, takes
 // its screenshots, shows the menu again after each visit, and the game finds every
 // asset and sound it names.
@@ -924,6 +950,7 @@ TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
     EXPECT_FALSE(shots.empty());
     for (const std::string& shot : shots)
         EXPECT_TRUE(testsupport::PathExists(folder / (shot + ".png"))) << shot;
+    ExpectTourWordsLegible(folder, shots);
     for (const TourVisit& visit : part.visits)
         ExpectSceneThenMenu(folder / (std::string(visit.shot) + ".png"),
                             folder / ("after-" + std::string(visit.shot) + ".png"), visit.menu);

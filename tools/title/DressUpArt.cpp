@@ -539,17 +539,23 @@ std::vector<Sequence> PlacedItems(uint16_t w, uint16_t h, int16_t left, int16_t 
     return items;
 }
 
+// The stem of an item's icon sequences, its own name but for three.
+std::string IconName(const Item& item)
+{
+    const std::string name = item.name;
+    return name == "Swimsuit"    ? "Bathing_Suit"
+           : name == "Cow_hood"  ? "CowHood_Costume"
+           : name == "Lemon_Hat" ? "LemonHood_Costume"
+                                 : name;
+}
+
 std::vector<Sequence> ItemIcons()
 {
     const std::vector<Point> origin = {{"Origin", 0, 0}};
     std::vector<Sequence> icons;
     for (const Item& item : ITEMS)
     {
-        std::string base = item.name;
-        base = base == "Swimsuit"    ? "Bathing_Suit"
-               : base == "Cow_hood"  ? "CowHood_Costume"
-               : base == "Lemon_Hat" ? "LemonHood_Costume"
-                                     : base;
+        const std::string base = IconName(item);
         const uint16_t w = DRESS_UP_ICON_W, h = DRESS_UP_ICON_H;
         icons.push_back(Drawn({base + "_Idle", 1, YELLOW, w, h, origin}, ItemIcon(item, false)));
         icons.push_back(Drawn({base + "_Highlighted", 3, WHITE, w, h, origin}, ItemIcon(item, true)));
@@ -839,6 +845,14 @@ const char* const DRESS_UP_LINES[] = {"QUQU0136",  "QUQU0137", "QUQU0138", "QUQU
 } // namespace
 
 std::vector<Animation> DressUpAnimations() { return DressUpAnimationList(); }
+
+std::vector<DressUpItemName> DressUpItemNames()
+{
+    std::vector<DressUpItemName> names;
+    for (const Item& item : ITEMS)
+        names.push_back({item.name, IconName(item)});
+    return names;
+}
 
 bool WriteDressUpArt(const std::string& folder)
 {

@@ -5,12 +5,21 @@
 #include "tools/title/TitleArt.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace placeholder
 {
 // Every animation of the activity, as the title writes them.
 std::vector<Animation> DressUpAnimations();
+// Each item, in the game's order, by the name of its worn picture in "A2_PlacedItems"
+// (with "_Arms_In", "_Props_Arms" or "_Ghost" after it in some poses) and of its icon
+// in "A2_ItemIcons" ("_Idle" and "_Highlighted" after it).
+struct DressUpItemName
+{
+    std::string worn, icon;
+};
+std::vector<DressUpItemName> DressUpItemNames();
 
 // A worn item's name tag is filled with its kind's colour: hats, outfits, accessories.
 const uint32_t DRESS_UP_KIND_COLOURS[] = {0xF8B050FFu, 0x80B8F8FFu, 0x80D880FFu};
