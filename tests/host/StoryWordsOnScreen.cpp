@@ -147,11 +147,15 @@ std::vector<std::string> IllegibleWords(const Picture& shot, const ShownPicture&
         illegible.push_back(picture.animation + " " + picture.sequence + ": the title draws no words there");
     for (const placeholder::ShownWords& words : all)
     {
+        // A text wholly out of view (a scrolling room's other half) is not shown there.
+        const int left = picture.x + words.left, top = picture.y + words.top;
+        if (left >= static_cast<int>(shot.width) || top >= static_cast<int>(shot.height) ||
+            left + static_cast<int>(words.picture.width) <= 0 || top + static_cast<int>(words.picture.height) <= 0)
+            continue;
         std::vector<std::string> faults;
         int x = 0, y = 0;
         if (!FindWhole(shot, words, picture, x, y))
-            faults.push_back("not whole on the screen at " + std::to_string(picture.x + words.left) + "," +
-                             std::to_string(picture.y + words.top));
+            faults.push_back("not whole on the screen at " + std::to_string(left) + "," + std::to_string(top));
         if (words.cut)
             faults.push_back("cut by its picture's edge");
         if (words.capital < LEAST_CAPITAL)

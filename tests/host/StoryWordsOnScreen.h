@@ -47,7 +47,8 @@ int WordsShownWhole(const Picture& shot, const ShownPicture& picture);
 // the one whose texts show whole; else the one with the most shown.
 const ShownPicture& LikeliestShown(const Picture& shot, const std::vector<ShownPicture>& candidates);
 // A line for each text of the picture that a person cannot read on the screenshot:
-// not whole where the game shows it (covered, or off the screen), cut by its picture's
+// not whole where the game shows it (covered, or partly off the screen; one wholly out
+// of view is not looked at), cut by its picture's
 // edge, capitals under the title's least height, narrowed under two thirds of its width,
 // or run into another text of the picture on its line.
 std::vector<std::string> IllegibleWords(const Picture& shot, const ShownPicture& picture);
