@@ -7,6 +7,7 @@
 #include "game/shell/GameSaveGame.h"
 #include "tests/host/DressUpRound.h"
 #include "tests/host/HostSupport.h"
+#include "tests/host/StoryWordsOnScreen.h"
 #include "tests/host/SurfingRound.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -654,7 +655,16 @@ TEST(HostGame, TheMainMenuAndThePickerShowTheirButtonsWords)
             }
         EXPECT_GT(shown, 1000) << c.button;
         EXPECT_EQ(differing, 0) << c.shot << ": " << c.button << " " << c.state << " at " << c.left << "," << c.top;
+        for (const std::string& line :
+             IllegibleWords(shot, {c.button, c.state, 0, static_cast<int>(c.left), static_cast<int>(c.top)}))
+            ADD_FAILURE() << c.shot << ": " << line;
     }
+    // The screens' own names.
+    for (const char* shot : {"menu", "picker"})
+        for (const std::string& line :
+             IllegibleWords(ReadPng(folder / (std::string(shot) + ".png")),
+                            {shot[0] == 'm' ? "M1_Background" : "M2_Background", "Idle", 0, 0, 0}))
+            ADD_FAILURE() << shot << ": " << line;
 }
 
 // Log lines that tell of an asset the game asked for and the title lacks: an animation,
@@ -860,7 +870,8 @@ class HostTour : public ::testing::TestWithParam<int>
 
 // Every word of the tour's surfing and dress-up screens a person reads there, whole and
 // legible: surfing's key of the animals, and dress-up's names (the screen's, the
-// windows', the tiles', the camera's, hers and, once dressed, the hat's on her).
+// windows', the tiles', the camera's, hers and, once dressed, the hat's on her); and the
+// badge book's and the micro-mod menu's names.
 void ExpectTourWordsLegible(const testsupport::TempFolder& folder, const std::vector<std::string>& shots)
 {
     std::vector<int> worn;
@@ -878,6 +889,9 @@ void ExpectTourWordsLegible(const testsupport::TempFolder& folder, const std::ve
         }
         else if (shot == "dress-up-with-a-hat" && !worn.empty() && worn.front() >= 0)
             illegible = DressUpIllegible(picture, worn);
+        else if (shot == "badge-book" || shot == "micro-mods")
+            illegible =
+                IllegibleWords(picture, {shot == "badge-book" ? "M3_Background" : "M4_Background", "Idle", 0, 0, 0});
         for (const std::string& line : illegible)
             ADD_FAILURE() << shot << ": " << line;
     }

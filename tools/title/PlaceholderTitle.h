@@ -183,8 +183,8 @@ struct ShownWords
 std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
 // Every text a sequence's frame draws, as StoryWords gives each box, but each text alone
 // with its letters' box and a pixel around it, and how it is drawn: for tests that read
-// a screen's words where the game shows the picture. The story's animations, dress-up's
-// and surfing's; empty for any other.
+// a screen's words where the game shows the picture. The story's animations, the
+// menus' and the shell's, dress-up's and surfing's; empty for any other.
 std::vector<ShownWords> TitleLettering(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
 
 // The surfing activity (screen pixels): where the animal added n-th (1 to 10) to a

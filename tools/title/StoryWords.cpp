@@ -61,7 +61,7 @@ std::vector<ShownWords> TitleLettering(const std::string& animation, const std::
 {
     // Only the part that holds the animation is built: each part is a list of drawers.
     std::vector<Animation> animations;
-    for (const auto& part : {DressUpAnimations(), SurfingAnimations()})
+    for (const auto& part : {DressUpAnimations(), SurfingAnimations(), ShellAnimations()})
         for (const Animation& candidate : part)
             if (candidate.name == animation)
                 animations.push_back(candidate);

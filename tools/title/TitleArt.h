@@ -139,6 +139,10 @@ bool WriteSilences(const std::string& folder, const std::vector<std::string>& na
 std::vector<std::string> EffectSoundNames();
 bool WriteEffectSounds(const std::string& folder);
 
+// The boot path's, the menus' and the shell's windows' animations, their buttons
+// among them (PlaceholderTitle.cpp).
+std::vector<Animation> ShellAnimations();
+
 // The parts of the game, each writing its own art and sounds into the title folder.
 // Every font the game loads, readable bitmap fonts.
 bool WriteFonts(const std::string& folder);
