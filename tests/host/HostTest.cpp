@@ -892,6 +892,10 @@ void ExpectTourWordsLegible(const testsupport::TempFolder& folder, const std::ve
         else if (shot == "badge-book" || shot == "micro-mods")
             illegible =
                 IllegibleWords(picture, {shot == "badge-book" ? "M3_Background" : "M4_Background", "Idle", 0, 0, 0});
+        // The activities' back button, at the screen's top left corner.
+        if (shot.compare(0, 7, "surfing") == 0 || shot.compare(0, 8, "dress-up") == 0)
+            for (const std::string& line : IllegibleWords(picture, {"BackButton", "Active", 0, 0, 0}))
+                illegible.push_back(line);
         for (const std::string& line : illegible)
             ADD_FAILURE() << shot << ": " << line;
     }
