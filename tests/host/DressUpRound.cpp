@@ -185,6 +185,7 @@ void PressDone(Player& player, DressUpRound& round)
     EXPECT_FALSE(ShowsDressUp(gone)) << "the scene stays after Done";
     round.ended = gone.width != 0 && !ShowsDressUp(gone);
 }
+
 // Where the game shows each picture with words (its animation's origin on the screen),
 // and the looks each may have when a screenshot is taken.
 ShownPicture At(const char* animation, const std::string& sequence, ScreenPoint origin, uint32_t frame = 0)

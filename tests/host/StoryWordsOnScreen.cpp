@@ -1,6 +1,5 @@
 #include "tests/host/StoryWordsOnScreen.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -64,9 +63,8 @@ const int PLACE_SLACK = 2;
 const double LEAST_CAPITAL = 9 - 0.01;
 const double LEAST_WIDTH_SHARE = 2.0 / 3.0 - 0.005;
 
-// Where the text shows whole, near where the game puts it; false when nowhere near.
-bool FindWhole(const Picture& shot, const placeholder::ShownWords& words, const ShownPicture& picture, int& atX,
-               int& atY)
+// Whether the text shows whole near where the game puts it.
+bool ShowsWhole(const Picture& shot, const placeholder::ShownWords& words, const ShownPicture& picture)
 {
     for (int dy = 0; dy <= 2 * PLACE_SLACK; ++dy)
         for (int dx = 0; dx <= 2 * PLACE_SLACK; ++dx)
@@ -75,11 +73,7 @@ bool FindWhole(const Picture& shot, const placeholder::ShownWords& words, const 
             const int x = picture.x + words.left + (dx % 2 == 0 ? dx / 2 : -(dx + 1) / 2);
             const int y = picture.y + words.top + (dy % 2 == 0 ? dy / 2 : -(dy + 1) / 2);
             if (WordsDiffer(shot, words, x, y, false, 1).Whole())
-            {
-                atX = x;
-                atY = y;
                 return true;
-            }
         }
     return false;
 }
@@ -115,9 +109,9 @@ const std::vector<placeholder::ShownWords>& PictureWords(const ShownPicture& pic
 
 int WordsShownWhole(const Picture& shot, const ShownPicture& picture)
 {
-    int whole = 0, x, y;
+    int whole = 0;
     for (const placeholder::ShownWords& words : PictureWords(picture))
-        whole += FindWhole(shot, words, picture, x, y) ? 1 : 0;
+        whole += ShowsWhole(shot, words, picture) ? 1 : 0;
     return whole;
 }
 
@@ -153,8 +147,7 @@ std::vector<std::string> IllegibleWords(const Picture& shot, const ShownPicture&
             left + static_cast<int>(words.picture.width) <= 0 || top + static_cast<int>(words.picture.height) <= 0)
             continue;
         std::vector<std::string> faults;
-        int x = 0, y = 0;
-        if (!FindWhole(shot, words, picture, x, y))
+        if (!ShowsWhole(shot, words, picture))
             faults.push_back("not whole on the screen at " + std::to_string(left) + "," + std::to_string(top));
         if (words.cut)
             faults.push_back("cut by its picture's edge");
