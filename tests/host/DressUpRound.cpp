@@ -1,4 +1,5 @@
 #include "tests/host/DressUpRound.h"
+#include "tests/host/StoryWordsOnScreen.h"
 #include "tools/title/DressUpArt.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,16 @@ namespace dress_up_round
 using placeholder::DRESS_UP_CAMERA;
 using placeholder::DRESS_UP_DONE;
 using placeholder::DRESS_UP_HEROINE;
+using placeholder::ScreenPoint;
 
 // The placeholder's dress-up screen: the mirror's wooden frame on the left with her in
 // it, the three item windows on the right, Done and the camera under the mirror.
 const TapPoint MIRROR_FRAME = {10, 120};
-const TapPoint HER_FACE = {DRESS_UP_HEROINE.x + 56, DRESS_UP_HEROINE.y + 40};
+const TapPoint HER_FACE = {DRESS_UP_HEROINE.x + placeholder::DRESS_UP_HEROINE_W / 2, DRESS_UP_HEROINE.y + 40};
 const TapPoint DONE_BUTTON = {DRESS_UP_DONE.x + 24, DRESS_UP_DONE.y + 16};
 const TapPoint DONE_GROUND = {DRESS_UP_DONE.x + 4, DRESS_UP_DONE.y + 4};
-const TapPoint CAMERA_BUTTON = {DRESS_UP_CAMERA.x + 16, DRESS_UP_CAMERA.y + 16};
+const TapPoint CAMERA_BUTTON = {DRESS_UP_CAMERA.x + placeholder::DRESS_UP_CAMERA_W / 2,
+                                DRESS_UP_CAMERA.y + placeholder::DRESS_UP_CAMERA_H / 2};
 const TapPoint CAMERA_GROUND = {DRESS_UP_CAMERA.x + 3, DRESS_UP_CAMERA.y + 12};
 const TapPoint WINDOW_FRAME = {placeholder::DRESS_UP_WINDOWS[0].x + 5, placeholder::DRESS_UP_WINDOWS[0].y + 52};
 // Where she stands, and a point on her chest to drop items on (an icon hangs from the
@@ -29,11 +32,17 @@ const int HER_LEFT = DRESS_UP_HEROINE.x, HER_TOP = DRESS_UP_HEROINE.y,
           HER_RIGHT = HER_LEFT + placeholder::DRESS_UP_HEROINE_W,
           HER_BOTTOM = HER_TOP + placeholder::DRESS_UP_HEROINE_H;
 const TapPoint ON_HER = {HER_LEFT + 38, HER_TOP + 64};
-// The middle of a window's icon, by the game's category: accessories, hats, outfits.
-TapPoint Icon(int category)
+// A window's icon's top-left corner and middle, by the game's category: accessories,
+// hats, outfits.
+TapPoint IconCorner(int category)
 {
     const placeholder::ScreenPoint window = placeholder::DRESS_UP_WINDOWS[category];
-    return {window.x + placeholder::DRESS_UP_ICON.x + 16, window.y + placeholder::DRESS_UP_ICON.y + 16};
+    return {window.x + placeholder::DRESS_UP_ICON.x, window.y + placeholder::DRESS_UP_ICON.y};
+}
+TapPoint Icon(int category)
+{
+    const TapPoint corner = IconCorner(category);
+    return {corner.x + placeholder::DRESS_UP_ICON_W / 2, corner.y + placeholder::DRESS_UP_ICON_H / 2};
 }
 // The items' name tags by category, and a window icon's ground likewise.
 uint32_t KindColour(int category)
@@ -104,6 +113,8 @@ public:
     void StartStep() { m_stepStart = m_round.heard.size(); }
     uint32_t& Frame() { return m_frame; }
     LiveHost& Host() { return m_host; }
+    // What she has been dressed in, as DressUpIllegible takes it.
+    std::vector<int>& Worn() { return m_worn; }
 
 private:
     void Listen()
@@ -117,6 +128,7 @@ private:
     DressUpRound& m_round;
     size_t m_logOffset;
     size_t m_stepStart = 0;
+    std::vector<int> m_worn;
 };
 
 // Drags what the window shows onto her; her new name tag of the window's kind shows,
@@ -127,8 +139,11 @@ void DressHer(Player& player, int category)
     const uint32_t colour = KindColour(category);
     const Picture before = player.Host().ShotAt(++player.Frame());
     ASSERT_TRUE(ShowsDressUp(before));
-    // The icon's ground, beside its picture and above its name.
-    ASSERT_TRUE(Near(before, {Icon(category).x - 14, Icon(category).y + 2}, colour)) << "no item in the window";
+    // The icon's ground, inside its bottom left corner, under the name's line.
+    const TapPoint ground = {IconCorner(category).x + 2, IconCorner(category).y + placeholder::DRESS_UP_ICON_H - 3};
+    ASSERT_TRUE(Near(before, ground, colour)) << "no item in the window";
+    const int item = DressUpIconShown(before, category);
+    ASSERT_GE(item, 0) << "no item's icon shows whole in the window";
     const int tagBefore = OnHer(before, colour);
     player.StartStep();
     const TapPoint icon = Icon(category);
@@ -137,6 +152,12 @@ void DressHer(Player& player, int category)
         20, [&](const Picture& shot) { return ShowsDressUp(shot) && OnHer(shot, colour) > tagBefore + 40; });
     EXPECT_TRUE(ShowsDressUp(dressed)) << "the screen is covered or gone";
     EXPECT_GT(OnHer(dressed, colour), tagBefore + 40) << "no new name tag on her";
+    // Every word reads once she stands still again after the item's squash and stretch.
+    player.Worn().push_back(item);
+    const Picture still =
+        player.WaitForScreen(12, [&](const Picture& shot) { return DressUpIllegible(shot, player.Worn()).empty(); });
+    for (const std::string& illegible : DressUpIllegible(still, player.Worn()))
+        ADD_FAILURE() << illegible;
 }
 
 // Taps the camera: the flash, her line for the first photo and the badge pop-up,
@@ -164,7 +185,77 @@ void PressDone(Player& player, DressUpRound& round)
     EXPECT_FALSE(ShowsDressUp(gone)) << "the scene stays after Done";
     round.ended = gone.width != 0 && !ShowsDressUp(gone);
 }
+
+// Where the game shows each picture with words (its animation's origin on the screen),
+// and the looks each may have when a screenshot is taken.
+ShownPicture At(const char* animation, const std::string& sequence, ScreenPoint origin, uint32_t frame = 0)
+{
+    return {animation, sequence, frame, origin.x, origin.y};
+}
+
+std::vector<ShownPicture> IconLooks(int category)
+{
+    const TapPoint corner = IconCorner(category);
+    std::vector<ShownPicture> looks;
+    for (const placeholder::DressUpItemName& item : placeholder::DressUpItemNames())
+        looks.push_back(At("A2_ItemIcons", item.icon + "_Idle", {corner.x, corner.y}));
+    for (const placeholder::DressUpItemName& item : placeholder::DressUpItemNames())
+        for (uint32_t frame : {0u, 1u})
+            looks.push_back(At("A2_ItemIcons", item.icon + "_Highlighted", {corner.x, corner.y}, frame));
+    return looks;
+}
+
+std::vector<ShownPicture> WornLooks(int item)
+{
+    const std::string worn = placeholder::DressUpItemNames()[static_cast<size_t>(item)].worn;
+    std::vector<ShownPicture> looks;
+    for (const char* pose : {"", "_Arms_In", "_Props_Arms", "_Ghost"})
+        looks.push_back(At("A2_PlacedItems", worn + pose, DRESS_UP_HEROINE));
+    return looks;
+}
+
+std::vector<std::vector<ShownPicture>> ScreenLooks()
+{
+    std::vector<ShownPicture> sets, done, camera;
+    for (const char* set : {"Default", "Space", "Pirate", "Opera", "Beach", "Circus"})
+        sets.push_back(At("A2_Background", set, {0, 0}));
+    for (const char* look : {"Done_Idle", "Done_Highlight", "Done_Pressed"})
+        done.push_back(At("A2_Arrows", look, DRESS_UP_DONE));
+    for (const char* look : {"Idle", "Highlight"})
+        camera.push_back(At("A2_Camera", look, {0, 0}));
+    return {sets,
+            {At("A2_Mirror", "Idle", {0, 0})},
+            done,
+            camera,
+            {At("A2_Quilla", "Quilla_Default_Dress_All_Arms_In", DRESS_UP_HEROINE)}};
+}
 } // namespace dress_up_round
+
+int DressUpIconShown(const Picture& shot, int category)
+{
+    const std::vector<ShownPicture> looks = dress_up_round::IconLooks(category);
+    const ShownPicture& likeliest = LikeliestShown(shot, looks);
+    if (WordsShownWhole(shot, likeliest) != static_cast<int>(PictureWords(likeliest).size()))
+        return -1;
+    // The idle looks first, then each item's two highlighted ones.
+    const size_t items = placeholder::DressUpItemNames().size();
+    const size_t look = static_cast<size_t>(&likeliest - looks.data());
+    return static_cast<int>(look < items ? look : (look - items) / 2);
+}
+
+std::vector<std::string> DressUpIllegible(const Picture& shot, const std::vector<int>& worn)
+{
+    std::vector<std::vector<ShownPicture>> places = dress_up_round::ScreenLooks();
+    for (int category = 0; category < 3; ++category)
+        places.push_back(dress_up_round::IconLooks(category));
+    for (int item : worn)
+        places.push_back(dress_up_round::WornLooks(item));
+    std::vector<std::string> illegible;
+    for (const std::vector<ShownPicture>& looks : places)
+        for (const std::string& line : IllegibleWords(shot, LikeliestShown(shot, looks)))
+            illegible.push_back(line);
+    return illegible;
+}
 
 DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame)
 {

@@ -35,4 +35,14 @@ const int DRESS_UP_STEPS = 5;
 // dress-up screen shows, uncovered, with what the step did (her new item's name tag);
 // after Done it runs until the scene has gone. frame ends at the last frame run.
 DressUpRound PlayDressUpRound(LiveHost& host, uint32_t& frame);
+
+// The item (its index in placeholder::DressUpItemNames) whose icon the window of the
+// game's category (0 accessories, 1 hats, 2 outfits) shows whole on the screenshot; -1
+// when none does.
+int DressUpIconShown(const Picture& shot, int category);
+// A line for each word of the dress-up screen that a person cannot read there
+// (IllegibleWords): the backdrop's (the screen's and the windows' names), the mirror's,
+// Done's, the camera's, her name, each window's icon's, and the name tag of each item
+// she wears (indices as above).
+std::vector<std::string> DressUpIllegible(const Picture& shot, const std::vector<int>& worn = {});
 } // namespace hosttest

@@ -5,7 +5,9 @@
 #include "engine/core/GameHost.h"
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
+#include "tests/host/DressUpRound.h"
 #include "tests/host/HostSupport.h"
+#include "tests/host/StoryWordsOnScreen.h"
 #include "tests/host/SurfingRound.h"
 #include "tools/title/PlaceholderTitle.h"
 
@@ -655,7 +657,16 @@ TEST(HostGame, TheMainMenuAndThePickerShowTheirButtonsWords)
             }
         EXPECT_GT(shown, 1000) << c.button;
         EXPECT_EQ(differing, 0) << c.shot << ": " << c.button << " " << c.state << " at " << c.left << "," << c.top;
+        for (const std::string& line :
+             IllegibleWords(shot, {c.button, c.state, 0, static_cast<int>(c.left), static_cast<int>(c.top)}))
+            ADD_FAILURE() << c.shot << ": " << line;
     }
+    // The screens' own names.
+    for (const char* shot : {"menu", "picker"})
+        for (const std::string& line :
+             IllegibleWords(ReadPng(folder / (std::string(shot) + ".png")),
+                            {shot[0] == 'm' ? "M1_Background" : "M2_Background", "Idle", 0, 0, 0}))
+            ADD_FAILURE() << shot << ": " << line;
 }
 
 // Log lines that tell of an asset the game asked for and the title lacks: an animation,
@@ -876,6 +887,39 @@ class HostTour : public ::testing::TestWithParam<int>
 {
 };
 
+// Every word of the tour's surfing and dress-up screens a person reads there, whole and
+// legible: surfing's key of the animals, and dress-up's names (the screen's, the
+// windows', the tiles', the camera's, hers and, once dressed, the hat's on her); and the
+// badge book's and the micro-mod menu's names.
+void ExpectTourWordsLegible(const testsupport::TempFolder& folder, const std::vector<std::string>& shots)
+{
+    std::vector<int> worn;
+    for (const std::string& shot : shots)
+    {
+        const Picture picture = ReadPng(folder / (shot + ".png"));
+        std::vector<std::string> illegible;
+        if (shot.compare(0, 7, "surfing") == 0)
+            illegible = SurfingIllegible(picture);
+        else if (shot == "dress-up")
+        {
+            illegible = DressUpIllegible(picture);
+            // The tour drags the hat window's item onto her next.
+            worn = {DressUpIconShown(picture, 1)};
+        }
+        else if (shot == "dress-up-with-a-hat" && !worn.empty() && worn.front() >= 0)
+            illegible = DressUpIllegible(picture, worn);
+        else if (shot == "badge-book" || shot == "micro-mods")
+            illegible =
+                IllegibleWords(picture, {shot == "badge-book" ? "M3_Background" : "M4_Background", "Idle", 0, 0, 0});
+        // The activities' back button, at the screen's top left corner.
+        if (shot.compare(0, 7, "surfing") == 0 || shot.compare(0, 8, "dress-up") == 0)
+            for (const std::string& line : IllegibleWords(picture, {"BackButton", "Active", 0, 0, 0}))
+                illegible.push_back(line);
+        for (const std::string& line : illegible)
+            ADD_FAILURE() << shot << ": " << line;
+    }
+}
+
 // Each part on the run's freshly written title reaches its scenes in their order, takes
 // its screenshots, shows the menu again after each visit, and the game finds every
 // asset and sound it names.
@@ -950,6 +994,7 @@ TEST_P(HostTour, ReachesEverySceneAndFindsEveryAssetItNames)
     EXPECT_FALSE(shots.empty());
     for (const std::string& shot : shots)
         EXPECT_TRUE(testsupport::PathExists(folder / (shot + ".png"))) << shot;
+    ExpectTourWordsLegible(folder, shots);
     for (const TourVisit& visit : part.visits)
         ExpectSceneThenMenu(folder / (std::string(visit.shot) + ".png"),
                             folder / ("after-" + std::string(visit.shot) + ".png"), visit.menu);

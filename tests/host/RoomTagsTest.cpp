@@ -76,6 +76,12 @@ std::vector<std::string> HiddenWords(const Picture& shot, const RoomShot& room, 
                                  std::to_string(x) + "," + std::to_string(y) + ", " +
                                  std::to_string(difference.covered + difference.snowy) + " pixels covered");
         }
+    // Each card's letters legible where it stands (the snow aside, which may cross them).
+    for (const char* object : room.objects)
+        if (!room.winter)
+            for (const std::string& line :
+                 hosttest::IllegibleWords(shot, {room.library, std::string(object) + "_Idle", 0, -room.cameraX, 0}))
+                hidden.push_back(std::string(room.shot) + ": " + line);
     std::vector<Figure> tagged = room.family ? figures : std::vector<Figure>();
     tagged.push_back({room.winter ? "Quilla_Movement_Winter_Clothes" : "Quilla_Movement_Dress", "Front_Pose_Hold"});
     for (const Figure& figure : tagged)

@@ -1,6 +1,9 @@
 #include "tests/host/StoryWordsOnScreen.h"
 
 #include <cstdlib>
+#include <map>
+#include <sstream>
+#include <tuple>
 
 namespace hosttest
 {
@@ -48,5 +51,117 @@ bool WordsShowAnywhere(const Picture& shot, const placeholder::ShownWords& words
             if (WordsDiffer(shot, words, x, y, snow, 1).Whole())
                 return true;
     return false;
+}
+
+namespace
+{
+// A text's place may move a pixel or two with the game's rounding of where it puts a
+// picture.
+const int PLACE_SLACK = 2;
+// The least height of a capital and the least share of a text's width a person reads
+// at a glance on the device's screen (as the title's drawing holds them).
+const double LEAST_CAPITAL = 9 - 0.01;
+const double LEAST_WIDTH_SHARE = 2.0 / 3.0 - 0.005;
+
+// Whether the text shows whole near where the game puts it.
+bool ShowsWhole(const Picture& shot, const placeholder::ShownWords& words, const ShownPicture& picture)
+{
+    for (int dy = 0; dy <= 2 * PLACE_SLACK; ++dy)
+        for (int dx = 0; dx <= 2 * PLACE_SLACK; ++dx)
+        {
+            // From the expected place outwards, alternately either side.
+            const int x = picture.x + words.left + (dx % 2 == 0 ? dx / 2 : -(dx + 1) / 2);
+            const int y = picture.y + words.top + (dy % 2 == 0 ? dy / 2 : -(dy + 1) / 2);
+            if (WordsDiffer(shot, words, x, y, false, 1).Whole())
+                return true;
+        }
+    return false;
+}
+
+// The text's letters share rows with the other's and come closer to them than a space
+// between two words would (3 pixels): the boxes hold the letters and a pixel around them.
+bool RunsInto(const placeholder::ShownWords& a, const placeholder::ShownWords& b)
+{
+    const int aw = static_cast<int>(a.picture.width), ah = static_cast<int>(a.picture.height);
+    const int bw = static_cast<int>(b.picture.width), bh = static_cast<int>(b.picture.height);
+    const bool sameLine = a.top + 1 < b.top + bh - 1 && b.top + 1 < a.top + ah - 1;
+    return sameLine && a.left < b.left + bw + 1 && b.left < a.left + aw + 1;
+}
+
+std::string Percent(double share)
+{
+    std::ostringstream text;
+    text << static_cast<int>(share * 100 + 0.5) << "%";
+    return text.str();
+}
+} // namespace
+
+const std::vector<placeholder::ShownWords>& PictureWords(const ShownPicture& picture)
+{
+    static std::map<std::tuple<std::string, std::string, uint32_t>, std::vector<placeholder::ShownWords>> drawn;
+    const auto key = std::make_tuple(picture.animation, picture.sequence, picture.frame);
+    auto found = drawn.find(key);
+    if (found == drawn.end())
+        found =
+            drawn.emplace(key, placeholder::TitleLettering(picture.animation, picture.sequence, picture.frame)).first;
+    return found->second;
+}
+
+int WordsShownWhole(const Picture& shot, const ShownPicture& picture)
+{
+    int whole = 0;
+    for (const placeholder::ShownWords& words : PictureWords(picture))
+        whole += ShowsWhole(shot, words, picture) ? 1 : 0;
+    return whole;
+}
+
+const ShownPicture& LikeliestShown(const Picture& shot, const std::vector<ShownPicture>& candidates)
+{
+    const ShownPicture* likeliest = &candidates.front();
+    int most = -1;
+    for (const ShownPicture& candidate : candidates)
+    {
+        const int whole = WordsShownWhole(shot, candidate);
+        if (whole > 0 && whole == static_cast<int>(PictureWords(candidate).size()))
+            return candidate;
+        if (whole > most)
+        {
+            most = whole;
+            likeliest = &candidate;
+        }
+    }
+    return *likeliest;
+}
+
+std::vector<std::string> IllegibleWords(const Picture& shot, const ShownPicture& picture)
+{
+    const std::vector<placeholder::ShownWords>& all = PictureWords(picture);
+    std::vector<std::string> illegible;
+    if (all.empty())
+        illegible.push_back(picture.animation + " " + picture.sequence + ": the title draws no words there");
+    for (const placeholder::ShownWords& words : all)
+    {
+        // A text wholly out of view (a scrolling room's other half) is not shown there.
+        const int left = picture.x + words.left, top = picture.y + words.top;
+        if (left >= static_cast<int>(shot.width) || top >= static_cast<int>(shot.height) ||
+            left + static_cast<int>(words.picture.width) <= 0 || top + static_cast<int>(words.picture.height) <= 0)
+            continue;
+        std::vector<std::string> faults;
+        if (!ShowsWhole(shot, words, picture))
+            faults.push_back("not whole on the screen at " + std::to_string(left) + "," + std::to_string(top));
+        if (words.cut)
+            faults.push_back("cut by its picture's edge");
+        if (words.capital < LEAST_CAPITAL)
+            faults.push_back("capitals " + std::to_string(words.capital) + " pixels high");
+        if (words.widthShare < LEAST_WIDTH_SHARE)
+            faults.push_back("pressed to " + Percent(words.widthShare) + " of its width");
+        for (const placeholder::ShownWords& other : all)
+            if (&other != &words && RunsInto(words, other))
+                faults.push_back("run into \"" + other.text + "\"");
+        for (const std::string& fault : faults)
+            illegible.push_back("\"" + words.text + "\" (" + picture.animation + " " + picture.sequence +
+                                "): " + fault);
+    }
+    return illegible;
 }
 } // namespace hosttest

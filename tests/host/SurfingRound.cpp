@@ -1,4 +1,5 @@
 #include "tests/host/SurfingRound.h"
+#include "tests/host/StoryWordsOnScreen.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,8 @@ void ExpectQuestionShown(const Picture& shot, uint32_t frame)
         options += ReadOption(shot, index).shown;
     EXPECT_GE(options, 1) << "frame " << frame << ": no answer on the bar";
     EXPECT_GE(SurfingAnimalsInSea(shot), 1) << "frame " << frame << ": no animal in the sea";
+    for (const std::string& illegible : SurfingIllegible(shot))
+        ADD_FAILURE() << "frame " << frame << ": " << illegible;
 }
 
 // Answers the question on the bar (asked again after a wrong answer, until it is
@@ -339,6 +342,11 @@ int SurfingAnimalsInSea(const Picture& shot, int kind)
     for (int each = 0; each < placeholder::A1_KINDS; ++each)
         count += surfing_round::CountInSea(shot, each);
     return count;
+}
+
+std::vector<std::string> SurfingIllegible(const Picture& shot)
+{
+    return IllegibleWords(shot, {"A1_Background", "Ambient", 0, 0, 0});
 }
 
 SurfingRound PlaySurfingRound(LiveHost& host, uint32_t& frame)

@@ -36,6 +36,9 @@ struct SurfingRound
 // The animals of a kind (0 Pelican to 4 Dolphin, smallest first; -1 for every kind)
 // that the screen shows in the sea, each on its slot.
 int SurfingAnimalsInSea(const Picture& shot, int kind = -1);
+// A line for each word of the surfing screen's backdrop (the key that names the
+// animals by size) that a person cannot read there (IllegibleWords).
+std::vector<std::string> SurfingIllegible(const Picture& shot);
 
 // Plays surfing from the frame (the scene entered, or about to be, its first question
 // still to come), the host logging the sounds it starts (--log-audio): each question

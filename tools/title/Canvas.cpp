@@ -203,11 +203,20 @@ double Canvas::Text(const std::string& text, double cx, double cy, double size, 
         cairo_text_extents(m_pContext, text.c_str(), &extents);
     }
     // Centred on the letters' own box, so that a digit and a word sit alike.
-    cairo_move_to(m_pContext, std::round(cx - extents.width / 2 - extents.x_bearing),
-                  std::round(cy - extents.height / 2 - extents.y_bearing));
+    const double x = std::round(cx - extents.width / 2 - extents.x_bearing);
+    const double y = std::round(cy - extents.height / 2 - extents.y_bearing);
+    cairo_move_to(m_pContext, x, y);
     SetColour(rgba);
     cairo_show_text(m_pContext, text.c_str());
     cairo_new_path(m_pContext);
+    Lettering lettering = {text, 0, 0, 0, 0, Capital(size), 1};
+    DeviceBox(x + extents.x_bearing, y + extents.y_bearing, extents.width, extents.height, lettering.left,
+              lettering.top, lettering.right, lettering.bottom);
+    double acrossX = 1, acrossY = 0, downX = 0, downY = 1;
+    cairo_user_to_device_distance(m_pContext, &acrossX, &acrossY);
+    cairo_user_to_device_distance(m_pContext, &downX, &downY);
+    lettering.widthShare = std::hypot(acrossX, acrossY) / std::hypot(downX, downY);
+    m_lettering.push_back(lettering);
     return extents.x_advance;
 }
 
@@ -260,7 +269,16 @@ void Canvas::Tag(const std::string& text, double cx, double cy, double size, uin
 
 void Canvas::KeepWords(const std::string& text, double x, double y, double w, double h)
 {
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    double left, top, right, bottom;
+    DeviceBox(x, y, w, h, left, top, right, bottom);
+    m_words.push_back({text, left, top, right, bottom});
+}
+
+void Canvas::DeviceBox(double x, double y, double w, double h, double& left, double& top, double& right,
+                       double& bottom) const
+{
+    left = top = 1e9;
+    right = bottom = -1e9;
     for (double cornerX : {x, x + w})
         for (double cornerY : {y, y + h})
         {
@@ -271,7 +289,6 @@ void Canvas::KeepWords(const std::string& text, double x, double y, double w, do
             top = std::min(top, dy);
             bottom = std::max(bottom, dy);
         }
-    m_words.push_back({text, left, top, right, bottom});
 }
 
 void Canvas::Arrow(double x, double y, double w, double h, int dx, int dy, uint32_t fill)

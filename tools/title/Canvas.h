@@ -110,6 +110,16 @@ public:
         double left, top, right, bottom;
     };
     const std::vector<Words>& WordsDrawn() const { return m_words; }
+    // Every text drawn, in the order drawn, with the box its letters take on the picture,
+    // how high its capitals stand there and how wide it shows against its natural width
+    // (1 unless narrowed): what decides whether a person can read it.
+    struct Lettering
+    {
+        std::string text;
+        double left, top, right, bottom;
+        double capital, widthShare;
+    };
+    const std::vector<Lettering>& LetteringDrawn() const { return m_lettering; }
 
 private:
     // A note's lines, the size that fits them and the height of its box.
@@ -124,11 +134,15 @@ private:
     std::vector<std::string> BreakWord(const std::string& word, double size, double room);
     // Keeps the words' box (x, y, w, h under the current transformation) in m_words.
     void KeepWords(const std::string& text, double x, double y, double w, double h);
+    // The box (x, y, w, h under the current transformation) on the picture.
+    void DeviceBox(double x, double y, double w, double h, double& left, double& top, double& right,
+                   double& bottom) const;
 
     int m_iWidth, m_iHeight;
     cairo_surface_t* m_pSurface;
     cairo_t* m_pContext;
     std::vector<Words> m_words;
+    std::vector<Lettering> m_lettering;
 };
 
 // Draws a picture made for a probeW x probeH canvas, scaled and centred so that what it

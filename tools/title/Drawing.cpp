@@ -336,8 +336,12 @@ Drawer LabelledBox(const std::string& label, uint32_t fill, bool highlighted)
         const double w = canvas.Width(), h = canvas.Height();
         canvas.Box(0, 0, w, h, fill, std::min(w, h) * 0.2);
         canvas.Frame(0, 0, w, h, highlighted ? 0xFFFFFFFFu : 0x000000FFu, highlighted ? 3 : 1.5, std::min(w, h) * 0.2);
-        NarrowText(canvas, label, w / 2, h / 2, std::max(Canvas::SMALL_TEXT, std::min(h * 0.45, 14.0)), InkFor(fill),
-                   w - 6);
+        // Larger words on a larger box, but never so large that they must be pressed
+        // under two thirds of their width, where the smallest size would not.
+        double size = std::max(Canvas::SMALL_TEXT, std::min(h * 0.45, 14.0));
+        if (canvas.TextWidth(label, size) * 2 > (w - 6) * 3)
+            size = Canvas::SMALL_TEXT;
+        NarrowText(canvas, label, w / 2, h / 2, size, InkFor(fill), w - 6);
     };
 }
 

@@ -104,9 +104,10 @@ const uint32_t SET_COLOURS[] = {GREY, BLACK, RED, YELLOW, GREEN, WHITE};
 const uint32_t SKIN = DRESS_UP_SKIN;
 using art::INK;
 
-// The heroine stands in a 112 x 154 picture (her clothes are pictures of the same
-// size over her), hats above her head, her name under her feet, her mouth where the
-// lip-flap lies. Room is left beside her head for the wings' and the eyewear's names.
+// The heroine stands in the middle of a picture as wide as the mirror's glass (her
+// clothes are pictures of the same size over her), hats above her head, her name under
+// her feet, her mouth where the lip-flap lies. Room is left beside her head for the
+// wings' and the eyewear's names.
 const double BODY_W = DRESS_UP_HEROINE_W, BODY_H = DRESS_UP_HEROINE_H, FIGURE_TOP = 26, FIGURE_HEIGHT = 108,
              NAME_Y = 147;
 FigureLayout BodyLayout() { return LayoutFigure(BODY_W / 2, FIGURE_TOP, FIGURE_HEIGHT, false); }
@@ -119,11 +120,15 @@ const Pose& ArmsPose(const std::string& arms) { return arms == "_Props_Arms" ? P
 // Where a worn item's name goes: on the item itself, clear of her face, of her own name
 // and of the other kinds' names (hats above her head, outfits on her chest, the wings
 // and the eyewear beside her head, what she holds in her raised hand, shoes at her feet).
+// A name as wide as it is where there is room, narrowed to fit where there is not.
 struct LabelSpot
 {
     double x, y, maxWidth;
 };
 const double LABEL_SIZE = Canvas::SMALL_TEXT;
+// How narrow a name may be pressed on the screen and still read at a glance: two thirds
+// of its width, and a little more, as hinting rounds each letter to whole pixels.
+const double LEGIBLE_SHARE = 0.7;
 
 Drawer Scaled(double scale, Drawer draw)
 {
@@ -213,11 +218,7 @@ void DrawHat(Canvas& canvas, const Item& item, const FigureLayout& f)
     }
 }
 
-LabelSpot HatLabel(const Item& item, const FigureLayout& f)
-{
-    const double wide = item.shape == CROWN ? f.headR * 2.2 : f.headR * 2.6;
-    return {f.cx, f.top - 10, wide};
-}
+LabelSpot HatLabel(const FigureLayout& f) { return {f.cx, f.top - 12, BODY_W - 8}; }
 
 void Sleeves(Canvas& canvas, const FigureLayout& f, const Pose& pose, uint32_t colour, double reach)
 {
@@ -297,7 +298,7 @@ void DrawOutfit(Canvas& canvas, const Item& item, const FigureLayout& f, const P
     }
 }
 
-LabelSpot OutfitLabel(const FigureLayout& f) { return {f.cx, f.neck + (f.hip - f.neck) * 0.45, f.halfWidth * 2.3 - 2}; }
+LabelSpot OutfitLabel(const FigureLayout& f) { return {f.cx, f.neck + (f.hip - f.neck) * 0.45, BODY_W / 2}; }
 
 // Her shoes, larger than her feet, so that their name fits across them.
 void DrawFeet(Canvas& canvas, const Item& item, const FigureLayout& f, const Pose& pose)
@@ -387,16 +388,16 @@ LabelSpot AccessoryLabel(const Item& item, const FigureLayout& f, const Pose& po
     switch (item.shape)
     {
     case WINGS:
-        return {f.cx + 37, f.neck - 6, 26};
+        return {f.cx + 46, f.neck - 2, 46};
     case GLASSES:
     case PATCH:
-        return {f.cx - f.headR - 24, f.HeadY() - f.headR * 0.15, 32};
+        return {f.cx - f.headR - 33, f.HeadY() - f.headR * 0.15, 60};
     case PALETTE:
-        return {hx - 1, hy, 28};
+        return {hx + 10, hy + 2, 56};
     case WAND:
-        return {hx, hy - 9, 24};
+        return {hx + 6, hy - 2, 46};
     default:
-        return {f.cx, fy + 3, (fx - f.cx + 7) * 2};
+        return {f.cx, fy + 3, BODY_W / 2};
     }
 }
 
@@ -415,12 +416,12 @@ void DrawItem(Canvas& canvas, const Item& item, const Pose& pose, bool named)
 void WornTag(Canvas& canvas, const Item& item, const Pose& pose)
 {
     const FigureLayout f = BodyLayout();
-    const LabelSpot spot = item.kind == HAT      ? HatLabel(item, f)
+    const LabelSpot spot = item.kind == HAT      ? HatLabel(f)
                            : item.kind == OUTFIT ? OutfitLabel(f)
                                                  : AccessoryLabel(item, f, pose);
-    // Wider than its spot rather than narrower than half its words.
+    // Wider than its spot rather than too narrow to read.
     const double words = canvas.TextWidth(item.label, LABEL_SIZE);
-    const double width = std::max(words * 0.5 + 3, std::min(words * 0.8 + 4, spot.maxWidth));
+    const double width = std::max(words * LEGIBLE_SHARE + 4, std::min(words + 4, spot.maxWidth));
     const double height = 14;
     const double left = std::round(spot.x - width / 2), top = std::round(spot.y - height / 2);
     // Sewn on a patch of the item's own colour, so that a tag larger than a small item
@@ -443,33 +444,30 @@ Drawer WornItem(const Item& item, const Pose& pose, bool named)
 const Pose& HoldingPose(const Item& item) { return item.shape == PALETTE || item.shape == WAND ? PROPS_ARMS : ARMS_IN; }
 
 // The window's picture of an item: the item alone, as large as it fits, on its kind's
-// colour, its name below; a highlighted one blinks white, framed in orange.
+// colour, its name below at the size and nearly the width the screen shows it (a name
+// too wide for the tile takes two lines, one a word); a highlighted one blinks white,
+// framed in orange.
 Drawer ItemIcon(const Item& item, bool highlighted)
 {
     return [&item, highlighted](Canvas& canvas, uint32_t frame)
     {
-        const double size = canvas.Width();
+        const double w = canvas.Width(), h = canvas.Height(), room = w - 6;
         const uint32_t ground = highlighted && frame % 2 == 0 ? WHITE : KIND_COLOURS[item.kind];
-        canvas.Box(0, 0, size, size, ground, 4);
-        canvas.Frame(0, 0, size, size, highlighted ? 0xF0A000FFu : INK, highlighted ? 2.5 : 1, 4);
-        std::string label = item.label;
-        size_t space = label.find(' ');
-        // A word too long for the tile even narrowed is split over two lines.
-        if (space == std::string::npos && canvas.TextWidth(label, Canvas::SMALL_TEXT) / 2 > size - 3)
-        {
-            space = label.size() / 2;
-            label = label.substr(0, space) + "- " + label.substr(space);
-            ++space;
-        }
-        const double pictureH = space == std::string::npos ? 16 : 8;
-        FitInto(canvas, 3, 2, size - 6, pictureH, static_cast<int>(BODY_W), static_cast<int>(BODY_H),
+        canvas.Box(0, 0, w, h, ground, 4);
+        canvas.Frame(0, 0, w, h, highlighted ? 0xF0A000FFu : INK, highlighted ? 2.5 : 1, 4);
+        const std::string label = item.label;
+        const size_t space = label.find(' ');
+        const bool twoLines = space != std::string::npos && canvas.TextWidth(label, LABEL_SIZE) > room;
+        // A line of words takes 13 pixels under the picture.
+        const double lines = twoLines ? 2 : 1, pictureH = h - 4 - 13 * lines - 2;
+        FitInto(canvas, 3, 3, room, pictureH, static_cast<int>(BODY_W), static_cast<int>(BODY_H),
                 [&item](Canvas& picture) { DrawItem(picture, item, HoldingPose(item), false); });
-        if (space == std::string::npos)
-            NarrowText(canvas, label, size / 2, 25.5, Canvas::SMALL_TEXT, INK, size - 3);
+        if (!twoLines)
+            NarrowText(canvas, label, w / 2, h - 9, LABEL_SIZE, INK, room);
         else
         {
-            NarrowText(canvas, label.substr(0, space), size / 2, 16.5, Canvas::SMALL_TEXT, INK, size - 3);
-            NarrowText(canvas, label.substr(space + 1), size / 2, 27, Canvas::SMALL_TEXT, INK, size - 3);
+            NarrowText(canvas, label.substr(0, space), w / 2, h - 22, LABEL_SIZE, INK, room);
+            NarrowText(canvas, label.substr(space + 1), w / 2, h - 9, LABEL_SIZE, INK, room);
         }
     };
 }
@@ -541,19 +539,26 @@ std::vector<Sequence> PlacedItems(uint16_t w, uint16_t h, int16_t left, int16_t 
     return items;
 }
 
+// The stem of an item's icon sequences, its own name but for three.
+std::string IconName(const Item& item)
+{
+    const std::string name = item.name;
+    return name == "Swimsuit"    ? "Bathing_Suit"
+           : name == "Cow_hood"  ? "CowHood_Costume"
+           : name == "Lemon_Hat" ? "LemonHood_Costume"
+                                 : name;
+}
+
 std::vector<Sequence> ItemIcons()
 {
     const std::vector<Point> origin = {{"Origin", 0, 0}};
     std::vector<Sequence> icons;
     for (const Item& item : ITEMS)
     {
-        std::string base = item.name;
-        base = base == "Swimsuit"    ? "Bathing_Suit"
-               : base == "Cow_hood"  ? "CowHood_Costume"
-               : base == "Lemon_Hat" ? "LemonHood_Costume"
-                                     : base;
-        icons.push_back(Drawn({base + "_Idle", 1, YELLOW, 32, 32, origin}, ItemIcon(item, false)));
-        icons.push_back(Drawn({base + "_Highlighted", 3, WHITE, 32, 32, origin}, ItemIcon(item, true)));
+        const std::string base = IconName(item);
+        const uint16_t w = DRESS_UP_ICON_W, h = DRESS_UP_ICON_H;
+        icons.push_back(Drawn({base + "_Idle", 1, YELLOW, w, h, origin}, ItemIcon(item, false)));
+        icons.push_back(Drawn({base + "_Highlighted", 3, WHITE, w, h, origin}, ItemIcon(item, true)));
     }
     return icons;
 }
@@ -676,21 +681,25 @@ std::vector<Sequence> DressUpArrows()
     return arrows;
 }
 
-// The camera sits at (150, 200); its flash sequence also covers the mirror.
+// The camera sits under the mirror, beside Done; its flash sequence also covers the
+// mirror.
 const int16_t CAMERA_X = DRESS_UP_CAMERA.x, CAMERA_Y = DRESS_UP_CAMERA.y, FLASH_LEFT = 8, FLASH_TOP = 30;
+const int16_t CAMERA_W = DRESS_UP_CAMERA_W, CAMERA_H = DRESS_UP_CAMERA_H;
 
-// A camera with its name under it, at (x, y); yellow when it wants a tap.
+// A camera with its name under it, at (x, y), wide enough for the name at its full
+// width; yellow when it wants a tap.
 void DrawCamera(Canvas& canvas, double x, double y, uint32_t ground, bool star)
 {
-    canvas.Box(x, y, 32, 32, ground, 5);
-    canvas.Frame(x, y, 32, 32, INK, 1, 5);
-    canvas.Box(x + 5, y + 6, 22, 14, 0x404040FFu, 2);
-    canvas.Box(x + 8, y + 3, 7, 4, 0x404040FFu, 1);
-    canvas.Disc(x + 16, y + 13, 5, 0xA0C8F0FFu);
-    canvas.Disc(x + 16, y + 13, 2.5, 0x203050FFu);
+    const double middle = x + CAMERA_W / 2.0;
+    canvas.Box(x, y, CAMERA_W, CAMERA_H, ground, 5);
+    canvas.Frame(x, y, CAMERA_W, CAMERA_H, INK, 1, 5);
+    canvas.Box(middle - 11, y + 5, 22, 14, 0x404040FFu, 2);
+    canvas.Box(middle - 8, y + 2, 7, 4, 0x404040FFu, 1);
+    canvas.Disc(middle, y + 12, 5, 0xA0C8F0FFu);
+    canvas.Disc(middle, y + 12, 2.5, 0x203050FFu);
     if (star)
-        canvas.Star(x + 24, y + 6, 5, YELLOW);
-    NarrowText(canvas, "Camera", x + 16, y + 25.5, Canvas::SMALL_TEXT, INK, 30);
+        canvas.Star(middle + 18, y + 7, 5, YELLOW);
+    NarrowText(canvas, "Camera", middle, y + 28, LABEL_SIZE, INK, CAMERA_W - 3);
 }
 
 Drawer CameraLook(uint32_t ground)
@@ -715,17 +724,18 @@ std::vector<Sequence> CameraSequences()
     Sequence flash = {"Flash",
                       4,
                       WHITE,
-                      static_cast<uint16_t>(CAMERA_X + 32 - FLASH_LEFT),
-                      static_cast<uint16_t>(CAMERA_Y + 32 - FLASH_TOP),
+                      static_cast<uint16_t>(CAMERA_X + CAMERA_W - FLASH_LEFT),
+                      static_cast<uint16_t>(CAMERA_Y + CAMERA_H - FLASH_TOP),
                       {},
                       false,
                       FLASH_LEFT,
                       FLASH_TOP};
     // Taps still find only the camera.
-    flash.areas = {
-        {"Hotspot0", CAMERA_X, CAMERA_Y, static_cast<int16_t>(CAMERA_X + 31), static_cast<int16_t>(CAMERA_Y + 31)}};
-    return {Drawn({"Idle", 1, WHITE, 32, 32, {}, false, CAMERA_X, CAMERA_Y}, CameraLook(WHITE)),
-            Drawn({"Highlight", 4, YELLOW, 32, 32, {}, false, CAMERA_X, CAMERA_Y},
+    flash.areas = {{"Hotspot0", CAMERA_X, CAMERA_Y, static_cast<int16_t>(CAMERA_X + CAMERA_W - 1),
+                    static_cast<int16_t>(CAMERA_Y + CAMERA_H - 1)}};
+    const uint16_t w = CAMERA_W, h = CAMERA_H;
+    return {Drawn({"Idle", 1, WHITE, w, h, {}, false, CAMERA_X, CAMERA_Y}, CameraLook(WHITE)),
+            Drawn({"Highlight", 4, YELLOW, w, h, {}, false, CAMERA_X, CAMERA_Y},
                   EndsIdle(4, CameraLook(YELLOW), CameraLook(WHITE))),
             Drawn(flash, FlashLook)};
 }
@@ -788,8 +798,10 @@ std::vector<Animation> DressUpAnimationList()
     const std::vector<Point> windowPoints = {
         {"Origin", 0, 0}, {"LeftArrow", 0, 24}, at("Item", DRESS_UP_ICON), {"RightArrow", 96, 24}};
     const uint16_t bodyW = static_cast<uint16_t>(BODY_W), bodyH = static_cast<uint16_t>(BODY_H);
-    // The bedroom's photo, 40 x 60 at (236, 92), holds her at 0.3 of her size.
-    const uint16_t smallW = 34, smallH = 47;
+    // The bedroom's photo, 40 x 60 at (236, 92), holds her at 0.3 of her size, in its
+    // middle.
+    const uint16_t smallW = 50, smallH = 47;
+    const int16_t smallLeft = 236 + 20 - smallW / 2, smallTop = 101;
     return {
         {"A2_Background", SetBackdrops(windows)},
         {"A2_Background_Small", SetPhotos()},
@@ -802,13 +814,14 @@ std::vector<Animation> DressUpAnimationList()
                 [](Canvas& canvas, uint32_t)
                 {
                     canvas.Box(0, 15, 112, 49, DRESS_UP_WINDOW_GREY, 6);
-                    canvas.Box(38, 14, 36, 36, 0xE8E8E8FFu, 3);
+                    canvas.Box(DRESS_UP_ICON.x - 2, DRESS_UP_ICON.y - 2, DRESS_UP_ICON_W + 4, DRESS_UP_ICON_H + 4,
+                               0xE8E8E8FFu, 3);
                 })}},
         {"A2_ItemIcons", ItemIcons()},
         {"A2_Quilla", HeroineBodies(bodyW, bodyH, 0, 0, origin)},
-        {"A2_Quilla_Small", HeroineBodies(smallW, smallH, 239, 101, {})},
+        {"A2_Quilla_Small", HeroineBodies(smallW, smallH, smallLeft, smallTop, {})},
         {"A2_PlacedItems", PlacedItems(bodyW, bodyH, 0, 0, origin)},
-        {"A2_PlacedItems_Small", PlacedItems(smallW, smallH, 239, 101, {})},
+        {"A2_PlacedItems_Small", PlacedItems(smallW, smallH, smallLeft, smallTop, {})},
         {"A2_Quilla_LipFlap", LipFlaps()},
         {"A2_Quilla_Sploink", {{"Quilla_Sploink", 5, WHITE, 32, 32, {}, false, 0, 0, 4}}},
     };
@@ -832,6 +845,14 @@ const char* const DRESS_UP_LINES[] = {"QUQU0136",  "QUQU0137", "QUQU0138", "QUQU
 } // namespace
 
 std::vector<Animation> DressUpAnimations() { return DressUpAnimationList(); }
+
+std::vector<DressUpItemName> DressUpItemNames()
+{
+    std::vector<DressUpItemName> names;
+    for (const Item& item : ITEMS)
+        names.push_back({item.name, IconName(item)});
+    return names;
+}
 
 bool WriteDressUpArt(const std::string& folder)
 {

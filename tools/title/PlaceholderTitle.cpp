@@ -451,6 +451,14 @@ const PartWriter PARTS[] = {
 };
 } // namespace
 
+std::vector<Animation> ShellAnimations()
+{
+    std::vector<Animation> animations = Animations();
+    for (const Animation& buttons : MenuButtons())
+        animations.push_back(buttons);
+    return animations;
+}
+
 StoredPicture ButtonPicture(const std::string& animation, const std::string& state)
 {
     StoredPicture picture;

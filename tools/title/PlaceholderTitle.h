@@ -189,8 +189,18 @@ struct ShownWords
     std::string text;
     int left = 0, top = 0;
     StoredPicture picture;
+    // For each text drawn (TitleLettering): how high its capitals stand on the picture,
+    // how wide it shows against its natural width, and whether the picture's edge cuts
+    // its letters.
+    double capital = 0, widthShare = 1;
+    bool cut = false;
 };
 std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
+// Every text a sequence's frame draws, as StoryWords gives each box, but each text alone
+// with its letters' box and a pixel around it, and how it is drawn: for tests that read
+// a screen's words where the game shows the picture. The story's animations, the
+// menus' and the shell's, dress-up's and surfing's; empty for any other.
+std::vector<ShownWords> TitleLettering(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
 
 // The surfing activity (screen pixels): where the animal added n-th (1 to 10) to a
 // question's sea stands, a pelican flying or another kind swimming, and the middle of

@@ -1,5 +1,6 @@
-// The words of the story's pictures as the screen shows them, for tests that look on
+// The words of the title's pictures as the screen shows them, for tests that look on
 // a screenshot for each name where a person would read it.
+#include "tools/title/DressUpArt.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -32,14 +33,20 @@ StoredPicture Cut(const std::vector<uint32_t>& frame, uint32_t frameWidth, const
         }
     return picture;
 }
-} // namespace
 
-std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame)
+std::vector<Animation> StoryAnimations()
 {
     std::vector<Animation> animations = ClickablesAnimations();
     for (const auto& part :
          {QuillaAnimations(), FamilyAnimations(), KitchenAnimations(), RoomsAnimations(), DayCycleAnimations()})
         animations.insert(animations.end(), part.begin(), part.end());
+    return animations;
+}
+} // namespace
+
+std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame)
+{
+    const std::vector<Animation> animations = StoryAnimations();
     const Sequence* found = FindSequence(animations, animation, sequence);
     std::vector<ShownWords> words;
     if (found == nullptr || frame >= found->frames)
@@ -47,6 +54,27 @@ std::vector<ShownWords> StoryWords(const std::string& animation, const std::stri
     const std::vector<uint32_t> pixels = StoredFrame(*found, frame);
     for (const FrameWords& box : WordsOnFrame(*found, frame))
         words.push_back({box.text, found->left + box.left, found->top + box.top, Cut(pixels, found->width, box)});
+    return words;
+}
+
+std::vector<ShownWords> TitleLettering(const std::string& animation, const std::string& sequence, uint32_t frame)
+{
+    // Only the part that holds the animation is built: each part is a list of drawers.
+    std::vector<Animation> animations;
+    for (const auto& part : {DressUpAnimations(), SurfingAnimations(), ShellAnimations()})
+        for (const Animation& candidate : part)
+            if (candidate.name == animation)
+                animations.push_back(candidate);
+    if (animations.empty())
+        animations = StoryAnimations();
+    const Sequence* found = FindSequence(animations, animation, sequence);
+    std::vector<ShownWords> words;
+    if (found == nullptr || frame >= found->frames)
+        return words;
+    const std::vector<uint32_t> pixels = StoredFrame(*found, frame);
+    for (const FrameLettering& text : LetteringOnFrame(*found, frame))
+        words.push_back({text.box.text, found->left + text.box.left, found->top + text.box.top,
+                         Cut(pixels, found->width, text.box), text.capital, text.widthShare, text.cut});
     return words;
 }
 } // namespace placeholder

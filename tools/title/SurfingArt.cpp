@@ -56,8 +56,11 @@ const int16_t CARD_W = 52, CARD_H = 34;
 const int16_t QUILLA_LEFT = 128, QUILLA_TOP = 84;
 const uint16_t QUILLA_W = 64, QUILLA_H = 80;
 // The backdrop: sky down to the horizon, sea below; the animals' key along the top,
-// right of the back button.
-const double HORIZON = 136, KEY_LEFT = 68, KEY_STEP = 50;
+// right of the back button. Five names at their full width would not fit the key's
+// strip: each is narrowed into its column less a gap, so that neighbours stay apart
+// and the last clear of the strip's edge, and still reads at three quarters of its
+// width or more.
+const double HORIZON = 136, KEY_LEFT = 68, KEY_STEP = 50, KEY_NAME_GAP = 10;
 // Each animal is drawn about its middle, its natural size 24 x 20; its picture leaves
 // room for the tips of its tail and nose.
 const double ANIMAL_W = 26, ANIMAL_H = 20;
@@ -217,7 +220,7 @@ void DrawSeaside(Canvas& canvas, uint32_t)
         const double cx = KEY_LEFT + KEY_STEP * (kind + 0.5);
         canvas.Box(cx - 23, 3, 46, 22, kind == 0 ? SKY : SEA, 4);
         DrawSeaAnimal(canvas, kind, cx, 14, ANIMALS[kind].size * KEY_SHARE, 0);
-        NarrowText(canvas, ANIMALS[kind].shown, cx, 30, Canvas::SMALL_TEXT, SEA_INK, KEY_STEP - 2);
+        NarrowText(canvas, ANIMALS[kind].shown, cx, 30, Canvas::SMALL_TEXT, SEA_INK, KEY_STEP - KEY_NAME_GAP);
     }
 }
 
@@ -523,11 +526,16 @@ StoredPicture A1AnimalPicture(int kind, bool card)
     return picture;
 }
 
-bool WriteSurfingArt(const std::string& folder)
+std::vector<Animation> SurfingAnimations()
 {
     std::vector<Animation> animations = BarAndAnimals();
     for (const Animation& heroine : Heroine())
         animations.push_back(heroine);
-    return WriteAnimations(folder, animations) && WriteSounds(folder);
+    return animations;
+}
+
+bool WriteSurfingArt(const std::string& folder)
+{
+    return WriteAnimations(folder, SurfingAnimations()) && WriteSounds(folder);
 }
 } // namespace placeholder

@@ -216,22 +216,49 @@ std::vector<uint32_t> StoredFrame(const Sequence& sequence, uint32_t frame)
     return pixels;
 }
 
+namespace
+{
+// Every pixel the box (grown by grow all round) touches, within the frame; false when
+// none does.
+bool FrameBox(const Sequence& sequence, const std::string& text, double left, double top, double right, double bottom,
+              int grow, FrameWords& box)
+{
+    box = {text, std::max(0, static_cast<int>(std::floor(left)) - grow),
+           std::max(0, static_cast<int>(std::floor(top)) - grow),
+           std::min(sequence.width - 1, static_cast<int>(std::ceil(right)) - 1 + grow),
+           std::min(sequence.height - 1, static_cast<int>(std::ceil(bottom)) - 1 + grow)};
+    return box.left <= box.right && box.top <= box.bottom;
+}
+} // namespace
+
 std::vector<FrameWords> WordsOnFrame(const Sequence& sequence, uint32_t frame)
 {
     Canvas canvas(sequence.width, sequence.height);
     PaintFrame(canvas, sequence, frame);
     std::vector<FrameWords> words;
+    FrameWords box;
     for (const Canvas::Words& drawn : canvas.WordsDrawn())
-    {
-        // Every pixel the box touches, within the frame.
-        const int left = std::max(0, static_cast<int>(std::floor(drawn.left)));
-        const int top = std::max(0, static_cast<int>(std::floor(drawn.top)));
-        const int right = std::min(sequence.width - 1, static_cast<int>(std::ceil(drawn.right)) - 1);
-        const int bottom = std::min(sequence.height - 1, static_cast<int>(std::ceil(drawn.bottom)) - 1);
-        if (left <= right && top <= bottom)
-            words.push_back({drawn.text, left, top, right, bottom});
-    }
+        if (FrameBox(sequence, drawn.text, drawn.left, drawn.top, drawn.right, drawn.bottom, 0, box))
+            words.push_back(box);
     return words;
+}
+
+std::vector<FrameLettering> LetteringOnFrame(const Sequence& sequence, uint32_t frame)
+{
+    Canvas canvas(sequence.width, sequence.height);
+    PaintFrame(canvas, sequence, frame);
+    std::vector<FrameLettering> lettering;
+    FrameWords box;
+    for (const Canvas::Lettering& drawn : canvas.LetteringDrawn())
+    {
+        // Hinting may set a letter's edge a little past the box it measured.
+        const double slack = 0.5;
+        const bool cut = drawn.left < -slack || drawn.top < -slack || drawn.right > sequence.width + slack ||
+                         drawn.bottom > sequence.height + slack;
+        if (FrameBox(sequence, drawn.text, drawn.left, drawn.top, drawn.right, drawn.bottom, 1, box))
+            lettering.push_back({box, drawn.capital, drawn.widthShare, cut});
+    }
+    return lettering;
 }
 
 bool MakeFolder(const std::string& path)

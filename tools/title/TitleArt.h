@@ -103,6 +103,17 @@ struct FrameWords
     int left, top, right, bottom;
 };
 std::vector<FrameWords> WordsOnFrame(const Sequence& sequence, uint32_t frame);
+// Every text a drawn sequence's frame shows, each with the pixels its letters touch on
+// the frame (a pixel more all round, so that what crowds it shows too), how high its
+// capitals stand, how wide it shows against its natural width, and whether the frame's
+// edge cuts its letters.
+struct FrameLettering
+{
+    FrameWords box;
+    double capital, widthShare;
+    bool cut;
+};
+std::vector<FrameLettering> LetteringOnFrame(const Sequence& sequence, uint32_t frame);
 
 // How many frames a talking heroine's gesture lasts at the animations' 12 frames a
 // second: the number in its name ("Idle12Talk" 12, "Side6" 6, "Nod3" 3), else a short
@@ -128,6 +139,10 @@ bool WriteSilences(const std::string& folder, const std::vector<std::string>& na
 std::vector<std::string> EffectSoundNames();
 bool WriteEffectSounds(const std::string& folder);
 
+// The boot path's, the menus' and the shell's windows' animations, their buttons
+// among them (PlaceholderTitle.cpp).
+std::vector<Animation> ShellAnimations();
+
 // The parts of the game, each writing its own art and sounds into the title folder.
 // Every font the game loads, readable bitmap fonts.
 bool WriteFonts(const std::string& folder);
@@ -137,6 +152,8 @@ bool WritePaintingArt(const std::string& folder);
 bool WriteFamilyArt(const std::string& folder);
 bool WriteClickablesArt(const std::string& folder);
 bool WriteSurfingArt(const std::string& folder);
+// The surfing activity's animations as WriteSurfingArt writes them.
+std::vector<Animation> SurfingAnimations();
 bool WriteSkatingArt(const std::string& folder);
 bool WriteCookingArt(const std::string& folder);
 bool WriteLivingRoomArt(const std::string& folder);

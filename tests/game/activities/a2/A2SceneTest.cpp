@@ -56,7 +56,7 @@ const Spot LEFT_ARROWS[3] = {SpotAt(DRESS_UP_WINDOWS[0], 4, 30), SpotAt(DRESS_UP
 const Spot ON_QUILLA = SpotAt(placeholder::DRESS_UP_HEROINE, 18, 64);
 // A dragged icon hangs from the stylus by its top-left corner: this far right, it
 // misses her.
-const Spot OFF_QUILLA = SpotAt(placeholder::DRESS_UP_HEROINE, placeholder::DRESS_UP_HEROINE_W + 16, 64);
+const Spot OFF_QUILLA = SpotAt(placeholder::DRESS_UP_HEROINE, placeholder::DRESS_UP_HEROINE_W + 48, 64);
 const Spot CAMERA = SpotAt(placeholder::DRESS_UP_CAMERA, 10, 10);
 const Spot DONE = SpotAt(placeholder::DRESS_UP_DONE, 12, 11);
 const Spot BACK = {10, 10};
