@@ -96,8 +96,8 @@ const Ingredient A4_INGREDIENTS[] = {
     {"SlicedMango", "Mango", SLICE, 0xF8A030FFu, 0xF8D060FFu},
     {"PeanutButter", "Peanut butter", JAR, 0xB07030FFu, 0xE04040FFu},
     {"CottonCandy", "Cotton candy", CLOUD, 0xF8A0D0FFu, 0xF8F8F8FFu},
-    {"Bubblegum", "Bubblegum", ROUND, 0xF870C0FFu, 0xFFFFFFFFu},
-    {"PeppermintStick", "Peppermint stick", STICK, 0xF8F8F8FFu, 0xE02020FFu},
+    {"Bubblegum", "Bubble-gum", ROUND, 0xF870C0FFu, 0xFFFFFFFFu},
+    {"PeppermintStick", "Pepper-mint stick", STICK, 0xF8F8F8FFu, 0xE02020FFu},
 };
 const Ingredient UNKNOWN_INGREDIENT = {"Uknown", "?", UNKNOWN, 0xC0C0C0FFu, 0x404040FFu};
 const char* const A4_DISHES[][2] = {
@@ -284,19 +284,24 @@ Drawer NamedPicture(const Ingredient& ingredient, bool selected)
 {
     return [&ingredient, selected](Canvas& canvas, uint32_t)
     {
-        const double size = canvas.Width();
-        canvas.Box(0, 0, size, size, selected ? YELLOW : DISH_PLATE, 5);
-        canvas.Frame(0, 0, size, size, selected ? 0xE08000FFu : INK, selected ? 2.5 : 1, 5);
+        const double width = canvas.Width(), size = canvas.Height();
+        canvas.Box(0, 0, width, size, selected ? YELLOW : DISH_PLATE, 5);
+        canvas.Frame(0, 0, width, size, selected ? 0xE08000FFu : INK, selected ? 2.5 : 1, 5);
+        // Two words take two lines, or a name broken where it is too long for one line
+        // ("Bubble-" "gum").
         const std::string label = ingredient.label;
-        const size_t space = label.find(' ');
-        const double lines = space == std::string::npos ? 1 : 2, below = 2 + 13 * lines;
-        DrawIngredient(canvas, ingredient, size / 2, below + (size - below) / 2, size - below - 3);
-        if (space == std::string::npos)
-            NarrowText(canvas, label, size / 2, 8, Canvas::SMALL_TEXT, INK, size - 3);
+        const size_t hyphen = label.find('-');
+        const bool hyphenated = hyphen != std::string::npos;
+        const size_t split = hyphenated ? hyphen + 1 : label.find(' ');
+        const double lines = split == std::string::npos ? 1 : 2, below = 2 + 13 * lines;
+        DrawIngredient(canvas, ingredient, width / 2, below + (size - below) / 2, size - below - 3);
+        if (split == std::string::npos)
+            NarrowText(canvas, label, width / 2, 8, Canvas::SMALL_TEXT, INK, width - 3);
         else
         {
-            NarrowText(canvas, label.substr(0, space), size / 2, 8, Canvas::SMALL_TEXT, INK, size - 3);
-            NarrowText(canvas, label.substr(space + 1), size / 2, 21, Canvas::SMALL_TEXT, INK, size - 3);
+            NarrowText(canvas, label.substr(0, split), width / 2, 8, Canvas::SMALL_TEXT, INK, width - 3);
+            NarrowText(canvas, label.substr(split + (hyphenated ? 0 : 1)), width / 2, 21, Canvas::SMALL_TEXT, INK,
+                       width - 3);
         }
     };
 }
@@ -309,7 +314,9 @@ const uint16_t PIECE_W = 34, PIECE_H = 32, SLOT = 32;
 // line's tap area is its own narrow rectangle, 9 pixels apart from cut to cut, ending
 // above the ingredient's name. Its flash blinks on and off for a second and a half,
 // long enough to be seen after the line that asks to tap where it flashes.
-const uint16_t CHOP = 48, ANSWER = 48, EXTRA = 44, CUT_W = 6, CUT_H = 29, CUT_STEP = 9;
+// The chop pictures and the extras are wider than high so that their names read at two
+// thirds of their width or more ("Strawberry", "Cucumber"; "Bubble-gum" on two lines).
+const uint16_t CHOP = 48, CHOP_W = 64, ANSWER = 48, EXTRA = 44, EXTRA_W = 50, CUT_W = 6, CUT_H = 29, CUT_STEP = 9;
 const uint32_t CUT_FLASH_FRAMES = 18;
 
 // A layout's rectangle: the game reads its points, nobody looks at it.
@@ -356,10 +363,15 @@ Sequence TrayLayout(const std::string& name, bool two, uint32_t frames)
     return Drawn(layout, NumberCard(frames > 1));
 }
 
+Sequence CentredRect(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t width, uint16_t height)
+{
+    return {name,  frames, rgba,
+            width, height, {{"Origin", static_cast<int16_t>(width / 2), static_cast<int16_t>(height / 2)}}};
+}
+
 Sequence CentredSquare(const std::string& name, uint32_t frames, uint32_t rgba, uint16_t size)
 {
-    return {name, frames, rgba,
-            size, size,   {{"Origin", static_cast<int16_t>(size / 2), static_cast<int16_t>(size / 2)}}};
+    return CentredRect(name, frames, rgba, size, size);
 }
 
 // A piece's rectangle on its middle.
@@ -422,7 +434,7 @@ std::vector<Animation> ChopAnimations()
 
 // Where cut 1 to 4 crosses a chop picture, across from its left edge: where the cut
 // line stands on the screen, the picture's middle on the board's point.
-int CutInPicture(int cut) { return A4CutLinePoint(cut).x - A4ChopBoardPoint().x + CHOP / 2; }
+int CutInPicture(int cut) { return A4CutLinePoint(cut).x - A4ChopBoardPoint().x + CHOP_W / 2; }
 
 // An ingredient on the board, cut into as many pieces as the cuts made so far, each
 // cut where the cut line stood: the pieces part a little at each cut, its name under.
@@ -434,14 +446,14 @@ Drawer ChopLook(const Ingredient& ingredient, int cuts)
         double from = 0;
         for (int piece = 0; piece <= cuts; ++piece)
         {
-            const double to = piece < cuts ? CutInPicture(piece + 1) : CHOP;
+            const double to = piece < cuts ? CutInPicture(piece + 1) : CHOP_W;
             cairo_save(cr);
             cairo_rectangle(cr, from, 0, to - from - (piece < cuts ? 2 : 0), CHOP);
             cairo_clip(cr);
             // Every cut pushes the pieces on its right a pixel further out.
             cairo_translate(cr, (piece - cuts / 2.0) * 1.5, 0);
             FitInto(
-                canvas, 3, 4, CHOP - 6, 32, 40, 40,
+                canvas, 3 + (CHOP_W - CHOP) / 2, 4, CHOP - 6, 32, 40, 40,
                 [&ingredient](Canvas& picture) { DrawIngredient(picture, ingredient, 20, 20, 40); }, true);
             cairo_restore(cr);
             from = to;
@@ -456,7 +468,7 @@ void AddChopPictures(Animation& ingredients)
         for (int cuts = 0; cuts <= 4; ++cuts)
         {
             Sequence picture =
-                CentredSquare(A4_INGREDIENTS[i].name + std::string("Chop") + std::to_string(cuts), 1, RED, CHOP);
+                CentredRect(A4_INGREDIENTS[i].name + std::string("Chop") + std::to_string(cuts), 1, RED, CHOP_W, CHOP);
             picture.rgba = RED + static_cast<uint32_t>(cuts) * 0x00202000u;
             for (int cut = 1; cut <= 4; ++cut)
             {
@@ -637,8 +649,9 @@ std::vector<Animation> FinalAnimations()
     Animation extras = {"A4_FinalIngredients", {}};
     for (const char* extra : A4_EXTRAS)
     {
-        extras.sequences.push_back(Drawn(CentredSquare(extra, 1, RED, EXTRA), NamedPicture(ExtraNamed(extra), false)));
-        extras.sequences.push_back(Drawn(CentredSquare(extra + std::string("Selected"), 1, YELLOW, EXTRA),
+        extras.sequences.push_back(
+            Drawn(CentredRect(extra, 1, RED, EXTRA_W, EXTRA), NamedPicture(ExtraNamed(extra), false)));
+        extras.sequences.push_back(Drawn(CentredRect(extra + std::string("Selected"), 1, YELLOW, EXTRA_W, EXTRA),
                                          NamedPicture(ExtraNamed(extra), true)));
     }
     return {{"A4_FinalHud", {ScreenLayout("Idle", BLUE, 0, 232, points)}}, extras, {"Poof", {Puff()}}};
@@ -805,7 +818,7 @@ std::vector<Animation> A4Animations()
     for (int dish = 0; dish < 5; ++dish)
     {
         const std::string name = A4_DISHES[dish][0];
-        food.sequences.push_back(Drawn(CentredSquare(name + "_Far", 1, GREEN, 48), DishLook(A4_DISHES[dish][1], dish)));
+        food.sequences.push_back(Drawn(CentredSquare(name + "_Far", 1, GREEN, 56), DishLook(A4_DISHES[dish][1], dish)));
         food.sequences.push_back(
             Drawn(CentredSquare(name + "_Close", 1, GREEN, 80), DishLook(A4_DISHES[dish][1], dish)));
     }
@@ -911,6 +924,8 @@ StoredPicture A4Picture(const std::string& animation, const std::string& sequenc
             }
     return picture;
 }
+
+std::vector<Animation> CookingAnimations() { return A4Animations(); }
 
 bool WriteCookingArt(const std::string& folder)
 {

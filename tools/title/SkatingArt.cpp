@@ -689,8 +689,8 @@ std::vector<Animation> SceneAnimations()
             rose,
             {"A5_Free_Skate_Hud", {Drawn(hud, RoseHudLook), Drawn(popUp, RosePopUpLook)}},
             {"A5_Figure_DoneButton",
-             {Drawn(StandingSequence("Idle", 1, GREEN, 24, 24), LabelledBox("Done", GREEN)),
-              Drawn(StandingSequence("Flash", 2, YELLOW, 24, 24), [](Canvas& canvas, uint32_t frame)
+             {Drawn(StandingSequence("Idle", 1, GREEN, 36, 24), LabelledBox("Done", GREEN)),
+              Drawn(StandingSequence("Flash", 2, YELLOW, 36, 24), [](Canvas& canvas, uint32_t frame)
                     { LabelledBox("Done", frame == 0 ? YELLOW : GREEN, true)(canvas, frame); })}}};
 }
 
@@ -852,14 +852,19 @@ std::vector<int> A5FigureStrokes(int figure)
     return strokes;
 }
 
-bool WriteSkatingArt(const std::string& folder)
+std::vector<Animation> SkatingAnimations()
 {
     std::vector<Animation> animations = FigureAnimations();
     for (const Animation& animation : HeroineAnimations())
         animations.push_back(animation);
     for (const Animation& animation : SceneAnimations())
         animations.push_back(animation);
-    return MakeFolder(folder + "/Textures") && MakeFolder(folder + "/Fonts") && WriteAnimations(folder, animations) &&
-           WriteA5Textures(folder) && WriteA5Sounds(folder);
+    return animations;
+}
+
+bool WriteSkatingArt(const std::string& folder)
+{
+    return MakeFolder(folder + "/Textures") && MakeFolder(folder + "/Fonts") &&
+           WriteAnimations(folder, SkatingAnimations()) && WriteA5Textures(folder) && WriteA5Sounds(folder);
 }
 } // namespace placeholder

@@ -156,6 +156,9 @@ bool WriteSurfingArt(const std::string& folder);
 std::vector<Animation> SurfingAnimations();
 bool WriteSkatingArt(const std::string& folder);
 bool WriteCookingArt(const std::string& folder);
+// The skating and cooking activities' animations as their writers write them.
+std::vector<Animation> SkatingAnimations();
+std::vector<Animation> CookingAnimations();
 bool WriteLivingRoomArt(const std::string& folder);
 
 // The living room's part of its clickables library (LivingRoomArt.cpp): the picture

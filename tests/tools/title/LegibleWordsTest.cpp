@@ -1,4 +1,4 @@
-// Every word the dress-up and surfing pictures draw reads at the size the game shows
+// Every word the activities' pictures draw reads at the size the game shows
 // those pictures (their own, but for the bedroom's small photo, which draws none):
 // capitals nine pixels high or more, at two thirds of their width or more, whole on
 // their picture; and the lettering the title reports is what it drew.
@@ -61,11 +61,12 @@ TEST(TitleLettering, TellsHowEachTextIsDrawn)
     }
 }
 
-TEST(TitleLettering, DressUpAndSurfingWordsReadWhereTheGameShowsThem)
+TEST(TitleLettering, TheActivitiesWordsReadWhereTheGameShowsThem)
 {
     std::vector<Animation> animations = placeholder::DressUpAnimations();
-    for (const Animation& animation : placeholder::SurfingAnimations())
-        animations.push_back(animation);
+    for (const auto& more :
+         {placeholder::SurfingAnimations(), placeholder::CookingAnimations(), placeholder::SkatingAnimations()})
+        animations.insert(animations.end(), more.begin(), more.end());
     int texts = 0;
     for (const Animation& animation : animations)
         for (const Sequence& sequence : animation.sequences)
