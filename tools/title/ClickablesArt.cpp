@@ -321,12 +321,13 @@ void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, b
     canvas.Frame(inset, inset, w - 2 * inset, h - 2 * inset, look.edge, look.edgeWidth, 5);
     const uint32_t ink = InkFor(look.fill);
     const std::string words = CardName(name);
-    // A turned card's words keep their room: the card turns about them.
     const double room = w - 2 * margin - 2;
     if (sink)
         Basin(canvas, w);
     if (window)
         Window(canvas, w);
+    // The card turns under its words, which stay level and whole on the picture.
+    cairo_restore(cr);
     double height = canvas.NoteHeight(words, CARD_TEXT, room);
     if (!leadsTo.empty())
         height += canvas.NoteHeight(leadsTo, CARD_TEXT, room);
@@ -336,7 +337,6 @@ void Card(Canvas& canvas, const std::string& name, const std::string& leadsTo, b
     const double bottom = canvas.Note(words, w / 2, top, CARD_TEXT, room, look.fill, ink);
     if (!leadsTo.empty())
         canvas.Note(leadsTo, w / 2, bottom, CARD_TEXT, room, GOLD, BLACK);
-    cairo_restore(cr);
     if (look.corner > 0)
     {
         const double r = BADGE_BAND / 2;

@@ -183,7 +183,7 @@ const TrickMove TRICKS[] = {
     {"Dobbo_Roll_Over", "Roll over", Pivot::Middle, {0, 90, 180, 270}, {0, 0, 0, 0}, {-6, -2, 2, 6}, false},
     {"Dobbo_Stands_Back_Legs", "Back legs", Pivot::BackFeet, {0, -25, -40, -25}, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
     {"Dobbo_Stands_Front_Legs", "Front legs", Pivot::FrontFeet, {0, 25, 40, 25}, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
-    {"Dobbo_Run_In_Circle", "Runs round", Pivot::Middle, {0, 0, 0, 0}, {0, 3, 0, 3}, {-8, 8, 8, -8}, true},
+    {"Dobbo_Run_In_Circle", "Spins", Pivot::Middle, {0, 0, 0, 0}, {0, 3, 0, 3}, {-8, 8, 8, -8}, true},
 };
 
 const TrickMove* TrickOf(const std::string& sequence)
@@ -270,13 +270,17 @@ Animation Dog()
 const uint32_t BABY_FIRST_IDLE_FRAMES = 108;
 const uint32_t BABY_SECOND_IDLE_FRAMES = 72;
 
+// His picture is wider than he is, so that his name tag reads whole.
+const uint16_t BABY_W = 48, BABY_H = 48;
+
 Animation Baby()
 {
     std::vector<Sequence> sequences = {
-        Figures({"Explorer_Idle"}, BABY_FIRST_IDLE_FRAMES, PINK, 32, 48, LookOf(BABY)).front(),
-        Figures({"Explorer_Idle_B"}, BABY_SECOND_IDLE_FRAMES, PINK, 32, 48, LookOf(BABY)).front(),
-        Figures({"Explorer_Wave"}, 3, PINK, 32, 48, LookOf(BABY)).front()};
-    sequences.push_back(WithMarker(Figures({"Explorer_Giggle"}, 3, PINK, 32, 48, LookOf(BABY)).front(), "QURU0009"));
+        Figures({"Explorer_Idle"}, BABY_FIRST_IDLE_FRAMES, PINK, BABY_W, BABY_H, LookOf(BABY)).front(),
+        Figures({"Explorer_Idle_B"}, BABY_SECOND_IDLE_FRAMES, PINK, BABY_W, BABY_H, LookOf(BABY)).front(),
+        Figures({"Explorer_Wave"}, 3, PINK, BABY_W, BABY_H, LookOf(BABY)).front()};
+    sequences.push_back(
+        WithMarker(Figures({"Explorer_Giggle"}, 3, PINK, BABY_W, BABY_H, LookOf(BABY)).front(), "QURU0009"));
     return {"Baby_Rudwick", sequences};
 }
 

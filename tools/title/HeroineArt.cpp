@@ -107,7 +107,7 @@ const double CAPTION_BAND = 16;
 // for themselves, and some are held as she stands afterwards).
 const std::pair<const char*, const char*> ACTION_CAPTIONS[] = {
     {"Brushes_Teeth", "Brush"},
-    {"Comb_Ears", "Combs"},
+    {"Comb_Ears", "Comb"},
     {"Catch_Snowflake", "Flake!"},
 };
 

@@ -28,7 +28,9 @@ const uint32_t TEAL = 0x20A0A0FFu;
 const int DINER_W = 40, DINER_H = 60;
 // The baby's picture is shorter, on the same seat: he sits lower than his brother.
 const int BABY_DINER_H = 42;
-const int BUBBLE_W = 40, BUBBLE_H = 30;
+// The baby's picture is wider than the others' for his longer name tag.
+const int BABY_DINER_W = 44;
+const int BUBBLE_W = 44, BUBBLE_H = 30;
 
 // A rectangle in screen space: "Origin" at the screen centre.
 using art::At;
@@ -48,14 +50,15 @@ Animation KitchenBackground()
 std::vector<Sequence> Seated(int diner, const char* member, const std::string& names, uint32_t frames, uint32_t rgba)
 {
     const ScreenPoint seat = KITCHEN_DINERS[diner];
-    const int height = std::string(member) == "Rudwick" ? BABY_DINER_H : DINER_H;
+    const bool baby = std::string(member) == "Rudwick";
+    const int height = baby ? BABY_DINER_H : DINER_H, width = baby ? BABY_DINER_W : DINER_W;
     std::vector<Sequence> sequences;
     std::istringstream words(names);
     std::string name;
     while (words >> name)
     {
         sequences.push_back(
-            Drawn(At(name, frames, rgba, seat.x - DINER_W / 2, seat.y + DINER_H / 2 - height, DINER_W, height),
+            Drawn(At(name, frames, rgba, seat.x - width / 2, seat.y + DINER_H / 2 - height, width, height),
                   FamilyMemberLook(member, name)));
     }
     return sequences;

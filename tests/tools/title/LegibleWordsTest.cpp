@@ -61,12 +61,9 @@ TEST(TitleLettering, TellsHowEachTextIsDrawn)
     }
 }
 
-TEST(TitleLettering, TheActivitiesWordsReadWhereTheGameShowsThem)
+// Every text of the pictures, read where the game shows it at its own size.
+void ExpectLegible(const std::vector<Animation>& animations)
 {
-    std::vector<Animation> animations = placeholder::DressUpAnimations();
-    for (const auto& more :
-         {placeholder::SurfingAnimations(), placeholder::CookingAnimations(), placeholder::SkatingAnimations()})
-        animations.insert(animations.end(), more.begin(), more.end());
     int texts = 0;
     for (const Animation& animation : animations)
         for (const Sequence& sequence : animation.sequences)
@@ -81,5 +78,26 @@ TEST(TitleLettering, TheActivitiesWordsReadWhereTheGameShowsThem)
                     EXPECT_FALSE(text.cut);
                 }
     EXPECT_GT(texts, 0);
+}
+
+TEST(TitleLettering, TheActivitiesWordsReadWhereTheGameShowsThem)
+{
+    std::vector<Animation> animations = placeholder::DressUpAnimations();
+    for (const auto& more :
+         {placeholder::SurfingAnimations(), placeholder::CookingAnimations(), placeholder::SkatingAnimations()})
+        animations.insert(animations.end(), more.begin(), more.end());
+    ExpectLegible(animations);
+}
+
+// The menus', the rooms' and the story's: cards, figures' tags and captions, the
+// family at dinner and the cut-scenes.
+TEST(TitleLettering, TheMenusAndTheStorysWordsReadWhereTheGameShowsThem)
+{
+    std::vector<Animation> animations = placeholder::ShellAnimations();
+    for (const auto& more :
+         {placeholder::ClickablesAnimations(), placeholder::QuillaAnimations(), placeholder::FamilyAnimations(),
+          placeholder::KitchenAnimations(), placeholder::RoomsAnimations(), placeholder::DayCycleAnimations()})
+        animations.insert(animations.end(), more.begin(), more.end());
+    ExpectLegible(animations);
 }
 } // namespace legible_words
