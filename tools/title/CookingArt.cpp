@@ -914,14 +914,14 @@ StoredPicture A4MeasurePicture(const std::string& measured, const std::string& l
 StoredPicture A4Picture(const std::string& animation, const std::string& sequence, uint32_t frame)
 {
     StoredPicture picture;
-    for (const Animation& candidate : A4Animations())
-        for (const Sequence& found : candidate.sequences)
-            if (candidate.name == animation && found.name == sequence && frame < found.frames)
-            {
-                picture.width = found.width;
-                picture.height = found.height;
-                picture.rgba = StoredFrame(found, frame);
-            }
+    const std::vector<Animation> animations = A4Animations();
+    const Sequence* found = FindSequence(animations, animation, sequence);
+    if (found != nullptr && frame < found->frames)
+    {
+        picture.width = found->width;
+        picture.height = found->height;
+        picture.rgba = StoredFrame(*found, frame);
+    }
     return picture;
 }
 

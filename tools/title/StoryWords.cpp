@@ -8,17 +8,6 @@ namespace placeholder
 {
 namespace
 {
-const Sequence* FindSequence(const std::vector<Animation>& animations, const std::string& animation,
-                             const std::string& sequence)
-{
-    for (const Animation& candidate : animations)
-        if (candidate.name == animation)
-            for (const Sequence& found : candidate.sequences)
-                if (found.name == sequence)
-                    return &found;
-    return nullptr;
-}
-
 // The frame's pixels inside the box, rows top first.
 StoredPicture Cut(const std::vector<uint32_t>& frame, uint32_t frameWidth, const FrameWords& box)
 {
@@ -34,6 +23,8 @@ StoredPicture Cut(const std::vector<uint32_t>& frame, uint32_t frameWidth, const
     return picture;
 }
 
+} // namespace
+
 std::vector<Animation> StoryAnimations()
 {
     std::vector<Animation> animations = ClickablesAnimations();
@@ -42,7 +33,6 @@ std::vector<Animation> StoryAnimations()
         animations.insert(animations.end(), part.begin(), part.end());
     return animations;
 }
-} // namespace
 
 std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame)
 {

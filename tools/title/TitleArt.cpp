@@ -231,6 +231,17 @@ bool FrameBox(const Sequence& sequence, const std::string& text, double left, do
 }
 } // namespace
 
+const Sequence* FindSequence(const std::vector<Animation>& animations, const std::string& animation,
+                             const std::string& sequence)
+{
+    for (const Animation& candidate : animations)
+        if (candidate.name == animation)
+            for (const Sequence& found : candidate.sequences)
+                if (found.name == sequence)
+                    return &found;
+    return nullptr;
+}
+
 std::vector<FrameWords> WordsOnFrame(const Sequence& sequence, uint32_t frame)
 {
     Canvas canvas(sequence.width, sequence.height);

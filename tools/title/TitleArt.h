@@ -90,6 +90,10 @@ struct Animation
     const char* layer = "Main";
 };
 
+// The named sequence of the named animation among these; null when there is none.
+const Sequence* FindSequence(const std::vector<Animation>& animations, const std::string& animation,
+                             const std::string& sequence);
+
 // A drawn or labelled sequence's frame as the title stores it: its picture at the
 // rectangle's size, each pixel cut to 5-5-5-1 and widened back to 8 bits a channel
 // (0xRRGGBBAA, rows top first), which is what a screen shows where it is drawn.
@@ -185,6 +189,8 @@ std::vector<Animation> FamilyAnimations();
 std::vector<Animation> KitchenAnimations();
 std::vector<Animation> RoomsAnimations();
 std::vector<Animation> DayCycleAnimations();
+// All of the story's above, one after another (StoryWords.cpp).
+std::vector<Animation> StoryAnimations();
 // The rooms' additions to the clickables' libraries and to the heroine's movement (in
 // her winter clothes or not).
 std::vector<Sequence> RoomsClickablesExtras(const std::string& library);

@@ -2,6 +2,7 @@
 // removes the queued return to the idle picture, so every flash and press ends on its
 // button's idle look (the camera's flash also with nothing left over the mirror).
 #include "tools/title/DressUpArt.h"
+#include "tools/title/TitleArt.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,8 @@
 namespace dress_up_art_test
 {
 using placeholder::Animation;
+using placeholder::FindSequence;
 using placeholder::Sequence;
-
-const Sequence* Find(const std::vector<Animation>& animations, const std::string& animation, const std::string& name)
-{
-    for (const Animation& a : animations)
-        if (a.name == animation)
-            for (const Sequence& s : a.sequences)
-                if (s.name == name)
-                    return &s;
-    return nullptr;
-}
 
 // The last frame as the screen shows it: each pixel at its place in animation space.
 struct Shown
@@ -64,8 +56,8 @@ TEST(DressUpArt, EveryFlashAndPressEndsOnItsButtonsIdleLook)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.played);
-        const Sequence* played = Find(animations, c.animation, c.played);
-        const Sequence* idle = Find(animations, c.animation, c.idle);
+        const Sequence* played = FindSequence(animations, c.animation, c.played);
+        const Sequence* idle = FindSequence(animations, c.animation, c.idle);
         ASSERT_TRUE(played != nullptr && idle != nullptr);
         ASSERT_GT(played->frames, 1u);
         const Shown first = Frame(*played, 0), last = Frame(*played, played->frames - 1), rest = Frame(*idle, 0);

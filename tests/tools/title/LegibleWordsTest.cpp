@@ -94,10 +94,8 @@ TEST(TitleLettering, TheActivitiesWordsReadWhereTheGameShowsThem)
 TEST(TitleLettering, TheMenusAndTheStorysWordsReadWhereTheGameShowsThem)
 {
     std::vector<Animation> animations = placeholder::ShellAnimations();
-    for (const auto& more :
-         {placeholder::ClickablesAnimations(), placeholder::QuillaAnimations(), placeholder::FamilyAnimations(),
-          placeholder::KitchenAnimations(), placeholder::RoomsAnimations(), placeholder::DayCycleAnimations()})
-        animations.insert(animations.end(), more.begin(), more.end());
+    const std::vector<Animation> story = placeholder::StoryAnimations();
+    animations.insert(animations.end(), story.begin(), story.end());
     ExpectLegible(animations);
 }
 } // namespace legible_words

@@ -16,19 +16,9 @@
 namespace story_art_test
 {
 using placeholder::Animation;
+using placeholder::FindSequence;
 using placeholder::Sequence;
 using placeholder::StoredPicture;
-
-const Sequence* Find(const std::vector<Animation>& animations, const std::string& animation,
-                     const std::string& sequence)
-{
-    for (const Animation& candidate : animations)
-        if (candidate.name == animation)
-            for (const Sequence& found : candidate.sequences)
-                if (found.name == sequence)
-                    return &found;
-    return nullptr;
-}
 
 bool Opaque(uint32_t rgba) { return (rgba & 0xFFu) != 0; }
 
@@ -56,7 +46,7 @@ TEST(StoryArt, TheFrameShowsEachPaintingByItsNumberInItsWindow)
     for (int n = 1; n <= placeholder::A3_PAINTINGS; ++n)
     {
         const std::string name = n == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(n);
-        const Sequence* mini = Find(minis, "MiniPaintings", name);
+        const Sequence* mini = FindSequence(minis, "MiniPaintings", name);
         ASSERT_NE(mini, nullptr) << name;
         const std::vector<uint32_t> shown = placeholder::StoredFrame(*mini, 0);
         Sequence painting = *mini;
@@ -110,10 +100,11 @@ TEST(StoryArt, EachPaintingLooksItselfOnTheEaselAndInTheFrame)
         std::function<const Sequence*(int)> find;
     } SMALL[] = {
         {"finished thumbnails",
-         [&](int n) { return Find(paintings, "A3_Painting" + std::to_string(n), "OutroThumbnail"); }},
+         [&](int n) { return FindSequence(paintings, "A3_Painting" + std::to_string(n), "OutroThumbnail"); }},
         {"pictures in the frame",
          [&](int n) {
-             return Find(minis, "MiniPaintings", n == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(n));
+             return FindSequence(minis, "MiniPaintings",
+                                 n == 10 ? "MiniPaintings_10" : "MiniPaintings_0" + std::to_string(n));
          }},
     };
     for (const auto& small : SMALL)
@@ -191,7 +182,7 @@ TEST(StoryArt, AtDinnerTheOlderBrotherSitsTallerThanTheBaby)
     int above = -1;
     for (const char* diner : byAge)
     {
-        const Sequence* idle = Find(kitchen, diner, "Dinner_Table_Idle_1");
+        const Sequence* idle = FindSequence(kitchen, diner, "Dinner_Table_Idle_1");
         ASSERT_NE(idle, nullptr) << diner;
         const int head = idle->top + TopRow(placeholder::StoredFrame(*idle, 0), idle->width, idle->height);
         EXPECT_GT(head, above + 3) << diner << "'s head is not lower than the older one's";
@@ -206,7 +197,7 @@ TEST(StoryArt, TheCutScenesTalkersLeaveTheBedsNameClear)
     const std::vector<Animation> day = placeholder::DayCycleAnimations();
     for (const char* scene : {"BG_MorningNIS", "BG_BedroomNIS"})
     {
-        const Sequence* room = Find(day, scene, "Idle");
+        const Sequence* room = FindSequence(day, scene, "Idle");
         ASSERT_NE(room, nullptr) << scene;
         const std::vector<uint32_t> background = placeholder::StoredFrame(*room, 0);
         // The white letters under the window: the bed's name.
@@ -244,7 +235,7 @@ TEST(StoryArt, TheTablesNamesShowNoLegThroughThem)
     const std::vector<Animation> kitchen = placeholder::KitchenAnimations();
     for (const char* look : {"Explore", "Dinner"})
     {
-        const Sequence* table = Find(kitchen, "Kitchen_Table", look);
+        const Sequence* table = FindSequence(kitchen, "Kitchen_Table", look);
         ASSERT_NE(table, nullptr) << look;
         const std::vector<uint32_t> pixels = placeholder::StoredFrame(*table, 0);
         const std::vector<placeholder::FrameWords> words = placeholder::WordsOnFrame(*table, 0);
