@@ -1,4 +1,5 @@
 #include "tests/host/StoryWordsOnScreen.h"
+#include "tools/title/Canvas.h"
 
 #include <cstdlib>
 #include <map>
@@ -59,9 +60,10 @@ namespace
 // picture.
 const int PLACE_SLACK = 2;
 // The least height of a capital and the least share of a text's width a person reads
-// at a glance on the device's screen (as the title's drawing holds them).
-const double LEAST_CAPITAL = 9 - 0.01;
-const double LEAST_WIDTH_SHARE = 2.0 / 3.0 - 0.005;
+// at a glance on the device's screen, as the title's drawing holds them, less its
+// rounding.
+const double LEAST_CAPITAL = placeholder::Canvas::MIN_CAPITAL - 0.01;
+const double LEAST_WIDTH_SHARE = placeholder::Canvas::LEAST_WIDTH_SHARE - 0.005;
 
 // Whether the text shows whole near where the game puts it.
 bool ShowsWhole(const Picture& shot, const placeholder::ShownWords& words, const ShownPicture& picture)

@@ -38,6 +38,9 @@ public:
     // The size of the smallest words on an unscaled picture, whose capitals stand
     // MIN_CAPITAL high.
     static constexpr double SMALL_TEXT = 12;
+    // The least share of its natural width that words may be pressed to and still read
+    // at a glance on the device's screen.
+    static constexpr double LEAST_WIDTH_SHARE = 2.0 / 3.0;
 
     // A transparent width x height picture.
     Canvas(int width, int height);

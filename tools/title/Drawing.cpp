@@ -339,7 +339,7 @@ Drawer LabelledBox(const std::string& label, uint32_t fill, bool highlighted)
         // Larger words on a larger box, but never so large that they must be pressed
         // under two thirds of their width, where the smallest size would not.
         double size = std::max(Canvas::SMALL_TEXT, std::min(h * 0.45, 14.0));
-        if (canvas.TextWidth(label, size) * 2 > (w - 6) * 3)
+        if (canvas.TextWidth(label, size) * Canvas::LEAST_WIDTH_SHARE > w - 6)
             size = Canvas::SMALL_TEXT;
         NarrowText(canvas, label, w / 2, h / 2, size, InkFor(fill), w - 6);
     };

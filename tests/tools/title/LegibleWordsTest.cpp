@@ -74,7 +74,7 @@ void ExpectLegible(const std::vector<Animation>& animations)
                                  text.box.text + "\"");
                     ++texts;
                     EXPECT_GE(text.capital, Canvas::MIN_CAPITAL - 0.01);
-                    EXPECT_GE(text.widthShare, 2.0 / 3.0 - 0.005);
+                    EXPECT_GE(text.widthShare, Canvas::LEAST_WIDTH_SHARE - 0.005);
                     EXPECT_FALSE(text.cut);
                 }
     EXPECT_GT(texts, 0);
