@@ -1,4 +1,5 @@
 #include "tests/host/CookingRound.h"
+#include "tests/host/StoryWordsOnScreen.h"
 
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
@@ -227,6 +228,16 @@ private:
     std::vector<std::string> m_heard;
 };
 
+// Every word of the screen a person reads, whole and legible (more lines, of what
+// the caller knows the screen shows, added).
+void ExpectLegible(const Picture& shot, const std::string& when, std::vector<std::string> more = {})
+{
+    std::vector<std::string> illegible = CookingIllegible(shot);
+    illegible.insert(illegible.end(), more.begin(), more.end());
+    for (const std::string& line : illegible)
+        ADD_FAILURE() << "cooking, " << when << ": " << line;
+}
+
 // The counting stage: the question told by its clips (how many, of which ingredients)
 // and by the tray (one ingredient or two; the number on the board when the clips only
 // say "up to the number"), answered by tapping the tray and Done where there is one.
@@ -279,6 +290,10 @@ bool PlayCount(Player& player)
     const bool done = CountNear(asked, button.x - 4, button.y - 16, 8, 6, placeholder::GREEN) +
                           CountNear(asked, button.x - 4, button.y - 16, 8, 6, placeholder::YELLOW) >=
                       40;
+    std::vector<std::string> doneWords;
+    if (done)
+        doneWords = IllegibleAmong(asked, "A4_DoneButton", placeholder::TitleSequences("A4_DoneButton"));
+    ExpectLegible(asked, "the count asked", doneWords);
     for (int i = 0; i < (two ? 2 : 1); ++i)
         for (int n = 0; n < counts[i]; ++n)
             player.Tap(placeholder::A4SlotPoint(two ? 2 : 1, i));
@@ -310,6 +325,7 @@ bool PlayBoard(Player& player, size_t from, bool& ok)
         ok = false;
         return false;
     }
+    ExpectLegible(board, "the cuts asked");
     for (int cut = 1; cut <= cuts; ++cut)
         player.Tap(placeholder::A4CutLinePoint(cut), 5);
     return true;
@@ -384,6 +400,7 @@ bool PlayMeasure(Player& player)
         answers[place] = ReadMeasure(shot, measured, placeholder::A4MeasurePlacePoint(place));
         EXPECT_GE(answers[place].amount, 0) << "cooking: the measuring answer at place " << place << " cannot be read";
     }
+    ExpectLegible(shot, "the amount asked");
     const int place = question.size() >= 3 ? ChooseMeasure(question, answers) : -1;
     EXPECT_GE(place, 0) << "cooking: no answer fits the question " << question.front() << " " << question[1];
     if (place < 0)
@@ -415,6 +432,7 @@ bool PlayFinal(Player& player)
             start, [](const std::string& c) { return c == "QUQU0215"; }, "the greeting") < 0)
         return false;
     player.Run(GREETING_FRAMES);
+    ExpectLegible(player.Look(), "the extras offered");
     player.Tap(placeholder::A4FinalPlacePoint(0));
     return true;
 }
@@ -440,8 +458,11 @@ void PlayEnd(Player& player, LiveHost& host, uint32_t& frame, CookingRound& roun
             start, [](const std::string& c) { return InRange(c, "QUQU0", 225, 229); }, "the dish ready") < 0)
         return;
     const placeholder::ScreenPoint bowl = placeholder::A4BowlSpot();
-    EXPECT_LT(CountNear(player.Look(), bowl.x - 20, bowl.y - 10, 40, 20, placeholder::A4_KITCHEN_COLOUR.rgba), 600)
+    const Picture dish = player.Look();
+    EXPECT_LT(CountNear(dish, bowl.x - 20, bowl.y - 10, 40, 20, placeholder::A4_KITCHEN_COLOUR.rgba), 600)
         << "cooking: no dish where the bowl stood";
+    ExpectLegible(dish, "the dish ready",
+                  IllegibleAmong(dish, "A4_FinishedFood", placeholder::TitleSequences("A4_FinishedFood")));
     const size_t ready = player.LogSize();
     const NoticesWatched watched = WatchUntilNoticesGone(
         host, frame, 2 * PATIENCE, [&](const Picture&) { return NextSceneLoaded(host.Log(), ready); });
@@ -454,10 +475,74 @@ void PlayEnd(Player& player, LiveHost& host, uint32_t& frame, CookingRound& roun
     round.finished = watched.ended;
 }
 
+// The sequences of an animation whose names hold the part.
+std::vector<std::string> SequencesWith(const std::string& animation, const std::string& part)
+{
+    std::vector<std::string> chosen;
+    for (const std::string& name : placeholder::TitleSequences(animation))
+        if (name.find(part) != std::string::npos)
+            chosen.push_back(name);
+    return chosen;
+}
+
+// The picture the game anchors at the point, of the sequences one place may show.
+const ShownPicture& ShownAt(const Picture& shot, const std::string& animation,
+                            const std::vector<std::string>& sequences, placeholder::ScreenPoint at,
+                            std::vector<ShownPicture>& candidates)
+{
+    for (const std::string& sequence : sequences)
+    {
+        const placeholder::ScreenPoint anchor = placeholder::TitleAnchor(animation, sequence);
+        candidates.push_back({animation, sequence, 0, at.x - anchor.x, at.y - anchor.y});
+    }
+    return LikeliestShown(shot, candidates);
+}
+
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
 // Each stage's player: it waits for its question, checks that it is shown and answers
 // it.
 bool (*const STAGES[])(Player&) = {PlayCount, PlayChop, PlayMeasure, PlayFinal};
 } // namespace cooking_round
+
+std::vector<std::string> CookingIllegible(const Picture& shot)
+{
+    using namespace cooking_round;
+    std::vector<ShownPicture> backgrounds;
+    for (const std::string& stage : placeholder::TitleSequences("A4_Background"))
+        backgrounds.push_back({"A4_Background", stage, 0, 0, 0});
+    const std::string stage = LikeliestShown(shot, backgrounds).sequence;
+    std::vector<std::string> illegible;
+    // A badge's notice comes down over the top left corner for a moment.
+    if (!BadgeNoticeShown(shot))
+    {
+        illegible = IllegibleWords(shot, {"A4_Background", stage, 0, 0, 0});
+        Append(illegible, IllegibleWords(shot, {"BackButton", "Active", 0, 0, 0}));
+    }
+    const std::string heroine = stage == "BgIntro"   ? "A4_QuillaIntro"
+                                : stage == "BgFinal" ? "A4_QuillaFinal"
+                                                     : "A4_Quilla";
+    Append(illegible, IllegibleAmong(shot, heroine, placeholder::TitleSequences(heroine)));
+    if (stage == "BgCount" || stage == "BgChop" || stage == "BgMeasure")
+        Append(illegible, IllegibleAmong(shot, "A4_Bowl", placeholder::TitleSequences("A4_Bowl")));
+    if (stage == "BgChop")
+    {
+        Append(illegible, IllegibleAmong(shot, "A4_Board", {"Chop"}));
+        Append(illegible, IllegibleAmong(shot, "A4_Ingredients", SequencesWith("A4_Ingredients", "Chop0")));
+    }
+    if (stage == "BgFinal")
+        for (int place = 0; place < 4; ++place)
+        {
+            std::vector<ShownPicture> candidates;
+            Append(illegible, IllegibleWords(shot, ShownAt(shot, "A4_FinalIngredients",
+                                                           placeholder::TitleSequences("A4_FinalIngredients"),
+                                                           placeholder::A4FinalPlacePoint(place), candidates)));
+        }
+    return illegible;
+}
 
 CookingRound PlayCookingRound(LiveHost& host, uint32_t& frame)
 {

@@ -9,6 +9,8 @@
 #include "tests/host/LiveHost.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace hosttest
 {
@@ -29,4 +31,10 @@ struct CookingRound
 // is left at the last frame run. A stage that does not come, or a question that cannot
 // be read, fails the test and ends the round early.
 CookingRound PlayCookingRound(LiveHost& host, uint32_t& frame);
+
+// A line for each word on a cooking screen a person cannot read whole there (as
+// IllegibleWords): the stage's name and the back button's (unless a badge's notice is
+// passing over them), hers, the bowl's, and the board's, its piece's (before its first
+// cut) and the extras' where the stage shows them.
+std::vector<std::string> CookingIllegible(const Picture& shot);
 } // namespace hosttest

@@ -5,8 +5,10 @@
 #include "engine/core/GameHost.h"
 #include "engine/core/PathRegistry.h"
 #include "game/shell/GameSaveGame.h"
+#include "tests/host/CookingRound.h"
 #include "tests/host/DressUpRound.h"
 #include "tests/host/HostSupport.h"
+#include "tests/host/SkatingRound.h"
 #include "tests/host/StoryWordsOnScreen.h"
 #include "tests/host/SurfingRound.h"
 #include "tools/title/PlaceholderTitle.h"
@@ -887,10 +889,12 @@ class HostTour : public ::testing::TestWithParam<int>
 {
 };
 
-// Every word of the tour's surfing and dress-up screens a person reads there, whole and
-// legible: surfing's key of the animals, and dress-up's names (the screen's, the
-// windows', the tiles', the camera's, hers and, once dressed, the hat's on her); and the
-// badge book's and the micro-mod menu's names.
+// Every word of the tour's activity screens a person reads there, whole and legible:
+// surfing's key of the animals, dress-up's names (the screen's, the windows', the
+// tiles', the camera's, hers and, once dressed, the hat's on her), cooking's (the
+// stage's, hers, the bowl's, the board's and its piece's), skating's (the figure's
+// caption and numbers) and the back buttons; and the badge book's and the micro-mod
+// menu's names.
 void ExpectTourWordsLegible(const testsupport::TempFolder& folder, const std::vector<std::string>& shots)
 {
     std::vector<int> worn;
@@ -908,11 +912,17 @@ void ExpectTourWordsLegible(const testsupport::TempFolder& folder, const std::ve
         }
         else if (shot == "dress-up-with-a-hat" && !worn.empty() && worn.front() >= 0)
             illegible = DressUpIllegible(picture, worn);
+        else if (shot.compare(0, 7, "cooking") == 0)
+            illegible = CookingIllegible(picture);
+        else if (shot.compare(0, 7, "skating") == 0)
+            illegible = SkatingIllegible(picture);
         else if (shot == "badge-book" || shot == "micro-mods")
             illegible =
                 IllegibleWords(picture, {shot == "badge-book" ? "M3_Background" : "M4_Background", "Idle", 0, 0, 0});
-        // The activities' back button, at the screen's top left corner.
-        if (shot.compare(0, 7, "surfing") == 0 || shot.compare(0, 8, "dress-up") == 0)
+        // The activities' back button, at the screen's top left corner (cooking's and
+        // skating's are read with their screens).
+        if (shot.compare(0, 7, "surfing") == 0 || shot.compare(0, 8, "dress-up") == 0 ||
+            shot.compare(0, 8, "painting") == 0)
             for (const std::string& line : IllegibleWords(picture, {"BackButton", "Active", 0, 0, 0}))
                 illegible.push_back(line);
         for (const std::string& line : illegible)

@@ -1,4 +1,5 @@
 #include "tests/host/PaintingRound.h"
+#include "tests/host/StoryWordsOnScreen.h"
 
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
@@ -147,6 +148,23 @@ bool Paint(LiveHost& host, uint32_t& frame, const Question& question, int area, 
     return false;
 }
 
+// Whether the screen shows the background's look (the painting's opening or its end),
+// its words whole and legible then, with hers and the back button's.
+bool ShowsLegibly(const Picture& shot, const char* look, const std::string& when)
+{
+    const hosttest::ShownPicture background = {"A3_Background", look, 0, 0, 0};
+    if (shot.width != placeholder::SCREEN_W || hosttest::WordsShownWhole(shot, background) == 0)
+        return false;
+    std::vector<std::string> illegible = hosttest::IllegibleWords(shot, background);
+    for (const std::vector<std::string>& more :
+         {hosttest::IllegibleAmong(shot, "A3_Quilla", placeholder::TitleSequences("A3_Quilla")),
+          hosttest::IllegibleWords(shot, {"BackButton", "Active", 0, 0, 0})})
+        illegible.insert(illegible.end(), more.begin(), more.end());
+    for (const std::string& line : illegible)
+        ADD_FAILURE() << "painting, " << when << ": " << line;
+    return true;
+}
+
 bool LogHas(const LiveHost& host, size_t from, const char* line)
 {
     return host.Log().find(line, from) != std::string::npos;
@@ -160,9 +178,16 @@ std::vector<std::string> Heard(const std::string& log, size_t from) { return hos
 // gone.
 void WatchTheEnd(LiveHost& host, uint32_t& frame, size_t from, hosttest::PaintingRound& round)
 {
+    bool finishedShown = false;
     const hosttest::NoticesWatched watched = hosttest::WatchUntilNoticesGone(
-        host, frame, ENDING_FRAMES, [&host, from](const Picture&) { return LogHas(host, from, SCENE_CHANGE); },
+        host, frame, ENDING_FRAMES,
+        [&host, from, &finishedShown](const Picture& shot)
+        {
+            finishedShown = finishedShown || ShowsLegibly(shot, "Outro", "the painting finished");
+            return LogHas(host, from, SCENE_CHANGE);
+        },
         NOTICES_GONE_FRAMES);
+    EXPECT_TRUE(finishedShown) << "the finished painting's screen did not show";
     const std::vector<std::string> heard = Heard(host.Log(), from);
     round.finished =
         std::any_of(heard.begin(), heard.end(),
@@ -181,11 +206,26 @@ PaintingRound PlayPaintingRound(LiveHost& host, uint32_t& frame)
     const formats::FontSource font = placeholder::TitleFont("VTCurry", 10);
     const size_t from = host.Log().size();
     const uint32_t waited = frame + FIRST_QUESTION_FRAMES;
-    while (!LogHas(host, from, QUESTION_ASKED) && frame < waited && host.RunTo(frame += LOOK_EVERY))
+    // The opening is looked at until it has shown.
+    bool openingShown = false;
+    while (!LogHas(host, from, QUESTION_ASKED) && frame < waited)
     {
+        if (openingShown)
+        {
+            if (!host.RunTo(frame += LOOK_EVERY))
+                break;
+            continue;
+        }
+        const Picture shot = host.ShotAt(frame += LOOK_EVERY);
+        if (shot.width == 0)
+            break;
+        openingShown = ShowsLegibly(shot, "Intro", "the opening");
     }
+    EXPECT_TRUE(openingShown) << "the painting's opening did not show";
     host.RunTo(frame += QUESTION_SAID_FRAMES);
     const Picture first = host.ShotAt(++frame);
+    for (const std::string& line : IllegibleWords(first, {"BackButton", "Active", 0, 0, 0}))
+        ADD_FAILURE() << "painting, the first question: " << line;
     Question question = Read(first, font);
     // The painting's areas, those to paint and any the demonstration has painted, with
     // the paint each shows once painted.

@@ -1,4 +1,5 @@
 #include "tests/host/SkatingRound.h"
+#include "tests/host/StoryWordsOnScreen.h"
 
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/SpokenClips.h"
@@ -393,6 +394,12 @@ void Look(const Picture& shot, Seen& seen)
     seen.badge = seen.badge || hosttest::BadgeNoticeShown(shot);
 }
 
+void ExpectLegible(const std::vector<std::string>& illegible, const std::string& when)
+{
+    for (const std::string& line : illegible)
+        ADD_FAILURE() << "skating, " << when << ": " << line;
+}
+
 // Polls until a figure shows with its start spot, ready to be traced.
 bool WaitForFigure(LiveHost& host, uint32_t& frame, Figure& figure, Seen& seen)
 {
@@ -407,6 +414,7 @@ bool WaitForFigure(LiveHost& host, uint32_t& frame, Figure& figure, Seen& seen)
         if (!PopUpShown(shot) && ReadFigure(shot, shown) && StartSpotShown(shot, shown) && seen.ice > 0.6)
         {
             figure = shown;
+            ExpectLegible(hosttest::SkatingIllegible(shot), "figure " + figure.Words());
             return true;
         }
     }
@@ -557,29 +565,41 @@ void FreeSkate(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& round, u
 }
 
 // The player waits for the music's end, which comes after the frame musicEnds, with a
-// look at the count now and then: the track is long, and every look is a screenshot.
+// look at the count now and then (the track is long, and every look is a screenshot),
+// and the count's words legible at the first look.
 void WaitForTheMusic(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& round, uint32_t musicEnds)
 {
     const uint32_t LOOK = 20;
+    bool looked = false;
     while (frame + LOOK < musicEnds)
     {
         const Picture shot = host.ShotAt(frame += LOOK);
         if (shot.width == 0 || !SkatingShown(shot) || SummaryShown(shot))
             return;
         ReadCount(shot, round);
+        // By now the notices of the figures' end have gone.
+        if (!looked)
+            ExpectLegible(hosttest::IllegibleWords(shot, {"A5_Free_Skate_Hud", "Idle", 0, 0, 0}), "the free skate");
+        looked = true;
     }
 }
 
-// Until the skating screen goes: the summary, when she caught a rose, and what it said.
+// Until the skating screen goes: the summary, when she caught a rose, what it said and
+// its words legible.
 void WaitForLeaving(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& round)
 {
+    bool read = false;
     for (uint32_t waited = 0; waited < WAIT_LIMIT; waited += POLL)
     {
         const Picture shot = host.ShotAt(frame += POLL);
         if (shot.width == 0 || !SkatingShown(shot))
             return;
-        if (SummaryShown(shot))
-            round.summaryRoses = ReadSummaryCount(shot);
+        if (!SummaryShown(shot))
+            continue;
+        round.summaryRoses = ReadSummaryCount(shot);
+        if (!read)
+            ExpectLegible(hosttest::IllegibleWords(shot, {"A5_Free_Skate_Hud", "PopUp", 0, 0, 0}), "the summary");
+        read = true;
     }
 }
 
@@ -587,6 +607,23 @@ void WaitForLeaving(LiveHost& host, uint32_t& frame, hosttest::SkatingRound& rou
 
 namespace hosttest
 {
+std::vector<std::string> SkatingIllegible(const Picture& shot)
+{
+    std::vector<std::string> illegible = IllegibleWords(shot, {"A5_Background", "Ambient", 0, 0, 0});
+    const std::vector<std::string> back = IllegibleWords(shot, {"BackButton", "Active", 0, 0, 0});
+    illegible.insert(illegible.end(), back.begin(), back.end());
+    skating_round::Figure figure;
+    if (!skating_round::ReadFigure(shot, figure))
+        illegible.push_back("no figure shows");
+    else
+    {
+        const std::string animation = placeholder::A5FigureAnimation(figure.figure, figure.variant);
+        const std::vector<std::string> words = IllegibleAmong(shot, animation, placeholder::TitleSequences(animation));
+        illegible.insert(illegible.end(), words.begin(), words.end());
+    }
+    return illegible;
+}
+
 SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame, bool feedback)
 {
     SkatingRound round;

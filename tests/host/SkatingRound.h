@@ -34,4 +34,9 @@ struct SkatingRound
 // voice: a start away from the arrow, a lift held too long and a trace off the line,
 // each line followed to where the arrow shows, and the figure finished from there.
 SkatingRound PlaySkatingRound(LiveHost& host, uint32_t& frame, bool feedback = false);
+
+// A line for each word on a figure's screen a person cannot read whole there (as
+// IllegibleWords): the screen's name, the back button's, the figure's caption and every
+// number on its points.
+std::vector<std::string> SkatingIllegible(const Picture& shot);
 } // namespace hosttest

@@ -1,6 +1,7 @@
 #include "tests/host/StoryWordsOnScreen.h"
 #include "tools/title/Canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -135,6 +136,31 @@ const ShownPicture& LikeliestShown(const Picture& shot, const std::vector<ShownP
     return *likeliest;
 }
 
+namespace
+{
+// Lines for what makes the text illegible however the screen shows it, after the fault
+// found on the screen (none when empty).
+void AddFaults(std::vector<std::string>& illegible, const ShownPicture& picture, const placeholder::ShownWords& words,
+               const std::string& onScreen)
+{
+    const std::vector<placeholder::ShownWords>& all = PictureWords(picture);
+    std::vector<std::string> faults;
+    if (!onScreen.empty())
+        faults.push_back(onScreen);
+    if (words.cut)
+        faults.push_back("cut by its picture's edge");
+    if (words.capital < LEAST_CAPITAL)
+        faults.push_back("capitals " + std::to_string(words.capital) + " pixels high");
+    if (words.widthShare < LEAST_WIDTH_SHARE)
+        faults.push_back("pressed to " + Percent(words.widthShare) + " of its width");
+    for (const placeholder::ShownWords& other : all)
+        if (&other != &words && RunsInto(words, other))
+            faults.push_back("run into \"" + other.text + "\"");
+    for (const std::string& fault : faults)
+        illegible.push_back("\"" + words.text + "\" (" + picture.animation + " " + picture.sequence + "): " + fault);
+}
+} // namespace
+
 std::vector<std::string> IllegibleWords(const Picture& shot, const ShownPicture& picture)
 {
     const std::vector<placeholder::ShownWords>& all = PictureWords(picture);
@@ -148,22 +174,41 @@ std::vector<std::string> IllegibleWords(const Picture& shot, const ShownPicture&
         if (left >= static_cast<int>(shot.width) || top >= static_cast<int>(shot.height) ||
             left + static_cast<int>(words.picture.width) <= 0 || top + static_cast<int>(words.picture.height) <= 0)
             continue;
-        std::vector<std::string> faults;
-        if (!ShowsWhole(shot, words, picture))
-            faults.push_back("not whole on the screen at " + std::to_string(left) + "," + std::to_string(top));
-        if (words.cut)
-            faults.push_back("cut by its picture's edge");
-        if (words.capital < LEAST_CAPITAL)
-            faults.push_back("capitals " + std::to_string(words.capital) + " pixels high");
-        if (words.widthShare < LEAST_WIDTH_SHARE)
-            faults.push_back("pressed to " + Percent(words.widthShare) + " of its width");
-        for (const placeholder::ShownWords& other : all)
-            if (&other != &words && RunsInto(words, other))
-                faults.push_back("run into \"" + other.text + "\"");
-        for (const std::string& fault : faults)
-            illegible.push_back("\"" + words.text + "\" (" + picture.animation + " " + picture.sequence +
-                                "): " + fault);
+        AddFaults(illegible, picture, words,
+                  ShowsWhole(shot, words, picture)
+                      ? ""
+                      : "not whole on the screen at " + std::to_string(left) + "," + std::to_string(top));
     }
+    return illegible;
+}
+
+std::vector<std::string> IllegibleAmong(const Picture& shot, const std::string& animation,
+                                        const std::vector<std::string>& sequences)
+{
+    // The sequence shown: the first whose texts all show whole, else the one with the
+    // most shown.
+    ShownPicture shown = {animation, "", 0, 0, 0};
+    int most = -1;
+    for (const std::string& sequence : sequences)
+    {
+        const ShownPicture candidate = {animation, sequence, 0, 0, 0};
+        const std::vector<placeholder::ShownWords>& all = PictureWords(candidate);
+        const int whole = static_cast<int>(std::count_if(
+            all.begin(), all.end(), [&shot](const placeholder::ShownWords& w) { return WordsShowAnywhere(shot, w); }));
+        if (whole > most)
+        {
+            most = whole;
+            shown = candidate;
+        }
+        if (!all.empty() && whole == static_cast<int>(all.size()))
+            break;
+    }
+    std::vector<std::string> illegible;
+    if (most <= 0)
+        illegible.push_back(animation + ": none of its texts shows whole on the screen");
+    else
+        for (const placeholder::ShownWords& words : PictureWords(shown))
+            AddFaults(illegible, shown, words, WordsShowAnywhere(shot, words) ? "" : "nowhere whole on the screen");
     return illegible;
 }
 } // namespace hosttest

@@ -52,4 +52,10 @@ const ShownPicture& LikeliestShown(const Picture& shot, const std::vector<ShownP
 // edge, capitals under the title's least height, narrowed under two thirds of its width,
 // or run into another text of the picture on its line.
 std::vector<std::string> IllegibleWords(const Picture& shot, const ShownPicture& picture);
+// The same for a picture whose place the game works out as it plays (a piece on a
+// board, a figure's tag, the finished dish): of the sequences it may show, the one whose
+// texts show whole somewhere on the screen (else the one with the most), each text
+// looked for anywhere. A line too when none of them shows any of its texts.
+std::vector<std::string> IllegibleAmong(const Picture& shot, const std::string& animation,
+                                        const std::vector<std::string>& sequences);
 } // namespace hosttest

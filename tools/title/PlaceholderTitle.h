@@ -63,6 +63,8 @@ std::vector<uint32_t> A3DotsPicture(int dots);
 // length in 16 kHz frames.
 const int A5_FIGURES = 21;
 std::vector<ScreenPoint> A5FigurePoints(int figure, int variant = 0);
+// The figure's animation ("A5_Figure_Line", "A5_Figure_3", "A5_Figure_Star"...).
+std::string A5FigureAnimation(int figure, int variant = 0);
 // How many of those points each stroke of the figure takes, in order (a figure traced
 // in one movement has one stroke).
 std::vector<int> A5FigureStrokes(int figure);
@@ -198,9 +200,15 @@ struct ShownWords
 std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
 // Every text a sequence's frame draws, as StoryWords gives each box, but each text alone
 // with its letters' box and a pixel around it, and how it is drawn: for tests that read
-// a screen's words where the game shows the picture. The story's animations, the
-// menus' and the shell's, dress-up's and surfing's; empty for any other.
+// a screen's words where the game shows the picture. Empty for an animation the title
+// lacks.
 std::vector<ShownWords> TitleLettering(const std::string& animation, const std::string& sequence, uint32_t frame = 0);
+// The sequence's "Origin" point in animation space (0, 0 when it has none): the game
+// anchors a picture there, so the picture's animation space starts at the place the
+// game gives less this point.
+ScreenPoint TitleAnchor(const std::string& animation, const std::string& sequence);
+// The animation's sequences' names, in the title's order; empty when it lacks it.
+std::vector<std::string> TitleSequences(const std::string& animation);
 
 // The surfing activity (screen pixels): where the animal added n-th (1 to 10) to a
 // question's sea stands, a pelican flying or another kind swimming, and the middle of

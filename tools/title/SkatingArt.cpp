@@ -457,14 +457,8 @@ std::vector<Animation> FigureAnimations()
     std::vector<Animation> animations;
     for (int figure = 0; figure < A5_FIGURES; ++figure)
     {
-        if (figure < 3)
-            for (int variant = 0; variant < 4; ++variant)
-                animations.push_back(FigureAnimation(FIGURE_VARIANTS[figure][variant], MakeFigure(figure, variant)));
-        else if (figure < 12)
-            animations.push_back(FigureAnimation("A5_Figure_" + std::to_string(figure - 2), MakeFigure(figure, 0)));
-        else
-            animations.push_back(
-                FigureAnimation(std::string("A5_Figure_") + SHAPES[figure - 12], MakeFigure(figure, 0)));
+        for (int variant = 0; variant < (figure < 3 ? 4 : 1); ++variant)
+            animations.push_back(FigureAnimation(A5FigureAnimation(figure, variant), MakeFigure(figure, variant)));
     }
     return animations;
 }
@@ -832,6 +826,15 @@ std::vector<ScreenPoint> A5FigurePoints(int figure, int variant)
     for (const Spot& spot : made.points)
         points.push_back({static_cast<int>(std::lround(spot.x)), static_cast<int>(std::lround(spot.y))});
     return points;
+}
+
+std::string A5FigureAnimation(int figure, int variant)
+{
+    if (figure < 0 || figure >= A5_FIGURES)
+        return "";
+    if (figure < 3)
+        return FIGURE_VARIANTS[figure][variant >= 0 && variant < 4 ? variant : 0];
+    return "A5_Figure_" + (figure < 12 ? std::to_string(figure - 2) : std::string(SHAPES[figure - 12]));
 }
 
 StoredPicture A5StartSpotPicture(uint32_t frame)

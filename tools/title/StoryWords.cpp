@@ -47,16 +47,47 @@ std::vector<ShownWords> StoryWords(const std::string& animation, const std::stri
     return words;
 }
 
-std::vector<ShownWords> TitleLettering(const std::string& animation, const std::string& sequence, uint32_t frame)
+namespace
 {
-    // Only the part that holds the animation is built: each part is a list of drawers.
-    std::vector<Animation> animations;
-    for (const auto& part : {DressUpAnimations(), SurfingAnimations(), ShellAnimations()})
+// The part of the title that holds the animation (the story's when none does).
+const std::vector<Animation>& PartHolding(const std::string& animation)
+{
+    // Built once: a screen's words are looked up again and again.
+    static const std::vector<std::vector<Animation>> parts = {
+        DressUpAnimations(), SurfingAnimations(), PaintingAnimations(), CookingAnimations(),
+        SkatingAnimations(), ShellAnimations(),   StoryAnimations()};
+    for (const std::vector<Animation>& part : parts)
         for (const Animation& candidate : part)
             if (candidate.name == animation)
-                animations.push_back(candidate);
-    if (animations.empty())
-        animations = StoryAnimations();
+                return part;
+    return parts.back();
+}
+} // namespace
+
+std::vector<std::string> TitleSequences(const std::string& animation)
+{
+    std::vector<std::string> names;
+    for (const Animation& found : PartHolding(animation))
+        if (found.name == animation)
+            for (const Sequence& sequence : found.sequences)
+                names.push_back(sequence.name);
+    return names;
+}
+
+ScreenPoint TitleAnchor(const std::string& animation, const std::string& sequence)
+{
+    const std::vector<Animation>& animations = PartHolding(animation);
+    const Sequence* found = FindSequence(animations, animation, sequence);
+    if (found != nullptr)
+        for (const Point& point : found->points)
+            if (std::string(point.name) == "Origin")
+                return {point.x, point.y};
+    return {0, 0};
+}
+
+std::vector<ShownWords> TitleLettering(const std::string& animation, const std::string& sequence, uint32_t frame)
+{
+    const std::vector<Animation>& animations = PartHolding(animation);
     const Sequence* found = FindSequence(animations, animation, sequence);
     std::vector<ShownWords> words;
     if (found == nullptr || frame >= found->frames)
