@@ -112,8 +112,8 @@ std::vector<Stroke> FigureStrokes(int figure)
     // The digits' points lie close together. Where SeparatePoints cannot slide one clear
     // of the start spot's arrow standing at a neighbour (a stroke's first point, a short
     // bar's last), the stroke leaves room: the 1's flag long, the 4's upright right of
-    // its slant, the 5's top bar a little apart from its body and, like the 7's, long
-    // enough for four points in a row.
+    // its slant, the 5's top bar a little apart from its body and long enough for four
+    // points in a row.
     case 3:
         return {{{{128, 82}, {166, 58}, {166, 216}}, 10}};
     case 4:
@@ -127,7 +127,7 @@ std::vector<Stroke> FigureStrokes(int figure)
     case 8:
         return {{Then({{204, 70}, {178, 58}, {150, 66}, {130, 92}, {120, 130}}, Arc(162, 174, 42, 42, 180, -180)), 10}};
     case 9:
-        return {{{{104, 60}, {214, 60}, {140, 216}}, 11}};
+        return {{{{110, 60}, {212, 60}, {140, 216}}, 11}};
     case 10:
         return {
             {Then(Then(Arc(160, 98, 36, 36, 270, 90), Arc(160, 172, 40, 40, 270, 630)), Arc(160, 98, 36, 36, 90, -90)),
@@ -182,9 +182,9 @@ std::vector<Stroke> FigureStrokes(int figure, int variant)
 
 // How far the second point of a figure that starts where she stands lies from her:
 // well inside the distance at which a touch starts a stroke (30 pixels). Where it
-// slides clear of the start spot's arrow, it stays within LEAD_IN_MOST of her, so that
-// a touch at her feet still counts.
-const double LEAD_IN = 20, LEAD_IN_MOST = 28;
+// slides clear of the start spot's arrow, it stays within LEAD_IN_MOST of her and of
+// the arrow's tip, which points at her: a touch at either still counts.
+const double LEAD_IN = 20, LEAD_IN_MOST = 26;
 
 double Length(const Spot& a, const Spot& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -266,6 +266,17 @@ const std::vector<Spot>& ArrowInk()
     return ink;
 }
 
+// Whether a figure's first point to reach, at the spot, is in reach of a touch where
+// the arrow points at her: at her place or at the arrow's tip.
+bool InReachOfHer(const Spot& her, const Spot& spot)
+{
+    Spot tip = ArrowInk().front();
+    for (const Spot& pixel : ArrowInk())
+        if (std::hypot(pixel.x, pixel.y) < std::hypot(tip.x, tip.y))
+            tip = pixel;
+    return Length(her, spot) <= LEAD_IN_MOST && Length({her.x + tip.x, her.y + tip.y}, spot) <= LEAD_IN_MOST;
+}
+
 // Whether the arrow standing at one point keeps off another's disc with a little ice
 // between, so that its number stays whole: both where the game puts them, rounded.
 bool ArrowKeepsOff(const Spot& at, const Spot& other)
@@ -288,10 +299,22 @@ bool ArrowKeepsOff(const Spot& at, const Spot& other)
 // reads them rounded).
 const double DISCS_APART = 2 * A5_GUIDE_POINT_RADIUS + A5_GUIDE_POINT_GAP + 1;
 
-bool ClearOfEarlier(const std::vector<Spot>& points, size_t index, const Spot& spot)
+// Whether the point shows a number: a stroke's first point has none (she stands there,
+// or the child begins the stroke on its next point).
+bool Numbered(const std::vector<size_t>& strokeOf, size_t index)
+{
+    return index > 0 && strokeOf[index - 1] == strokeOf[index];
+}
+
+// Whether a later point at the spot keeps apart from every earlier one: their discs
+// with ice between, and the start spot's arrow, standing at either, clear of the
+// other's number.
+bool ClearOfEarlier(const std::vector<Spot>& points, const std::vector<size_t>& strokeOf, size_t index,
+                    const Spot& spot)
 {
     for (size_t i = 0; i < index; ++i)
-        if (Length(points[i], spot) < DISCS_APART || !ArrowKeepsOff(points[i], spot) || !ArrowKeepsOff(spot, points[i]))
+        if (Length(points[i], spot) < DISCS_APART || (Numbered(strokeOf, index) && !ArrowKeepsOff(points[i], spot)) ||
+            (Numbered(strokeOf, i) && !ArrowKeepsOff(spot, points[i])))
             return false;
     return true;
 }
@@ -308,7 +331,7 @@ void SeparatePoints(const std::vector<Stroke>& strokes, bool startsAtHer, std::v
 {
     for (size_t j = 1; j < points.size(); ++j)
     {
-        if (ClearOfEarlier(points, j, points[j]) || strokeOf[j - 1] != strokeOf[j])
+        if (ClearOfEarlier(points, strokeOf, j, points[j]) || strokeOf[j - 1] != strokeOf[j])
             continue;
         const Path& path = strokes[strokeOf[j]].path;
         const bool last = j + 1 == points.size() || strokeOf[j + 1] != strokeOf[j];
@@ -317,13 +340,13 @@ void SeparatePoints(const std::vector<Stroke>& strokes, bool startsAtHer, std::v
         for (double shift = 1; shift < along[j] - from || (!last && shift < to - along[j]); ++shift)
         {
             const double back = along[j] - shift, on = along[j] + shift;
-            if (back >= from && ClearOfEarlier(points, j, AlongPath(path, back)))
+            if (back >= from && ClearOfEarlier(points, strokeOf, j, AlongPath(path, back)))
             {
                 along[j] = back;
                 break;
             }
-            const bool nearHer = !(startsAtHer && j == 1) || Length(points[0], AlongPath(path, on)) <= LEAD_IN_MOST;
-            if (!last && on <= to && nearHer && ClearOfEarlier(points, j, AlongPath(path, on)))
+            const bool nearHer = !(startsAtHer && j == 1) || InReachOfHer(points[0], AlongPath(path, on));
+            if (!last && on <= to && nearHer && ClearOfEarlier(points, strokeOf, j, AlongPath(path, on)))
             {
                 along[j] = on;
                 break;

@@ -1,6 +1,7 @@
 // The skating activity's placeholder figures as a player reads them: every guide
 // point of every figure in every variant shows as a disc of its own, with ice between
 // it and the next, and the start spot's arrow leaves every number readable.
+#include "game/activities/a5/A5Types.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
@@ -96,20 +97,36 @@ TEST(SkatingArt, TheStartSpotsArrowPointsAtANumberWithoutCoveringIt)
     }
 }
 
-// The arrow may stand at any point of a figure (a stroke's first, the point last
-// reached, her place after a restart): wherever it stands, in either frame, it keeps
-// off every other point's disc with a little ice between, so their numbers stay whole
-// and read apart from it.
-TEST(SkatingArt, TheStartSpotsArrowKeepsOffEveryOtherPoint)
+// Whether each point shows a number: a stroke's first point has none (she stands
+// there, or the child begins the stroke on its next point).
+std::vector<bool> NumberedPoints(int figure)
+{
+    std::vector<bool> numbered;
+    for (int points : placeholder::A5FigureStrokes(figure))
+        for (int i = 0; i < points; ++i)
+            numbered.push_back(i > 0);
+    return numbered;
+}
+
+// The arrow may stand at any point of a figure (her place at the start, the point to
+// go on from after a lift or a restart): wherever it stands, in either frame, it keeps
+// off every numbered point's disc with a little ice between, so the numbers stay
+// whole and read apart from it.
+TEST(SkatingArt, TheStartSpotsArrowKeepsOffEveryOtherNumber)
 {
     const double clear = placeholder::A5_GUIDE_POINT_RADIUS + ARROW_GAP;
     for (uint32_t frame = 0; frame < 2; ++frame)
     {
         const std::vector<Offset> inked = ArrowInk(frame);
         for (const Shown& shown : EveryFigure())
+        {
+            const std::vector<bool> numbered = NumberedPoints(shown.figure);
+            ASSERT_EQ(numbered.size(), shown.points.size()) << shown.Name(0);
             for (size_t at = 0; at < shown.points.size(); ++at)
                 for (size_t other = 0; other < shown.points.size(); ++other)
                 {
+                    if (!numbered[other])
+                        continue;
                     double nearest = 1e9;
                     for (const Offset& pixel : inked)
                         nearest = std::min(nearest, std::hypot(shown.points[at].x + pixel.x - shown.points[other].x,
@@ -118,6 +135,34 @@ TEST(SkatingArt, TheStartSpotsArrowKeepsOffEveryOtherPoint)
                         << "frame " << frame << ": the arrow at " << shown.Name(at) << " touches point " << other + 1
                         << " (" << shown.points[other].x << ", " << shown.points[other].y << ")";
                 }
+        }
+    }
+}
+
+// Where a figure starts at her feet, the arrow points at her, and a child touches where
+// it points or the arrow itself: anywhere from her place to the arrow's tip starts the
+// stroke, which the game counts within its distance of point one.
+TEST(SkatingArt, ATouchWhereTheArrowPointsStartsAFigureAtHerFeet)
+{
+    const double reach = game::A5_STROKE_SEPERATION_THRESHOLD.ToFloat();
+    for (uint32_t frame = 0; frame < 2; ++frame)
+    {
+        const std::vector<Offset> inked = ArrowInk(frame);
+        // The tip: the arrow's pixel nearest the point it marks.
+        Offset tip = inked.front();
+        for (const Offset& pixel : inked)
+            if (std::hypot(pixel.x, pixel.y) < std::hypot(tip.x, tip.y))
+                tip = pixel;
+        for (const Shown& shown : EveryFigure())
+        {
+            const auto figure = static_cast<game::A5Figures::eA5Figures>(shown.figure);
+            if (figure == game::A5Figures::IntersectingLine || figure >= game::A5Figures::Circle)
+                continue;
+            const ScreenPoint her = shown.points[0], one = shown.points[1];
+            EXPECT_LT(std::hypot(one.x - her.x, one.y - her.y), reach) << shown.Name(1);
+            EXPECT_LT(std::hypot(one.x - (her.x + tip.x), one.y - (her.y + tip.y)), reach)
+                << "frame " << frame << ": the arrow's tip at " << shown.Name(0);
+        }
     }
 }
 } // namespace skating_art_test
