@@ -73,10 +73,12 @@ std::vector<int> A5FigureStrokes(int figure);
 const double A5_GUIDE_POINT_RADIUS = 6.5;
 const double A5_GUIDE_POINT_GAP = 5;
 // The start spot's blinking arrow (frame 0 or 1), pointing right at the spot from
-// beside its disc: its picture, A5_START_SPOT_SIZE pixels square, and its top-left
-// corner from the spot.
-const int A5_START_SPOT_SIZE = 16;
-const ScreenPoint A5_START_SPOT_TOP_LEFT = {-A5_START_SPOT_SIZE - 9, -8};
+// beside its disc: its picture, A5_START_SPOT_SIZE pixels square, its top-left corner
+// from the spot, and the ice it leaves at least round every other point's disc of the
+// figure, wherever it stands.
+const int A5_START_SPOT_SIZE = 12;
+const ScreenPoint A5_START_SPOT_TOP_LEFT = {-A5_START_SPOT_SIZE - 7, -6};
+const double A5_START_SPOT_ICE = 2;
 struct StoredPicture;
 StoredPicture A5StartSpotPicture(uint32_t frame);
 const int A5_RINK_LEFT = 16, A5_RINK_TOP = 40, A5_RINK_RIGHT = 304, A5_RINK_BOTTOM = 232;

@@ -109,16 +109,21 @@ std::vector<Stroke> FigureStrokes(int figure)
         return {{{{70, 136}, {250, 136}}, 5}, {{{160, 46}, {160, 226}}, 5}};
     case 2: // a squiggle through its corners, its first close to the second
         return {{{{84, 124}, {100, 110}, {130, 160}, {160, 110}, {190, 160}, {220, 110}, {250, 136}}, 7}};
+    // The digits' points lie close together. Where SeparatePoints cannot slide one clear
+    // of the start spot's arrow standing at a neighbour (a stroke's first point, a short
+    // bar's last), the stroke leaves room: the 1's flag long, the 4's upright right of
+    // its slant, the 5's top bar a little apart from its body and long enough for four
+    // points in a row.
     case 3:
-        return {{{{135, 84}, {166, 58}, {166, 216}}, 10}};
+        return {{{{128, 82}, {166, 58}, {166, 216}}, 10}};
     case 4:
         return {{Then(Arc(160, 100, 42, 42, 190, 390), {{112, 216}, {210, 216}}), 11}};
     case 5:
         return {{Then(Arc(155, 97, 38, 38, 200, 450), Arc(155, 175, 41, 41, 270, 520)), 7}};
     case 6: // the digit 4: its corner stroke, then its upright
-        return {{{{168, 58}, {92, 170}, {212, 170}}, 9}, {{{162, 104}, {162, 216}}, 4}};
+        return {{{{168, 58}, {92, 170}, {212, 170}}, 9}, {{{170, 104}, {170, 216}}, 4}};
     case 7: // the digit 5: its body, then its top bar
-        return {{Then({{124, 64}, {120, 130}}, Arc(160, 170, 46, 46, 235, 520)), 13}, {{{140, 56}, {214, 56}}, 4}};
+        return {{Then({{124, 70}, {120, 130}}, Arc(160, 170, 46, 46, 235, 520)), 13}, {{{138, 54}, {220, 54}}, 4}};
     case 8:
         return {{Then({{204, 70}, {178, 58}, {150, 66}, {130, 92}, {120, 130}}, Arc(162, 174, 42, 42, 180, -180)), 10}};
     case 9:
@@ -176,8 +181,10 @@ std::vector<Stroke> FigureStrokes(int figure, int variant)
 }
 
 // How far the second point of a figure that starts where she stands lies from her:
-// well inside the distance at which a touch starts a stroke.
-const double LEAD_IN = 20;
+// well inside the distance at which a touch starts a stroke (30 pixels). Where it
+// slides clear of the start spot's arrow, it stays within LEAD_IN_MOST of her and of
+// the arrow's tip, which points at her: a touch at either still counts.
+const double LEAD_IN = 20, LEAD_IN_MOST = 26;
 
 double Length(const Spot& a, const Spot& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -233,30 +240,98 @@ void GuidePoints(const Stroke& stroke, double leadIn, std::vector<Spot>& points,
     }
 }
 
+Sequence StartSpotSequence();
+
+// The pixels the start spot's arrow inks in either frame, their middles from the
+// point it stands at.
+const std::vector<Spot>& ArrowInk()
+{
+    static const std::vector<Spot> ink = []
+    {
+        const Sequence sequence = StartSpotSequence();
+        std::vector<uint32_t> alpha(static_cast<size_t>(sequence.width) * sequence.height, 0);
+        for (uint32_t frame = 0; frame < sequence.frames; ++frame)
+        {
+            const std::vector<uint32_t> drawn = StoredFrame(sequence, frame);
+            for (size_t i = 0; i < drawn.size(); ++i)
+                alpha[i] |= drawn[i] & 0xFFu;
+        }
+        std::vector<Spot> pixels;
+        for (size_t i = 0; i < alpha.size(); ++i)
+            if (alpha[i] != 0)
+                pixels.push_back({sequence.left + static_cast<double>(i % sequence.width) + 0.5,
+                                  sequence.top + static_cast<double>(i / sequence.width) + 0.5});
+        return pixels;
+    }();
+    return ink;
+}
+
+// Whether a figure's first point to reach, at the spot, is in reach of a touch where
+// the arrow points at her: at her place or at the arrow's tip.
+bool InReachOfHer(const Spot& her, const Spot& spot)
+{
+    Spot tip = ArrowInk().front();
+    for (const Spot& pixel : ArrowInk())
+        if (std::hypot(pixel.x, pixel.y) < std::hypot(tip.x, tip.y))
+            tip = pixel;
+    return Length(her, spot) <= LEAD_IN_MOST && Length({her.x + tip.x, her.y + tip.y}, spot) <= LEAD_IN_MOST;
+}
+
+// Whether the arrow standing at one point keeps off another's disc with a little ice
+// between, so that its number stays whole: both where the game puts them, rounded.
+bool ArrowKeepsOff(const Spot& at, const Spot& other)
+{
+    const double clear = A5_GUIDE_POINT_RADIUS + A5_START_SPOT_ICE;
+    const double dx = std::round(other.x) - std::round(at.x), dy = std::round(other.y) - std::round(at.y);
+    // Beyond the picture's farthest corner: no pixel can come near.
+    const double reach = std::hypot(A5_START_SPOT_TOP_LEFT.x, A5_START_SPOT_TOP_LEFT.y) +
+                         std::hypot(A5_START_SPOT_SIZE, A5_START_SPOT_SIZE);
+    if (std::hypot(dx, dy) > reach + clear)
+        return true;
+    for (const Spot& pixel : ArrowInk())
+        if (std::hypot(pixel.x - dx, pixel.y - dy) < clear)
+            return false;
+    return true;
+}
+
 // How far apart two guide points' middles must be: their discs with a gap of ice
 // between them, so that each reads as a point of its own (a pixel more, for the game
 // reads them rounded).
 const double DISCS_APART = 2 * A5_GUIDE_POINT_RADIUS + A5_GUIDE_POINT_GAP + 1;
 
-bool ClearOfEarlier(const std::vector<Spot>& points, size_t index, const Spot& spot)
+// Whether the point shows a number: a stroke's first point has none (she stands there,
+// or the child begins the stroke on its next point).
+bool Numbered(const std::vector<size_t>& strokeOf, size_t index)
+{
+    return index > 0 && strokeOf[index - 1] == strokeOf[index];
+}
+
+// Whether a later point at the spot keeps apart from every earlier one: their discs
+// with ice between, and the start spot's arrow, standing at either, clear of the
+// other's number.
+bool ClearOfEarlier(const std::vector<Spot>& points, const std::vector<size_t>& strokeOf, size_t index,
+                    const Spot& spot)
 {
     for (size_t i = 0; i < index; ++i)
-        if (Length(points[i], spot) < DISCS_APART)
+        if (Length(points[i], spot) < DISCS_APART || (Numbered(strokeOf, index) && !ArrowKeepsOff(points[i], spot)) ||
+            (Numbered(strokeOf, i) && !ArrowKeepsOff(spot, points[i])))
             return false;
     return true;
 }
 
 // Where the outline meets itself (two lines crossing, a shape closing on its start, a
 // digit's loop) two points may fall on one spot, and the later disc would hide the
-// earlier one's number. Each such later point slides along its stroke, back or on by
-// the least that clears every earlier point, never closer to its neighbours than a
-// disc allows; a stroke's first point stays where the stroke starts.
-void SeparatePoints(const std::vector<Stroke>& strokes, std::vector<Spot>& points, const std::vector<size_t>& strokeOf,
-                    std::vector<double>& along)
+// earlier one's number; where two lie close in a row across the screen, the start
+// spot's arrow standing at one would cover the other's. Each such later point slides
+// along its stroke, back or on by the least that clears every earlier point, never
+// closer to its neighbours than a disc allows; a stroke's first point stays where the
+// stroke starts.
+void SeparatePoints(const std::vector<Stroke>& strokes, bool startsAtHer, std::vector<Spot>& points,
+                    const std::vector<size_t>& strokeOf, std::vector<double>& along)
 {
     for (size_t j = 1; j < points.size(); ++j)
     {
-        if (ClearOfEarlier(points, j, points[j]) || strokeOf[j - 1] != strokeOf[j])
+        if (ClearOfEarlier(points, strokeOf, j, points[j]) || strokeOf[j - 1] != strokeOf[j])
             continue;
         const Path& path = strokes[strokeOf[j]].path;
         const bool last = j + 1 == points.size() || strokeOf[j + 1] != strokeOf[j];
@@ -265,12 +340,13 @@ void SeparatePoints(const std::vector<Stroke>& strokes, std::vector<Spot>& point
         for (double shift = 1; shift < along[j] - from || (!last && shift < to - along[j]); ++shift)
         {
             const double back = along[j] - shift, on = along[j] + shift;
-            if (back >= from && ClearOfEarlier(points, j, AlongPath(path, back)))
+            if (back >= from && ClearOfEarlier(points, strokeOf, j, AlongPath(path, back)))
             {
                 along[j] = back;
                 break;
             }
-            if (!last && on <= to && ClearOfEarlier(points, j, AlongPath(path, on)))
+            const bool nearHer = !(startsAtHer && j == 1) || InReachOfHer(points[0], AlongPath(path, on));
+            if (!last && on <= to && nearHer && ClearOfEarlier(points, strokeOf, j, AlongPath(path, on)))
             {
                 along[j] = on;
                 break;
@@ -330,7 +406,7 @@ Figure MakeFigure(int figure, int variant)
         GuidePoints(made.strokes[s], s == 0 && startsAtHer ? LEAD_IN : 0, made.points, made.along);
         made.strokeOf.resize(made.points.size(), s);
     }
-    SeparatePoints(made.strokes, made.points, made.strokeOf, made.along);
+    SeparatePoints(made.strokes, startsAtHer, made.points, made.strokeOf, made.along);
     return made;
 }
 
@@ -650,12 +726,14 @@ Sequence WipeSequence(const std::string& name, bool closing)
                  });
 }
 
-// Where to start: an arrow down onto the point, blinking.
-void StartLook(Canvas& canvas, uint32_t frame) { canvas.Arrow(0, 1, 15, 14, 1, 0, frame == 0 ? YELLOW : 0xF08000FFu); }
+// Where to start: an arrow pointing right at the point, blinking.
+void StartLook(Canvas& canvas, uint32_t frame) { canvas.Arrow(0, 1, 11, 10, 1, 0, frame == 0 ? YELLOW : 0xF08000FFu); }
 
 // The start spot: the arrow stands left of the point it marks, its tip clear of the
 // point's disc, so that the number it points at stays readable. Not above it: where
-// the point is her place, she stands over it and would hide the arrow.
+// the point is her place, she stands over it and would hide the arrow. It is little
+// larger than a disc, so that where it stands it keeps off the figure's other points
+// (SeparatePoints slides them clear of it) with their numbers.
 Sequence StartSpotSequence()
 {
     Sequence sequence = StandingSequence("Idle", 2, YELLOW, A5_START_SPOT_SIZE, A5_START_SPOT_SIZE);

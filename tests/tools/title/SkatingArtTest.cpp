@@ -1,6 +1,7 @@
 // The skating activity's placeholder figures as a player reads them: every guide
 // point of every figure in every variant shows as a disc of its own, with ice between
 // it and the next, and the start spot's arrow leaves every number readable.
+#include "game/activities/a5/A5Types.h"
 #include "tools/title/PlaceholderTitle.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,9 @@ namespace skating_art_test
 {
 using placeholder::ScreenPoint;
 
-// Ice a player needs between two discs to tell them apart, in pixels.
-const double MIN_GAP = 4;
+// Ice a player needs between two discs to tell them apart, and between the start
+// spot's arrow and a disc it does not point at, in pixels.
+const double MIN_GAP = 4, ARROW_GAP = 2;
 
 struct Shown
 {
@@ -35,6 +37,25 @@ std::vector<Shown> EveryFigure()
         for (int variant = 0; variant < (figure < 3 ? 4 : 1); ++variant)
             all.push_back({figure, variant, placeholder::A5FigurePoints(figure, variant)});
     return all;
+}
+
+struct Offset
+{
+    double x, y;
+};
+
+// The middles of the start spot's inked pixels in a frame, from the point it stands at.
+std::vector<Offset> ArrowInk(uint32_t frame)
+{
+    const placeholder::StoredPicture arrow = placeholder::A5StartSpotPicture(frame);
+    EXPECT_EQ(arrow.width * arrow.height, arrow.rgba.size());
+    std::vector<Offset> inked;
+    for (uint32_t y = 0; y < arrow.height && arrow.width * arrow.height == arrow.rgba.size(); ++y)
+        for (uint32_t x = 0; x < arrow.width; ++x)
+            if ((arrow.rgba[y * arrow.width + x] & 0xFFu) != 0)
+                inked.push_back({placeholder::A5_START_SPOT_TOP_LEFT.x + static_cast<int>(x) + 0.5,
+                                 placeholder::A5_START_SPOT_TOP_LEFT.y + static_cast<int>(y) + 0.5});
+    return inked;
 }
 
 // A disc touching another reads as one blot (the crossing lines' middle, a shape
@@ -61,24 +82,87 @@ TEST(SkatingArt, TheStartSpotsArrowPointsAtANumberWithoutCoveringIt)
     const double r = placeholder::A5_GUIDE_POINT_RADIUS;
     for (uint32_t frame = 0; frame < 2; ++frame)
     {
-        const placeholder::StoredPicture arrow = placeholder::A5StartSpotPicture(frame);
-        ASSERT_EQ(arrow.width * arrow.height, arrow.rgba.size());
-        int inked = 0, onTheDisc = 0;
+        const std::vector<Offset> inked = ArrowInk(frame);
+        int onTheDisc = 0;
         double nearest = 1e9;
-        for (uint32_t y = 0; y < arrow.height; ++y)
-            for (uint32_t x = 0; x < arrow.width; ++x)
-                if ((arrow.rgba[y * arrow.width + x] & 0xFFu) != 0)
-                {
-                    // The pixel's middle, from the point's.
-                    const double d = std::hypot(placeholder::A5_START_SPOT_TOP_LEFT.x + static_cast<int>(x) + 0.5,
-                                                placeholder::A5_START_SPOT_TOP_LEFT.y + static_cast<int>(y) + 0.5);
-                    ++inked;
-                    onTheDisc += d < r ? 1 : 0;
-                    nearest = std::min(nearest, d);
-                }
-        EXPECT_GT(inked, 40) << "frame " << frame << " draws no arrow";
+        for (const Offset& pixel : inked)
+        {
+            const double d = std::hypot(pixel.x, pixel.y);
+            onTheDisc += d < r ? 1 : 0;
+            nearest = std::min(nearest, d);
+        }
+        EXPECT_GT(inked.size(), 40u) << "frame " << frame << " draws no arrow";
         EXPECT_EQ(onTheDisc, 0) << "frame " << frame << " covers the number";
         EXPECT_LT(nearest, r + 6) << "frame " << frame << ": the arrow's tip is far from the disc";
+    }
+}
+
+// Whether each point shows a number: a stroke's first point has none (she stands
+// there, or the child begins the stroke on its next point).
+std::vector<bool> NumberedPoints(int figure)
+{
+    std::vector<bool> numbered;
+    for (int points : placeholder::A5FigureStrokes(figure))
+        for (int i = 0; i < points; ++i)
+            numbered.push_back(i > 0);
+    return numbered;
+}
+
+// The arrow may stand at any point of a figure (her place at the start, the point to
+// go on from after a lift or a restart): wherever it stands, in either frame, it keeps
+// off every numbered point's disc with a little ice between, so the numbers stay
+// whole and read apart from it.
+TEST(SkatingArt, TheStartSpotsArrowKeepsOffEveryOtherNumber)
+{
+    const double clear = placeholder::A5_GUIDE_POINT_RADIUS + ARROW_GAP;
+    for (uint32_t frame = 0; frame < 2; ++frame)
+    {
+        const std::vector<Offset> inked = ArrowInk(frame);
+        for (const Shown& shown : EveryFigure())
+        {
+            const std::vector<bool> numbered = NumberedPoints(shown.figure);
+            ASSERT_EQ(numbered.size(), shown.points.size()) << shown.Name(0);
+            for (size_t at = 0; at < shown.points.size(); ++at)
+                for (size_t other = 0; other < shown.points.size(); ++other)
+                {
+                    if (!numbered[other])
+                        continue;
+                    double nearest = 1e9;
+                    for (const Offset& pixel : inked)
+                        nearest = std::min(nearest, std::hypot(shown.points[at].x + pixel.x - shown.points[other].x,
+                                                               shown.points[at].y + pixel.y - shown.points[other].y));
+                    EXPECT_TRUE(other == at || nearest >= clear)
+                        << "frame " << frame << ": the arrow at " << shown.Name(at) << " touches point " << other + 1
+                        << " (" << shown.points[other].x << ", " << shown.points[other].y << ")";
+                }
+        }
+    }
+}
+
+// Where a figure starts at her feet, the arrow points at her, and a child touches where
+// it points or the arrow itself: anywhere from her place to the arrow's tip starts the
+// stroke, which the game counts within its distance of point one.
+TEST(SkatingArt, ATouchWhereTheArrowPointsStartsAFigureAtHerFeet)
+{
+    const double reach = game::A5_STROKE_SEPERATION_THRESHOLD.ToFloat();
+    for (uint32_t frame = 0; frame < 2; ++frame)
+    {
+        const std::vector<Offset> inked = ArrowInk(frame);
+        // The tip: the arrow's pixel nearest the point it marks.
+        Offset tip = inked.front();
+        for (const Offset& pixel : inked)
+            if (std::hypot(pixel.x, pixel.y) < std::hypot(tip.x, tip.y))
+                tip = pixel;
+        for (const Shown& shown : EveryFigure())
+        {
+            const auto figure = static_cast<game::A5Figures::eA5Figures>(shown.figure);
+            if (figure == game::A5Figures::IntersectingLine || figure >= game::A5Figures::Circle)
+                continue;
+            const ScreenPoint her = shown.points[0], one = shown.points[1];
+            EXPECT_LT(std::hypot(one.x - her.x, one.y - her.y), reach) << shown.Name(1);
+            EXPECT_LT(std::hypot(one.x - (her.x + tip.x), one.y - (her.y + tip.y)), reach)
+                << "frame " << frame << ": the arrow's tip at " << shown.Name(0);
+        }
     }
 }
 } // namespace skating_art_test
