@@ -39,19 +39,35 @@ WordsDifference WordsDiffer(const Picture& shot, const placeholder::ShownWords& 
                 near = std::abs(rgb[channel] - ChannelOf(rgba, channel)) <= 12;
             if (near)
                 continue;
-            const std::vector<int> pixel = {rgb[0], rgb[1], rgb[2]};
-            const std::vector<int> drawn = {ChannelOf(rgba, 0), ChannelOf(rgba, 1), ChannelOf(rgba, 2)};
-            ++(snow && Lightness(pixel) > Lightness(drawn) ? difference.snowy : difference.covered);
+            const auto lightness = [](int r, int g, int b) { return (299 * r + 587 * g + 114 * b) / 1000; };
+            const bool lighter = lightness(rgb[0], rgb[1], rgb[2]) >
+                                 lightness(ChannelOf(rgba, 0), ChannelOf(rgba, 1), ChannelOf(rgba, 2));
+            ++(snow && lighter ? difference.snowy : difference.covered);
         }
     return difference;
 }
 
 bool WordsShowAnywhere(const Picture& shot, const placeholder::ShownWords& words, bool snow)
 {
+    // Most places differ at the words' first drawn pixel: it is looked at first, where
+    // no flake can pass for it.
+    const std::vector<uint32_t>& drawn = words.picture.rgba;
+    const auto first = std::find_if(drawn.begin(), drawn.end(), [](uint32_t rgba) { return (rgba & 0xFFu) != 0; });
+    if (first == drawn.end())
+        return WordsOnScreen(shot, words, 0, 0);
+    const size_t at = static_cast<size_t>(first - drawn.begin());
+    const size_t dx = at % words.picture.width, dy = at / words.picture.width;
     for (int y = 0; WordsOnScreen(shot, words, 0, y); ++y)
         for (int x = 0; WordsOnScreen(shot, words, x, y); ++x)
+        {
+            const uint8_t* rgb =
+                &shot.rgb[((static_cast<size_t>(y) + dy) * shot.width + static_cast<size_t>(x) + dx) * 3u];
+            if (!snow && (std::abs(rgb[0] - ChannelOf(*first, 0)) > 12 ||
+                          std::abs(rgb[1] - ChannelOf(*first, 1)) > 12 || std::abs(rgb[2] - ChannelOf(*first, 2)) > 12))
+                continue;
             if (WordsDiffer(shot, words, x, y, snow, 1).Whole())
                 return true;
+        }
     return false;
 }
 
