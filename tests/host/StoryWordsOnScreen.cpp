@@ -15,6 +15,21 @@ bool WordsOnScreen(const Picture& shot, const placeholder::ShownWords& words, in
            y + static_cast<int>(words.picture.height) <= static_cast<int>(shot.height);
 }
 
+namespace
+{
+// Whether the screen's pixel (read in place: a search looks at every place of the
+// screen) shows the drawn one, each channel allowed 12 off.
+bool ShowsDrawn(const uint8_t* rgb, uint32_t rgba)
+{
+    for (int channel = 0; channel < 3; ++channel)
+        if (std::abs(rgb[channel] - ChannelOf(rgba, channel)) > 12)
+            return false;
+    return true;
+}
+
+const uint8_t* ScreenPixel(const Picture& shot, size_t x, size_t y) { return &shot.rgb[(y * shot.width + x) * 3u]; }
+} // namespace
+
 WordsDifference WordsDiffer(const Picture& shot, const placeholder::ShownWords& words, int x, int y, bool snow,
                             int stopAfter)
 {
@@ -31,13 +46,8 @@ WordsDifference WordsDiffer(const Picture& shot, const placeholder::ShownWords& 
             const uint32_t rgba = picture.rgba[row * picture.width + column];
             if ((rgba & 0xFFu) == 0)
                 continue;
-            // Read in place: a search looks at every place of the screen.
-            const uint8_t* rgb =
-                &shot.rgb[((static_cast<size_t>(y) + row) * shot.width + static_cast<size_t>(x) + column) * 3u];
-            bool near = true;
-            for (int channel = 0; channel < 3 && near; ++channel)
-                near = std::abs(rgb[channel] - ChannelOf(rgba, channel)) <= 12;
-            if (near)
+            const uint8_t* rgb = ScreenPixel(shot, static_cast<size_t>(x) + column, static_cast<size_t>(y) + row);
+            if (ShowsDrawn(rgb, rgba))
                 continue;
             const auto lightness = [](int r, int g, int b) { return (299 * r + 587 * g + 114 * b) / 1000; };
             const bool lighter = lightness(rgb[0], rgb[1], rgb[2]) >
@@ -60,10 +70,8 @@ bool WordsShowAnywhere(const Picture& shot, const placeholder::ShownWords& words
     for (int y = 0; WordsOnScreen(shot, words, 0, y); ++y)
         for (int x = 0; WordsOnScreen(shot, words, x, y); ++x)
         {
-            const uint8_t* rgb =
-                &shot.rgb[((static_cast<size_t>(y) + dy) * shot.width + static_cast<size_t>(x) + dx) * 3u];
-            if (!snow && (std::abs(rgb[0] - ChannelOf(*first, 0)) > 12 ||
-                          std::abs(rgb[1] - ChannelOf(*first, 1)) > 12 || std::abs(rgb[2] - ChannelOf(*first, 2)) > 12))
+            if (!snow &&
+                !ShowsDrawn(ScreenPixel(shot, static_cast<size_t>(x) + dx, static_cast<size_t>(y) + dy), *first))
                 continue;
             if (WordsDiffer(shot, words, x, y, snow, 1).Whole())
                 return true;

@@ -270,10 +270,10 @@ const std::vector<Spot>& ArrowInk()
 // the arrow points at her: at her place or at the arrow's tip.
 bool InReachOfHer(const Spot& her, const Spot& spot)
 {
-    Spot tip = ArrowInk().front();
-    for (const Spot& pixel : ArrowInk())
-        if (std::hypot(pixel.x, pixel.y) < std::hypot(tip.x, tip.y))
-            tip = pixel;
+    // The tip: the arrow's pixel nearest the point it marks.
+    static const Spot tip =
+        *std::min_element(ArrowInk().begin(), ArrowInk().end(),
+                          [](const Spot& a, const Spot& b) { return std::hypot(a.x, a.y) < std::hypot(b.x, b.y); });
     return Length(her, spot) <= LEAD_IN_MOST && Length({her.x + tip.x, her.y + tip.y}, spot) <= LEAD_IN_MOST;
 }
 

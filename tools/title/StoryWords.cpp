@@ -34,10 +34,32 @@ std::vector<Animation> StoryAnimations()
     return animations;
 }
 
+namespace
+{
+// The title's parts, built once: a screen's words are looked up again and again. The
+// story's comes last.
+const std::vector<std::vector<Animation>>& Parts()
+{
+    static const std::vector<std::vector<Animation>> parts = {
+        DressUpAnimations(), SurfingAnimations(), PaintingAnimations(), CookingAnimations(),
+        SkatingAnimations(), ShellAnimations(),   StoryAnimations()};
+    return parts;
+}
+
+// The part of the title that holds the animation (the story's when none does).
+const std::vector<Animation>& PartHolding(const std::string& animation)
+{
+    for (const std::vector<Animation>& part : Parts())
+        for (const Animation& candidate : part)
+            if (candidate.name == animation)
+                return part;
+    return Parts().back();
+}
+} // namespace
+
 std::vector<ShownWords> StoryWords(const std::string& animation, const std::string& sequence, uint32_t frame)
 {
-    const std::vector<Animation> animations = StoryAnimations();
-    const Sequence* found = FindSequence(animations, animation, sequence);
+    const Sequence* found = FindSequence(Parts().back(), animation, sequence);
     std::vector<ShownWords> words;
     if (found == nullptr || frame >= found->frames)
         return words;
@@ -46,23 +68,6 @@ std::vector<ShownWords> StoryWords(const std::string& animation, const std::stri
         words.push_back({box.text, found->left + box.left, found->top + box.top, Cut(pixels, found->width, box)});
     return words;
 }
-
-namespace
-{
-// The part of the title that holds the animation (the story's when none does).
-const std::vector<Animation>& PartHolding(const std::string& animation)
-{
-    // Built once: a screen's words are looked up again and again.
-    static const std::vector<std::vector<Animation>> parts = {
-        DressUpAnimations(), SurfingAnimations(), PaintingAnimations(), CookingAnimations(),
-        SkatingAnimations(), ShellAnimations(),   StoryAnimations()};
-    for (const std::vector<Animation>& part : parts)
-        for (const Animation& candidate : part)
-            if (candidate.name == animation)
-                return part;
-    return parts.back();
-}
-} // namespace
 
 std::vector<std::string> TitleSequences(const std::string& animation)
 {
