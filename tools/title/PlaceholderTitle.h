@@ -69,8 +69,8 @@ std::string A5FigureAnimation(int figure, int variant = 0);
 // in one movement has one stroke).
 std::vector<int> A5FigureStrokes(int figure);
 // The radius of a guide point's disc (its dark ring included), in pixels, and the ice
-// at least between two discs.
-const double A5_GUIDE_POINT_RADIUS = 6.5;
+// at least between two discs. A number of two digits fits in it.
+const double A5_GUIDE_POINT_RADIUS = 7.5;
 const double A5_GUIDE_POINT_GAP = 5;
 // The start spot's blinking arrow (frame 0 or 1), pointing right at the spot from
 // beside its disc: its picture, A5_START_SPOT_SIZE pixels square, its top-left corner

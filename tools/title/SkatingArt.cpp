@@ -111,29 +111,34 @@ std::vector<Stroke> FigureStrokes(int figure)
         return {{{{84, 124}, {100, 110}, {130, 160}, {160, 110}, {190, 160}, {220, 110}, {250, 136}}, 7}};
     // The digits' points lie close together. Where SeparatePoints cannot slide one clear
     // of the start spot's arrow standing at a neighbour (a stroke's first point, a short
-    // bar's last), the stroke leaves room: the 1's flag long, the 4's upright right of
-    // its slant, the 5's top bar a little apart from its body and long enough for four
-    // points in a row.
+    // bar's last, a corner), the stroke leaves room: the 1's flag long, with one point on
+    // it and the next at its corner (an arrow at any point of the upright stands over
+    // the flag's middle), the 4's upright right of its slant, the 5's top bar apart from
+    // her and its points far enough apart in a row, its bowl wide and its shoulder a
+    // point of its own, the 7's corner a point of its own.
     case 3:
-        return {{{{128, 82}, {166, 58}, {166, 216}}, 10}};
+        return {{{{118, 73}, {166, 58}, {166, 208}}, 8}};
+    // The 2 and the 3 begin along their flat tops and the 9 down its loop's right
+    // side: each first point to reach lies beside or below her, where its number is
+    // not hidden behind her.
     case 4:
-        return {{Then(Arc(160, 100, 42, 42, 190, 390), {{112, 216}, {210, 216}}), 11}};
+        return {{Then(Then({{120, 64}}, Arc(160, 100, 42, 42, 255, 390)), {{112, 216}, {210, 216}}), 11}};
     case 5:
-        return {{Then(Arc(155, 97, 38, 38, 200, 450), Arc(155, 175, 41, 41, 270, 520)), 7}};
+        return {{Then(Then({{118, 60}}, Arc(155, 97, 38, 38, 260, 450)), Arc(155, 175, 41, 41, 270, 520)), 7}};
     case 6: // the digit 4: its corner stroke, then its upright
         return {{{{168, 58}, {92, 170}, {212, 170}}, 9}, {{{170, 104}, {170, 216}}, 4}};
     case 7: // the digit 5: its body, then its top bar
-        return {{Then({{124, 70}, {120, 130}}, Arc(160, 170, 46, 46, 235, 520)), 13}, {{{138, 54}, {220, 54}}, 4}};
+        return {{Then({{110, 58}, {110, 106}}, Arc(130.5, 162.4, 60, 60, 250, 522)), 13}, {{{134, 58}, {220, 58}}, 4}};
     case 8:
         return {{Then({{204, 70}, {178, 58}, {150, 66}, {130, 92}, {120, 130}}, Arc(162, 174, 42, 42, 180, -180)), 10}};
     case 9:
-        return {{{{110, 60}, {212, 60}, {140, 216}}, 11}};
+        return {{{{106, 60}, {212, 60}, {140, 216}}, 11}};
     case 10:
         return {
             {Then(Then(Arc(160, 98, 36, 36, 270, 90), Arc(160, 172, 40, 40, 270, 630)), Arc(160, 98, 36, 36, 90, -90)),
              7}};
     case 11:
-        return {{Then(Arc(160, 100, 40, 40, 0, -360), {{200, 100}, {194, 216}}), 8}};
+        return {{Then(Arc(160, 100, 40, 40, 0, 360), {{196, 224}}), 8}};
     case 12: // circle
         return {{Arc(160, 136, 80, 80, 270, 630), 9}};
     case 13: // square
@@ -166,7 +171,7 @@ std::vector<Stroke> FigureStrokes(int figure, int variant)
         return strokes;
     if (figure == 1)
     {
-        static const Path SECOND[] = {{{80, 192}, {240, 80}}, {{122, 163}, {240, 80}}, {{80, 192}, {198, 109}}};
+        static const Path SECOND[] = {{{80, 192}, {240, 80}}, {{122, 163}, {240, 80}}, {{80, 192}, {211, 100}}};
         return {{{{80, 80}, {240, 192}}, 5}, {SECOND[variant - 1], 5}};
     }
     static const double TURNS[] = {0, 135, 45, 90};
@@ -182,9 +187,10 @@ std::vector<Stroke> FigureStrokes(int figure, int variant)
 
 // How far the second point of a figure that starts where she stands lies from her:
 // well inside the distance at which a touch starts a stroke (30 pixels). Where it
-// slides clear of the start spot's arrow, it stays within LEAD_IN_MOST of her and of
-// the arrow's tip, which points at her: a touch at either still counts.
-const double LEAD_IN = 20, LEAD_IN_MOST = 26;
+// slides clear of the start spot's arrow or of her, it stays within LEAD_IN_MOST of
+// her and of the arrow's tip, which points at her: a touch at either still counts
+// (the game reads the points rounded, hence the half pixel and more to spare).
+const double LEAD_IN = 20, LEAD_IN_MOST = 29;
 
 double Length(const Spot& a, const Spot& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -241,29 +247,62 @@ void GuidePoints(const Stroke& stroke, double leadIn, std::vector<Spot>& points,
 }
 
 Sequence StartSpotSequence();
+std::vector<Animation> HeroineAnimations();
+
+// The middles of the pixels a sequence inks in any of its frames, from its origin.
+std::vector<Spot> InkOf(const Sequence& sequence)
+{
+    std::vector<uint32_t> alpha(static_cast<size_t>(sequence.width) * sequence.height, 0);
+    for (uint32_t frame = 0; frame < sequence.frames; ++frame)
+    {
+        const std::vector<uint32_t> drawn = StoredFrame(sequence, frame);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            alpha[i] |= drawn[i] & 0xFFu;
+    }
+    std::vector<Spot> pixels;
+    for (size_t i = 0; i < alpha.size(); ++i)
+        if (alpha[i] != 0)
+            pixels.push_back({sequence.left + static_cast<double>(i % sequence.width) + 0.5,
+                              sequence.top + static_cast<double>(i / sequence.width) + 0.5});
+    return pixels;
+}
 
 // The pixels the start spot's arrow inks in either frame, their middles from the
 // point it stands at.
 const std::vector<Spot>& ArrowInk()
 {
+    static const std::vector<Spot> ink = InkOf(StartSpotSequence());
+    return ink;
+}
+
+// The pixels she inks standing at a figure's first point, resting or talking (every
+// pose of her idle and of her talk), from her feet.
+const std::vector<Spot>& HerInk()
+{
     static const std::vector<Spot> ink = []
     {
-        const Sequence sequence = StartSpotSequence();
-        std::vector<uint32_t> alpha(static_cast<size_t>(sequence.width) * sequence.height, 0);
-        for (uint32_t frame = 0; frame < sequence.frames; ++frame)
-        {
-            const std::vector<uint32_t> drawn = StoredFrame(sequence, frame);
-            for (size_t i = 0; i < drawn.size(); ++i)
-                alpha[i] |= drawn[i] & 0xFFu;
-        }
         std::vector<Spot> pixels;
-        for (size_t i = 0; i < alpha.size(); ++i)
-            if (alpha[i] != 0)
-                pixels.push_back({sequence.left + static_cast<double>(i % sequence.width) + 0.5,
-                                  sequence.top + static_cast<double>(i / sequence.width) + 0.5});
+        for (const Animation& animation : HeroineAnimations())
+            for (const Sequence& sequence : animation.sequences)
+                if (animation.name == "Quilla_Skating_LipFlap" || sequence.name == "Quilla_Facing_Down_Idle")
+                {
+                    const std::vector<Spot> drawn = InkOf(sequence);
+                    pixels.insert(pixels.end(), drawn.begin(), drawn.end());
+                }
         return pixels;
     }();
     return ink;
+}
+
+// Whether a guide point's disc at the spot keeps off her picture, where she stands:
+// both where the game puts them, rounded.
+bool ClearOfHer(const Spot& her, const Spot& spot)
+{
+    const double dx = std::round(spot.x) - std::round(her.x), dy = std::round(spot.y) - std::round(her.y);
+    for (const Spot& pixel : HerInk())
+        if (std::hypot(pixel.x - dx, pixel.y - dy) < A5_GUIDE_POINT_RADIUS)
+            return false;
+    return true;
 }
 
 // Whether a figure's first point to reach, at the spot, is in reach of a touch where
@@ -274,7 +313,8 @@ bool InReachOfHer(const Spot& her, const Spot& spot)
     static const Spot tip =
         *std::min_element(ArrowInk().begin(), ArrowInk().end(),
                           [](const Spot& a, const Spot& b) { return std::hypot(a.x, a.y) < std::hypot(b.x, b.y); });
-    return Length(her, spot) <= LEAD_IN_MOST && Length({her.x + tip.x, her.y + tip.y}, spot) <= LEAD_IN_MOST;
+    const Spot at = {std::round(spot.x), std::round(spot.y)}, feet = {std::round(her.x), std::round(her.y)};
+    return Length(feet, at) <= LEAD_IN_MOST && Length({feet.x + tip.x, feet.y + tip.y}, at) <= LEAD_IN_MOST;
 }
 
 // Whether the arrow standing at one point keeps off another's disc with a little ice
@@ -294,10 +334,14 @@ bool ArrowKeepsOff(const Spot& at, const Spot& other)
     return true;
 }
 
-// How far apart two guide points' middles must be: their discs with a gap of ice
-// between them, so that each reads as a point of its own (a pixel more, for the game
-// reads them rounded).
-const double DISCS_APART = 2 * A5_GUIDE_POINT_RADIUS + A5_GUIDE_POINT_GAP + 1;
+// How far apart two guide points' middles must be, where the game puts them (rounded):
+// their discs with a gap of ice between them, so that each reads as a point of its own.
+const double DISCS_APART = 2 * A5_GUIDE_POINT_RADIUS + A5_GUIDE_POINT_GAP;
+
+bool DiscsApart(const Spot& a, const Spot& b)
+{
+    return Length({std::round(a.x), std::round(a.y)}, {std::round(b.x), std::round(b.y)}) >= DISCS_APART;
+}
 
 // Whether the point shows a number: a stroke's first point has none (she stands there,
 // or the child begins the stroke on its next point).
@@ -308,12 +352,15 @@ bool Numbered(const std::vector<size_t>& strokeOf, size_t index)
 
 // Whether a later point at the spot keeps apart from every earlier one: their discs
 // with ice between, and the start spot's arrow, standing at either, clear of the
-// other's number.
+// other's number; and a numbered one clear of her, who stands at the first point
+// while the figure is traced.
 bool ClearOfEarlier(const std::vector<Spot>& points, const std::vector<size_t>& strokeOf, size_t index,
                     const Spot& spot)
 {
+    if (Numbered(strokeOf, index) && !ClearOfHer(points[0], spot))
+        return false;
     for (size_t i = 0; i < index; ++i)
-        if (Length(points[i], spot) < DISCS_APART || (Numbered(strokeOf, index) && !ArrowKeepsOff(points[i], spot)) ||
+        if (!DiscsApart(points[i], spot) || (Numbered(strokeOf, index) && !ArrowKeepsOff(points[i], spot)) ||
             (Numbered(strokeOf, i) && !ArrowKeepsOff(spot, points[i])))
             return false;
     return true;
@@ -407,6 +454,10 @@ Figure MakeFigure(int figure, int variant)
         made.strokeOf.resize(made.points.size(), s);
     }
     SeparatePoints(made.strokes, startsAtHer, made.points, made.strokeOf, made.along);
+    // Drawn where the game reads them, so that each number stands in the middle of the
+    // disc the game's point is.
+    for (Spot& point : made.points)
+        point = {std::round(point.x), std::round(point.y)};
     return made;
 }
 

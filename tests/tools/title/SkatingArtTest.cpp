@@ -3,6 +3,7 @@
 // it and the next, and the start spot's arrow leaves every number readable.
 #include "game/activities/a5/A5Types.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/TitleArt.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,104 @@ TEST(SkatingArt, ATouchWhereTheArrowPointsStartsAFigureAtHerFeet)
             EXPECT_LT(std::hypot(one.x - (her.x + tip.x), one.y - (her.y + tip.y)), reach)
                 << "frame " << frame << ": the arrow's tip at " << shown.Name(0);
         }
+    }
+}
+
+// The middles of the pixels a sequence inks in any of its frames, from its origin.
+std::vector<Offset> InkOf(const placeholder::Sequence& sequence)
+{
+    ScreenPoint origin = {0, 0};
+    for (const placeholder::Point& point : sequence.points)
+        if (std::string(point.name) == "Origin")
+            origin = {point.x, point.y};
+    std::vector<Offset> inked;
+    for (uint32_t frame = 0; frame < sequence.frames; ++frame)
+    {
+        const std::vector<uint32_t> pixels = placeholder::StoredFrame(sequence, frame);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            if ((pixels[i] & 0xFFu) != 0)
+                inked.push_back({sequence.left - origin.x + static_cast<double>(i % sequence.width) + 0.5,
+                                 sequence.top - origin.y + static_cast<double>(i / sequence.width) + 0.5});
+    }
+    return inked;
+}
+
+// The game puts her on a figure's first point as each figure starts (she skates there
+// for the round's first) and leaves her there while it is traced: a bad start, a lift
+// or a restart moves only the arrow. Resting or talking there, she shows no number's
+// disc under any pixel of her, and the point she stands on shows none at all.
+TEST(SkatingArt, NoNumberStandsUnderHerWhereEachFigureStarts)
+{
+    const std::vector<placeholder::Animation> animations = placeholder::SkatingAnimations();
+    std::vector<Offset> her =
+        InkOf(*placeholder::FindSequence(animations, "Quilla_Skating_Movement", "Quilla_Facing_Down_Idle"));
+    for (const placeholder::Animation& animation : animations)
+        if (animation.name == "Quilla_Skating_LipFlap")
+            for (const placeholder::Sequence& talk : animation.sequences)
+            {
+                const std::vector<Offset> ink = InkOf(talk);
+                her.insert(her.end(), ink.begin(), ink.end());
+            }
+    ASSERT_GT(her.size(), 200u);
+    for (const Shown& shown : EveryFigure())
+    {
+        const std::vector<bool> numbered = NumberedPoints(shown.figure);
+        ASSERT_EQ(numbered.size(), shown.points.size()) << shown.Name(0);
+        EXPECT_FALSE(numbered[0]) << shown.Name(0) << " shows a number under her feet";
+        const ScreenPoint feet = shown.points[0];
+        for (size_t i = 1; i < shown.points.size(); ++i)
+        {
+            if (!numbered[i])
+                continue;
+            double nearest = 1e9;
+            for (const Offset& pixel : her)
+                nearest = std::min(
+                    nearest, std::hypot(feet.x + pixel.x - shown.points[i].x, feet.y + pixel.y - shown.points[i].y));
+            EXPECT_GE(nearest, placeholder::A5_GUIDE_POINT_RADIUS) << shown.Name(i) << " stands under her";
+        }
+    }
+}
+
+// A number wider or taller than its disc spills onto the ice ("10" and on): every pixel
+// a figure's numbers ink (what its guide shows over the same guide without them) has its
+// middle inside the disc of the point it numbers, and every numbered point shows one.
+TEST(SkatingArt, EveryNumberFitsInsideItsDisc)
+{
+    const std::vector<placeholder::Animation> animations = placeholder::SkatingAnimations();
+    for (const Shown& shown : EveryFigure())
+    {
+        const std::string name = placeholder::A5FigureAnimation(shown.figure, shown.variant);
+        const placeholder::Sequence* numbers = placeholder::FindSequence(animations, name, "Idle");
+        const placeholder::Sequence* guide = placeholder::FindSequence(animations, name, "StrokeOrder");
+        ASSERT_TRUE(numbers != nullptr && guide != nullptr) << name;
+        ASSERT_TRUE(numbers->left == guide->left && numbers->top == guide->top && numbers->width == guide->width &&
+                    numbers->height == guide->height)
+            << name;
+        const std::vector<bool> numbered = NumberedPoints(shown.figure);
+        // The guide's second frame draws the points without their numbers.
+        const std::vector<uint32_t> with = placeholder::StoredFrame(*numbers, 0);
+        const std::vector<uint32_t> without = placeholder::StoredFrame(*guide, 1);
+        std::vector<int> inked(shown.points.size(), 0);
+        int astray = 0;
+        for (size_t i = 0; i < with.size(); ++i)
+        {
+            if (with[i] == without[i])
+                continue;
+            const double x = numbers->left + static_cast<double>(i % numbers->width) + 0.5;
+            const double y = numbers->top + static_cast<double>(i / numbers->width) + 0.5;
+            size_t at = 0;
+            for (size_t p = 1; p < shown.points.size(); ++p)
+                if (std::hypot(shown.points[p].x - x, shown.points[p].y - y) <
+                    std::hypot(shown.points[at].x - x, shown.points[at].y - y))
+                    at = p;
+            ++inked[at];
+            if (!numbered[at] ||
+                std::hypot(shown.points[at].x - x, shown.points[at].y - y) >= placeholder::A5_GUIDE_POINT_RADIUS)
+                ++astray;
+        }
+        EXPECT_EQ(astray, 0) << name << ": pixels of its numbers outside their discs";
+        for (size_t p = 0; p < shown.points.size(); ++p)
+            EXPECT_TRUE(!numbered[p] || inked[p] > 10) << shown.Name(p) << " shows no number";
     }
 }
 } // namespace skating_art_test

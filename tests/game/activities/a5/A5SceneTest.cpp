@@ -221,6 +221,9 @@ TEST_F(SkatingGame, AScriptTracesTheRoundThenFreeSkatesAndThePickerFollows)
                            QMan()->GetFigure()->GetState() == A5FigureStates::Waiting;
                 }));
         }
+        // She waits on the figure's first point, which its guide leaves unnumbered.
+        ASSERT_FALSE(QMan()->GetFigure()->GetPoints().empty());
+        EXPECT_EQ(QMan()->GetFigure()->GetPoints().front(), scene->GetQuilla()->GetPosition2());
         traced.push_back(QMan()->GetCurrentQuestion().figure);
         TraceFigure();
         ASSERT_TRUE(RunUntil([&] { return QMan()->GetFiguresFinished() == traced.size(); }));
