@@ -13,10 +13,15 @@ namespace placeholder
 namespace
 {
 const SpokenClip SPOKEN_LINES[] = {
-    // The question of the prompt that asks whether to leave, by where it leads.
+    // The question of the prompt that asks whether to leave, by where it leads; its two
+    // spare questions lead nowhere in particular, so they hold wherever the exit goes.
     {"CANA0058", "Do you want to stop playing?"},
     {"CANA0059", "Do you want to go back to the main menu?"},
+    {"CANA0060", "Do you want to leave?"},
     {"CANA0061", "Do you want to go back to the activities?"},
+    {"CANA0061b", "Do you want to choose another activity?"},
+    // The play-again prompt after an activity, said after its prompt sound.
+    {"CANA0078", "Do you want to play again?"},
     // The shared narration's time words.
     {"CANA0309", "minute"},
     {"CANA0310", "minutes"},
@@ -134,8 +139,10 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA0026", "It's on!"},
     {"QUNA0027", "It's off."},
     // After a d-pad press in the micro-mod menu, and the activities' input help while the
-    // stylus picture blinks (the line must end within its two seconds).
+    // stylus picture blinks (the line must end within its two seconds); the help's mirror
+    // while the d-pad picture blinks.
     {"QUNA0096", "Use the stylus to tap."},
+    {"SLNA0003", "Use the d-pad."},
 
     // Surfing: the narrator's questions, long form and short form. "How many" and the
     // animal questions go on with an animal's name, the number questions with a number.
