@@ -48,6 +48,10 @@ extern bool bRunning;
 constexpr il::u32 VO_COUNT = 102;
 extern const char* const VOs[VO_COUNT];
 
+// The heroine's line as each activity's door opens, A1 to A5.
+constexpr il::u32 DOOR_COUNT = 5;
+extern const char* const DOOR_LINES[DOOR_COUNT];
+
 class Clickable
 {
 public:

@@ -24,6 +24,8 @@
 
 namespace game
 {
+const char* const DOOR_LINES[DOOR_COUNT] = {"QUQU0090", "QUQU0098", "QUQU0108", "QUQU0113", "QUQU0119"};
+
 namespace
 {
 const il::u32 HOTSPOTS[] = {il::HashLiteral("Hotspot0"), il::HashLiteral("Hotspot1")};
@@ -38,8 +40,6 @@ const il::u32 PIANO_PLAYS = 7;
 const il::Fixed DOLL_OFFSET = il::Fixed(94);
 const il::Fixed DOLL_WALK_OFFSET = il::Fixed(80);
 
-// The heroine's line as each door opens, A1 to A5.
-const char* const DOOR_LINES[] = {"QUQU0090", "QUQU0098", "QUQU0108", "QUQU0113", "QUQU0119"};
 const char* const DogBoneVanishVOs[] = {"QUQU0072", "QUQU0073", "QUQU0074", "QUQU0075", "QUQU0076", "QUQU0077"};
 
 // The heroine's remark on a piano play, by play number (none where null).

@@ -866,10 +866,17 @@ bool WriteA4Sounds(const std::string& folder)
                                        "QUNA0304",
                                        "h_KROM_CorrectAnswerSfx_6",
                                        "h_KROM_WrongAnswerSfx_6"};
-    for (int n = 171; n <= 229; ++n)
-        silent.push_back("QUQU0" + std::to_string(n));
-    for (int n = 174; n <= 320; ++n)
-        silent.push_back("QUNA0" + std::to_string(n));
+    // The heroine's and the narrator's numbered clips, in runs: the numbers between them
+    // are clips nothing in the round plays.
+    const struct
+    {
+        const char* stem;
+        int first, last;
+    } NUMBERED[] = {{"QUQU0", 171, 198}, {"QUQU0", 200, 229}, {"QUNA0", 174, 208}, {"QUNA0", 210, 243},
+                    {"QUNA0", 278, 281}, {"QUNA0", 283, 318}, {"QUNA0", 320, 320}};
+    for (const auto& run : NUMBERED)
+        for (int n = run.first; n <= run.last; ++n)
+            silent.push_back(run.stem + std::to_string(n));
     return WriteSilences(folder, silent, 1600) && WriteTone(folder, "MUS_Quilla_RivadoVezu", 330, 32000);
 }
 } // namespace

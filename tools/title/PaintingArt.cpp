@@ -460,8 +460,10 @@ bool WriteA3Sounds(const std::string& folder)
                                        "QUNA0155b",
                                        "QUNA0155c",
                                        "QUNA0162b"};
+    // "QUNA0158" is a number nothing in the activity plays.
     for (int n = 151; n <= 173; ++n)
-        silent.push_back("QUNA0" + std::to_string(n));
+        if (n != 158)
+            silent.push_back("QUNA0" + std::to_string(n));
     for (int n = 154; n <= 170; ++n)
         silent.push_back("QUQU0" + std::to_string(n));
     for (char c = 'b'; c <= 'k'; ++c)

@@ -919,8 +919,10 @@ bool WriteA5Sounds(const std::string& folder)
                                        "SFX_MassiveApplause",
                                        "h_KROM_CorrectAnswerSfx_6",
                                        "h_KROM_DefaultClickSfx_6"};
+    // "QUQU0258" is a number nothing in the activity plays.
     for (int n = 231; n <= 261; ++n)
-        silent.push_back("QUQU0" + std::to_string(n));
+        if (n != 258)
+            silent.push_back("QUQU0" + std::to_string(n));
     for (int n = 323; n <= 343; ++n)
         silent.push_back("QUNA0" + std::to_string(n));
     for (int n = 358; n <= 397; ++n)

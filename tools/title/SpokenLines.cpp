@@ -13,10 +13,15 @@ namespace placeholder
 namespace
 {
 const SpokenClip SPOKEN_LINES[] = {
-    // The question of the prompt that asks whether to leave, by where it leads.
+    // The question of the prompt that asks whether to leave, by where it leads; its two
+    // spare questions lead nowhere in particular, so they hold wherever the exit goes.
     {"CANA0058", "Do you want to stop playing?"},
     {"CANA0059", "Do you want to go back to the main menu?"},
+    {"CANA0060", "Do you want to leave?"},
     {"CANA0061", "Do you want to go back to the activities?"},
+    {"CANA0061b", "Do you want to choose another activity?"},
+    // The play-again prompt after an activity, said after its prompt sound.
+    {"CANA0078", "Do you want to play again?"},
     // The shared narration's time words.
     {"CANA0309", "minute"},
     {"CANA0310", "minutes"},
@@ -30,7 +35,8 @@ const SpokenClip SPOKEN_LINES[] = {
     // buttons, the news of badges and micro-mods, and each button's line, said when it
     // is chosen and as its hint (Story's and Activities' hint is the general one). The
     // picker comes when Activities' line ends, and the tour taps it a second after it
-    // comes on the silent title: that line stays short.
+    // comes on the silent title: that line stays short. Story's line leads into the story
+    // at whatever time of day it stands.
     {"QUQU0001b", "Hi, I'm Quilla!"},
     {"QUQU0005", "Tap Story to spend a day at my house!"},
     {"QUQU0006", "Tap Activities to play my games."},
@@ -40,7 +46,7 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUQU0010", "There's a new micro-mod! Tap Micro-mods to try it."},
     {"QUQU0002", "Tap Story or Activities to play!"},
     {"QUQU0012", "Let's play!"},
-    {"QUQU0011", "Let's start the day!"},
+    {"QUQU0011", "Let's go to my house!"},
     {"QUQU0003", "Let's switch on some extras!"},
     {"QUQU0004", "Let's look at your badges!"},
     // The activity picker names the chosen activity as its button does.
@@ -134,8 +140,10 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA0026", "It's on!"},
     {"QUNA0027", "It's off."},
     // After a d-pad press in the micro-mod menu, and the activities' input help while the
-    // stylus picture blinks (the line must end within its two seconds).
+    // stylus picture blinks (the line must end within its two seconds); the help's mirror
+    // while the d-pad picture blinks.
     {"QUNA0096", "Use the stylus to tap."},
+    {"SLNA0003", "Use the d-pad."},
 
     // Surfing: the narrator's questions, long form and short form. "How many" and the
     // animal questions go on with an animal's name, the number questions with a number.
@@ -200,7 +208,8 @@ const SpokenClip SPOKEN_LINES[] = {
     {"QUNA0148", "Tap the camera any time you want a picture."},
     {"QUNA0149", "Tap Done when you are finished."},
     {"QUNA0150", "Find more clothes in the gift boxes around the house."},
-    {"QUQU0151", "Say cheese! My first picture!"},
+    // Said once the camera's shutter has sounded.
+    {"QUQU0151", "Snap! My very first picture!"},
     {"QUQU0138", "I love it!"},
     {"QUQU0139", "So pretty!"},
     {"QUQU0140", "How do I look?"},

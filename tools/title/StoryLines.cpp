@@ -21,7 +21,8 @@ const SpokenClip STORY_LINES[] = {
     {"QUNA0100c", "Tap the arrow to go to the bathroom."},
     {"QUQU0086", "Time to get ready for the day!"},
     {"QUNA0102", "Tap the sink to brush your teeth."},
-    {"QUNA0102b", "Tap the sink again to comb your ears."},
+    // Her second turn at the sink: she is drawn with a comb, and with no ears to comb.
+    {"QUNA0102b", "Tap the sink again to use the comb."},
     {"QUNA0103", "All clean! Now play two different games, and then Mum calls you for lunch."},
     {"QUNA0097b", "It's morning. When you have played two different games, Mum calls you for lunch."},
     {"QUNA0097c", "When lunch is over and you have played two different games, Mum calls you for dinner."},
@@ -65,11 +66,13 @@ const SpokenClip STORY_LINES[] = {
     {"QUNA0112", "Tap the pond to go skating."},
     {"QUNA0107", "Look around for bones and gift boxes."},
     {"QUNA0108", "Give your bone to the dog."},
-    {"QUQU0090", "Let's go surfing!"},
-    {"QUQU0098", "Let's play dress-up!"},
-    {"QUQU0108", "Let's paint!"},
-    {"QUQU0113", "Let's cook!"},
-    {"QUQU0119", "Let's go skating!"},
+    // A door's line is short (the room leaves for the activity as she starts it) and
+    // says nothing the activity's first line says right after it.
+    {"QUQU0090", "Surf's up!"},
+    {"QUQU0098", "What to wear?"},
+    {"QUQU0108", "Art time!"},
+    {"QUQU0113", "Cooking time!"},
+    {"QUQU0119", "To the ice!"},
     // Her remarks on the rooms' objects: the toy chest's two taps, the doll she plays
     // with, the piano's third, fourth, sixth and seventh (and later) plays of the day,
     // the lines the objects' sound markers stand for (the bed, the fridge, the sofa,
@@ -109,13 +112,16 @@ const SpokenClip STORY_LINES[] = {
     {"QUQU0055", "Look, the dog wants my bone!"},
     {"QUNA0097", "The dog wants the bone!"},
     {"QUNA0098", "Tap your bone, then tap the dog."},
-    {"QUQU0078", "A gift box!"},
-    {"QUNA0100", "You found new clothes! Wear them in dress-up."},
+    // A gift box shows what it held as it opens, and she says one of her six lines on it
+    // ("QUQU0080" to "QUQU0085"); after that, the first gift box of the save brings her
+    // line and the narrator's, the last of the clothes hers.
+    {"QUQU0078", "My first gift box!"},
+    {"QUNA0100", "You can wear it in dress-up. Look for more gift boxes!"},
     {"QUQU0079", "I found all the clothes!"},
     {"QUQU0080", "New clothes!"},
     {"QUQU0081", "Ooh, something to wear!"},
     {"QUQU0082", "I love presents!"},
-    {"QUQU0083", "What's inside?"},
+    {"QUQU0083", "Look at this!"},
     {"QUQU0084", "Something new for dress-up!"},
     {"QUQU0085", "A surprise!"},
     {"QUQU0053b", "Come here, kitty!"},

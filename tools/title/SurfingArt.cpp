@@ -478,10 +478,14 @@ std::vector<std::string> Clips()
                                       "h_KROM_CorrectAnswerSfx_6",
                                       "QUNA0358b",
                                       "QUNA0378b"};
+    // Less the numbers nothing in the activity plays: the sailfish's singular is its
+    // plural's clip, and she has no line between her tricks' and her feedback's.
     for (int n = 113; n <= 139; ++n)
-        clips.push_back("QUNA0" + std::to_string(n));
+        if (n != 136)
+            clips.push_back("QUNA0" + std::to_string(n));
     for (int n = 121; n <= 133; ++n)
-        clips.push_back("QUQU0" + std::to_string(n));
+        if (n != 124 && n != 125)
+            clips.push_back("QUQU0" + std::to_string(n));
     for (int n = 1; n <= 3; ++n)
         clips.push_back("SFX_FinaleTrick0" + std::to_string(n));
     for (const SeaAnimal& animal : ANIMALS)

@@ -1,5 +1,6 @@
 // The placeholder title's spoken clips: every number, time and answer clip the game's
-// helpers name is in the title, and with speech espeak-ng says a clip's words into it.
+// helpers name is in the title, every voice clip the title writes has words, and with
+// speech espeak-ng says a clip's words into it.
 #include "tools/title/SpokenClips.h"
 #include "game/shell/GameUtil.h"
 #include "tests/game/shell/SharedTitle.h"
@@ -10,6 +11,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +39,50 @@ TEST(SpokenClips, TheTitleHoldsEveryNumberClipTheGameNames)
             const std::string clip = game::GameUtil::NumberToSoundStringNa(n, atEnd);
             EXPECT_TRUE(InTitle(clip)) << n << " gives " << clip;
         }
+}
+
+// Named like a voice line: four capitals ("QUQU", "QUNA", "CANA", "SLNA"...), the
+// line's number in three or four digits, then a letter and "_alt" at most.
+bool VoiceNamed(const std::string& name)
+{
+    const auto in = [&name](size_t i, char first, char last)
+    { return i < name.size() && name[i] >= first && name[i] <= last; };
+    size_t at = 0;
+    while (at < 4 && in(at, 'A', 'Z'))
+        ++at;
+    while (at < 8 && in(at, '0', '9'))
+        ++at;
+    if (at < 7 || !in(3, 'A', 'Z'))
+        return false;
+    at += in(at, 'a', 'z') || in(at, 'A', 'Z') ? 1 : 0;
+    at += name.compare(at, 4, "_alt") == 0 ? 4 : 0;
+    return at == name.size();
+}
+
+// Every clip the title writes that is named like a voice line has words to be said: none
+// stays a tone or silence in the spoken title, and one that nothing plays is not written.
+TEST(SpokenClips, EveryVoiceClipTheTitleWritesHasWords)
+{
+    std::map<std::string, std::string> words;
+    for (const placeholder::SpokenClip& clip : placeholder::SpokenClips())
+        words[clip.name] = clip.words;
+    std::set<std::string> wordless;
+    bool titleCard = false;
+    for (const auto& entry : std::filesystem::directory_iterator(gametest::SharedTitle() / "Title/Audio"))
+    {
+        const std::string clip = entry.path().stem().string();
+        if (entry.path().extension() != ".ogg" || !VoiceNamed(clip))
+            continue;
+        titleCard = titleCard || clip == "QUQU0001";
+        const auto found = words.find(clip);
+        if (found == words.end() || found->second.empty())
+            wordless.insert(clip);
+    }
+    ASSERT_TRUE(titleCard) << "the title card's clip is not found as a voice clip";
+    std::string names;
+    for (const std::string& clip : wordless)
+        names += " " + clip;
+    EXPECT_TRUE(wordless.empty()) << wordless.size() << " written without words:" << names;
 }
 
 // A clip's length in seconds, its loudest sample and its samples (the first channel's);
@@ -129,17 +175,15 @@ double PitchHz(const Decoded& clip, double from, double to)
     return last > first ? crossings * double(clip.rate) / double(last - first) : 0;
 }
 
-// Speech says only the voice clips ("QU…", "CANA", "CANM", "CANE"): the effects stay the
-// sounds the title gave them, each one heard and told apart from the others without words.
+// Speech says only the clips named like voice lines: the effects stay the sounds the
+// title gave them, each one heard and told apart from the others without words.
 TEST(SpokenClips, SpeechSaysOnlyVoiceClipsAndTheEffectsAreSounds)
 {
     std::set<std::string> spoken;
     for (const placeholder::SpokenClip& clip : placeholder::SpokenClips())
     {
         spoken.insert(clip.name);
-        const bool voice = clip.name.compare(0, 2, "QU") == 0 || clip.name.compare(0, 4, "CANA") == 0 ||
-                           clip.name.compare(0, 4, "CANM") == 0 || clip.name.compare(0, 4, "CANE") == 0;
-        EXPECT_TRUE(voice) << clip.name << " is spoken but is no voice clip";
+        EXPECT_TRUE(VoiceNamed(clip.name)) << clip.name << " is spoken but is no voice clip";
     }
     const std::vector<std::string> effects = placeholder::EffectSoundNames();
     std::map<std::string, Decoded> heard;

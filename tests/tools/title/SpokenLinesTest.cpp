@@ -1,7 +1,7 @@
 // The placeholder title's spoken lines against the game's own sources and clip tables:
 // every voice clip the game names or builds has words (none is left a tone), a question
-// the game builds from several clips reads as one sentence, and a clip named for a
-// thing says it.
+// the game builds from several clips reads as one sentence, a clip named for a thing
+// says it, and a door's line says nothing the activity behind it says first.
 #include "game/activities/a1/A1Dialogue.h"
 #include "game/activities/a2/A2Dialogue.h"
 #include "game/activities/a3/A3Dialogue.h"
@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -415,5 +416,53 @@ TEST(SpokenLines, AClipNamedForAThingSaysIt)
         for (const std::string& clip : {game::A5QuestionManager::FigureClip(static_cast<Figure>(i)),
                                         game::A5QuestionManager::FigureNarration(static_cast<Figure>(i))})
             EXPECT_TRUE(Says(words, clip, FIGURES[i])) << clip << " should say " << FIGURES[i];
+}
+
+// The clip's words as heard: lower case, the punctuation gone, a space before and after
+// each word.
+std::string Heard(const std::map<std::string, std::string>& words, const std::string& clip)
+{
+    const auto found = words.find(clip);
+    std::string heard = " ";
+    for (char c : found != words.end() ? found->second : std::string())
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '\'')
+            heard += static_cast<char>(std::tolower(u));
+        else if (heard.back() != ' ')
+            heard += ' ';
+    }
+    return heard.back() == ' ' ? heard : heard + ' ';
+}
+
+// She says a door's line as the room leaves for the activity, whose first line follows
+// at once: each line the activity may open with (on a first visit or a later one, with
+// or without new clothes, the cooking's welcome or its recipe) says other words.
+TEST(SpokenLines, ADoorsLineSaysNothingTheActivitysFirstLineSays)
+{
+    const game::A2Dialogue dressUp;
+    const game::A4Dialogue cooking;
+    const game::A5Dialogue skating;
+    using Cook = game::A4Dialogue;
+    const std::vector<std::string> FIRST_LINES[game::DOOR_COUNT] = {
+        {game::A1Dialogue().quillaIntro1},
+        {dressUp.introNoNewItems, dressUp.introNewItems},
+        {game::A3Dialogue().m_clips[game::A3Dialogue::eIntro]},
+        {cooking.m_clips[Cook::eWelcome], cooking.m_clips[Cook::eIntroPizza], cooking.m_clips[Cook::eIntroSmoothie],
+         cooking.m_clips[Cook::eIntroSalad], cooking.m_clips[Cook::eIntroSoup],
+         cooking.m_clips[Cook::eIntroFruitSalad]},
+        {skating[game::A5Dialogue::IntroFirstVisit], skating[game::A5Dialogue::IntroEveryVisit]}};
+    const std::map<std::string, std::string> words = Words();
+    for (il::u32 door = 0; door < game::DOOR_COUNT; ++door)
+    {
+        const std::string said = Heard(words, game::DOOR_LINES[door]);
+        ASSERT_NE(said, " ") << game::DOOR_LINES[door] << " has no words";
+        for (const std::string& first : FIRST_LINES[door])
+        {
+            const std::string next = Heard(words, first);
+            EXPECT_TRUE(next.find(said) == std::string::npos && said.find(next) == std::string::npos)
+                << game::DOOR_LINES[door] << " says \"" << said << "\", then " << first << " \"" << next << "\"";
+        }
+    }
 }
 } // namespace spoken_lines
