@@ -197,7 +197,7 @@ enum Said
     MAIN_NOT_READ = 4,   // neither copy was valid: the main file is named as damaged
     BACKUP_NOT_READ = 8, // and so is the backup
     MAIN_KEPT = 16,      // the main file is said unreadable and kept aside
-    BACKUP_KEPT = 32,    // the backup, when there is no main file, is
+    BACKUP_KEPT = 32,    // so is the backup, when there is no main file
     MAIN_LOST = MAIN_NOT_READ | MAIN_KEPT,
     BOTH_LOST = MAIN_NOT_READ | BACKUP_NOT_READ | MAIN_KEPT,
     BACKUP_LOST = BACKUP_NOT_READ | BACKUP_KEPT,
