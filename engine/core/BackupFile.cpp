@@ -59,8 +59,14 @@ bool BackupFile::Read()
         WriteFile();
         AutomationPrintf("BackupFile: %s was missing or damaged; its backup was read instead and the main file %s\n",
                          m_strPath.c_str(), m_bMainWritten ? "restored from it" : "could not be restored");
+        return true;
     }
-    return m_bBackupRead;
+    // Neither copy is valid: every one that is there is damaged, and is said by its own
+    // name before the owner's next writes replace it.
+    for (const std::string& path : {m_strPath, BackupPath()})
+        if (FileSystem::FileExists(path.c_str()))
+            AutomationPrintf("BackupFile: %s was damaged and was not read\n", path.c_str());
+    return false;
 }
 
 bool BackupFile::Write()
@@ -104,10 +110,14 @@ bool BackupFile::Exists() const
     return FileSystem::FileExists(m_strPath.c_str()) || FileSystem::FileExists(BackupPath().c_str());
 }
 
+std::string BackupFile::GetCopySource() const
+{
+    return FileSystem::FileExists(m_strPath.c_str()) ? m_strPath : BackupPath();
+}
+
 bool BackupFile::KeepCopy(const std::string& path) const
 {
-    const std::string source = FileSystem::FileExists(m_strPath.c_str()) ? m_strPath : BackupPath();
-    SCOPEDILFILE from(OpenFileForReadWrite(source, "rb").m_pStream);
+    SCOPEDILFILE from(OpenFileForReadWrite(GetCopySource(), "rb").m_pStream);
     if (from.Get() == nullptr)
         return false;
     FILE* to = AtomicOpen(path, "wb").m_pStream;

@@ -31,8 +31,8 @@ public:
 
     // Fills the block from the main file or, failing that, from the ".bak" file
     // (then rewriting the main file from it, and saying so in the log); true when
-    // either was read. When neither is valid the block is left as it was and
-    // nothing is written.
+    // either was read. When neither is valid the block is left as it was, nothing
+    // is written, and each file that is there is named in the log as damaged.
     bool Read();
     // Writes the block when it differs from the content last read (or nothing was
     // read yet); the ".bak" file takes the main file's previous content first when
@@ -52,6 +52,8 @@ public:
     // main file) to path, atomically, replacing what path held; true when copied.
     // Keeps a file the owner could not use from being lost to the next Write.
     bool KeepCopy(const std::string& path) const;
+    // The file KeepCopy copies, by its own name.
+    std::string GetCopySource() const;
     const std::string& GetPath() const { return m_strPath; }
 
     bool WasMainWritten() const { return m_bMainWritten; }

@@ -49,6 +49,10 @@ const FormatInfo* FindFormat(TADTexFormat code);
 // The largest frame buffer size a control header may declare: its block buffer, with
 // its alignment room, still has a 32-bit size.
 const u32 MAX_FRAME_BUFFER_SIZE = 0xFFFFFFF0u;
+// The most bytes of frame blocks an atlas may follow (its offset, control header +20):
+// what the largest atlas the device takes holds in its widest pixels, 16 MiB, room for
+// well over a million tile placements.
+const u32 MAX_ATLAS_OFFSET = GLTexture::DEVICE_MAX_SIDE * GLTexture::DEVICE_MAX_SIDE * 4u;
 // The largest buffer a reader allocates from sizes a file declares.
 const u64 MAX_BUFFER_SIZE = 0xFFFFFFFFu;
 

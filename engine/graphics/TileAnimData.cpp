@@ -119,13 +119,8 @@ void TileAnimData::LoadTexFile()
         return;
     }
     m_uImageFileSize = MeasureOpenFile(m_pImageFile);
-    // An atlas is one texture: sides the display cannot take are damage, refused before
-    // anything is sized from them (two 16-bit sides would reach 16 GiB).
-    const u32 maxSide = GLTexture::MaxSide();
-    if (IsAtlas() && (header.m_uAtlasWidth > maxSide || header.m_uAtlasHeight > maxSide))
+    if (IsAtlas() && !AtlasInBounds(path))
     {
-        AutomationPrintf("Damaged animation image file: %s (atlas %ux%u is larger than the largest texture, %u)\n",
-                         path.c_str(), header.m_uAtlasWidth, header.m_uAtlasHeight, maxSide);
         FileSystem::FileClose(m_pImageFile);
         m_pImageFile = nullptr;
         return;
@@ -145,6 +140,30 @@ void TileAnimData::LoadTexFile()
         AutomationPrintf("Damaged animation image file: %s (%s)\n", path.c_str(), problem);
         DropImage();
     }
+}
+
+// The atlas's declared end, offset + width x height pixels, sizes the inflated data:
+// its offset and sides are bounded before anything is sized from them.
+bool TileAnimData::AtlasInBounds(const std::string& path) const
+{
+    const AnimFile::Header& header = GetHeader();
+    // An atlas is one texture: sides the display cannot take are damage (two 16-bit
+    // sides would reach 16 GiB).
+    const u32 maxSide = GLTexture::MaxSide();
+    if (header.m_uAtlasWidth > maxSide || header.m_uAtlasHeight > maxSide)
+    {
+        AutomationPrintf("Damaged animation image file: %s (atlas %ux%u is larger than the largest texture, %u)\n",
+                         path.c_str(), header.m_uAtlasWidth, header.m_uAtlasHeight, maxSide);
+        return false;
+    }
+    // Only frame blocks lie ahead of the atlas; a 32-bit offset would reach 4 GiB.
+    if (header.m_uAtlasOffset > TexFile::MAX_ATLAS_OFFSET)
+    {
+        AutomationPrintf("Damaged animation image file: %s (atlas offset %u is past the largest frame data, %u)\n",
+                         path.c_str(), header.m_uAtlasOffset, TexFile::MAX_ATLAS_OFFSET);
+        return false;
+    }
+    return true;
 }
 
 // Everything about the frames that can be checked against the file before playing:

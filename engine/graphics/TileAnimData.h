@@ -95,6 +95,8 @@ private:
     bool IsAtlas() const { return GetHeader().m_uStorage == AnimFile::STORAGE_ATLAS; }
     bool HasAtlasSize() const { return GetHeader().m_uAtlasWidth != 0 && GetHeader().m_uAtlasHeight != 0; }
     void ReadImageData(const std::string& path);
+    // Whether the atlas's place and sides can be taken at all; says why not.
+    bool AtlasInBounds(const std::string& path) const;
     // What makes the image data unusable, or null.
     const char* CheckFrames() const;
     void DropImage();

@@ -217,7 +217,8 @@ protected:
     }
 
     // A save that is there but cannot be used (damaged, or another version's record)
-    // is said once and kept aside under the name + UNREADABLE_SUFFIX before the fresh
+    // is said once, by the name of the copy kept (the ".bak" copy's when the main file
+    // is missing), and kept aside under the name + UNREADABLE_SUFFIX before the fresh
     // record's first write replaces it. A first start, with no file, says nothing.
     void KeepUnreadableFile() const
     {
@@ -227,7 +228,7 @@ protected:
         const bool copied = m_pBackupFile->KeepCopy(kept);
         il::AutomationPrintf("SaveGame::ReadAllData: %s was unreadable and the save record was made fresh; the "
                              "unreadable file %s %s\n",
-                             m_pBackupFile->GetPath().c_str(), copied ? "is kept as" : "could not be kept as",
+                             m_pBackupFile->GetCopySource().c_str(), copied ? "is kept as" : "could not be kept as",
                              kept.c_str());
     }
 

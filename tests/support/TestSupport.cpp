@@ -22,6 +22,26 @@ bool LogContains(const std::string& needle)
     return false;
 }
 
+size_t CountLogLines(const std::string& needle)
+{
+    size_t count = 0;
+    for (const std::string& line : LogLines())
+        count += line.find(needle) != std::string::npos;
+    return count;
+}
+
+void ExpectLogLines(const std::vector<ExpectedLine>& lines, unsigned due, const std::string& about)
+{
+    size_t expected = 0;
+    for (const ExpectedLine& line : lines)
+    {
+        const bool said = (due & line.bit) != 0;
+        expected += said;
+        EXPECT_EQ(CountLogLines(line.text), said ? 1u : 0u) << line.text;
+    }
+    EXPECT_EQ(CountLogLines(about), expected) << "lines mentioning " << about;
+}
+
 namespace
 {
 // Every test starts from a fresh stand-in: real clock, empty log.

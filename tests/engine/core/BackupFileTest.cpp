@@ -71,11 +71,25 @@ protected:
     il::BackupFile m_file{m_strMain, SIZE, m_data.data()};
 };
 
+// What a read says in the log, one line each: every damaged copy is named by its
+// own name.
+enum Said
+{
+    NOTHING = 0,
+    FELL_BACK = 1,       // the main file was missing or damaged; the backup was read
+    BACKUP_REPLACED = 2, // the backup was damaged; the valid main file replaces it
+    MAIN_NOT_READ = 4,   // neither copy was valid: the main file is named as damaged
+    BACKUP_NOT_READ = 8, // and so is the backup
+    BOTH_NOT_READ = MAIN_NOT_READ | BACKUP_NOT_READ,
+};
+
 // Which copy is valid is decided before either file is written: a damaged main file
-// of the right size never replaces a valid backup.
+// of the right size never replaces a valid backup. Every pair of main x backup in
+// {missing, valid, damaged content, short} has a row.
 TEST_F(BackupFileTest, ReadTakesTheMainFileOrFallsBackToTheBackup)
 {
     const Bytes shortMain(SIZE - 1, 0x01);
+    const Bytes shortBackup(SIZE / 2, 0x04);
     const Bytes longMain(SIZE + 1, 0x01);
     const Bytes otherDamaged = OtherDamaged();
     const struct
@@ -88,20 +102,33 @@ TEST_F(BackupFileTest, ReadTakesTheMainFileOrFallsBackToTheBackup)
         const Bytes& data;      // the block afterwards
         const Bytes& mainAfter; // the files afterwards
         const Bytes& backupAfter;
-        bool backupDamaged = false; // said before the main file replaces it
+        int said;
     } cases[] = {
-        {"valid main", OLD, OLDER, true, false, OLD, OLD, OLD},
-        {"valid main, no backup", OLD, MISSING, true, false, OLD, OLD, OLD},
-        {"valid main, damaged backup", OLD, DAMAGED, true, false, OLD, OLD, OLD, true},
-        {"valid main, short backup", OLD, shortMain, true, false, OLD, OLD, OLD, true},
-        {"damaged main, valid backup", DAMAGED, OLDER, true, true, OLDER, OLDER, OLDER},
-        {"short main, valid backup", shortMain, OLDER, true, true, OLDER, OLDER, OLDER},
-        {"long main, valid backup", longMain, OLDER, true, true, OLDER, OLDER, OLDER},
-        {"no main, valid backup", MISSING, OLDER, true, true, OLDER, OLDER, OLDER},
-        {"both damaged", DAMAGED, otherDamaged, false, false, m_data, DAMAGED, otherDamaged},
-        {"damaged main, short backup", DAMAGED, shortMain, false, false, m_data, DAMAGED, shortMain},
-        {"both of the wrong size", shortMain, longMain, false, false, m_data, shortMain, longMain},
-        {"no files", MISSING, MISSING, false, false, m_data, MISSING, MISSING},
+        {"valid main", OLD, OLDER, true, false, OLD, OLD, OLD, NOTHING},
+        {"valid main, no backup", OLD, MISSING, true, false, OLD, OLD, OLD, NOTHING},
+        {"valid main, damaged backup", OLD, DAMAGED, true, false, OLD, OLD, OLD, BACKUP_REPLACED},
+        {"valid main, short backup", OLD, shortMain, true, false, OLD, OLD, OLD, BACKUP_REPLACED},
+        {"damaged main, valid backup", DAMAGED, OLDER, true, true, OLDER, OLDER, OLDER, FELL_BACK},
+        {"short main, valid backup", shortMain, OLDER, true, true, OLDER, OLDER, OLDER, FELL_BACK},
+        {"long main, valid backup", longMain, OLDER, true, true, OLDER, OLDER, OLDER, FELL_BACK},
+        {"no main, valid backup", MISSING, OLDER, true, true, OLDER, OLDER, OLDER, FELL_BACK},
+        // No valid copy: nothing is written, and the log names each damaged one.
+        {"damaged main, no backup", DAMAGED, MISSING, false, false, m_data, DAMAGED, MISSING, MAIN_NOT_READ},
+        {"short main, no backup", shortMain, MISSING, false, false, m_data, shortMain, MISSING, MAIN_NOT_READ},
+        {"no main, damaged backup", MISSING, DAMAGED, false, false, m_data, MISSING, DAMAGED, BACKUP_NOT_READ},
+        {"no main, short backup", MISSING, shortBackup, false, false, m_data, MISSING, shortBackup, BACKUP_NOT_READ},
+        {"both damaged", DAMAGED, otherDamaged, false, false, m_data, DAMAGED, otherDamaged, BOTH_NOT_READ},
+        {"damaged main, short backup", DAMAGED, shortMain, false, false, m_data, DAMAGED, shortMain, BOTH_NOT_READ},
+        {"short main, damaged backup", shortMain, DAMAGED, false, false, m_data, shortMain, DAMAGED, BOTH_NOT_READ},
+        {"both short", shortMain, shortBackup, false, false, m_data, shortMain, shortBackup, BOTH_NOT_READ},
+        {"both of the wrong size", shortMain, longMain, false, false, m_data, shortMain, longMain, BOTH_NOT_READ},
+        {"no files", MISSING, MISSING, false, false, m_data, MISSING, MISSING, NOTHING},
+    };
+    const std::vector<testsupport::ExpectedLine> lines = {
+        {FELL_BACK, m_strMain + " was missing or damaged; " + BACKUP_USED},
+        {BACKUP_REPLACED, "the backup " + m_strBackup + " was damaged and is replaced by the main file"},
+        {MAIN_NOT_READ, m_strMain + " was damaged and was not read"},
+        {BACKUP_NOT_READ, m_strBackup + " was damaged and was not read"},
     };
     const Bytes start = m_data;
     for (const auto& c : cases)
@@ -117,9 +144,7 @@ TEST_F(BackupFileTest, ReadTakesTheMainFileOrFallsBackToTheBackup)
         EXPECT_EQ(m_data, c.data);
         EXPECT_EQ(Main(), c.mainAfter);
         EXPECT_EQ(Backup(), c.backupAfter);
-        // Falling back to the backup is said once, and only then.
-        EXPECT_EQ(testsupport::LogContains(m_strMain + " was missing or damaged; " + BACKUP_USED), c.fromBackup);
-        EXPECT_EQ(testsupport::LogContains("the backup " + m_strBackup + " was damaged"), c.backupDamaged);
+        testsupport::ExpectLogLines(lines, c.said, "BackupFile: ");
     }
 
     // Without a content check the size alone decides.

@@ -457,6 +457,16 @@ Damage AtlasSides(uint32_t width, uint32_t height, int64_t over, size_t fileSize
     };
 }
 
+// Moves the atlas to this offset, the inflated data's size following its end.
+Damage AtlasAt(uint32_t offset)
+{
+    return [=](formats::AnimFiles& f)
+    {
+        formats::PutU32LE(f.anim, 20, offset);
+        AtlasSides(il::ReadU16LE(f.anim.data() + 26), il::ReadU16LE(f.anim.data() + 28), 0)(f);
+    };
+}
+
 // The largest side the display takes, and one past it; read when the case runs.
 uint16_t Largest(int past) { return uint16_t(il::GLTexture::MaxSide() + past); }
 
@@ -570,6 +580,20 @@ const DamageCase DAMAGE_CASES[] = {
          formats::PutU32LE(f.anim, 4, 1u << 30);
      },
      "is larger than the largest texture", true},
+    // Only frame blocks lie ahead of the atlas, so its offset is bounded as its sides
+    // are: a 32-bit offset would give the atlas's end, and so the inflated size it
+    // bounds, about 4 GiB.
+    {"atlas offset at the largest frame data", 40, 2, AtlasAt(il::TexFile::MAX_ATLAS_OFFSET), "does not inflate", true},
+    {"atlas offset one past the largest frame data", 40, 2, AtlasAt(il::TexFile::MAX_ATLAS_OFFSET + 1),
+     "atlas offset 16777217 is past the largest frame data", true},
+    {"atlas offset near 4 GiB, 4 GB of data", 41, 2,
+     [](formats::AnimFiles& f)
+     {
+         f.tex.resize(4200000);
+         formats::PutU32LE(f.anim, 4, 0xF0000000u);
+         formats::PutU32LE(f.anim, 20, 0xFFFFFF00u);
+     },
+     "atlas offset 4294967040 is past the largest frame data", true},
     {"stored size", 20, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, FIRST_FRAME + 4, 0x7FFFFFFFu); },
      "frame block beyond the end", true},
     {"raw block over the frame buffer", 20, 0, [](formats::AnimFiles& f) { formats::PutU32LE(f.anim, 12, 16); },

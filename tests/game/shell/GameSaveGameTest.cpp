@@ -28,7 +28,6 @@ typedef std::vector<uint8_t> Bytes;
 
 const size_t RECORD_SIZE = 636;
 const char* const LEVEL_LINE = "Setting the activity level to";
-const char* const BACKUP_LINE = "SaveGame.bin was missing or damaged; its backup was read instead";
 
 // Seeds drawn from the clock: the framework list's seed and the game's twelve.
 bool IsSeedByte(size_t offset)
@@ -130,13 +129,7 @@ protected:
         return ReadFileBytes(m_strMain);
     }
 
-    size_t LevelLines() const
-    {
-        size_t count = 0;
-        for (const std::string& line : testsupport::LogLines())
-            count += line.find(LEVEL_LINE) != std::string::npos;
-        return count;
-    }
+    static size_t LevelLines() { return testsupport::CountLogLines(LEVEL_LINE); }
 
     testsupport::TempFolder m_temp;
     std::string m_strMain;
@@ -194,8 +187,25 @@ TEST_F(SaveGameTest, TheStartLevelComesFromTheGradeAndAFreshRecordAlwaysTakesIt)
     }
 }
 
+// What reading says in the log, one line each: every damaged copy is named by its own
+// name, and a save that cannot be read by the copy kept aside.
+enum Said
+{
+    NOTHING = 0,
+    FELL_BACK = 1,       // the main file was missing or damaged; the backup was read
+    BACKUP_REPLACED = 2, // the damaged backup is replaced by the valid main file
+    MAIN_NOT_READ = 4,   // neither copy was valid: the main file is named as damaged
+    BACKUP_NOT_READ = 8, // and so is the backup
+    MAIN_KEPT = 16,      // the main file is said unreadable and kept aside
+    BACKUP_KEPT = 32,    // so is the backup, when there is no main file
+    MAIN_LOST = MAIN_NOT_READ | MAIN_KEPT,
+    BOTH_LOST = MAIN_NOT_READ | BACKUP_NOT_READ | MAIN_KEPT,
+    BACKUP_LOST = BACKUP_NOT_READ | BACKUP_KEPT,
+};
+
 TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
 {
+    const Bytes older = SavedFile(50);
     const Bytes old = SavedFile(100);
     Bytes wrongIdent = old;
     wrongIdent[2] = 0x53;
@@ -209,8 +219,12 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
     const Bytes shortOld(old.begin(), old.end() - 1);
     Bytes longOld = old;
     longOld.push_back(0);
+    const Bytes shortNoise(noise.begin(), noise.begin() + 20);
+    const Bytes shortOtherNoise(otherNoise.begin(), otherNoise.end() - 1);
+    const Bytes cutOtherNoise(otherNoise.begin(), otherNoise.begin() + 5);
     // A save of the right size is judged by its identifier before either file is
-    // written: a damaged main file never costs a valid backup.
+    // written: a damaged main file never costs a valid backup. Every pair of main x
+    // backup in {missing, valid, random bytes, truncated} has a row.
     struct Case
     {
         const char* name;
@@ -218,40 +232,42 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
         Bytes backup;
         bool read;
         uint32_t playTime;
-        Bytes mainAfter;            // empty: as it was
-        Bytes kept;                 // what is kept aside as unreadable; empty: nothing, and no log line
-        bool fromBackup;            // said in one log line
-        bool backupDamaged = false; // said in one log line naming the backup
+        Bytes mainAfter; // empty: as it was
+        Bytes kept;      // what is kept aside as unreadable; empty: nothing
+        int said;
     };
     const Case cases[] = {
-        {"valid main file", old, {}, true, 100, {}, {}, false},
-        {"valid main file, random bytes in backup", old, noise, true, 100, {}, {}, false, true},
-        {"valid main file, wrong identifier in backup", old, wrongIdent, true, 100, {}, {}, false, true},
-        {"random bytes in main, valid backup", noise, old, true, 100, old, {}, true},
-        {"wrong identifier, valid backup", wrongIdent, old, true, 100, old, {}, true},
-        {"main one byte short, valid backup", shortOld, old, true, 100, old, {}, true},
-        {"main one byte long, valid backup", longOld, old, true, 100, old, {}, true},
-        {"no main, valid backup", {}, old, true, 100, old, {}, true},
-        {"neither", {}, {}, false, 0, {}, {}, false},
-        {"wrong identifier", wrongIdent, {}, false, 0, {}, wrongIdent, false},
-        {"random bytes in both", noise, otherNoise, false, 0, {}, noise, false},
-        {"random bytes in main, wrong identifier in backup", noise, wrongIdent, false, 0, {}, noise, false},
-        {"short main, short backup",
-         Bytes(noise.begin(), noise.begin() + 20),
-         Bytes(otherNoise.begin(), otherNoise.end() - 1),
-         false,
-         0,
-         {},
-         Bytes(noise.begin(), noise.begin() + 20),
-         false},
-        {"no main, short backup",
-         {},
-         Bytes(otherNoise.begin(), otherNoise.begin() + 5),
-         false,
-         0,
-         {},
-         Bytes(otherNoise.begin(), otherNoise.begin() + 5),
-         false},
+        {"valid main file", old, {}, true, 100, {}, {}, NOTHING},
+        {"valid main file, older valid backup", old, older, true, 100, {}, {}, NOTHING},
+        {"valid main file, random bytes in backup", old, noise, true, 100, {}, {}, BACKUP_REPLACED},
+        {"valid main file, wrong identifier in backup", old, wrongIdent, true, 100, {}, {}, BACKUP_REPLACED},
+        {"valid main file, truncated backup", old, shortOld, true, 100, {}, {}, BACKUP_REPLACED},
+        {"random bytes in main, valid backup", noise, old, true, 100, old, {}, FELL_BACK},
+        {"wrong identifier, valid backup", wrongIdent, old, true, 100, old, {}, FELL_BACK},
+        {"main one byte short, valid backup", shortOld, old, true, 100, old, {}, FELL_BACK},
+        {"main one byte long, valid backup", longOld, old, true, 100, old, {}, FELL_BACK},
+        {"no main, valid backup", {}, old, true, 100, old, {}, FELL_BACK},
+        {"neither", {}, {}, false, 0, {}, {}, NOTHING},
+        {"wrong identifier", wrongIdent, {}, false, 0, {}, wrongIdent, MAIN_LOST},
+        {"random bytes in main, no backup", noise, {}, false, 0, {}, noise, MAIN_LOST},
+        {"truncated main, no backup", shortNoise, {}, false, 0, {}, shortNoise, MAIN_LOST},
+        {"random bytes in both", noise, otherNoise, false, 0, {}, noise, BOTH_LOST},
+        {"random bytes in main, wrong identifier in backup", noise, wrongIdent, false, 0, {}, noise, BOTH_LOST},
+        {"random bytes in main, truncated backup", noise, cutOtherNoise, false, 0, {}, noise, BOTH_LOST},
+        {"truncated main, random bytes in backup", shortNoise, otherNoise, false, 0, {}, shortNoise, BOTH_LOST},
+        {"short main, short backup", shortNoise, shortOtherNoise, false, 0, {}, shortNoise, BOTH_LOST},
+        // With no main file the backup's bytes are kept, and said by the backup's name.
+        {"no main, random bytes in backup", {}, otherNoise, false, 0, {}, otherNoise, BACKUP_LOST},
+        {"no main, short backup", {}, cutOtherNoise, false, 0, {}, cutOtherNoise, BACKUP_LOST},
+    };
+    const std::string keptAs = " was unreadable and the save record was made fresh; the unreadable file is kept as ";
+    const std::vector<testsupport::ExpectedLine> lines = {
+        {FELL_BACK, m_strMain + " was missing or damaged; its backup was read instead and the main file restored"},
+        {BACKUP_REPLACED, "the backup " + m_strBackup + " was damaged and is replaced by the main file"},
+        {MAIN_NOT_READ, m_strMain + " was damaged and was not read"},
+        {BACKUP_NOT_READ, m_strBackup + " was damaged and was not read"},
+        {MAIN_KEPT, m_strMain + keptAs + kept},
+        {BACKUP_KEPT, m_strBackup + keptAs + kept},
     };
     for (const Case& c : cases)
     {
@@ -277,23 +293,21 @@ TEST_F(SaveGameTest, ReadingTakesTheMainFileOrTheBackupOrMakesTheRecordFresh)
         // A record read leaves its copy in both files; nothing is written otherwise.
         EXPECT_EQ(ReadFileBytes(m_strBackup), c.read ? old : c.backup);
         EXPECT_EQ(ReadFileBytes(kept), c.kept);
-        size_t unreadableLines = 0, backupLines = 0, damagedBackupLines = 0;
-        for (const std::string& line : testsupport::LogLines())
-        {
-            unreadableLines += line.find("was unreadable and the save record was made fresh") != std::string::npos &&
-                               line.find(kept) != std::string::npos;
-            backupLines += line.find(BACKUP_LINE) != std::string::npos;
-            damagedBackupLines += line.find("the backup " + m_strBackup + " was damaged") != std::string::npos;
-        }
-        EXPECT_EQ(unreadableLines, c.kept.empty() ? 0u : 1u);
-        EXPECT_EQ(backupLines, c.fromBackup ? 1u : 0u);
-        EXPECT_EQ(damagedBackupLines, c.backupDamaged ? 1u : 0u);
+        // Each line once, and only its own row's; nothing else is said of the files.
+        testsupport::ExpectLogLines(lines, c.said, "SaveGame.bin");
     }
-    // The next write replaces a file that could not be read; the copy kept aside stays.
-    ASSERT_TRUE(GameSaveGame::s_pSaveGame->WriteAllData());
+    // The next write replaces a file that could not be read, and the write after it the
+    // damaged backup; the copy kept aside stays.
+    GameSaveGame* save = GameSaveGame::s_pSaveGame;
+    ASSERT_TRUE(save->WriteAllData());
     EXPECT_EQ(ReadFileBytes(m_strMain).size(), RECORD_SIZE);
     EXPECT_EQ(ReadFileBytes(m_strMain)[2], 0x52);
-    EXPECT_EQ(ReadFileBytes(kept), Bytes(otherNoise.begin(), otherNoise.begin() + 5));
+    EXPECT_EQ(ReadFileBytes(m_strBackup), cutOtherNoise);
+    save->SetData_PlayTime(7);
+    ASSERT_TRUE(save->WriteAllData());
+    EXPECT_EQ(ReadFileBytes(m_strBackup).size(), RECORD_SIZE);
+    EXPECT_EQ(ReadFileBytes(m_strBackup)[2], 0x52);
+    EXPECT_EQ(ReadFileBytes(kept), cutOtherNoise);
 }
 
 TEST_F(SaveGameTest, AChangedGradeRestartsTheActivitiesOfAValidFile)
