@@ -14,7 +14,6 @@
 #include "tools/title/TitleArt.h"
 
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -114,23 +113,53 @@ std::string Owner(const PlacedLine& placed)
     return placed.sequence.substr(0, placed.sequence.find("_Click"));
 }
 
-// A room of the story as the story button enters it by day, with the libraries whose
-// lines its objects say.
+// A room of the story as the story button enters it by day: where its camera stands in
+// the room (the living room's right half is a location of its own), and the libraries of
+// its objects and their responses.
 struct RoomVisit
 {
     const char* room;
     il::u32 location;
+    int cameraX;
     std::vector<const char*> libraries;
 };
 
 const RoomVisit VISITS[] = {
-    {"Bathroom", 0, {"Bathroom_Clickables"}},
-    {"Bedroom", 1, {"Bedroom_Clickables", "BedRoom_Anims"}},
-    {"LivingRoomLeft", 2, {"Livingroom_Clickables", "Livingroom_Sofa_Clickable"}},
-    {"LivingRoomRight", 3, {"Livingroom_Piano_Clickable"}},
-    {"Kitchen", 4, {"Kitchen_Clickables"}},
-    {"Backyard", 5, {"Backyard_Clickables", "Backyard_Anims"}},
+    {"Bathroom", 0, 0, {"Bathroom_Clickables"}},
+    {"Bedroom", 1, 0, {"Bedroom_Clickables", "BedRoom_Anims"}},
+    {"LivingRoomLeft", 2, 0, {"Livingroom_Clickables", "Livingroom_Sofa_Clickable"}},
+    {"LivingRoomRight",
+     3,
+     static_cast<int>(placeholder::SCREEN_W),
+     {"Livingroom_Clickables", "Livingroom_Piano_Clickable"}},
+    {"Kitchen", 4, 0, {"Kitchen_Clickables"}},
+    {"Backyard", 5, 0, {"Backyard_Clickables", "Backyard_Anims"}},
 };
+
+bool Plays(const RoomVisit& visit, const std::string& library)
+{
+    for (const char* own : visit.libraries)
+        if (library == own)
+            return true;
+    return false;
+}
+
+// Whether the visit's screen shows the object where the title draws it.
+bool InView(const RoomVisit& visit, const std::string& object)
+{
+    for (const char* library : visit.libraries)
+        for (const Target& target : Targets(library))
+            if (target.name == object && target.x >= visit.cameraX &&
+                target.x < visit.cameraX + static_cast<int>(placeholder::SCREEN_W))
+                return true;
+    return false;
+}
+
+// The visit taps the object whose taps play the line.
+bool Reaches(const RoomVisit& visit, const PlacedLine& placed)
+{
+    return Plays(visit, placed.library) && InView(visit, Owner(placed));
+}
 
 class RoomResponses : public gametest::WholeGame
 {
@@ -223,41 +252,36 @@ TEST_P(RoomLines, EveryObjectLineIsHeard)
 {
     const RoomVisit& visit = GetParam();
     ASSERT_TRUE(EnterRoom(visit.location));
-    std::set<std::string> tapped;
+    ASSERT_EQ(PanLeft().ToInt(), visit.cameraX);
     for (const char* library : visit.libraries)
         for (const Target& target : Targets(library))
             for (int tap = 0; tap < target.taps; ++tap)
-                if (TapThrough(target))
-                    tapped.insert(target.name);
+                TapThrough(target);
     for (const PlacedLine& placed : PlacedLines())
     {
-        bool here = false;
-        for (const char* library : visit.libraries)
-            here = here || placed.library == library;
-        if (!here || Heard(placed.line))
+        if (!Reaches(visit, placed) || Heard(placed.line))
             continue;
         const std::string owner = Owner(placed);
-        const bool answered = testsupport::LogContains("Clicked on " + owner + ",");
         ADD_FAILURE() << placed.line << " on " << placed.library << " " << placed.sequence << " is never heard: "
-                      << (tapped.count(owner) == 0 ? "the test has no place to tap " + owner
-                          : !answered              ? "the " + std::string(visit.room) + " places no " + owner
-                                      : owner + "'s taps never play " + placed.sequence + " or its line is dropped");
+                      << (!testsupport::LogContains("Clicked on " + owner + ",")
+                              ? "the " + std::string(visit.room) + " places no " + owner + " where the title draws it"
+                              : owner + "'s taps never play " + placed.sequence + ", or its line is dropped");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomLines, ::testing::ValuesIn(VISITS),
                          [](const ::testing::TestParamInfo<RoomVisit>& info) { return info.param.room; });
 
-// Every library whose markers carry a heroine line is one that a room above plays.
-TEST(RoomLinesCover, EveryPlacedLineBelongsToAVisitedRoom)
+// Every heroine line on the markers stands where a room above taps.
+TEST(RoomLinesCover, EveryPlacedLineIsReachedByAVisit)
 {
     for (const PlacedLine& placed : PlacedLines())
     {
-        bool visited = false;
+        bool reached = false;
         for (const RoomVisit& visit : VISITS)
-            for (const char* library : visit.libraries)
-                visited = visited || placed.library == library;
-        EXPECT_TRUE(visited) << placed.line << " on " << placed.library << ": no room of the test plays it";
+            reached = reached || Reaches(visit, placed);
+        EXPECT_TRUE(reached) << placed.line << " on " << placed.library << " " << placed.sequence << ": no room taps "
+                             << Owner(placed) << " where the title draws it";
     }
 }
 } // namespace
