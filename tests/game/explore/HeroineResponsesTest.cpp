@@ -161,9 +161,25 @@ bool Reaches(const RoomVisit& visit, const PlacedLine& placed)
     return Plays(visit, placed.library) && InView(visit, Owner(placed));
 }
 
+// Under the ARM emulator the rooms' runs cost some two and a half minutes, most of it
+// the game's frames (drawn, for the pictures): they run natively and under the
+// sanitizers, and the tour's story part walks the rooms under the emulator.
+#if defined(__arm__)
+const bool UNDER_EMULATOR = true;
+#else
+const bool UNDER_EMULATOR = false;
+#endif
+
 class RoomResponses : public gametest::WholeGame
 {
 protected:
+    void SetUp() override
+    {
+        if (UNDER_EMULATOR)
+            GTEST_SKIP() << "the rooms' runs cost minutes under the emulator; the tour walks the rooms there";
+        WholeGame::SetUp();
+    }
+
     bool Draws() const override { return m_drawn; }
 
     bool EnterRoom(il::u32 location)
