@@ -128,8 +128,9 @@ const std::vector<RoomArt>& Rooms()
           {"Mirror", ORDINARY, 54, 20, {"SFX_MirrorFog01", "SFX_MirrorFog02", "SFX_MirrorFog03"}},
           {"Picture", ORDINARY, 108, 20, {"SFX_BathroomPicture"}},
           {"Slippers", ORDINARY, 8, 200, {"SFX_SlippersWalk"}},
-          // The sink is the morning routine's too: ROOM_SINK lies on it.
-          {"Sink", SINK, 44, 100, {"QUQU0116"}},
+          // The sink is the morning routine's too: ROOM_SINK lies on it. The room takes
+          // its taps itself (she brushes or combs), so its click says nothing.
+          {"Sink", SINK, 44, 100, {nullptr}},
           {"TissueBox", ORDINARY, 90, 136, {"SFX_TissueSneeze"}},
           {"Toilet", ORDINARY, 144, 150, {"SFX_FlushNumberOne", "SFX_FlushNumberTwo"}},
           {"ToiletPaper", ORDINARY, 192, 150, {"SFX_PaperRollDown", "SFX_PaperRollUp"}},
@@ -164,7 +165,9 @@ const std::vector<RoomArt>& Rooms()
           {"Lamp", ORDINARY, 8, 20, {"SFX_LampOn", "SFX_LampOff"}},
           // The piano stands in the room's right half.
           {"Piano", ORDINARY, 408, 100, {}},
-          {"Sofa", ORDINARY, 150, 130, {"QUQU0101", "SFX_SofaClick02"}},
+          // Her taps 1, 3, 5... jump on the sofa instead of playing its first click, so
+          // the sofa's line stands on the jump.
+          {"Sofa", ORDINARY, 150, 130, {nullptr, "SFX_SofaClick02"}},
           {"Blocks", ORDINARY, 48, 200, {"SFX_BlocksClick01", "SFX_BlocksClick02"}},
           {"PictureFrame",
            DOOR,
@@ -440,99 +443,167 @@ std::vector<Sequence> ArrowSequences(const ObjectArt& arrow, int dx)
     return sequences;
 }
 
-Sequence Response(const char* name, uint32_t frames, Drawer draw, const char* marker = nullptr)
+// A response that hides her own picture and shows her in it: the game shows it a frame
+// before it hides her, and shows her again a frame before it hides it, so its first and
+// last frames draw her just as her own picture does where she stands (the same figure,
+// the same tag), and the two make one heroine. Its "Origin" is her feet's middle, at
+// (feetX, feetY) from the place the game gives; the picture reaches LIFT pixels over
+// her head, for her jumps, and `side` pixels either side of her.
+const double LIFT = 16;
+
+Sequence AroundHer(const char* name, uint32_t frames, double side, int feetX, int feetY, Drawer draw)
 {
-    Sequence sequence = {name, frames, RED, 48, 64, {ORIGIN}};
-    sequence.left = 136;
-    sequence.top = 100;
-    sequence.marker = marker;
-    sequence.markerFrame = 1;
+    const uint16_t w = static_cast<uint16_t>(ROOM_HEROINE_W + 2 * side);
+    const uint16_t h = static_cast<uint16_t>(ROOM_HEROINE_H + LIFT);
+    Sequence sequence = {name, frames, RED, w, h, {ORIGIN}};
+    sequence.left = static_cast<int16_t>(ORIGIN.x + feetX - w / 2);
+    sequence.top = static_cast<int16_t>(ORIGIN.y + feetY - h);
     return Drawn(sequence, std::move(draw));
 }
 
-// Her throw of the snowball: the response hides her own picture, so it shows her in
-// her place in her winter clothes, named as ever, her arm up to throw and to catch;
-// the ball flies from her hand round over her head and back to it.
-const uint16_t THROW_W = 96;
+// Her own picture, raised by lift, on such a canvas: drawn at her own picture's size
+// first, as her tag is no wider than that picture.
+FigureParts Her(Canvas& canvas, double lift, const Pose& pose, bool winter)
+{
+    Canvas own(ROOM_HEROINE_W, ROOM_HEROINE_H);
+    FigureParts parts = DrawRoomHeroine(own, 0, 0, pose, winter);
+    const double x = (canvas.Width() - ROOM_HEROINE_W) / 2.0, y = LIFT - lift;
+    cairo_t* cr = canvas.Context();
+    cairo_save(cr);
+    cairo_set_source_surface(cr, cairo_get_target(own.Context()), x, y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    for (double* at : {&parts.leftHandX, &parts.rightHandX, &parts.headX})
+        *at += x;
+    for (double* at : {&parts.leftHandY, &parts.rightHandY, &parts.headY})
+        *at += y;
+    return parts;
+}
+
+// Her throw of the snowball, where she stands in her winter clothes: the ball leaves her
+// raised hand, flies off to the right over the snow and bursts where it lands (the
+// hit). She says her line as it leaves her hand, and the throw lasts as long as the line
+// is said, as the room goes on when it ends.
+const char* const THROW_LINE = "QUQU0118";
+const double THROW_SIDE = 48;
+const uint32_t THROW_FLIGHT = 5;
+
+uint32_t ThrowFrames() { return std::max(THROW_FLIGHT + 3, SaidFrames(THROW_LINE)); }
 
 void SnowballThrow(Canvas& canvas, uint32_t frame)
 {
+    const uint32_t last = ThrowFrames() - 1;
     Pose pose;
-    pose.rightArm = frame == 0 || frame == 5 ? 150 : 110;
-    pose.mouthOpen = frame == 3;
-    const FigureParts her = DrawRoomHeroine(canvas, (THROW_W - ROOM_HEROINE_W) / 2.0, 0, pose, true);
-    double x = her.rightHandX, y = her.rightHandY;
-    if (frame > 0 && frame < 5)
+    if (frame > 0 && frame < last)
+        pose.rightArm = frame <= 1 ? 150 : 110;
+    pose.mouthOpen = frame > 0 && frame < last && frame % 2 == 1;
+    const FigureParts parts = Her(canvas, 0, pose, true);
+    if (frame == 0 || frame == last)
+        return;
+    const double w = canvas.Width();
+    if (frame <= THROW_FLIGHT)
     {
-        const double a = (-20.0 - 55.0 * frame) * M_PI / 180;
-        x = THROW_W / 2.0 + 40 * std::cos(a);
-        y = 30 + 24 * std::sin(a);
+        const double t = static_cast<double>(frame - 1) / (THROW_FLIGHT - 1);
+        const double x = parts.rightHandX + t * (w - 8 - parts.rightHandX);
+        const double y = parts.rightHandY + t * (canvas.Height() - 12 - parts.rightHandY) - 20 * std::sin(t * M_PI);
+        canvas.Disc(x, y, 5, BLACK);
+        canvas.Disc(x, y, 4, WHITE);
+        return;
     }
-    canvas.Disc(x, y, 6, BLACK);
-    canvas.Disc(x, y, 5, WHITE);
+    // The burst where it landed.
+    const double x = w - 8, y = canvas.Height() - 12;
+    for (int ray = 0; ray < 6; ++ray)
+    {
+        const double a = ray * M_PI / 3;
+        canvas.Line(x, y, x + 7 * std::cos(a), y + 7 * std::sin(a), WHITE, 2);
+    }
 }
 
 Sequence SnowballResponse()
 {
-    Sequence sequence = {"Snowball_Click1", 6, RED, THROW_W, ROOM_HEROINE_H, {ORIGIN}};
-    // The room puts the response's "Origin" where she stands: her feet's middle.
-    sequence.left = static_cast<int16_t>(ORIGIN.x - THROW_W / 2);
-    sequence.top = static_cast<int16_t>(ORIGIN.y - ROOM_HEROINE_H);
-    sequence.marker = "SFX_SnowballHit";
+    Sequence sequence = AroundHer("Snowball_Click1", ThrowFrames(), THROW_SIDE, 0, 0, SnowballThrow);
+    sequence.marker = THROW_LINE;
     sequence.markerFrame = 1;
-    return Drawn(sequence, SnowballThrow);
+    sequence.moreMarkers = {{"SFX_SnowballHit", THROW_FLIGHT + 1}};
+    return sequence;
 }
 
-// Her at the piano: she jumps up to it (from lower in the first frame to the second),
-// plays (hands moving, notes rising) and jumps down; behind her the piano and its keys.
-Drawer AtThePiano(double firstLift, double secondLift, bool playing, bool armsUp)
+// The piano where she stands in the living room's right half: she jumps up onto its
+// stool (lift), plays (hands moving, notes rising) and jumps down; the piano behind her.
+const double PIANO_SIDE = 12;
+
+Drawer AtThePiano(double firstLift, double secondLift, bool playing, uint32_t frames)
 {
-    return [firstLift, secondLift, playing, armsUp](Canvas& canvas, uint32_t frame)
+    return [firstLift, secondLift, playing, frames](Canvas& canvas, uint32_t frame)
     {
-        canvas.Box(2, 30, 44, 34, 0x202020FFu, 3);
-        canvas.Box(5, 33, 38, 8, WHITE);
-        for (double x = 9; x < 43; x += 5)
+        const double w = canvas.Width();
+        canvas.Box(0, 30, w, 34, 0x202020FFu, 3);
+        canvas.Box(3, 33, w - 6, 8, WHITE);
+        for (double x = 7; x < w - 3; x += 5)
             canvas.Line(x, 33, x, 41, BLACK, 1);
-        canvas.Text("Piano", 24, 58, Canvas::SMALL_TEXT, WHITE, 44);
         Pose pose;
-        pose.leftArm = pose.rightArm = armsUp ? 150 : 45;
         if (playing)
         {
+            pose.leftArm = pose.rightArm = 100;
             pose.leftBend = frame % 2 == 0 ? 30 : 0;
             pose.rightBend = frame % 2 == 0 ? 0 : 30;
             pose.mouthOpen = true;
         }
-        DrawHeroine(canvas, 24, 2 + (frame == 0 ? firstLift : secondLift), 44, pose, false);
+        else if (firstLift != secondLift && frame > 0 && frame + 1 < frames)
+            pose.leftArm = pose.rightArm = 150;
+        Her(canvas, frame == 0 ? firstLift : frame + 1 == frames ? secondLift : LIFT / 2, pose, false);
         if (playing)
-            canvas.Text("\u266A", frame % 2 == 0 ? 8 : 40, 8 + 4 * (frame % 3), 12, BLACK);
+            canvas.Text("\u266A", frame % 2 == 0 ? 8 : w - 8, 8 + 4 * (frame % 3), 12, BLACK);
     };
 }
 
-// Her bouncing on the sofa, arms up while in the air; the sofa under her feet.
-void SofaJump(Canvas& canvas, uint32_t frame)
+Sequence PianoResponse(const char* name, uint32_t frames, double firstLift, double secondLift, bool playing)
 {
-    static const double HEIGHTS[6] = {12, 4, 0, 6, 12, 8};
-    const double lift = HEIGHTS[frame % 6];
-    Pose pose;
-    pose.leftArm = pose.rightArm = lift < 8 ? 150 : 40;
-    pose.mouthOpen = lift < 8;
-    DrawHeroine(canvas, 24, lift, 40, pose, false);
-    // The sofa's name stays on its card alone.
-    canvas.Box(0, 52, 48, 12, 0xA04040FFu, 4);
+    // The game puts the piano's response at the screen's centre: animation space is the
+    // room's, and she stands at the right half's place.
+    return AroundHer(name, frames, PIANO_SIDE, LIVING_ROOM_PAN1.x - static_cast<int>(ORIGIN.x),
+                     LIVING_ROOM_PAN1.y - static_cast<int>(ORIGIN.y),
+                     AtThePiano(firstLift, secondLift, playing, frames));
 }
 
-// Her playing with the doll, swinging it from hand to hand.
+// Her bouncing on the sofa where she stands: up onto it, a bounce, and down again; the
+// sofa's seat under her feet while she is on it.
+const double SOFA_SIDE = 8, SEAT_H = 8;
+
+void SofaJump(Canvas& canvas, uint32_t frame)
+{
+    static const double HEIGHTS[6] = {0, 12, 16, 8, 16, 0};
+    const double lift = HEIGHTS[frame % 6];
+    // The seat stays under her tag even at her lowest bounce, so the tag shows as on
+    // her own picture.
+    if (lift > 0)
+        canvas.Box(0, canvas.Height() - SEAT_H, canvas.Width(), SEAT_H, 0xA04040FFu, 3);
+    Pose pose;
+    pose.leftArm = pose.rightArm = lift >= 12 ? 150 : lift > 0 ? 60 : 20;
+    pose.mouthOpen = lift >= 12;
+    Her(canvas, lift, pose, false);
+}
+
+// Her playing with the doll where she stands beside it (14 pixels right of where the
+// game puts the picture), swinging it from hand to hand.
+const int DOLL_FEET_X = 14;
+
 void DollPlay(Canvas& canvas, uint32_t frame)
 {
+    const bool ends = frame == 0 || frame == 5;
     Pose pose;
-    pose.leftArm = frame % 2 == 0 ? 100 : 30;
-    pose.rightArm = frame % 2 == 0 ? 30 : 100;
-    pose.mouthOpen = frame % 3 == 1;
-    const FigureParts parts = DrawHeroine(canvas, 24, 0, 52, pose, false);
+    if (!ends)
+    {
+        pose.leftArm = frame % 2 == 0 ? 100 : 30;
+        pose.rightArm = frame % 2 == 0 ? 30 : 100;
+        pose.mouthOpen = frame % 3 == 1;
+    }
+    const FigureParts parts = Her(canvas, 0, pose, false);
+    if (ends)
+        return;
     const double x = frame % 2 == 0 ? parts.leftHandX : parts.rightHandX;
     const double y = frame % 2 == 0 ? parts.leftHandY : parts.rightHandY;
     DrawFigure(canvas, x, y - 6, 14, PINK, Pose(), "");
-    canvas.Note("Doll", 24, 47, Canvas::SMALL_TEXT, 48, WHITE, BLACK);
 }
 
 } // namespace
@@ -555,15 +626,18 @@ std::vector<Animation> ClickablesAnimations()
     animations.push_back({"Backyard_Anims", {SnowballResponse()}});
     animations.push_back(
         {"Livingroom_Piano_Clickable",
-         {Response("Jump_Up", 2, AtThePiano(10, 0, false, true)), Response("Start", 2, AtThePiano(0, 0, false, false)),
-          Response("Play", 4, AtThePiano(0, 0, true, false)), Response("Finish", 2, AtThePiano(0, 0, false, true)),
-          Response("Jump_Down", 2, AtThePiano(0, 10, false, true))}});
-    // The game plays it where she stands: the sofa under her feet, as high as she stands,
-    // so that neither she nor her tag comes down over the cards below the walking line.
-    Sequence sofa = Response("Click1", 6, SofaJump, "SFX_QuillaUpSofa");
-    sofa.top = 120 - sofa.height;
+         {PianoResponse("Jump_Up", 3, 0, LIFT / 2, false), PianoResponse("Start", 2, LIFT / 2, LIFT / 2, false),
+          PianoResponse("Play", 4, LIFT / 2, LIFT / 2, true), PianoResponse("Finish", 2, LIFT / 2, LIFT / 2, false),
+          PianoResponse("Jump_Down", 3, LIFT / 2, 0, false)}});
+    // The game plays it where she stands, the picture no lower than her feet, so that
+    // neither she nor her tag comes down over the cards below the walking line. She
+    // says her line on the sofa as she lands (it waits behind the jump).
+    Sequence sofa = AroundHer("Click1", 6, SOFA_SIDE, 0, 0, SofaJump);
+    sofa.marker = "SFX_QuillaUpSofa";
+    sofa.markerFrame = 1;
+    sofa.moreMarkers = {{"QUQU0101", 4}};
     animations.push_back({"Livingroom_Sofa_Clickable", {sofa}});
-    animations.push_back({"BedRoom_Anims", {Response("doll_click1", 6, DollPlay)}});
+    animations.push_back({"BedRoom_Anims", {AroundHer("doll_click1", 6, 24, DOLL_FEET_X, 0, DollPlay)}});
     const ObjectArt left = {"Active", ARROW, 0, 100, {}};
     const ObjectArt right = {"Active", ARROW, 288, 100, {}};
     animations.push_back({"ArrowLeft", ArrowSequences(left, -1)});

@@ -171,13 +171,19 @@ formats::AnimSequence MakeSequence(const Sequence& sequence, const char* layer)
             out.rects.push_back({il::HashString(rect), hotspots});
     for (const std::string& rect : sequence.rects)
         out.rects.push_back({il::HashString(rect), hotspots});
-    const char* marker = sequence.marker;
-    if (marker != nullptr && sequence.markerFrame < sequence.frames)
-    {
-        std::vector<uint32_t> markers(sequence.frames, 0);
-        markers[sequence.markerFrame] = il::HashString(marker);
+    std::vector<std::pair<const char*, uint32_t>> marked = sequence.moreMarkers;
+    if (sequence.marker != nullptr)
+        marked.push_back({sequence.marker, sequence.markerFrame});
+    std::vector<uint32_t> markers(sequence.frames, 0);
+    bool anyMarker = false;
+    for (const auto& marker : marked)
+        if (marker.second < sequence.frames)
+        {
+            markers[marker.second] = il::HashString(marker.first);
+            anyMarker = true;
+        }
+    if (anyMarker)
         out.callbacks.push_back({il::HashLiteral("SoundFX"), markers});
-    }
     return out;
 }
 } // namespace

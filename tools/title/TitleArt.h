@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace placeholder
@@ -65,6 +66,9 @@ struct Sequence
     // null).
     const char* marker = nullptr;
     uint32_t markerFrame = 0;
+    // More "SoundFX" markers, each a name on a frame of its own (a response that says
+    // a line and makes a sound).
+    std::vector<std::pair<const char*, uint32_t>> moreMarkers = {};
     // Rectangle series of their own on every frame; one named "Hotspot0" replaces the
     // rectangle's own.
     std::vector<Rect> areas = {};
