@@ -82,15 +82,6 @@ void GameActivityScene::Update(il::u32 ms)
     UpdateIdleTimer(ms);
 }
 
-void GameActivityScene::UpdateFrame(il::u32 ms)
-{
-    // Qualified, the call stops at this base: the activity's override, its flow, waits.
-    if (IsPaused())
-        GameActivityScene::Update(ms);
-    else
-        Update(ms);
-}
-
 void GameActivityScene::UpdateIdleTimer(il::u32 ms)
 {
     if (!IdleTimerIsActive())

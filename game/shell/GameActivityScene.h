@@ -31,12 +31,6 @@ public:
     ~GameActivityScene() override;
 
     void Update(il::u32 ms) override;
-    // The frame's update as the game scene manager gives it. While the scene is paused
-    // (its input-help pop-up speaks, or the manager holds it) only this base's Update
-    // runs: pictures, agents and the idle timer. The activity's own flow (its
-    // sequencers, question manager and timers) stands still meanwhile, so that no line
-    // it has queued starts over the pause, and it goes on where it stood once resumed.
-    void UpdateFrame(il::u32 ms);
     void Enter() override;
     // Closes the pop-up and stops the voice, cut-scene click and effect categories.
     void Leave() override;

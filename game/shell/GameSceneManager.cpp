@@ -14,7 +14,6 @@
 #include "framework/ui/Logger.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/ScreenTransition.h"
-#include "game/shell/GameActivityScene.h"
 #include "game/shell/GameSaveGame.h"
 #include "game/shell/GameTitle.h"
 #include "game/shell/GameTitle_pf.h"
@@ -154,21 +153,11 @@ void GameSceneManager::Update(il::u32 ms)
     if (m_bTransitionFreeze)
         GetSequencer().Update(ms);
     else
-        StepSceneAndChange(ms);
+        ilfw::SceneManager::Update(ms);
     // A change into or out of the dream world leaves, destroys, creates and captures
     // within the frame of its end.
     for (; m_uExtraUpdates > 0; --m_uExtraUpdates)
-        StepSceneAndChange(ms);
-}
-
-void GameSceneManager::StepSceneAndChange(il::u32 ms)
-{
-    GetSequencer().Update(ms);
-    il::Scene* scene = GetScene();
-    if (GameActivityScene* activity = dynamic_cast<GameActivityScene*>(scene))
-        activity->UpdateFrame(ms);
-    else if (scene != nullptr)
-        scene->Update(ms);
+        ilfw::SceneManager::Update(ms);
 }
 
 ilfw::SceneData GameSceneManager::BoundedRecord(il::u32 id, const char* source)

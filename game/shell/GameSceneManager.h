@@ -114,9 +114,6 @@ protected:
     explicit GameSceneManager(const SceneFactories& scenes = SceneFactories());
 
 private:
-    // The framework's step (the queued change, then the scene), an activity's update
-    // given as its paused state allows (GameActivityScene::UpdateFrame).
-    void StepSceneAndChange(il::u32 ms);
     // The scene of a table record, from its factory; null for an id no factory builds.
     il::Scene* BuildScene(il::u32 id, bool firstTime);
     void OnFirstScene();
