@@ -92,7 +92,9 @@ void ActivityInvalidInputWindow::Close()
 
 bool ActivityInvalidInputWindow::HandleInput()
 {
-    if (!m_sequencer.IsEmpty())
+    // The prompt lasts as long as it speaks: a narration that outlasts the blinks, cut
+    // off by the close, would have the resumed activity's next line start where it broke.
+    if (!m_sequencer.IsEmpty() || m_stylusNarration.IsPlaying() || m_dpadNarration.IsPlaying())
         return false;
     if (m_pScene != nullptr)
         m_pScene->CloseActivityInvalidInputWindow();

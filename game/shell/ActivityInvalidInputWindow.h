@@ -2,8 +2,8 @@
 // The input-help pop-up of an activity: when a child presses the d-pad in an activity
 // played with the stylus, it blinks the stylus picture in the middle of the screen
 // while the narrator says to use the stylus, with the rest of the game's sound paused,
-// and then has the scene close it and resume (the mirror prompt, for the d-pad, is
-// there for activities played with the d-pad). Every second press only clicks.
+// and once both are over has the scene close it and resume (the mirror prompt, for the
+// d-pad, is there for activities played with the d-pad). Every second press only clicks.
 //
 // The activity scene owns it by value, binds it to its two prompt pictures (tile
 // animations of the scene's engine, which it draws; this window draws nothing) and
@@ -45,8 +45,8 @@ public:
     // Ends the prompt at once: sequence dropped, narration stopped, pictures hidden,
     // the sounds paused by Open resumed.
     void Close() override;
-    // Once the prompt has run out: asks the scene to close this window, taking the
-    // input; before that lets it pass to the paused scene.
+    // Once the prompt has run out and its narration ended: asks the scene to close this
+    // window, taking the input; before that lets it pass to the paused scene.
     bool HandleInput() override;
 
     // Queue the use-the-d-pad (use-the-stylus) prompt, or only a click every second

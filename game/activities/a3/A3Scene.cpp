@@ -142,6 +142,10 @@ void A3Scene::Play() { m_questionManager.SetState(ilfw::QuestionManager::eSetup)
 void A3Scene::Update(il::u32 ms)
 {
     GameActivityScene::Update(ms);
+    // The painting waits while the scene is paused, as every activity does: its input-help
+    // pop-up speaks then, and a line the question flow had queued would start over it.
+    if (IsPaused())
+        return;
     m_questionManager.Update(ms);
     if (m_pAreaSet != nullptr)
         m_pAreaSet->Update(ms);

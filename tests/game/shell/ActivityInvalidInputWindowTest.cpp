@@ -91,7 +91,8 @@ protected:
 
 // One item a frame: the narration, the picture shown (still on the look it was held
 // on), then four blinks of 250 ms (at 100 ms a frame: a hold and three frames of
-// waiting for each look), the picture hidden, and the pop-up closed on the next frame.
+// waiting for each look), the picture hidden; the pop-up, silent only once the title's
+// 5 s narration has ended, closes on the next frame.
 const std::vector<std::string> PROMPT = {
     "- open paused x1",
     "show open paused x5",
@@ -102,7 +103,7 @@ const std::vector<std::string> PROMPT = {
     "blank open paused x4",
     "show open paused x4",
     "blank open paused x4",
-    "- open paused x1",
+    "- open paused x17",
     "- x1",
 };
 
@@ -184,7 +185,7 @@ TEST_F(ActivityInvalidInputWindowTest, OutsidePauseEndsThePromptAtOnce)
 TEST_F(ActivityInvalidInputWindowTest, StylusPromptMirrorsWithItsOwnToggle)
 {
     Press(kButtonUp);
-    Frames(40);
+    Frames(60);
     ASSERT_FALSE(WindowOpen());
     il::TileAnimation* dpad = Activity()->GetDPadPrompt();
     const il::u32 colour = placeholder::DPAD_PROMPT_COLOUR.rgba;
