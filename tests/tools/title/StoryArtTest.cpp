@@ -1,7 +1,8 @@
 // The story's and cooking's placeholder pictures as a child sees them: the picture
 // frame shows the painting she made, each finished painting small looks unlike the
 // others, the cut line flashes clear of the ingredient's name, the family sits at
-// dinner by age, and no figure or leg lies over a name.
+// dinner by age, no figure or leg lies over a name, and nothing the bedroom may show on
+// its floor hides one.
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -249,6 +250,81 @@ TEST(StoryArt, TheTablesNamesShowNoLegThroughThem)
                 coloured += Opaque(rgba) && (std::abs(r - g) > 24 || std::abs(g - b) > 24);
             }
         EXPECT_EQ(coloured, 0) << look << ": \"" << words[0].text << "\" shows something else through it";
+    }
+}
+
+// A picture of the title where the game puts it: a sequence's frame 0 with its
+// animation's "Origin" at a screen point, or unanchored at its own place.
+struct Placed
+{
+    const char* animation;
+    std::string sequence;
+    bool anchored;
+    placeholder::ScreenPoint at;
+};
+
+// Whatever the bedroom lays on its floor for a visit (the bone of the day, one of three,
+// the gift box and the photo of her last outfit) hides no name the room shows: no
+// object's card, not the cat mat's, not the heroine's tag where she stands, nor the cat's
+// or the dog's where they stand, nor each other's.
+TEST(StoryArt, TheBedroomsBonesGiftBoxAndPhotoHideNoName)
+{
+    std::vector<Animation> all = placeholder::StoryAnimations();
+    const std::vector<Animation> dressUp = placeholder::DressUpAnimations();
+    all.insert(all.end(), dressUp.begin(), dressUp.end());
+    const placeholder::ScreenPoint centre = {160, 120}, member = placeholder::ROOM_FAMILY_MEMBER;
+    std::vector<Placed> lying = {{"DressUpCollectibles", "GiftBox", true, placeholder::ROOM_GIFT_BOX}};
+    for (const char* bone : {"Bone1", "Bone2", "Bone3"})
+        lying.push_back({"Bedroom_Clickables", bone, true, centre});
+    for (const std::string& set : placeholder::TitleSequences("A2_Background_Small"))
+        lying.push_back({"A2_Background_Small", set, false, {0, 0}});
+    std::vector<Placed> named = {{"CatMat", "Idle", true, {member.x, 120}},
+                                 {"Quilla_Movement_Dress", "Front_Pose_Hold", true, {225, 120}},
+                                 {"Mogga", "Mogga_Sleeping_Idle", true, member},
+                                 {"Dobbo", "Dobbo_Idle_Wag", true, member}};
+    for (const std::string& card : placeholder::TitleSequences("Bedroom_Clickables"))
+        if (card.size() > 5 && card.compare(card.size() - 5, 5, "_Idle") == 0)
+            named.push_back({"Bedroom_Clickables", card, true, centre});
+    // A picture's top-left corner of animation space on the screen.
+    const auto corner = [&all](const Placed& thing, const Sequence*& sequence)
+    {
+        sequence = FindSequence(all, thing.animation, thing.sequence);
+        const placeholder::ScreenPoint origin =
+            thing.anchored ? placeholder::TitleAnchor(thing.animation, thing.sequence) : placeholder::ScreenPoint{0, 0};
+        return placeholder::ScreenPoint{thing.at.x - origin.x, thing.at.y - origin.y};
+    };
+    for (const Placed& thing : lying)
+    {
+        const Sequence* over = nullptr;
+        const placeholder::ScreenPoint at = corner(thing, over);
+        ASSERT_NE(over, nullptr) << thing.animation << " " << thing.sequence;
+        const std::vector<uint32_t> pixels = placeholder::StoredFrame(*over, 0);
+        std::vector<Placed> others = named;
+        // One bone and one photo lie there at a time.
+        for (const Placed& other : lying)
+            if (std::string(other.animation) != thing.animation)
+                others.push_back(other);
+        for (const Placed& other : others)
+        {
+            const Sequence* under = nullptr;
+            const placeholder::ScreenPoint base = corner(other, under);
+            ASSERT_NE(under, nullptr) << other.animation << " " << other.sequence;
+            for (const placeholder::FrameLettering& text : placeholder::LetteringOnFrame(*under, 0))
+            {
+                const placeholder::FrameWords& words = text.box;
+                int covered = 0;
+                for (int y = words.top; y <= words.bottom; ++y)
+                    for (int x = words.left; x <= words.right; ++x)
+                    {
+                        const int px = base.x + under->left + x - at.x - over->left;
+                        const int py = base.y + under->top + y - at.y - over->top;
+                        covered += px >= 0 && py >= 0 && px < over->width && py < over->height &&
+                                   Opaque(At(pixels, over->width, px, py));
+                    }
+                EXPECT_EQ(covered, 0) << thing.animation << " " << thing.sequence << " hides \"" << words.text
+                                      << "\" of " << other.animation << " " << other.sequence;
+            }
+        }
     }
 }
 } // namespace story_art_test
