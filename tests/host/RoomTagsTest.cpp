@@ -254,4 +254,25 @@ TEST(HostGame, EveryRoomShowsEachNameWhole)
         EXPECT_GT(cats, 0) << "no room showed the cat";
     }
 }
+
+// At dinner, once the opening line has been said, the five word bubbles (what a child
+// taps to hear a diner) each say whose they are where the game shows them, whole and
+// legible on the screen.
+TEST(HostGame, TheDinnerBubblesReadOnTheScreen)
+{
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << "a long run for the emulator; the bubbles' words are the title's own";
+    testsupport::TempFolder folder;
+    hosttest::LinkDeviceTitle(folder);
+    hosttest::PrepareSave(folder / "Device", room_tags::StoryAt(4, 9));
+    hosttest::LiveHost host(folder, hosttest::GameArgs(folder));
+    host.Send("90 tap 144 50\n");
+    const hosttest::Picture shot = host.ShotAt(220);
+    ASSERT_EQ(shot.width, 320u);
+    for (const char* diner : {"Mum_DinnerTable_Idle", "Dad_DinnerTable_Idle", "Bram_DinnerTable_Idle",
+                              "Baby_Rudwick_DinnerTable_Idle", "Quilla_Table_Idle"})
+        for (const std::string& line : hosttest::IllegibleWords(shot, {diner, "Word_Bubble", 0, 0, 0}))
+            ADD_FAILURE() << line;
+    EXPECT_EQ(host.Finish().status, 0);
+}
 #endif

@@ -30,7 +30,10 @@ const int DINER_W = 40, DINER_H = 60;
 const int BABY_DINER_H = 42;
 // The baby's picture is wider than the others' for his longer name tag.
 const int BABY_DINER_W = 44;
-const int BUBBLE_W = 44, BUBBLE_H = 30;
+// A word bubble: as wide as the seats leave (two pixels apart), its box holding two
+// lines of the smallest words with white round them, its tail below.
+const int BUBBLE_W = 58, BUBBLE_H = 44, BUBBLE_BOX_H = 36;
+const double BUBBLE_LINES[2] = {11, 25};
 
 // A rectangle in screen space: "Origin" at the screen centre.
 using art::At;
@@ -94,20 +97,21 @@ const Diner DINERS[] = {
 };
 
 // A speech bubble with its tail towards the diner below to the left, and the diner's
-// name in it.
+// name over "says..." in it, each line whole inside its white, at its full width.
 void Bubble(Canvas& canvas, const std::string& name)
 {
     cairo_t* cr = canvas.Context();
-    cairo_move_to(cr, 6, 20);
+    cairo_move_to(cr, 6, BUBBLE_BOX_H - 4);
     cairo_line_to(cr, 2, BUBBLE_H);
-    cairo_line_to(cr, 16, 20);
+    cairo_line_to(cr, 16, BUBBLE_BOX_H - 4);
     cairo_close_path(cr);
     canvas.SetColour(BLACK);
     cairo_fill(cr);
-    canvas.Box(0, 0, BUBBLE_W, 23, BLACK, 8);
-    canvas.Box(1, 1, BUBBLE_W - 2, 21, WHITE, 7);
-    NarrowText(canvas, name, BUBBLE_W / 2.0, 8, Canvas::SMALL_TEXT, BLACK, BUBBLE_W - 4);
-    NarrowText(canvas, "says...", BUBBLE_W / 2.0, 20, Canvas::SMALL_TEXT, BLACK, BUBBLE_W - 4);
+    canvas.Box(0, 0, BUBBLE_W, BUBBLE_BOX_H, BLACK, 8);
+    canvas.Box(1, 1, BUBBLE_W - 2, BUBBLE_BOX_H - 2, WHITE, 7);
+    // Plain letters: the baby's name in bold is wider than a bubble.
+    canvas.Text(name, BUBBLE_W / 2.0, BUBBLE_LINES[0], Canvas::SMALL_TEXT, BLACK, 0, false);
+    canvas.Text("says...", BUBBLE_W / 2.0, BUBBLE_LINES[1], Canvas::SMALL_TEXT, BLACK, 0, false);
 }
 
 // The word bubble above and to the right of the diner's head; "Hotspot1" is its tap area.
