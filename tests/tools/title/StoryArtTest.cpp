@@ -1,8 +1,9 @@
 // The story's and cooking's placeholder pictures as a child sees them: the picture
 // frame shows the painting she made, each finished painting small looks unlike the
 // others, the cut line flashes clear of the ingredient's name, the family sits at
-// dinner by age, no figure or leg lies over a name, and nothing the bedroom may show on
-// its floor hides one.
+// dinner by age, no figure or leg lies over a name, nothing the bedroom may show on its
+// floor hides one, and the family talk through their talking gestures, Bram with his
+// robot in his hands.
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -325,6 +326,65 @@ TEST(StoryArt, TheBedroomsBonesGiftBoxAndPhotoHideNoName)
                                       << "\" of " << other.animation << " " << other.sequence;
             }
         }
+    }
+}
+
+// The opaque pixels within 24 of the colour in each channel.
+int PixelsLike(const std::vector<uint32_t>& pixels, uint32_t rgba)
+{
+    int like = 0;
+    for (uint32_t pixel : pixels)
+    {
+        bool near = Opaque(pixel);
+        for (int shift = 8; shift < 32; shift += 8)
+            near = near && std::abs(int(pixel >> shift & 0xFF) - int(rgba >> shift & 0xFF)) <= 24;
+        like += near;
+    }
+    return like;
+}
+
+// What the game plays while the family speak shows them talking: in every gesture of
+// their talking libraries, in the rooms and at dinner, the mouth stands open every other
+// frame (never shut two frames running); and Bram, whose lines in the rooms are all about
+// his toy robot, holds it (its grey body and red eyes) in every frame he talks.
+TEST(StoryArt, TheFamilyTalkThroughTheirGesturesBramWithHisRobot)
+{
+    std::vector<Animation> all = placeholder::FamilyAnimations();
+    const std::vector<Animation> kitchen = placeholder::KitchenAnimations();
+    all.insert(all.end(), kitchen.begin(), kitchen.end());
+    const char* const TALKING[] = {"Mum_LipFlap_Library",
+                                   "Dad_LipFlap_Library",
+                                   "Bram_LipFlap_Library",
+                                   "Mum_DinnerTable_LipFlap",
+                                   "Dad_DinnerTable_LipFlap",
+                                   "Bram_DinnerTable_LipFlap",
+                                   "Baby_Rudwick_DinnerTable_Talking",
+                                   "Quilla_LipFlap_Dinner"};
+    for (const char* library : TALKING)
+    {
+        int gestures = 0;
+        for (const Animation& animation : all)
+            if (animation.name == library)
+                for (const Sequence& gesture : animation.sequences)
+                {
+                    ++gestures;
+                    for (uint32_t frame = 0; frame < gesture.frames; ++frame)
+                    {
+                        const std::vector<uint32_t> pixels = placeholder::StoredFrame(gesture, frame);
+                        if (frame % 2 == 0)
+                        {
+                            EXPECT_GT(PixelsLike(pixels, placeholder::MOUTH_RGBA), 0)
+                                << library << " " << gesture.name << " frame " << frame << ": the mouth is shut";
+                        }
+                        if (std::string(library) == "Bram_LipFlap_Library")
+                        {
+                            EXPECT_TRUE(PixelsLike(pixels, placeholder::GREY) >= 20 &&
+                                        PixelsLike(pixels, placeholder::RED) >= 2)
+                                << gesture.name << " frame " << frame << ": no robot in his hands";
+                        }
+                    }
+                }
+        EXPECT_GT(gestures, 0) << library;
     }
 }
 } // namespace story_art_test
