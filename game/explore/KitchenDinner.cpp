@@ -21,30 +21,33 @@ const il::Fixed SEAT_MIDDLE_X = il::Fixed(160);
 const il::Fixed SEAT_MIDDLE_Y = il::Fixed(120);
 const int OPENING_PAUSE_FRAMES = 5;
 
+// Her lines' gestures: a few talking moves, each lasting about as many frames as its name
+// says, padded with the short "Idle1", so that each line is gestured about as long
+// as it is said (the game goes on when both have ended).
 const LipSynchRow QUILLA_GESTURES[] = {
     {"QUQU0029", "Idle6Talk Idle1 LookUp"},
     {"QUQU0030", "Idle6Talk NodOnce Idle1*6 Idle16Talk Idle1*2"},
-    {"QUQU0031", "Idle12Talk Idle1*2 NodOnce"},
-    {"QUQU0032", "Idle6Talk Idle1*3"},
-    {"QUQU0033", "OneArm Idle1*2 Idle16Talk"},
-    {"QUQU0034", "Nod3 Idle1"},
-    {"QUQU0035", "BothArms Idle1*2 Idle6Talk"},
-    {"QUQU0036", "Idle12Talk Idle1*3 LookUp Idle1"},
+    {"QUQU0031", "Idle12Talk NodOnce"},
+    {"QUQU0032", "Idle6Talk Idle16Talk Idle6Talk Idle1*3"},
+    {"QUQU0033", "OneArm Idle6Talk Idle1 Idle16Talk"},
+    {"QUQU0034", "Nod3 Idle12Talk Idle1"},
+    {"QUQU0035", "BothArms Idle6Talk"},
+    {"QUQU0036", "Idle12Talk Idle1*2 LookUp"},
     {"QUQU0037", "OneArm Idle12Talk Idle1*7 Idle16Talk Idle1*7 BothArms Idle1*2"},
-    {"QUQU0038", "Idle16Talk Idle1*2"},
-    {"QUQU0039", "Idle6Talk Idle1*2 NodOnce Idle1"},
-    {"QUQU0040", "Idle12Talk Idle1*2"},
-    {"QUQU0041", "LookUp Idle6Talk Idle1*3"},
-    {"QUQU0042", "Idle16Talk Idle1*3 OneArm"},
+    {"QUQU0038", "Idle16Talk*2 Idle1*2"},
+    {"QUQU0039", "Idle6Talk Idle16Talk*2 NodOnce"},
+    {"QUQU0040", "Idle12Talk Idle16Talk*4 Idle6Talk Idle1"},
+    {"QUQU0041", "LookUp Idle6Talk"},
+    {"QUQU0042", "Idle16Talk Idle6Talk Idle1 OneArm"},
     {"QUQU0043", "OneArm NodOnce"},
-    {"QUQU0044", "Idle6Talk Idle1*2 BothArms Idle1"},
-    {"QUQU0045", "Nod3 Idle12Talk Idle1*2"},
-    {"QUQU0046", "Idle6Talk Idle1*3"},
-    {"QUQU0047", "NodOnce Idle16Talk Idle1"},
-    {"QUQU0048", "Idle12Talk Idle1*2 LookUp"},
-    {"QUQU0049", "Idle6Talk Idle1*2 OneArm"},
-    {"QUQU0050", "Idle16Talk Idle1*2 NodOnce"},
-    {"QUQU0051", "BothArms Idle1*3 Idle6Talk"},
+    {"QUQU0044", "Idle6Talk Idle16Talk*3 Idle1*2 BothArms"},
+    {"QUQU0045", "Nod3 Idle12Talk*2"},
+    {"QUQU0046", "Idle6Talk Idle16Talk Idle6Talk Idle1*2"},
+    {"QUQU0047", "NodOnce Idle1*2 Idle16Talk"},
+    {"QUQU0048", "Idle12Talk Idle6Talk Idle1 LookUp"},
+    {"QUQU0049", "Idle6Talk Idle16Talk Idle6Talk Idle1*3 OneArm"},
+    {"QUQU0050", "Idle16Talk NodOnce"},
+    {"QUQU0051", "BothArms Idle6Talk Idle1*2 Idle6Talk"},
 };
 
 // Mum's "Idle1" is the table's "Dinner_Table_Idle1", not the idle list's "_Idle_1".

@@ -153,7 +153,10 @@ bool Paint(LiveHost& host, uint32_t& frame, const Question& question, int area, 
 bool ShowsLegibly(const Picture& shot, const char* look, const std::string& when)
 {
     const hosttest::ShownPicture background = {"A3_Background", look, 0, 0, 0};
-    if (shot.width != placeholder::SCREEN_W || hosttest::WordsShownWhole(shot, background) == 0)
+    // A notice (a level-up, a badge) comes down over the top left corner for a moment:
+    // the screen is read once it has gone.
+    if (shot.width != placeholder::SCREEN_W || hosttest::WordsShownWhole(shot, background) == 0 ||
+        hosttest::BadgeNoticeShown(shot))
         return false;
     std::vector<std::string> illegible = hosttest::IllegibleWords(shot, background);
     for (const std::vector<std::string>& more :

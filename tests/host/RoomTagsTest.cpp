@@ -1,8 +1,9 @@
 // The story rooms' names as a person reads them: on a screenshot of each room with the
 // heroine standing, every object's name on its card and every figure's name tag shows
 // whole, pixel for pixel as the title draws it, so that no tag hides another and no
-// figure, arrow or thing of the room lies over a name; and the cat lying on her mat
-// shows her body, not only her tags.
+// figure, arrow or thing of the room lies over a name (the cat mat's and the photo of
+// her last outfit in the bedroom among them); and the cat lying on her mat shows her
+// body, not only her tags.
 #ifdef QUILLA_GAME_MODULE_PATH
 #include "game/shell/GameSaveGame.h"
 #include "tests/host/HostSupport.h"
@@ -23,17 +24,25 @@ namespace room_tags
 using hosttest::Picture;
 using placeholder::ShownWords;
 
-// The figures whose library a room may load (the family, the pets, the kitchen's
-// table and clock, the bathroom's leaky pipe), with a sequence that shows their tag.
+// The photo of her last outfit in the bedroom: its set, and every kind of item worn in it
+// (the first hat, outfit and extra).
+const char* const PHOTO_SET = "Space";
+const il::u8 PHOTO_SET_NUMBER = 1;
+const il::u32 PHOTO_OUTFIT = 0xFFFFFFFFu;
+
+// The figures whose library a room may load (the family, the pets, the cat mat, the
+// kitchen's table and clock, the bathroom's leaky pipe, the bedroom's photo), with a
+// sequence that shows their tag.
 struct Figure
 {
     const char* animation;
     const char* sequence;
 };
 const Figure FIGURES[] = {
-    {"Dobbo", "Dobbo_Idle_Wag"},  {"Mogga", "Mogga_Sleeping_Idle"}, {"Mum", "Phone_Nod"},
-    {"Dad", "Explorer_Idle_1"},   {"Bram", "Explorer_Idle_1"},      {"Baby_Rudwick", "Explorer_Idle"},
-    {"Kitchen_Table", "Explore"}, {"BG_Bathroom_Ambient", "Idle"},  {"BG_Kitchen_Ambient", "Idle2"}};
+    {"Dobbo", "Dobbo_Idle_Wag"},  {"Mogga", "Mogga_Sleeping_Idle"},  {"Mum", "Phone_Nod"},
+    {"Dad", "Explorer_Idle_1"},   {"Bram", "Explorer_Idle_1"},       {"Baby_Rudwick", "Explorer_Idle"},
+    {"Kitchen_Table", "Explore"}, {"BG_Bathroom_Ambient", "Idle"},   {"BG_Kitchen_Ambient", "Idle2"},
+    {"CatMat", "Idle"},           {"A2_Background_Small", PHOTO_SET}};
 
 // A screenshot of a room: the objects whose cards stand there (the day's bone, the
 // gift box and a dish aside), the camera's x in the room, and the heroine's clothes.
@@ -160,11 +169,21 @@ std::vector<StoryRun> Runs()
     // backyard, each shot once she stands still; lunch in the kitchen (Mum calls, the
     // heroine answers, then the cooking starts); after lunch, the dish she cooked on
     // the table and Mum on the phone.
-    // The morning's last member was the dog, so the bedroom has the cat.
+    // The morning's last member was the dog, so the bedroom has the cat, on her mat.
     const auto morning = [](game::GameSaveGame& save)
     {
         StoryAt(0, 3)(save);
         save.SetData_LastFamilyMember(1);
+    };
+    // Once a photo of an outfit has been taken the bedroom shows it beside her: her clothes
+    // in it are drawn in front of her.
+    const auto photo = [](game::GameSaveGame& save)
+    {
+        StoryAt(1, 3)(save);
+        save.SetData_LastFamilyMember(1);
+        save.SetData_NoPhotoYet(false);
+        save.SetData_PhotoItemSet(PHOTO_SET_NUMBER);
+        save.SetData_PhotoOutfit(PHOTO_OUTFIT);
     };
     return {
         {"a morning through the rooms",
@@ -178,6 +197,10 @@ std::vector<StoryRun> Runs()
             false}},
           {550, {"kitchen", "Kitchen_Clickables", KITCHEN}},
           {650, {"backyard", "Backyard_Clickables", BACKYARD, 0, true}}}},
+        {"the bedroom with a photo",
+         photo,
+         "90 tap 144 50\n",
+         {{150, {"bedroom with a photo", "Bedroom_Clickables", BEDROOM}}}},
         {"lunch", StoryAt(4, 5), "90 tap 144 50\n", {{130, {"kitchen at lunch", "", {}}}}},
         {"after lunch",
          StoryAt(4, 7, 1),
@@ -230,5 +253,26 @@ TEST(HostGame, EveryRoomShowsEachNameWhole)
     {
         EXPECT_GT(cats, 0) << "no room showed the cat";
     }
+}
+
+// At dinner, once the opening line has been said, the five word bubbles (what a child
+// taps to hear a diner) each say whose they are where the game shows them, whole and
+// legible on the screen.
+TEST(HostGame, TheDinnerBubblesReadOnTheScreen)
+{
+    if (hosttest::UnderEmulator())
+        GTEST_SKIP() << "a long run for the emulator; the bubbles' words are the title's own";
+    testsupport::TempFolder folder;
+    hosttest::LinkDeviceTitle(folder);
+    hosttest::PrepareSave(folder / "Device", room_tags::StoryAt(4, 9));
+    hosttest::LiveHost host(folder, hosttest::GameArgs(folder));
+    host.Send("90 tap 144 50\n");
+    const hosttest::Picture shot = host.ShotAt(220);
+    ASSERT_EQ(shot.width, 320u);
+    for (const char* diner : {"Mum_DinnerTable_Idle", "Dad_DinnerTable_Idle", "Bram_DinnerTable_Idle",
+                              "Baby_Rudwick_DinnerTable_Idle", "Quilla_Table_Idle"})
+        for (const std::string& line : hosttest::IllegibleWords(shot, {diner, "Word_Bubble", 0, 0, 0}))
+            ADD_FAILURE() << line;
+    EXPECT_EQ(host.Finish().status, 0);
 }
 #endif

@@ -121,7 +121,7 @@ const std::vector<RoomArt>& Rooms()
           {"Mirror", DOOR, 240, 36, {}},
           {"Bone1", BONE, 150, 210, {}},
           {"Bone2", BONE, 190, 210, {}},
-          {"Bone3", BONE, 40, 120, {}}}},
+          {"Bone3", BONE, 200, 146, {}}}},
         {"Bathroom_Clickables",
          BLUE,
          {{"Floss", ORDINARY, 8, 20, {"SFX_FlossClick01", "SFX_FlossClick02"}},

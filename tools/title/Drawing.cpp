@@ -227,7 +227,7 @@ FigureParts DrawFigure(Canvas& canvas, double cx, double top, double height, uin
     }
     const double mouthX = cx + look, mouthY = hy + head * 0.45;
     if (pose.mouthOpen)
-        canvas.Disc(mouthX, mouthY, std::max(1.5, head * 0.25), 0x802020FFu);
+        canvas.Disc(mouthX, mouthY, std::max(1.5, head * 0.25), MOUTH_RGBA);
     else
         canvas.Line(mouthX - head * 0.3, mouthY, mouthX + head * 0.3, mouthY, ink, 1);
     parts.headX = cx;
@@ -290,7 +290,7 @@ void DrawPet(Canvas& canvas, double cx, double cy, double size, uint32_t fur, co
         canvas.Disc(hx + r * 0.3, hy - r * 0.2, eye, ink);
     canvas.Disc(hx + r * 0.95, hy + r * 0.15, std::max(0.8, size * 0.035), ink);
     if (pose.mouthOpen)
-        canvas.Disc(hx + r * 0.6, hy + r * 0.6, std::max(1.2, r * 0.35), 0x802020FFu);
+        canvas.Disc(hx + r * 0.6, hy + r * 0.6, std::max(1.2, r * 0.35), MOUTH_RGBA);
     if (!name.empty())
         canvas.Tag(name, cx, cy + size * 0.35, tag, 0x202020FFu, 0xFFFFFFFFu, canvas.Width());
 }

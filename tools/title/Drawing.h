@@ -10,6 +10,8 @@
 
 namespace placeholder
 {
+// The colour of an open mouth, a figure's or a pet's.
+const uint32_t MOUTH_RGBA = 0x802020FFu;
 // A simple standing figure: a head, a body and two arms and legs, with a name tag
 // under it. The pose turns a gesture into different arm and leg positions.
 struct Pose

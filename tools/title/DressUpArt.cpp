@@ -642,7 +642,16 @@ std::vector<Sequence> SetPhotos()
 {
     std::vector<Sequence> sets;
     for (size_t i = 0; i < 6; ++i)
-        sets.push_back(Drawn({DRESS_UP_SETS[i], 2, SET_COLOURS[i], 40, 60, {}, false, 236, 92}, SetPhoto(i)));
+        sets.push_back(Drawn({DRESS_UP_SETS[i],
+                              2,
+                              SET_COLOURS[i],
+                              BEDROOM_PHOTO_W,
+                              BEDROOM_PHOTO_H,
+                              {},
+                              false,
+                              int16_t(BEDROOM_PHOTO.x),
+                              int16_t(BEDROOM_PHOTO.y)},
+                             SetPhoto(i)));
     return sets;
 }
 
@@ -798,10 +807,10 @@ std::vector<Animation> DressUpAnimationList()
     const std::vector<Point> windowPoints = {
         {"Origin", 0, 0}, {"LeftArrow", 0, 24}, at("Item", DRESS_UP_ICON), {"RightArrow", 96, 24}};
     const uint16_t bodyW = static_cast<uint16_t>(BODY_W), bodyH = static_cast<uint16_t>(BODY_H);
-    // The bedroom's photo, 40 x 60 at (236, 92), holds her at 0.3 of her size, in its
-    // middle.
+    // The bedroom's photo holds her at 0.3 of her size, in its middle.
     const uint16_t smallW = 50, smallH = 47;
-    const int16_t smallLeft = 236 + 20 - smallW / 2, smallTop = 101;
+    const int16_t smallLeft = int16_t(BEDROOM_PHOTO.x + BEDROOM_PHOTO_W / 2 - smallW / 2);
+    const int16_t smallTop = int16_t(BEDROOM_PHOTO.y + 9);
     return {
         {"A2_Background", SetBackdrops(windows)},
         {"A2_Background_Small", SetPhotos()},

@@ -3,7 +3,9 @@
 // tricks ("SoundFX" markers name the members' three sounds), and the members' clips,
 // babble and effects. The dinner table's libraries are the kitchen's (KitchenArt.cpp).
 // Each member is a named figure posed by the sequence's gesture (Mum's phone in her
-// hand), the cat sleeps curled on its mat and the dog does its tricks.
+// hand); a talking gesture opens and shuts the mouth and lasts as long as the lines the
+// game says over it (TalkFrames), Bram's with his robot in his hands. The cat sleeps
+// curled on its mat and the dog does its tricks.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/SpokenClips.h"
 #include "tools/title/TitleArt.h"
@@ -64,20 +66,43 @@ const char* const LUNCH_CALL = "QUMO0002";
 // height, the same in all its sequences so that the figure keeps its size.
 const double CAPTION_SHARE = 0.32;
 
-Drawer MemberLook(const Member& member, const std::string& gesture)
+// How a member holds a gesture: talking (the mouth open in one frame, shut in the next,
+// as long as the gesture lasts), and with his toy robot in his hands.
+struct Holding
+{
+    bool talking = false;
+    bool robot = false;
+};
+
+Drawer MemberLook(const Member& member, const std::string& gesture, Holding holding = {})
 {
     const bool calls = gesture == LUNCH_CALL;
     const std::string caption = calls ? "Lunch!" : "";
-    const Pose gesturePose = PoseFor(calls ? "WaveTalk" : gesture);
+    Pose gesturePose = PoseFor(calls ? "WaveTalk" : gesture);
     const bool waves = calls || gesture.find("Wave") != std::string::npos;
     const bool phone = gesture.find("Phone") != std::string::npos;
-    const bool robot = gesture.find("Robot") != std::string::npos;
-    return [member, caption, gesturePose, waves, phone, robot](Canvas& canvas, uint32_t frame)
+    const bool robot = holding.robot || gesture.find("Robot") != std::string::npos;
+    // The robot held up before him in both hands, or in the one he does not wave with.
+    if (robot)
+    {
+        gesturePose.leftArm = 35;
+        gesturePose.leftBend = 75;
+        if (!waves)
+        {
+            gesturePose.rightArm = 35;
+            gesturePose.rightBend = 75;
+        }
+    }
+    const bool talking = holding.talking;
+    return [member, caption, gesturePose, waves, phone, robot, talking](Canvas& canvas, uint32_t frame)
     {
         const double w = canvas.Width(), h = canvas.Height();
         const double band = std::round(h * CAPTION_SHARE);
         Pose pose = gesturePose;
-        pose.eyesClosed = pose.eyesClosed || frame == 1;
+        if (talking)
+            pose.mouthOpen = frame % 2 == 0;
+        else
+            pose.eyesClosed = pose.eyesClosed || frame == 1;
         if (waves && frame % 2 == 1)
             pose.rightBend += 30;
         const double top = band + (h - band) * member.shorter;
@@ -87,7 +112,8 @@ Drawer MemberLook(const Member& member, const std::string& gesture)
             canvas.Box(parts.rightHandX - 1.5, parts.rightHandY - 4, 3.5, 7, 0x202020FFu, 1);
         if (robot)
         {
-            const double x = (parts.leftHandX + parts.rightHandX) / 2, y = (parts.leftHandY + parts.rightHandY) / 2;
+            const double x = waves ? parts.leftHandX : (parts.leftHandX + parts.rightHandX) / 2;
+            const double y = waves ? parts.leftHandY : (parts.leftHandY + parts.rightHandY) / 2;
             canvas.Box(x - 4, y - 5, 8, 8, GREY, 1);
             canvas.Disc(x - 1.5, y - 2, 1, RED);
             canvas.Disc(x + 1.5, y - 2, 1, RED);
@@ -114,14 +140,33 @@ const Library TALKERS_IDLE[] = {
       "Explorer_LookBack"}},
 };
 
-const Library TALKERS_LIP_FLAP[] = {
+// The talkers' lip-flap libraries: each gesture and the lines said over it, as the
+// game's gesture tables hold them (each name after the library's prefix). Bram talks
+// about his robot in every line, so it is in his hands in each.
+struct Talking
+{
+    const char* library;
+    const char* prefix;
+    std::vector<std::string> lines;
+    bool robot;
+};
+
+const Talking TALKERS_LIP_FLAP[] = {
     {"Mum_LipFlap_Library",
-     {"Phone_LeanBack", "Phone_Talking", "Phone_LookAround", "Phone_LeanFwdTalk", "Phone_Recoil", "Phone_Idle1"}},
+     "Phone_",
+     {"QUMO0015 LeanBack", "QUMO0016 Talking", "QUMO0017 LookAround", "QUMO0018 LeanFwdTalk",
+      "QUMO0019 Recoil LeanBack LeanFwdTalk", "QUMO0003 LookAround LeanFwdTalk Idle1*2 Recoil"},
+     false},
     {"Dad_LipFlap_Library",
-     {"Explorer_LeanInTalk", "Explorer_LookAround", "Explorer_Talking", "Explorer_Idle1", "Explorer_TalkingMore"}},
+     "Explorer_",
+     {"QUDA0018 LeanInTalk", "QUDA0019 LookAround", "QUDA0020 Talking Idle1", "QUDA0021 Talking",
+      "QUDA0022 LeanInTalk TalkingMore"},
+     false},
     {"Bram_LipFlap_Library",
-     {"Explorer_WaveTalk", "Explorer_LiftRobotTalk", "Explorer_Idle1", "Explorer_LeanInTalk", "Explorer_LookAroundTalk",
-      "Explorer_Talk"}},
+     "Explorer_",
+     {"QUBR0012 WaveTalk LiftRobotTalk Idle1", "QUBR0013 LeanInTalk LookAroundTalk", "QUBR0014 LiftRobotTalk Idle1*2",
+      "QUBR0015 LeanInTalk Talk", "QUBR0016 Talk"},
+     true},
 };
 // The members in the order of both tables.
 const Member* const TALKERS[] = {&MUM, &DAD, &BRAM};
@@ -298,8 +343,17 @@ std::vector<Animation> FamilyAnimations()
         animations.push_back({TALKERS_IDLE[i].name, sequences});
     }
     for (size_t i = 0; i < 3; ++i)
-        animations.push_back(
-            {TALKERS_LIP_FLAP[i].name, Figures(TALKERS_LIP_FLAP[i].sequences, 1, GREEN, 40, 80, LookOf(*TALKERS[i]))});
+    {
+        const Talking& talking = TALKERS_LIP_FLAP[i];
+        Holding holding;
+        holding.talking = true;
+        holding.robot = talking.robot;
+        std::vector<Sequence> gestures;
+        for (const auto& gesture : TalkFrames(talking.lines, talking.prefix))
+            gestures.push_back(Drawn({gesture.first, gesture.second, GREEN, 40, 80, {{"Origin", 20, 80}}},
+                                     MemberLook(*TALKERS[i], gesture.first, holding)));
+        animations.push_back({talking.library, gestures});
+    }
     return animations;
 }
 
@@ -324,17 +378,22 @@ bool WriteFamilyClips(const std::string& folder)
 }
 } // namespace
 
-Drawer FamilyMemberLook(const std::string& member, const std::string& gesture)
+Drawer FamilyMemberLook(const std::string& member, const std::string& gesture, bool talking)
 {
+    Holding holding;
+    holding.talking = talking;
     for (const Member* known : MEMBERS)
         if (member == known->name)
-            return MemberLook(*known, gesture);
+            return MemberLook(*known, gesture, holding);
     // The heroine, in her dress.
-    return [gesture](Canvas& canvas, uint32_t frame)
+    return [gesture, talking](Canvas& canvas, uint32_t frame)
     {
         const double w = canvas.Width(), h = canvas.Height();
         Pose pose = PoseFor(gesture);
-        pose.eyesClosed = pose.eyesClosed || frame == 1;
+        if (talking)
+            pose.mouthOpen = frame % 2 == 0;
+        else
+            pose.eyesClosed = pose.eyesClosed || frame == 1;
         const double band = std::round(h * CAPTION_SHARE);
         DrawHeroine(canvas, w / 2, band, h - band, pose, false);
     };

@@ -3,8 +3,8 @@
 // whose pendulum swings), the cat mat, the dinner table's ten libraries (each diner's
 // table idles with its word bubble and its talking gestures, each diner on a seat of
 // its own), and the kitchen's clips: Mum's lunch call, the table conversations' lines
-// and the pot hint. The diners are named figures captioned with their gesture, each
-// word bubble names whose it is.
+// and the pot hint. The diners are named figures posed by their gesture, their talking
+// gestures as long as the lines said over them; each word bubble names whose it is.
 #include "tools/title/ArtCommon.h"
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace placeholder
 {
@@ -30,7 +31,10 @@ const int DINER_W = 40, DINER_H = 60;
 const int BABY_DINER_H = 42;
 // The baby's picture is wider than the others' for his longer name tag.
 const int BABY_DINER_W = 44;
-const int BUBBLE_W = 44, BUBBLE_H = 30;
+// A word bubble: as wide as the seats leave (two pixels apart), its box holding two
+// lines of the smallest words with white round them, its tail below.
+const int BUBBLE_W = 58, BUBBLE_H = 44, BUBBLE_BOX_H = 36;
+const double BUBBLE_LINES[2] = {11, 25};
 
 // A rectangle in screen space: "Origin" at the screen centre.
 using art::At;
@@ -46,21 +50,21 @@ Animation KitchenBackground()
     return {"BG_Kitchen", {idle}};
 }
 
-// The sequences of one diner's library, standing on the diner's seat.
-std::vector<Sequence> Seated(int diner, const char* member, const std::string& names, uint32_t frames, uint32_t rgba)
+// The sequences of one diner's library, standing on the diner's seat: its idles of
+// frames each, or its talking gestures each as long as TalkFrames says.
+using Lengths = std::vector<std::pair<std::string, uint32_t>>;
+Lengths ToLengths(const std::map<std::string, uint32_t>& frames) { return Lengths(frames.begin(), frames.end()); }
+
+std::vector<Sequence> Seated(int diner, const char* member, const Lengths& lengths, uint32_t rgba, bool talking)
 {
     const ScreenPoint seat = KITCHEN_DINERS[diner];
     const bool baby = std::string(member) == "Rudwick";
     const int height = baby ? BABY_DINER_H : DINER_H, width = baby ? BABY_DINER_W : DINER_W;
     std::vector<Sequence> sequences;
-    std::istringstream words(names);
-    std::string name;
-    while (words >> name)
-    {
-        sequences.push_back(
-            Drawn(At(name, frames, rgba, seat.x - width / 2, seat.y + DINER_H / 2 - height, width, height),
-                  FamilyMemberLook(member, name)));
-    }
+    for (const auto& sequence : lengths)
+        sequences.push_back(Drawn(
+            At(sequence.first, sequence.second, rgba, seat.x - width / 2, seat.y + DINER_H / 2 - height, width, height),
+            FamilyMemberLook(member, sequence.first, talking)));
     return sequences;
 }
 
@@ -70,44 +74,97 @@ struct Diner
     const char* idleLibrary;
     const char* talkingLibrary;
     const char* idles;
-    const char* gestures;
+    // The talking gestures' names start with this.
+    const char* prefix;
+    // The lines said over the talking gestures, as the game's gesture table for the
+    // table holds them (a clip, then its gestures without the prefix).
+    std::vector<std::string> lines;
 };
 
-// Mum, Dad, Bram, the baby and the heroine, in the order of KITCHEN_DINERS.
+// Mum, Dad, Bram, the baby and the heroine, in the order of KITCHEN_DINERS. Bram's
+// "QUBR0006_alt", which no conversation says, is not among his lines.
 const Diner DINERS[] = {
-    {"Mum", "Mum_DinnerTable_Idle", "Mum_DinnerTable_LipFlap",
+    {"Mum",
+     "Mum_DinnerTable_Idle",
+     "Mum_DinnerTable_LipFlap",
      "Dinner_Table_Idle_1 Dinner_Table_Idle_2 Dinner_Table_Listening Dinner_Table_ToQuilla Dinner_Table_FromQuilla",
-     "Dinner_Table_LookAroundTalk Dinner_Table_TalkingFront Dinner_Table_NodFrontTalk Dinner_Table_LeanInTalk "
-     "Dinner_Table_NodTalk Dinner_Table_Talking Dinner_Table_TiltTalk Dinner_Table_TiltTalk2 Dinner_Table_Idle1"},
-    {"Dad", "Dad_DinnerTable_Idle", "Dad_DinnerTable_LipFlap",
+     "Dinner_Table_",
+     {"QUMO0020 LookAroundTalk", "QUMO0021 TalkingFront Idle1*2", "QUMO0005 NodTalk Idle1*2",
+      "QUMO0006 Talking LeanInTalk Idle1", "QUMO0007 TalkingFront Idle1", "QUMO0008 TiltTalk Idle1*2",
+      "QUMO0009 NodFrontTalk Idle1*4", "QUMO0010 LookAroundTalk Talking", "QUMO0011 LeanInTalk Idle1*2",
+      "QUMO0012 Talking NodTalk Idle1", "QUMO0013 TiltTalk2 Idle1", "QUMO0014 TiltTalk TiltTalk2"}},
+    {"Dad",
+     "Dad_DinnerTable_Idle",
+     "Dad_DinnerTable_LipFlap",
      "Dinner_Table_Idle_1 Dinner_Table_Listen Dinner_Table_ToQuilla Dinner_Table_FromQuilla",
-     "Dinner_Table_Talking Dinner_Table_LeanBackTalk_a Dinner_Table_LeanBackTalk_b Dinner_Table_TiltTalk "
-     "Dinner_Table_LookPlateTalk Dinner_Table_LeanInTalk Dinner_Table_Front"},
-    {"Bram", "Bram_DinnerTable_Idle", "Bram_DinnerTable_LipFlap",
+     "Dinner_Table_",
+     {"QUDA0023 Talking LeanBackTalk_a", "QUDA0001 TiltTalk", "QUDA0002 Talking Front", "QUDA0003 TiltTalk*2",
+      "QUDA0004 LookPlateTalk Front", "QUDA0005 LeanInTalk Talking", "QUDA0006 Talking Front",
+      "QUDA0007 LeanBackTalk_a LeanBackTalk_b", "QUDA0008 LookPlateTalk Talking", "QUDA0009 LeanInTalk Front",
+      "QUDA0010 Talking TiltTalk", "QUDA0011 LeanBackTalk_a Front", "QUDA0012 LookPlateTalk LeanInTalk",
+      "QUDA0013 Talking Front"}},
+    {"Bram",
+     "Bram_DinnerTable_Idle",
+     "Bram_DinnerTable_LipFlap",
      "Dinner_Table_Idle_1 Dinner_Table_Idle_2 Dinner_Table_Listen Dinner_Table_ToQuilla Dinner_Table_FromQuilla",
-     "Dinner_Table_Talking Dinner_Table_FrontTalk Dinner_Table_LeanBackTalk Dinner_Table_NodTalk "
-     "Dinner_Table_LeanInTalk"},
-    {"Rudwick", "Baby_Rudwick_DinnerTable_Idle", "Baby_Rudwick_DinnerTable_Talking",
-     "Dinner_Table_Idle_1 Dinner_Table_Idle_2 Dinner_Table_Idle_3", "Dinner_Table_Talking"},
-    {"Quilla", "Quilla_Table_Idle", "Quilla_LipFlap_Dinner", "Quilla_Table_Idle",
-     "Idle1 Idle6Talk Idle12Talk Idle16Talk NodOnce Nod3 LookUp OneArm BothArms"},
+     "Dinner_Table_",
+     {"QUBR0001 Talking FrontTalk", "QUBR0002 LeanBackTalk Talking", "QUBR0003 FrontTalk NodTalk",
+      "QUBR0004 LeanInTalk Talking", "QUBR0005 NodTalk FrontTalk", "QUBR0006 Talking NodTalk",
+      "QUBR0007 FrontTalk Talking", "QUBR0008 LeanInTalk NodTalk", "QUBR0009 NodTalk LeanBackTalk NodTalk",
+      "QUBR0010 Talking LeanInTalk", "QUBR0011 FrontTalk LeanBackTalk"}},
+    {"Rudwick",
+     "Baby_Rudwick_DinnerTable_Idle",
+     "Baby_Rudwick_DinnerTable_Talking",
+     "Dinner_Table_Idle_1 Dinner_Table_Idle_2 Dinner_Table_Idle_3",
+     "Dinner_Table_",
+     {"QURU0001 Talking", "QURU0002 Talking", "QURU0003 Talking", "QURU0004 Talking", "QURU0005 Talking",
+      "QURU0006 Talking", "QURU0007 Talking", "QURU0008 Talking"}},
+    {"Quilla",
+     "Quilla_Table_Idle",
+     "Quilla_LipFlap_Dinner",
+     "Quilla_Table_Idle",
+     "",
+     {"QUQU0029 Idle6Talk Idle1 LookUp",
+      "QUQU0030 Idle6Talk NodOnce Idle1*6 Idle16Talk Idle1*2",
+      "QUQU0031 Idle12Talk NodOnce",
+      "QUQU0032 Idle6Talk Idle16Talk Idle6Talk Idle1*3",
+      "QUQU0033 OneArm Idle6Talk Idle1 Idle16Talk",
+      "QUQU0034 Nod3 Idle12Talk Idle1",
+      "QUQU0035 BothArms Idle6Talk",
+      "QUQU0036 Idle12Talk Idle1*2 LookUp",
+      "QUQU0037 OneArm Idle12Talk Idle1*7 Idle16Talk Idle1*7 BothArms Idle1*2",
+      "QUQU0038 Idle16Talk*2 Idle1*2",
+      "QUQU0039 Idle6Talk Idle16Talk*2 NodOnce",
+      "QUQU0040 Idle12Talk Idle16Talk*4 Idle6Talk Idle1",
+      "QUQU0041 LookUp Idle6Talk",
+      "QUQU0042 Idle16Talk Idle6Talk Idle1 OneArm",
+      "QUQU0043 OneArm NodOnce",
+      "QUQU0044 Idle6Talk Idle16Talk*3 Idle1*2 BothArms",
+      "QUQU0045 Nod3 Idle12Talk*2",
+      "QUQU0046 Idle6Talk Idle16Talk Idle6Talk Idle1*2",
+      "QUQU0047 NodOnce Idle1*2 Idle16Talk",
+      "QUQU0048 Idle12Talk Idle6Talk Idle1 LookUp",
+      "QUQU0049 Idle6Talk Idle16Talk Idle6Talk Idle1*3 OneArm",
+      "QUQU0050 Idle16Talk NodOnce",
+      "QUQU0051 BothArms Idle6Talk Idle1*2 Idle6Talk"}},
 };
 
 // A speech bubble with its tail towards the diner below to the left, and the diner's
-// name in it.
+// name over "says..." in it, each line whole inside its white, at its full width.
 void Bubble(Canvas& canvas, const std::string& name)
 {
     cairo_t* cr = canvas.Context();
-    cairo_move_to(cr, 6, 20);
+    cairo_move_to(cr, 6, BUBBLE_BOX_H - 4);
     cairo_line_to(cr, 2, BUBBLE_H);
-    cairo_line_to(cr, 16, 20);
+    cairo_line_to(cr, 16, BUBBLE_BOX_H - 4);
     cairo_close_path(cr);
     canvas.SetColour(BLACK);
     cairo_fill(cr);
-    canvas.Box(0, 0, BUBBLE_W, 23, BLACK, 8);
-    canvas.Box(1, 1, BUBBLE_W - 2, 21, WHITE, 7);
-    NarrowText(canvas, name, BUBBLE_W / 2.0, 8, Canvas::SMALL_TEXT, BLACK, BUBBLE_W - 4);
-    NarrowText(canvas, "says...", BUBBLE_W / 2.0, 20, Canvas::SMALL_TEXT, BLACK, BUBBLE_W - 4);
+    canvas.Box(0, 0, BUBBLE_W, BUBBLE_BOX_H, BLACK, 8);
+    canvas.Box(1, 1, BUBBLE_W - 2, BUBBLE_BOX_H - 2, WHITE, 7);
+    // Plain letters: the baby's name in bold is wider than a bubble.
+    canvas.Text(name, BUBBLE_W / 2.0, BUBBLE_LINES[0], Canvas::SMALL_TEXT, BLACK, 0, false);
+    canvas.Text("says...", BUBBLE_W / 2.0, BUBBLE_LINES[1], Canvas::SMALL_TEXT, BLACK, 0, false);
 }
 
 // The word bubble above and to the right of the diner's head; "Hotspot1" is its tap area.
@@ -193,10 +250,15 @@ std::vector<Animation> KitchenAnimations()
     for (int diner = 0; diner < KITCHEN_DINER_COUNT; ++diner)
     {
         const Diner& seat = DINERS[diner];
-        std::vector<Sequence> idles = Seated(diner, seat.member, seat.idles, 2, TEAL);
+        Lengths idleLengths;
+        std::istringstream names(seat.idles);
+        for (std::string name; names >> name;)
+            idleLengths.push_back({name, 2});
+        std::vector<Sequence> idles = Seated(diner, seat.member, idleLengths, TEAL, false);
         idles.push_back(WordBubble(diner));
         animations.push_back({seat.idleLibrary, idles});
-        animations.push_back({seat.talkingLibrary, Seated(diner, seat.member, seat.gestures, 1, GREEN)});
+        animations.push_back({seat.talkingLibrary,
+                              Seated(diner, seat.member, ToLengths(TalkFrames(seat.lines, seat.prefix)), GREEN, true)});
     }
     return animations;
 }

@@ -159,6 +159,11 @@ const ScreenPoint ROOM_RIGHT_ARROW = {304, 116};
 // The middle of the cat mat's name, under where the cat lies, in a room whose family
 // member stands at ROOM_FAMILY_MEMBER: a tap there finds the mat, never the cat.
 const ScreenPoint ROOM_CAT_MAT = {90, 126};
+// The bedroom's photo of her last photographed outfit: its top-left corner and size,
+// on the floor right of where she stands and below where she walks, so that it hides
+// none of the room's names.
+const ScreenPoint BEDROOM_PHOTO = {256, 136};
+const uint16_t BEDROOM_PHOTO_W = 40, BEDROOM_PHOTO_H = 60;
 // The day cycle: the night-to-day animation's length in frames.
 const uint32_t NIGHT_TO_DAY_FRAMES = 24;
 // The kitchen (screen pixels): the middle of each diner at the dinner table and of its

@@ -7,6 +7,7 @@
 #include "tools/title/Drawing.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +131,14 @@ std::vector<FrameLettering> LetteringOnFrame(const Sequence& sequence, uint32_t 
 const uint32_t GESTURE_FRAMES = 12;
 uint32_t GestureFrames(const std::string& gesture);
 
+// How many frames each talking gesture of a speaker's lip-flap library lasts
+// (TalkFrames.cpp), from the rows of the speaker's gesture table as the game holds it, a
+// line a row: its clip, then its gestures played one after another while it is said
+// ("QUBR0014 Explorer_LiftRobotTalk Explorer_Idle1*2": a gesture "*n" plays n times;
+// each name after the prefix). Every line's gestures last at least as long as the line is
+// said (SaidFrames) and overrun it as little as the shared gestures allow.
+std::map<std::string, uint32_t> TalkFrames(const std::vector<std::string>& rows, const std::string& prefix = "");
+
 // Makes the folder and any missing parent.
 bool MakeFolder(const std::string& path);
 // Writes "AnimData/<name>" (the animation) under the title folder.
@@ -213,9 +222,10 @@ Drawer HeroineMoving(const std::string& sequence, bool winter);
 const uint16_t ROOM_HEROINE_W = 32, ROOM_HEROINE_H = 64;
 const Point ROOM_HEROINE_FEET = {"Origin", ROOM_HEROINE_W / 2, ROOM_HEROINE_H};
 FigureParts DrawRoomHeroine(Canvas& canvas, double left, double top, const Pose& pose, bool winter);
-// A member of the family ("Mum", "Dad", "Bram", "Rudwick" or "Quilla") in a gesture,
-// captioned with it at the top; an idle's second frame blinks (FamilyArt.cpp).
-Drawer FamilyMemberLook(const std::string& member, const std::string& gesture);
+// A member of the family ("Mum", "Dad", "Bram", "Rudwick" or "Quilla") in a gesture;
+// an idle's second frame blinks, a talking gesture's mouth opens in one frame and shuts
+// in the next (FamilyArt.cpp).
+Drawer FamilyMemberLook(const std::string& member, const std::string& gesture, bool talking = false);
 // A story room's background (RoomsArt.cpp): a wall over a floor from
 // ROOM_FLOOR_TOP down, with the room's name at the top.
 const double ROOM_FLOOR_TOP = 100;

@@ -9,6 +9,7 @@
 #include "engine/graphics/AnimDataMap.h"
 #include "engine/graphics/AnimFile.h"
 #include "engine/graphics/AnimationEngine.h"
+#include "engine/graphics/TileAnimData.h"
 #include "engine/graphics/TileAnimation.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/scenes/Sequencer.h"
@@ -21,6 +22,7 @@
 #include "tests/support/AnimFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/title/PlaceholderTitle.h"
+#include "tools/title/SpokenClips.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,6 +41,37 @@ inline formats::AnimSequence WithHotspot(formats::AnimSequence sequence)
     std::vector<formats::AnimRect> rects(sequence.frames.size(), rect);
     sequence.rects = {{il::HashLiteral("Hotspot0"), rects}};
     return sequence;
+}
+
+// How many frames a line's gestures last on the speaker's lip-flap animation, played one
+// after another as the game plays them while the line is said (the sequences the title
+// lacks count none); and that no shorter than the line is said on the placeholder title,
+// each with a line saying which falls short.
+inline u32 GesturedFrames(const il::TileAnimation* lipFlap, const std::vector<u32>& gestures)
+{
+    const il::TileAnimData* data = lipFlap->GetTileAnimData();
+    u32 frames = 0;
+    for (u32 gesture : gestures)
+        if (lipFlap->HasSequence(gesture))
+            frames += data->GetSequenceFrameCount(data->GetSequenceIndexByName(gesture));
+    return frames;
+}
+
+template <typename Table>
+std::vector<std::string> LinesGesturedShort(const il::TileAnimation* lipFlap, const Table& table,
+                                            const std::vector<std::string>& unsaid = {})
+{
+    std::vector<std::string> faults;
+    for (const auto& entry : table)
+    {
+        if (std::find(unsaid.begin(), unsaid.end(), entry.first) != unsaid.end())
+            continue;
+        const u32 said = placeholder::SaidFrames(entry.first), gestured = GesturedFrames(lipFlap, entry.second);
+        if (said == 0 || gestured < said)
+            faults.push_back(entry.first + ": said over " + std::to_string(said) + " frames, gestured over " +
+                             std::to_string(gestured));
+    }
+    return faults;
 }
 
 // The protected setter of the scene manager's current scene, for a test's own room.

@@ -227,4 +227,20 @@ TEST_F(KitchenDinner, ConversationsSpeakersAndGestures)
         }
     }
 }
+
+// At the table too each diner's gestures last as long as each line it says (all of its
+// table but Bram's "QUBR0006_alt", which no conversation says).
+TEST_F(KitchenDinner, EachLineIsGesturedAsLongAsItIsSaid)
+{
+    Story story;
+    story.timeOfDay = 9;
+    Kitchen* kitchen = Visit(story);
+    for (DinnerCharacter* diner : Diners(*kitchen))
+    {
+        EXPECT_FALSE(diner->GetLipSynchData().empty());
+        for (const std::string& fault :
+             exploretest::LinesGesturedShort(diner->GetLipFlapAnim(), diner->GetLipSynchData(), {"QUBR0006_alt"}))
+            ADD_FAILURE() << fault;
+    }
+}
 } // namespace

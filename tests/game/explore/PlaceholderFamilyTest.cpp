@@ -116,6 +116,21 @@ TEST_F(PlaceholderFamily, MembersFindTheirSequencesAndClips)
         EXPECT_TRUE(ClipExists(clip)) << clip;
 }
 
+// While a member says a line, his gestures show him talking for as long as it is said:
+// the gestures the game plays with each line of his table last as long as the line at
+// least (so no speaker stands with his mouth shut while his words go on).
+TEST_F(PlaceholderFamily, EachLineIsGesturedAsLongAsItIsSaid)
+{
+    for (const char* name : {"Mum", "Dad", "Bram"})
+    {
+        FamilyMember* member = Add(name, "");
+        EXPECT_FALSE(member->GetLipSynchData().empty()) << name;
+        for (const std::string& fault :
+             exploretest::LinesGesturedShort(member->GetLipFlapAnim(), member->GetLipSynchData()))
+            ADD_FAILURE() << name << " " << fault;
+    }
+}
+
 // Sequences that stand for a sound last like it: the baby giggles once in a cycle of
 // his idles, some seconds long, and Mum's lunch call, which the kitchen plays in the
 // call's stead before the heroine answers, lasts as long as the call is said.

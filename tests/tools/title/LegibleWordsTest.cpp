@@ -98,4 +98,44 @@ TEST(TitleLettering, TheMenusAndTheStorysWordsReadWhereTheGameShowsThem)
     animations.insert(animations.end(), story.begin(), story.end());
     ExpectLegible(animations);
 }
+
+// At dinner the diners' word bubbles, which the game shows at their own size, say whose
+// they are whole inside them: each text legible, and white all round its letters (a
+// pixel clear of them), so that the bubble's edge crosses no letter and no text runs
+// into the next.
+TEST(TitleLettering, TheDinnerBubblesWordsStandWholeInsideThem)
+{
+    const std::vector<Animation> kitchen = placeholder::KitchenAnimations();
+    int bubbles = 0;
+    for (const Animation& animation : kitchen)
+    {
+        const Sequence* bubble = placeholder::FindSequence(kitchen, animation.name, "Word_Bubble");
+        if (bubble == nullptr)
+            continue;
+        ++bubbles;
+        const std::vector<uint32_t> pixels = placeholder::StoredFrame(*bubble, 0);
+        const std::vector<FrameLettering> texts = placeholder::LetteringOnFrame(*bubble, 0);
+        EXPECT_FALSE(texts.empty()) << animation.name;
+        for (const FrameLettering& text : texts)
+        {
+            SCOPED_TRACE(animation.name + ": \"" + text.box.text + "\"");
+            EXPECT_GE(text.capital, Canvas::MIN_CAPITAL - 0.01);
+            EXPECT_GE(text.widthShare, Canvas::LEAST_WIDTH_SHARE - 0.005);
+            EXPECT_FALSE(text.cut);
+            int dark = 0;
+            for (int y = text.box.top - 1; y <= text.box.bottom + 1; ++y)
+                for (int x = text.box.left - 1; x <= text.box.right + 1; ++x)
+                {
+                    const bool ring =
+                        y < text.box.top || y > text.box.bottom || x < text.box.left || x > text.box.right;
+                    const bool inside = x >= 0 && y >= 0 && x < bubble->width && y < bubble->height;
+                    const uint32_t rgba = inside ? pixels[static_cast<size_t>(y * bubble->width + x)] : 0;
+                    dark += ring && ((rgba & 0xFFu) < 0xF0u || (rgba >> 24) < 0xE0u || (rgba >> 16 & 0xFFu) < 0xE0u ||
+                                     (rgba >> 8 & 0xFFu) < 0xE0u);
+                }
+            EXPECT_EQ(dark, 0) << "pixels round its letters are not the bubble's white";
+        }
+    }
+    EXPECT_EQ(bubbles, placeholder::KITCHEN_DINER_COUNT);
+}
 } // namespace legible_words

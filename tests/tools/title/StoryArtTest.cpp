@@ -1,7 +1,9 @@
 // The story's and cooking's placeholder pictures as a child sees them: the picture
 // frame shows the painting she made, each finished painting small looks unlike the
 // others, the cut line flashes clear of the ingredient's name, the family sits at
-// dinner by age, and no figure or leg lies over a name.
+// dinner by age, no figure or leg lies over a name, nothing the bedroom may show on its
+// floor hides one, and the family talk through their talking gestures, Bram with his
+// robot in his hands.
 #include "tools/title/PlaceholderTitle.h"
 #include "tools/title/TitleArt.h"
 
@@ -249,6 +251,140 @@ TEST(StoryArt, TheTablesNamesShowNoLegThroughThem)
                 coloured += Opaque(rgba) && (std::abs(r - g) > 24 || std::abs(g - b) > 24);
             }
         EXPECT_EQ(coloured, 0) << look << ": \"" << words[0].text << "\" shows something else through it";
+    }
+}
+
+// A picture of the title where the game puts it: a sequence's frame 0 with its
+// animation's "Origin" at a screen point, or unanchored at its own place.
+struct Placed
+{
+    const char* animation;
+    std::string sequence;
+    bool anchored;
+    placeholder::ScreenPoint at;
+};
+
+// Whatever the bedroom lays on its floor for a visit (the bone of the day, one of three,
+// the gift box and the photo of her last outfit) hides no name the room shows: no
+// object's card, not the cat mat's, not the heroine's tag where she stands, nor the cat's
+// or the dog's where they stand, nor each other's.
+TEST(StoryArt, TheBedroomsBonesGiftBoxAndPhotoHideNoName)
+{
+    std::vector<Animation> all = placeholder::StoryAnimations();
+    const std::vector<Animation> dressUp = placeholder::DressUpAnimations();
+    all.insert(all.end(), dressUp.begin(), dressUp.end());
+    const placeholder::ScreenPoint centre = {160, 120}, member = placeholder::ROOM_FAMILY_MEMBER;
+    std::vector<Placed> lying = {{"DressUpCollectibles", "GiftBox", true, placeholder::ROOM_GIFT_BOX}};
+    for (const char* bone : {"Bone1", "Bone2", "Bone3"})
+        lying.push_back({"Bedroom_Clickables", bone, true, centre});
+    for (const std::string& set : placeholder::TitleSequences("A2_Background_Small"))
+        lying.push_back({"A2_Background_Small", set, false, {0, 0}});
+    std::vector<Placed> named = {{"CatMat", "Idle", true, {member.x, 120}},
+                                 {"Quilla_Movement_Dress", "Front_Pose_Hold", true, {225, 120}},
+                                 {"Mogga", "Mogga_Sleeping_Idle", true, member},
+                                 {"Dobbo", "Dobbo_Idle_Wag", true, member}};
+    for (const std::string& card : placeholder::TitleSequences("Bedroom_Clickables"))
+        if (card.size() > 5 && card.compare(card.size() - 5, 5, "_Idle") == 0)
+            named.push_back({"Bedroom_Clickables", card, true, centre});
+    // A picture's top-left corner of animation space on the screen.
+    const auto corner = [&all](const Placed& thing, const Sequence*& sequence)
+    {
+        sequence = FindSequence(all, thing.animation, thing.sequence);
+        const placeholder::ScreenPoint origin =
+            thing.anchored ? placeholder::TitleAnchor(thing.animation, thing.sequence) : placeholder::ScreenPoint{0, 0};
+        return placeholder::ScreenPoint{thing.at.x - origin.x, thing.at.y - origin.y};
+    };
+    for (const Placed& thing : lying)
+    {
+        const Sequence* over = nullptr;
+        const placeholder::ScreenPoint at = corner(thing, over);
+        ASSERT_NE(over, nullptr) << thing.animation << " " << thing.sequence;
+        const std::vector<uint32_t> pixels = placeholder::StoredFrame(*over, 0);
+        std::vector<Placed> others = named;
+        // One bone and one photo lie there at a time.
+        for (const Placed& other : lying)
+            if (std::string(other.animation) != thing.animation)
+                others.push_back(other);
+        for (const Placed& other : others)
+        {
+            const Sequence* under = nullptr;
+            const placeholder::ScreenPoint base = corner(other, under);
+            ASSERT_NE(under, nullptr) << other.animation << " " << other.sequence;
+            for (const placeholder::FrameLettering& text : placeholder::LetteringOnFrame(*under, 0))
+            {
+                const placeholder::FrameWords& words = text.box;
+                int covered = 0;
+                for (int y = words.top; y <= words.bottom; ++y)
+                    for (int x = words.left; x <= words.right; ++x)
+                    {
+                        const int px = base.x + under->left + x - at.x - over->left;
+                        const int py = base.y + under->top + y - at.y - over->top;
+                        covered += px >= 0 && py >= 0 && px < over->width && py < over->height &&
+                                   Opaque(At(pixels, over->width, px, py));
+                    }
+                EXPECT_EQ(covered, 0) << thing.animation << " " << thing.sequence << " hides \"" << words.text
+                                      << "\" of " << other.animation << " " << other.sequence;
+            }
+        }
+    }
+}
+
+// The opaque pixels within 24 of the colour in each channel.
+int PixelsLike(const std::vector<uint32_t>& pixels, uint32_t rgba)
+{
+    int like = 0;
+    for (uint32_t pixel : pixels)
+    {
+        bool near = Opaque(pixel);
+        for (int shift = 8; shift < 32; shift += 8)
+            near = near && std::abs(int(pixel >> shift & 0xFF) - int(rgba >> shift & 0xFF)) <= 24;
+        like += near;
+    }
+    return like;
+}
+
+// What the game plays while the family speak shows them talking: in every gesture of
+// their talking libraries, in the rooms and at dinner, the mouth stands open every other
+// frame (never shut two frames running); and Bram, whose lines in the rooms are all about
+// his toy robot, holds it (its grey body and red eyes) in every frame he talks.
+TEST(StoryArt, TheFamilyTalkThroughTheirGesturesBramWithHisRobot)
+{
+    std::vector<Animation> all = placeholder::FamilyAnimations();
+    const std::vector<Animation> kitchen = placeholder::KitchenAnimations();
+    all.insert(all.end(), kitchen.begin(), kitchen.end());
+    const char* const TALKING[] = {"Mum_LipFlap_Library",
+                                   "Dad_LipFlap_Library",
+                                   "Bram_LipFlap_Library",
+                                   "Mum_DinnerTable_LipFlap",
+                                   "Dad_DinnerTable_LipFlap",
+                                   "Bram_DinnerTable_LipFlap",
+                                   "Baby_Rudwick_DinnerTable_Talking",
+                                   "Quilla_LipFlap_Dinner"};
+    for (const char* library : TALKING)
+    {
+        int gestures = 0;
+        for (const Animation& animation : all)
+            if (animation.name == library)
+                for (const Sequence& gesture : animation.sequences)
+                {
+                    ++gestures;
+                    for (uint32_t frame = 0; frame < gesture.frames; ++frame)
+                    {
+                        const std::vector<uint32_t> pixels = placeholder::StoredFrame(gesture, frame);
+                        if (frame % 2 == 0)
+                        {
+                            EXPECT_GT(PixelsLike(pixels, placeholder::MOUTH_RGBA), 0)
+                                << library << " " << gesture.name << " frame " << frame << ": the mouth is shut";
+                        }
+                        if (std::string(library) == "Bram_LipFlap_Library")
+                        {
+                            EXPECT_TRUE(PixelsLike(pixels, placeholder::GREY) >= 20 &&
+                                        PixelsLike(pixels, placeholder::RED) >= 2)
+                                << gesture.name << " frame " << frame << ": no robot in his hands";
+                        }
+                    }
+                }
+        EXPECT_GT(gestures, 0) << library;
     }
 }
 } // namespace story_art_test
