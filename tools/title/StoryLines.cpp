@@ -194,7 +194,7 @@ const SpokenClip STORY_LINES[] = {
     {"QUMO0020", "Dinner is ready. Tap me, Dad or Bram to talk about your day."},
     {"QUMO0021", "Who wants to talk first? Tap me, Dad or Bram."},
     {"QUDA0023", "Tell us about your day! Tap me, Mum or Bram to talk."},
-    {"QUDA0001", "Now play two different games, and then I'll call you for bed."},
+    {"QUDA0001", "Play two different games, then it's bedtime!"},
     {"QUQU0029", "That was yummy!"},
     // Dinner talk, started by a tap on Mum, Dad or Bram: each holds five talks with the
     // heroine about her day, the food and the family, some with another at the table.
@@ -216,7 +216,7 @@ const SpokenClip STORY_LINES[] = {
     {"QUQU0036", "Mum, what's for dessert?"},
     {"QUMO0012", "Apple pie, when you finish your dinner."},
     {"QUQU0037", "Yummy! I love apple pie. I'll eat all my dinner!"},
-    {"QUDA0003", "Quilla, did you have a good day?"},
+    {"QUDA0003", "Quilla, did you have a good day today? Tell me all about it!"},
     {"QUQU0038", "Yes, I played lots of games!"},
     {"QUDA0004", "Well done! I'm proud of you."},
     {"QUQU0039", "Dad, guess what? I can count to ten!"},
