@@ -111,7 +111,9 @@ TEST_F(KitchenGame, DinnerTalkEndsTheEvening)
     RunUntil([kitchen] { return kitchen->sequencer.IsEmpty(); });
     const placeholder::ScreenPoint dad = placeholder::KITCHEN_DINERS[1];
     EXPECT_TRUE(Tap(kitchen, il::Vector2(il::Fixed(dad.x), il::Fixed(dad.y))));
-    EXPECT_TRUE(RunUntil([] { return dynamic_cast<game::Kitchen*>(Scenes().GetScene()) == nullptr; }));
+    // The longest of Dad's talks (her counting to ten among them) with the closing lines
+    // and the fade lasts about half a minute.
+    EXPECT_TRUE(RunUntil([] { return dynamic_cast<game::Kitchen*>(Scenes().GetScene()) == nullptr; }, 600));
     EXPECT_EQ(Save().GetData_CurrentRoom(), 3u);
     EXPECT_EQ(Save().GetData_TimeOfDay(), 11u);
     EXPECT_EQ(Save().GetData_KitchenClicks() & game::Kitchen::DAD_TALKED, game::Kitchen::DAD_TALKED);
