@@ -188,11 +188,8 @@ protected:
         Save().SetData_TimeOfDay(3);
         Save().SetData_FirstMorningDone(true);
         Save().SetData_PendingWalkIn(0);
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        if (menu == nullptr)
+        if (!ChooseInMainMenu(game::MainMenu::eStoryButton))
             return false;
-        menu->Select(menu->GetButton(game::MainMenu::eStoryButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
         return RunToScene(STORY) && RunUntilSettled();
     }
 

@@ -25,11 +25,8 @@ protected:
     game::Kitchen* EnterStory(il::s32 timeOfDay)
     {
         Settings().SetS32Value("Skip To Time Of Day", timeOfDay);
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        if (menu == nullptr)
+        if (!ChooseInMainMenu(game::MainMenu::eStoryButton))
             return nullptr;
-        menu->Select(menu->GetButton(game::MainMenu::eStoryButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
         RunToScene(STORY);
         return dynamic_cast<game::Kitchen*>(Scenes().GetScene());
     }

@@ -52,11 +52,8 @@ protected:
     GameScrollerNavScene* Enter(const Visit& visit)
     {
         Prepare(visit);
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        if (menu == nullptr)
+        if (!ChooseInMainMenu(game::MainMenu::eStoryButton))
             return nullptr;
-        menu->Select(menu->GetButton(game::MainMenu::eStoryButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
         if (visit.arrivalTime != 0)
         {
             RunUntil([] { return Scenes().GetScene() == nullptr; });

@@ -100,11 +100,8 @@ protected:
     GameScrollerNavScene* Open()
     {
         Prepare(Visit());
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        if (menu == nullptr)
+        if (!ChooseInMainMenu(game::MainMenu::eStoryButton))
             return nullptr;
-        menu->Select(menu->GetButton(game::MainMenu::eStoryButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
         RunUntil([] { return Room() != nullptr; });
         return Room();
     }

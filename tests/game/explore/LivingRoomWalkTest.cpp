@@ -126,10 +126,7 @@ TEST_F(LivingRoom, WalksInFromTheSavedSide)
         visit.timeOfDay = 4;
         visit.walkIn = c.walkIn;
         Prepare(visit);
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        ASSERT_NE(menu, nullptr);
-        menu->Select(menu->GetButton(game::MainMenu::eStoryButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
+        ASSERT_TRUE(ChooseInMainMenu(game::MainMenu::eStoryButton));
         ASSERT_TRUE(RunUntil([] { return Room() != nullptr; }));
         GameScrollerNavScene* room = Room();
         EXPECT_EQ(Save().GetData_PendingWalkIn(), 0);

@@ -31,11 +31,8 @@ protected:
         Save().SetData_TimeOfDay(timeOfDay);
         Save().SetData_FirstMorningDone(timeOfDay != 1);
         Save().SetData_PendingWalkIn(0);
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        if (menu == nullptr)
+        if (!ChooseInMainMenu(game::MainMenu::eStoryButton))
             return nullptr;
-        menu->Select(menu->GetButton(game::MainMenu::eStoryButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
         if (!RunToScene(STORY))
             return nullptr;
         return dynamic_cast<Room*>(Scenes().GetScene());

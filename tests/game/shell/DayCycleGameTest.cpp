@@ -22,10 +22,7 @@ protected:
     void StartStory(il::s32 skipTo)
     {
         Settings().SetS32Value("Skip To Time Of Day", skipTo);
-        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-        ASSERT_NE(menu, nullptr);
-        menu->Select(menu->GetButton(game::MainMenu::eStoryButton));
-        Scenes().DoneScene(ilfw::ExitReason::eDone);
+        ASSERT_TRUE(ChooseInMainMenu(game::MainMenu::eStoryButton));
     }
 
     // Frames until a story scene of the kind is current with its change done.

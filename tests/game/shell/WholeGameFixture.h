@@ -85,16 +85,25 @@ protected:
         return false;
     }
 
+    // The main menu's button chosen and the menu's scene ended (the change runs in the
+    // frames that follow); false when the main menu is not the current menu.
+    static bool ChooseInMainMenu(game::MainMenu::eButtonId button)
+    {
+        game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
+        if (menu == nullptr)
+            return false;
+        menu->Select(menu->GetButton(button));
+        Scenes().DoneScene(ilfw::ExitReason::eDone);
+        return true;
+    }
+
     // From the main menu (or the picker) through the picker's button into the scene.
     bool EnterActivity(int button, il::u32 scene)
     {
         if (Scenes().GetSceneId() != PICKER)
         {
-            game::MainMenu* menu = dynamic_cast<game::MainMenu*>(Scenes().GetCurrentMenu());
-            if (menu == nullptr)
+            if (!ChooseInMainMenu(game::MainMenu::eActivityButton))
                 return false;
-            menu->Select(menu->GetButton(game::MainMenu::eActivityButton));
-            Scenes().DoneScene(ilfw::ExitReason::eDone);
             RunToScene(PICKER);
         }
         game::ActivityPicker* picker = dynamic_cast<game::ActivityPicker*>(Scenes().GetCurrentMenu());

@@ -61,6 +61,15 @@ TEST(TitleLettering, TellsHowEachTextIsDrawn)
     }
 }
 
+// A text reads: capitals tall enough, pressed to no less than its least width, and whole
+// on its picture.
+void ExpectReads(const FrameLettering& text)
+{
+    EXPECT_GE(text.capital, Canvas::MIN_CAPITAL - 0.01);
+    EXPECT_GE(text.widthShare, Canvas::LEAST_WIDTH_SHARE - 0.005);
+    EXPECT_FALSE(text.cut);
+}
+
 // Every text of the pictures, read where the game shows it at its own size.
 void ExpectLegible(const std::vector<Animation>& animations)
 {
@@ -73,9 +82,7 @@ void ExpectLegible(const std::vector<Animation>& animations)
                     SCOPED_TRACE(animation.name + " " + sequence.name + " frame " + std::to_string(frame) + ": \"" +
                                  text.box.text + "\"");
                     ++texts;
-                    EXPECT_GE(text.capital, Canvas::MIN_CAPITAL - 0.01);
-                    EXPECT_GE(text.widthShare, Canvas::LEAST_WIDTH_SHARE - 0.005);
-                    EXPECT_FALSE(text.cut);
+                    ExpectReads(text);
                 }
     EXPECT_GT(texts, 0);
 }
@@ -119,9 +126,7 @@ TEST(TitleLettering, TheDinnerBubblesWordsStandWholeInsideThem)
         for (const FrameLettering& text : texts)
         {
             SCOPED_TRACE(animation.name + ": \"" + text.box.text + "\"");
-            EXPECT_GE(text.capital, Canvas::MIN_CAPITAL - 0.01);
-            EXPECT_GE(text.widthShare, Canvas::LEAST_WIDTH_SHARE - 0.005);
-            EXPECT_FALSE(text.cut);
+            ExpectReads(text);
             int dark = 0;
             for (int y = text.box.top - 1; y <= text.box.bottom + 1; ++y)
                 for (int x = text.box.left - 1; x <= text.box.right + 1; ++x)
